@@ -1,0 +1,49 @@
+// Table sizes of the engine context.
+//
+// Every table is sized for a whole game of kMaxGameMoves stones plus the
+// deepest nest of trial stones (one per save slot). Appends are guarded
+// against these sizes, so a full list takes no more entries.
+#pragma once
+
+namespace tavik {
+
+// Stones one game may hold in its move history (handicap stones included).
+// The game object refuses further stones with a status text.
+inline constexpr int kMaxGameMoves = 1000;
+// Per-move tables are indexed by move number 1..kMaxGameMoves.
+inline constexpr int kMoveCap = kMaxGameMoves + 1;
+
+// Save slots of trial play: 0..80.
+inline constexpr int kSlotCount = 81;
+
+// Chain ids: every game stone may open one, every nested trial stone one more.
+// Ids are never reused within a game (except the give-back of a trial stone),
+// so the id space covers the whole game plus one id per save slot.
+inline constexpr int kDolCap = kMaxGameMoves + kSlotCount + 19;  // ids 0..1099
+
+// Group ids. Groups are rebuilt at every think from the chains on the board.
+// The three highest ids are reserved: the scratch records of the readers and
+// the first id that the liberty figure treats as invalid.
+inline constexpr int kMalCap = 300;                  // ids 0..299
+inline constexpr int kMalInvalidFrom = kMalCap - 3;  // ids from here are never real groups
+inline constexpr int kMalScratch = kMalCap - 2;      // scratch group of the readers
+inline constexpr int kMalScratch2 = kMalCap - 1;     // scratch group of the chain safety
+
+// Points: the board has 361, so point and stone lists hold 361 entries (1-based).
+inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
+inline constexpr int kStoneCap = 362;      // stones of one chain or group, 1-based
+inline constexpr int kFoundCap = 400;      // FoundSet: ids 1..399 (distinct chains on a board)
+inline constexpr int kRecountCap = 362;    // chains recounted after one capture, 1-based
+
+// Atari list of a chain: enemy chains in atari close to it.
+inline constexpr int kDansuCap = 16;
+
+// Killing and saving moves kept per chain (1-based lists).
+inline constexpr int kDolMoveCap = 21;   // entries 1..20
+// Killing and saving first moves of the last search (1-based lists).
+inline constexpr int kSearchMoveCap = 50;  // entries 1..49
+
+// Liberty gain list of a chain: one entry per liberty.
+inline constexpr int kFaceGainCap = 200;  // entries 1..199
+
+}  // namespace tavik

@@ -1,0 +1,280 @@
+// The one engine context: every engine routine takes it first and keeps all of
+// its state in it. It is trivially copyable, so a game reset is one clear and a
+// test can copy it and compare the copy with the original.
+#pragma once
+
+#include <type_traits>
+
+#include "board/capacity.h"
+#include "groups/mal_record.h"
+#include "tactics/search_types.h"
+#include "territory/force_record.h"
+
+namespace tavik {
+
+// Per-point tables are [21][21] indexed [x][y] (cell 21x+y) with an empty border;
+// move maps are [20][20] (cell 20x+y). Lists are a count and 1-based entries.
+using IntMap = int[21][21];
+using FloatMap = float[21][21];
+using MoveMap = int[20][20];
+
+// A caller's id list: count in entry 0, ids from entry 1.
+using IdList = int[kFoundCap];
+
+// The shared point list of the liberty queries.
+struct FaceList {
+  int count;
+  int x[kPointListCap];
+  int y[kPointListCap];
+};
+
+// The record of one chain (dol).
+struct DolRecord {
+  float link[kDolCap];       // connection strength 0..1 to chain j; 1.0 for itself
+  float link_prev[kDolCap];  // copy of link kept across a trial
+  float safety;              // safety 0..1 of the chain
+  float mal_safety;          // the owning group's safety, carried across the group rebuild
+  int stone_x[kStoneCap];    // stones in joining order, 1-based, count in dol_stones
+  int stone_y[kStoneCap];
+  // Per liberty of the chain, the liberties gained by extending there,
+  // sorted by gain descending (1-based, count increase_face_count).
+  int increase_face_count;
+  int increase_face_x[kFaceGainCap];
+  int increase_face_y[kFaceGainCap];
+  int increase_face_gain[kFaceGainCap];
+  int extra_face;
+  int searched;  // 1 once the tactical search has read the chain
+  int kill_count;  // killing moves, 1-based
+  int kill_x[kDolMoveCap];
+  int kill_y[kDolMoveCap];
+  int save_count;  // saving moves, 1-based
+  int save_x[kDolMoveCap];
+  int save_y[kDolMoveCap];
+  int kill_backup;  // backup of the kill list
+  int kill_backup_x[kDolMoveCap];
+  int kill_backup_y[kDolMoveCap];
+  int save_backup;  // backup of the save list
+  int save_backup_x[kDolMoveCap];
+  int save_backup_y[kDolMoveCap];
+  int cut_mark;      // 1 when the cut analysis marked the chain
+  int status_cache;  // status code capped at 2, set once per think
+};
+
+// The save record of one trial-move slot.
+struct SlotRecord {
+  int recount_ids[kRecountCap + 1];      // chains recounted by the trial stone, then a 0
+  int recount_faces[kRecountCap + 1];    // their liberties before the recount
+  int recount_weights[kRecountCap + 1];  // their relevance weights before the recount
+  int atari_copy[kDolCap][kDansuCap + 1];  // every chain's atari list
+};
+
+struct GoEngine {
+  // --- influence and worth figures ---
+  FloatMap force_map;
+  FloatMap force_map_neg;
+  float dol_target_weight[kDolCap];
+  FloatMap oriented_force;
+  FloatMap black_force_sum;
+  FloatMap white_force_sum;
+  FloatMap trial_count_black;
+  FloatMap trial_count_white;
+  FloatMap trial_strength;
+  FloatMap trial_strength_opp;
+  float slot_value[kSlotCount][4];
+  float slot_value2[kSlotCount][4];
+  float dol_value[kDolCap];
+  float dol_value2[kDolCap];
+  FloatMap jip_sum;
+  FloatMap jip_sum_opp;
+  FloatMap trial_move_value;
+  FloatMap trial_move_value_opp;
+  float late_weights[2];
+  float final_shape_weight[31];
+  float shape_word;
+  float recheck_factor[31];
+  float lookahead_factor[31];
+  FloatMap eye_value_black;
+  FloatMap eye_value_white;
+  float result_certainty;
+
+  // --- board, chains and groups ---
+  int move_number;
+  IntMap move_pan;
+  int dol_face[kDolCap];
+  int mal_stones[kMalCap];
+  IntMap mal_pan;
+  int malnumber;
+  int color_of_mal[kMalCap];
+  int dol_stones[kDolCap];
+  IntMap dol_pan;
+  int dolnumber;
+  int color_of_dol[kDolCap];
+  IntMap mal_mark_map;
+  int cur_side;
+  IntMap pan;
+
+  // --- words of the think ---
+  int pass_flag;
+  int search_mode;
+  int endangered_mal;
+  int move_comment;
+  int move_comment_group;
+  int level;
+  IntMap oriented_strength;
+  IntMap strength_map;
+  int real_malnumber;
+  int real_dolnumber;
+  int mal_pair[2];
+  IntMap rec_plane;
+  int think_initialised;
+  IntMap blend_weight_map;
+  IntMap reason_map1;
+  IntMap reason_map2;
+  IntMap eye_weight_map;
+  int eye_points1[100];  // count, 49 x, 49 y
+  int dol_danger[kDolCap];
+  int mal_dol_count[kMalCap];
+  int mal_dol[kDolCap];
+  int dol_read_mal[kDolCap];
+  int move_x[kMoveCap];
+  int move_y[kMoveCap];
+
+  // --- save slots ---
+  int slot_faces[kSlotCount][4];
+  int slot_stones[kSlotCount][4];
+  int slot_weights[kSlotCount][22];  // entries 1..21
+  int slot_ids[kSlotCount][4];
+  int captured_last[4];
+  int dol_status[kDolCap];
+  int kill_move_count;
+  int kill_move_x[kSearchMoveCap];
+  int kill_move_y[kSearchMoveCap];
+  int save_move_count;
+  int save_move_x[kSearchMoveCap];
+  int save_move_y[kSearchMoveCap];
+  IntMap point_mark;
+  int root_extra_moves;
+  int combine_mode;
+  int compress_limit;
+  int sacrifice_flag;
+  int root_capture_seen;
+  int groups_ready;
+  int reference_value;
+  int urgent_move_flag;
+  int recheck_index;
+  int face_point_pass;
+  int status_reading;
+  int move_reason;
+  int found_count;
+  int slot_captured[kSlotCount][5];  // entries 1..4
+  int slot_captured_count[kSlotCount];
+  int recount_list[kRecountCap + 1];
+  int recount_count;
+  int dol_weight[kDolCap];
+  int dol_urgency[kDolCap];
+
+  // --- strong-stone planes ---
+  IntMap strong4_black;
+  IntMap strong8_black;
+  IntMap strong4_white;
+  IntMap strong8_white;
+  IntMap strong4_both;
+  IntMap strong8_both;
+  IntMap near4_map;
+  IntMap near8_map;
+  IntMap oriented_near4;
+  IntMap oriented_near8;
+  IntMap eye_pan;
+
+  // --- ko record, counts and owner marks ---
+  int pe_dol[kMoveCap];
+  int black_house;
+  int white_house;
+  int house_margin;
+  int dol_dead[kDolCap];
+  int captured_black;
+  int captured_white;
+  IntMap owner_pan;
+  IntMap exempt_map;
+  int shape_count;
+  int joined_dols[4];
+  int linked_dol_count;
+  int linked_dol_list[kFoundCap];
+  int merge_atari_flag;
+  int dol_dansu[kDolCap][kDansuCap + 1];
+
+  // --- reading scratch ---
+  int hogu_liberty_count;
+  int hogu_liberty_x[100];
+  int hogu_liberty_y[100];
+  SearchCandidateTable search_cand;
+  int depth_move_x[kSlotCount][21];
+  int depth_move_y[kSlotCount][21];
+  int dol_tx_class[kDolCap];
+  int ko_point_count;
+  int ko_point_x[32];
+  int ko_point_y[32];
+  IntMap final_map1;
+  IntMap final_map2;
+  IntMap capture_value_map;
+  IntMap final_map3;
+  int target_touched;
+  int offered_count;
+  int offered_x[kPointListCap];
+  int offered_y[kPointListCap];
+  int candidate_count;
+  FaceList point_list;
+  int point_word1;
+  int point_word2;
+  int respread_count;
+  int respread_x[71];  // entries 1..70
+  int respread_y[71];
+  int pattern_count;
+  int face_threshold;
+  int found_list[kFoundCap];
+  int deep;
+  int search_result;
+  int chosen_x;
+  int chosen_y;
+  int search_best_x;
+  int search_best_y;
+  int search_path_x[kSlotCount];
+  int search_path_y[kSlotCount];
+  int hogu_face[kDolCap];
+  int hogu_face_prev[kDolCap];
+
+  // --- record pools ---
+  MoveForceRecord move_rec_pool[kMoveCap];
+  SlotRecord slot_pool[kSlotCount];
+  MalRecord mal_pool[kMalCap];
+  DolRecord dol_pool[kDolCap];
+
+  // --- tactical reading ---
+
+  // --- chain connectivity and safety ---
+
+  // --- groups, eyes and life ---
+
+  // --- group safety and value ---
+
+  // --- move choice ---
+
+  // --- influence, territory and frameworks ---
+
+  // Record access: the pointer tables of the pools.
+  DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
+  const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }
+  MalRecord* mal_ptr(int m) { return &mal_pool[m]; }
+  const MalRecord* mal_ptr(int m) const { return &mal_pool[m]; }
+  MoveForceRecord* move_rec_ptr(int n) { return &move_rec_pool[n]; }
+  const MoveForceRecord* move_rec_ptr(int n) const { return &move_rec_pool[n]; }
+  SlotRecord* slot_ptr(int k) { return &slot_pool[k]; }
+  const SlotRecord* slot_ptr(int k) const { return &slot_pool[k]; }
+};
+
+static_assert(std::is_trivially_copyable_v<GoEngine>);
+
+// Zeroes the whole context and every record of its pools.
+void clear_engine(GoEngine& e);
+
+}  // namespace tavik
