@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "board/board.h"
 
@@ -57,24 +56,21 @@ std::vector<Cell> parse(std::string_view diagram, At origin) {
   return cells;
 }
 
-std::string frame(int width, int cell_width, const std::vector<std::string>& cells) {
+// Right-aligns a text in a cell of the given width.
+std::string cell(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// Lays out 19x19 cells (index 19(x-1) + (y-1)) with x across and y down.
+std::string frame(size_t cell_width, const std::vector<std::string>& cells) {
   std::string out = "   ";
-  char buf[16];
-  for (int x = 1; x <= 19; ++x) {
-    std::snprintf(buf, sizeof buf, "%*d", cell_width, x);
-    out += buf;
-  }
+  for (int x = 1; x <= 19; ++x) out += cell(std::to_string(x), cell_width);
   out += "   (x across, y down)\n";
   for (int y = 1; y <= 19; ++y) {
-    std::snprintf(buf, sizeof buf, "%2d ", y);
-    out += buf;
-    for (int x = 1; x <= 19; ++x) {
-      std::snprintf(buf, sizeof buf, "%*s", cell_width, cells[(x - 1) * 19 + (y - 1)].c_str());
-      out += buf;
-    }
+    out += cell(std::to_string(y), 2) + " ";
+    for (int x = 1; x <= 19; ++x) out += cell(cells[(x - 1) * 19 + (y - 1)], cell_width);
     out += '\n';
   }
-  (void)width;
   return out;
 }
 
@@ -90,7 +86,7 @@ std::string numbers_text(const Map& m) {
       if (cells.back().size() > width) width = cells.back().size();
     }
   }
-  return frame(19, static_cast<int>(width) + 1, cells);
+  return frame(width + 1, cells);
 }
 
 }  // namespace
@@ -139,7 +135,7 @@ std::string board_text(const GoEngine& e) {
   std::vector<std::string> cells;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) cells.push_back(stone_char(e.pan[x][y]));
-  return frame(19, 2, cells);
+  return frame(3, cells);
 }
 
 std::string map_text(const int (&m)[21][21]) { return numbers_text(m); }
@@ -155,7 +151,7 @@ std::string points_text(const GoEngine& e, const Points& points) {
     std::string& c = cells[(x - 1) * 19 + (y - 1)];
     c = e.pan[x][y] == 1 ? "x" : e.pan[x][y] == -1 ? "o" : "*";
   }
-  return frame(19, 2, cells);
+  return frame(3, cells);
 }
 
 std::vector<int> found_ids(const GoEngine& e) {
