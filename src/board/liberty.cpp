@@ -49,6 +49,22 @@ void put_back(GoEngine& e, const int lifted[5], int n) {
   }
 }
 
+// Adds the empty neighbour of (x,y) in step direction i, followed by the
+// empty points beside it that are diagonal to (x,y).
+void add_step_and_beside(GoEngine& e, int x, int y, int i) {
+  const int dx = kStepX[i], dy = kStepY[i];
+  const int nx = x + dx, ny = y + dy;
+  if (!empty_point(e, nx, ny)) return;
+  add_face_point(e, nx, ny);
+  if (dx == 0) {
+    add_if_empty(e, x - 1, ny);
+    add_if_empty(e, x + 1, ny);
+  } else {
+    add_if_empty(e, nx, y - 1);
+    add_if_empty(e, nx, y + 1);
+  }
+}
+
 }  // namespace
 
 // ---- liberties of a chain ----
@@ -209,19 +225,7 @@ void add_faces_squares(GoEngine& e, int x, int y) {
 
 void add_square_via_faces(GoEngine& e, int x, int y) {
   add_if_empty(e, x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int dx = kStepX[i], dy = kStepY[i];
-    const int nx = x + dx, ny = y + dy;
-    if (!empty_point(e, nx, ny)) continue;
-    add_face_point(e, nx, ny);
-    if (dx == 0) {
-      add_if_empty(e, x - 1, ny);
-      add_if_empty(e, x + 1, ny);
-    } else {
-      add_if_empty(e, nx, y - 1);
-      add_if_empty(e, nx, y + 1);
-    }
-  }
+  for (int i = 0; i < 4; ++i) add_step_and_beside(e, x, y, i);
 }
 
 void add_faces_square_via(GoEngine& e, int x, int y) {
@@ -340,19 +344,7 @@ void collect_mal_squares_via(GoEngine& e, int m) {
 
 void collect_dol_faces_diag(GoEngine& e, int d) {
   each_dol_stone(e, d, [&](int x, int y) {
-    for (int i = 0; i < 4; ++i) {
-      const int dx = kStepX[i], dy = kStepY[i];
-      const int nx = x + dx, ny = y + dy;
-      if (!empty_point(e, nx, ny)) continue;
-      add_face_point(e, nx, ny);
-      if (dx == 0) {
-        add_if_empty(e, x - 1, ny);
-        add_if_empty(e, x + 1, ny);
-      } else {
-        add_if_empty(e, nx, y - 1);
-        add_if_empty(e, nx, y + 1);
-      }
-    }
+    for (int i = 0; i < 4; ++i) add_step_and_beside(e, x, y, i);
   });
 }
 

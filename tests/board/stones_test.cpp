@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kBlack = 1, kWhite = -1;
 
+// Black at (3,2) captures the white stone at (2,2) in a ko.
+constexpr const char* kKo = R"(
+    . X O .
+    X O . O
+    . X O .
+)";
+
 TEST(GameStones, StoneJoinsTheFirstNeighbourThenTheSmallerIdSurvives) {
   auto e = new_engine();
   play_stone(*e, kBlack, 1, 19);   // chain 1
@@ -36,11 +43,7 @@ TEST(GameStones, StoneJoinsTheFirstNeighbourThenTheSmallerIdSurvives) {
 }
 
 TEST(GameStones, KoCaptureIsRecordedAndTheRetakeBanned) {
-  GoEngine& e = position(R"(
-      . X O .
-      X O . O
-      . X O .
-  )", at(1, 1));
+  GoEngine& e = position(kKo, at(1, 1));
   const int white_stone = chain_at(e, 2, 2);
   play_stone(e, kBlack, 3, 2);
   const int n = e.move_number;

@@ -240,9 +240,14 @@ std::string value_text(const unsigned char* p, bool is_float) {
 }
 
 std::string index_text(size_t element, size_t cols, size_t count) {
+  std::ostringstream s;
   if (count == 1) return "";
-  if (cols == count) return "[" + std::to_string(element) + "]";
-  return "[" + std::to_string(element / cols) + "][" + std::to_string(element % cols) + "]";
+  if (cols == count) {
+    s << '[' << element << ']';
+  } else {
+    s << '[' << element / cols << "][" << element % cols << ']';
+  }
+  return s.str();
 }
 
 struct Differ {
