@@ -147,18 +147,25 @@ void GoGame::reset_game() {
   initialised = 1;
 }
 
+// Refuses a request that would change the game before it has started or
+// while the engine thinks; true when refused.
+bool GoGame::refuse_change() {
+  if (!initialised) {
+    set_status(kStatusNotInitialized, kTextNotInitialized);
+    return true;
+  }
+  if (thinking) {
+    set_status(kStatusThinking, kTextThinking);
+    return true;
+  }
+  return false;
+}
+
 // Plays the opponent's stone on (x,y), or a pass for (0,0), unless the point
 // is off the board, taken, a suicide, a ko retaken at once, or the move
 // history has no room left.
 int GoGame::put_stone(int x, int y) {
-  if (!initialised) {
-    set_status(kStatusNotInitialized, kTextNotInitialized);
-    return 0;
-  }
-  if (thinking) {
-    set_status(kStatusThinking, kTextThinking);
-    return 0;
-  }
+  if (refuse_change()) return 0;
   const bool pass = x == 0 && y == 0;
   if (!pass) {
     if (!on_board(x, y)) {
@@ -194,14 +201,7 @@ int GoGame::put_stone(int x, int y) {
 
 // The opponent passes.
 int GoGame::pass_move() {
-  if (!initialised) {
-    set_status(kStatusNotInitialized, kTextNotInitialized);
-    return 0;
-  }
-  if (thinking) {
-    set_status(kStatusThinking, kTextThinking);
-    return 0;
-  }
+  if (refuse_change()) return 0;
   put_stone(0, 0);
   set_status(kStatusOk, kTextPassOk);
   return 1;
@@ -210,14 +210,7 @@ int GoGame::pass_move() {
 // Takes back one record entry, or two when the game takes moves back in pairs,
 // by replaying the record from the start.
 int GoGame::undo_moves() {
-  if (!initialised) {
-    set_status(kStatusNotInitialized, kTextNotInitialized);
-    return 0;
-  }
-  if (thinking) {
-    set_status(kStatusThinking, kTextThinking);
-    return 0;
-  }
+  if (refuse_change()) return 0;
   if (current_index < 1) {
     set_status(kStatusUndoShort, kTextUndoShort, static_cast<int>(record.size()));
     return 0;

@@ -149,6 +149,8 @@ struct GoGame {
   void game_dtor();
   // Copies the engine board, points 1..19, into the host's board.
   void copy_board_to_host();
+  // Refuses a request that would change the game before its start or during a think.
+  bool refuse_change();
 };
 
 }  // namespace tavik

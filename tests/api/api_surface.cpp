@@ -54,6 +54,18 @@ Api load_library(bool& ok) {
 
 const char* library_path() { return TAVIK_LIBRARY_PATH; }
 
+std::string host_board(const Api& a) {
+  std::string s;
+  for (int y = 19; y >= 1; --y) {
+    for (int x = 1; x <= 19; ++x) {
+      const int c = a.get_pan(x, y);
+      s += c > 0 ? 'X' : c < 0 ? 'O' : '.';
+    }
+    s += '\n';
+  }
+  return s;
+}
+
 const Api& core_api() {
   static const Api a{"core",           host_init_game,   host_put_stone,       host_play_computer,
                      host_pass,        host_undo,        host_get_total_points, host_get_pan,

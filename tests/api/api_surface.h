@@ -2,6 +2,8 @@
 // library (loaded as a host loads it) or directly in the test program.
 #pragma once
 
+#include <string>
+
 namespace tavik::test {
 
 struct Api {
@@ -32,5 +34,8 @@ const Api* library_api();
 
 // The path of the shared library.
 const char* library_path();
+
+// The board as the host reads it, rows from y = 19 down: X black, O white.
+std::string host_board(const Api& a);
 
 }  // namespace tavik::test

@@ -56,19 +56,6 @@ TEST(Exports, LibraryExportsExactlyTheElevenFunctions) {
   dlclose(lib);
 }
 
-// A host's view of the board: every point, row by row.
-std::string board_of(const Api& a) {
-  std::string s;
-  for (int y = 19; y >= 1; --y) {
-    for (int x = 1; x <= 19; ++x) {
-      const int c = a.get_pan(x, y);
-      s += c > 0 ? 'X' : c < 0 ? 'O' : '.';
-    }
-    s += '\n';
-  }
-  return s;
-}
-
 struct LibraryTest : ::testing::Test {
   const Api* lib = library_api();
   void SetUp() override {
@@ -115,7 +102,7 @@ TEST_F(LibraryTest, HandicapStonesAreBlackOnTheirPoints) {
         EXPECT_GE(v, 0) << x << "," << y;
         if (v > 0) black.insert({x, y});
       }
-    EXPECT_EQ(black, want) << board_of(*lib);
+    EXPECT_EQ(black, want) << host_board(*lib);
     EXPECT_EQ(lib->total_points(), 1);
     // With two stones or more white moves next, else black.
     ASSERT_EQ(lib->put_stone(1, 1), 1);
@@ -159,11 +146,11 @@ TEST_F(LibraryTest, UndoPairTakesBackTheHumanAndTheEngineMove) {
 
 TEST_F(LibraryTest, UndoAtTheStartIsRefused) {
   ASSERT_EQ(lib->init_game(3, 0, 1, 0), 1);
-  const std::string before = board_of(*lib);
+  const std::string before = host_board(*lib);
   EXPECT_EQ(lib->undo(), 0);
   EXPECT_EQ(text(), "\xc2\xf8\xc1\xa1\xbc\xf6\xb0\xa1 \xc3\xe6\xba\xd0\xc4\xa1 "
                     "\xb8\xf8\xc7\xd5\xb4\xcf\xb4\xd9 (1)");
-  EXPECT_EQ(board_of(*lib), before);
+  EXPECT_EQ(host_board(*lib), before);
   EXPECT_EQ(lib->total_points(), 1);
 }
 
@@ -182,7 +169,7 @@ TEST_F(LibraryTest, RefusedStartLeavesTheRunningGameUntouched) {
   ASSERT_EQ(lib->init_game(2, 5, 2, 0), 1);
   ASSERT_EQ(lib->put_stone(3, 3), 1);
   ASSERT_EQ(lib->put_stone(17, 17), 1);
-  const std::string before = board_of(*lib);
+  const std::string before = host_board(*lib);
   const int entries = lib->total_points();
 
   EXPECT_EQ(lib->init_game(10, 0, 1, 0), 0);
@@ -192,12 +179,12 @@ TEST_F(LibraryTest, RefusedStartLeavesTheRunningGameUntouched) {
   EXPECT_EQ(lib->init_game(0, 0, 0, 0), 0);
   EXPECT_EQ(text(), "Invalid level (0)");
 
-  EXPECT_EQ(board_of(*lib), before);
+  EXPECT_EQ(host_board(*lib), before);
   EXPECT_EQ(lib->total_points(), entries);
   ASSERT_EQ(lib->put_stone(3, 17), 1);
   EXPECT_EQ(lib->get_pan(3, 17), -1) << "white is still to move";
   ASSERT_EQ(lib->undo(), 1);
-  EXPECT_EQ(board_of(*lib), before);
+  EXPECT_EQ(host_board(*lib), before);
 }
 
 TEST_F(LibraryTest, RefusedFirstStartLeavesAnEmptyUnstartedGame) {

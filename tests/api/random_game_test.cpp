@@ -18,18 +18,6 @@
 namespace tavik::test {
 namespace {
 
-std::string host_diagram(const Api& a) {
-  std::string s;
-  for (int y = 19; y >= 1; --y) {
-    for (int x = 1; x <= 19; ++x) {
-      const int c = a.get_pan(x, y);
-      s += c > 0 ? 'X' : c < 0 ? 'O' : '.';
-    }
-    s += '\n';
-  }
-  return s;
-}
-
 // The handicap stones as the host sees them placed.
 void place_handicap(RefGo& ref, int handicap) {
   const std::vector<std::pair<int, int>> order[10] = {
@@ -74,7 +62,7 @@ struct GameRun {
       for (int y = 1; y <= 19; ++y)
         if (a.get_pan(x, y) != r.board[x][y]) {
           FAIL() << "after " << after << ", point " << x << "," << y << "\nhost:\n"
-                 << host_diagram(a) << "rules:\n"
+                 << host_board(a) << "rules:\n"
                  << r.diagram();
         }
     ASSERT_EQ(a.total_points(), static_cast<int>(steps.size())) << after;

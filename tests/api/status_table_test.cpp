@@ -162,13 +162,6 @@ struct StatusTable : ::testing::TestWithParam<bool> {
   }
 };
 
-std::string board_of(const Api& a) {
-  std::string s;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) s += static_cast<char>('1' + a.get_pan(x, y));
-  return s;
-}
-
 TEST_P(StatusTable, EveryRow) {
   const Api& a = *api;
   const bool codes = a.status_code != nullptr;
@@ -177,7 +170,7 @@ TEST_P(StatusTable, EveryRow) {
     if (row.needs_think && a.begin_think == nullptr) continue;
     a.release();
     row.setup(a);
-    const std::string board = board_of(a);
+    const std::string board = host_board(a);
     const int entries = a.total_points();
     const int code_before = codes ? a.status_code() : 0;
     const std::string text_before = a.err_string();
@@ -196,7 +189,7 @@ TEST_P(StatusTable, EveryRow) {
     }
     // A refused request changes nothing of the game.
     if (row.want_return == 0 && a.total_points() != 0) {
-      EXPECT_EQ(board_of(a), board);
+      EXPECT_EQ(host_board(a), board);
       EXPECT_EQ(a.total_points(), entries);
     }
     if (a.end_think) a.end_think();
