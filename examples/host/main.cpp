@@ -27,6 +27,7 @@ struct Engine {
   decltype(&TavikGetErrString) err_string;
 };
 
+// Looks up one function of the library.
 template <class F>
 bool resolve(void* lib, const char* name, F& f) {
   f = reinterpret_cast<F>(dlsym(lib, name));
@@ -34,6 +35,7 @@ bool resolve(void* lib, const char* name, F& f) {
   return f != nullptr;
 }
 
+// Looks up all eleven functions.
 bool load(void* lib, Engine& t) {
   return resolve(lib, "TavikInitGame", t.init_game) && resolve(lib, "TavikPutStone", t.put_stone) &&
          resolve(lib, "TavikPlayComputer", t.play_computer) && resolve(lib, "TavikPass", t.pass) &&
@@ -43,6 +45,7 @@ bool load(void* lib, Engine& t) {
          resolve(lib, "TavikGetErrString", t.err_string);
 }
 
+// The letter of a colour on the printed board.
 char mark(int colour) { return colour > 0 ? 'X' : colour < 0 ? 'O' : '.'; }
 
 // Prints the board and, beside it, the owner of every point.

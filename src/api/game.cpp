@@ -5,6 +5,7 @@
 
 #include "api/game_texts.h"
 #include "board/core.h"
+#include "board/points.h"
 #include "choice/standin_count.h"
 #include "platform/local_clock.h"
 
@@ -14,12 +15,12 @@ namespace {
 // Index of point (x,y) in the host's board.
 int host_cell(int x, int y) { return 19 * (x - 1) + (y - 1); }
 
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-
 }  // namespace
 
+// Creates the game object with no game started.
 GoGame::GoGame() { game_ctor(); }
 
+// Destroys the game object.
 GoGame::~GoGame() { game_dtor(); }
 
 // Builds the empty game object: no game yet, every board cleared.

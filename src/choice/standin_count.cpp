@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "board/points.h"
+
 namespace tavik {
 
 // Counts the territory of both colours: black_house, white_house, house_margin
@@ -32,7 +34,7 @@ void count_house(GoEngine& e, int /*mode*/) {
         for (int i = 0; i < 4; ++i) {
           const int x = region_x[k] + kDx[i];
           const int y = region_y[k] + kDy[i];
-          if (x < 1 || x > 19 || y < 1 || y > 19) continue;
+          if (!on_board(x, y)) continue;
           if (e.pan[x][y] > 0) {
             borders_black = true;
           } else if (e.pan[x][y] < 0) {

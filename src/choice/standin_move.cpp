@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "choice/standin_count.h"
 #include "platform/local_clock.h"
 #include "territory/force.h"
@@ -23,7 +24,7 @@ void think(GoEngine& e) {
 // True when a stone of the side to move (cur_side) may be played on (x,y):
 // the occupancy, suicide and ko tests of the opponent's stones.
 bool playable(GoEngine& e, int x, int y) {
-  if (x < 1 || x > 19 || y < 1 || y > 19) return false;
+  if (!on_board(x, y)) return false;
   if (e.pan[x][y] != 0) return false;
   if (is_illegal_point(e, x, y, e.cur_side)) return false;
   return !is_pe_forbidden(e, x, y);

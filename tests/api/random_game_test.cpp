@@ -3,7 +3,6 @@
 // implementation of the rules; undo must give back each earlier position.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +13,8 @@
 #include "api_surface.h"
 #include "board/capacity.h"
 #include "reference_go.h"
+#include "support/consistency.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -231,7 +232,7 @@ TEST(UndoReplay, GivesBackTheEngineExactly) {
   std::vector<std::unique_ptr<GoEngine>> kept;
   for (int i = 0; i < 300; ++i) {
     for (int k : kept_at)
-      if (k == g->current_index) kept.push_back(std::make_unique<GoEngine>(g->engine));
+      if (k == g->current_index) kept.push_back(copy_engine(g->engine));
     int x = 0;
     int y = 0;
     for (int tries = 0; tries < 500 && x == 0; ++tries) {
@@ -250,7 +251,10 @@ TEST(UndoReplay, GivesBackTheEngineExactly) {
   for (int j = 3; j >= 0; --j) {
     while (g->current_index > kept_at[j]) ASSERT_EQ(g->undo_moves(), 1);
     const GoEngine& want = *kept[static_cast<std::size_t>(j)];
-    EXPECT_EQ(std::memcmp(&g->engine, &want, sizeof(GoEngine)), 0) << "at entry " << kept_at[j];
+    DiffOptions every_byte;
+    every_byte.everything = true;
+    EXPECT_EQ(engine_diff(want, g->engine, every_byte), "") << "at entry " << kept_at[j];
+    EXPECT_EQ(check_consistency(g->engine), "");
     for (int px = 1; px <= 19; ++px)
       for (int py = 1; py <= 19; ++py) ASSERT_EQ(g->get_pan(px, py), want.pan[px][py]);
   }
