@@ -250,6 +250,7 @@ struct GoEngine {
   DolRecord dol_pool[kDolCap];
 
   // --- tactical reading ---
+  int back_attack_trial;  // 1 while the snapback test reads its hand-placed stone
 
   // --- chain connectivity and safety ---
 
