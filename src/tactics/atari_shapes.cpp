@@ -305,7 +305,7 @@ void mark_single_stone_escape(GoEngine& e, int d) {
   }
   if (open != 1) return;
   int ec = e.color_of_dol[en];
-  fmake_do(e, ex, ey, en, ec, kSlotQuickEscape1);
+  fmake_do(e, ex, ey, en, ec, kSlotQuickEscapeFirst);
   if (face_at(e, ex, ey) >= 2) {
     e.found_count = 0;
     dol_side_enemy_cross(e, d);
@@ -329,7 +329,7 @@ void mark_single_stone_escape(GoEngine& e, int d) {
       }
     }
   }
-  recover(e, ex, ey, kSlotQuickEscape1);
+  recover(e, ex, ey, kSlotQuickEscapeFirst);
 }
 
 int back_attack_at(GoEngine& e, int c, int x, int y) {

@@ -298,12 +298,12 @@ int pre_read_short_dol(GoEngine& e, int d, int colour, int* x, int* y) {
   get_one_face(e, d, &lx, &ly);
   int result = 0;
   if (legal_for(e, lx, ly, c)) {
-    fmake_do(e, lx, ly, d, c, kSlotShortDolPreRead);
+    fmake_do(e, lx, ly, d, c, kSlotPointValue);
     if (e.dol_face[d] == 2) {
       int px = 0, py = 0;
       result = ladder_scan(e, d, &px, &py);
     }
-    recover(e, lx, ly, kSlotShortDolPreRead);
+    recover(e, lx, ly, kSlotPointValue);
   }
   *x = lx;
   *y = ly;

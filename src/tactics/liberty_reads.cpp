@@ -10,19 +10,21 @@ namespace tavik {
 namespace {
 
 // The save slots of these reads.
-constexpr int kFace3Attack = kSlotFace3Attack;      // face3: the attacker's first move
-constexpr int kFace3Defence = kSlotFace3Defence;    // face3: the defender's replies
-constexpr int kFace1Defence = kSlotFace3Attack;     // face1_face: the defender's move
-constexpr int kTwoPlyAttack = kSlotTwoLibertyLife;  // Is_face2_alive: the attack
-constexpr int kAttack1 = kSlotTwoLibertyRead1;      // face2_alive: first attack
-constexpr int kDefence1 = kSlotTwoLibertyRead2;     // face2_alive: first defence
-constexpr int kAttack2 = kSlotTwoLibertyRead3;      // face2_alive: second attack
-constexpr int kDefence2 = kSlotTwoLibertyRead4;     // face2_alive: second defence
-constexpr int kAttack3 = kSlotTwoLibertyRead5;      // face2_alive: third attack
-constexpr int kGondolDefence = kSlotAtariExtension1;  // gondol3: the defender's atari
-constexpr int kExtension = kSlotAtariExtension2;      // the enemy's extension
-constexpr int kRetake = kSlotAtariExtension3;         // the defender's play back
-constexpr int kRetakeAnswer = kSlotAtariExtension4;   // the enemy's answer
+constexpr int kFace3Attack = kSlotOneLib;                        // face3: the attacker's first move
+constexpr int kFace3Defence = kSlotThreeLib;                     // face3: the defender's replies
+constexpr int kFace1Defence = kSlotOneLib;                       // face1_face: the defender's move
+constexpr int kTwoPlyAttack = kSlotTwoLibLife;                   // Is_face2_alive: the attack
+constexpr int kAttack1 = kSlotTwoLibSurvivalFirst + 2;           // face2_alive: first attack
+constexpr int kDefence1 = kSlotTwoLibSurvivalFirst + 3;          // first defence
+constexpr int kAttack2 = kSlotTwoLibSurvivalFirst + 4;           // second attack
+constexpr int kDefence2 = kSlotTwoLibSurvivalFirst;              // second defence; corner stone
+constexpr int kAttack3 = kSlotTwoLibSurvivalFirst + 1;           // third attack
+constexpr int kGondolDefence = kSlotAtariExtFirst + 3;           // gondol3: the defender's atari
+constexpr int kExtension = kSlotAtariExtFirst + 2;               // the enemy's extension
+constexpr int kRetake = kSlotAtariExtFirst + 1;                  // the defender's play back
+constexpr int kRetakeAnswer = kSlotAtariExtFirst;                // the enemy's answer
+static_assert(kSlotTwoLibSurvivalFirst + 4 == kSlotTwoLibSurvivalLast);
+static_assert(kSlotAtariExtFirst + 3 == kSlotAtariExtLast);
 
 bool legal_for(GoEngine& e, int x, int y, int colour) { return !is_illegal_point(e, x, y, colour); }
 

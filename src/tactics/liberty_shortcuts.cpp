@@ -102,9 +102,9 @@ float protected_face_bonus(GoEngine& e, int d, float s) {
     if (mouth(e, c, x, y)) {
       code = 2;
     } else if (!is_illegal_point(e, x, y, -c) && make_face1(e, -c, x, y) == 2) {
-      fmake_do(e, x, y, 1, -c, kSlotOneStoneTrial);
+      fmake_do(e, x, y, 1, -c, kSlotTrial);
       if (!face2_alive(e, e.dol_pan[x][y])) code = 1;
-      recover(e, x, y, kSlotOneStoneTrial);
+      recover(e, x, y, kSlotTrial);
     }
     if (code < 1) continue;
     int m = strongest_neighbour(e, c, x, y, d);

@@ -9,9 +9,10 @@ namespace tavik {
 
 namespace {
 
-constexpr int kSecondExtension = kSlotQuickEscape1;  // try_extend_second
-constexpr int kExtensionSlot = kSlotQuickEscape2;    // try_escape_at
-constexpr int kAttackSlot = kSlotQuickEscape3;       // escape_after_attack
+constexpr int kSecondExtension = kSlotQuickEscapeFirst;    // try_extend_second
+constexpr int kExtensionSlot = kSlotQuickEscapeFirst + 1;  // try_escape_at
+constexpr int kAttackSlot = kSlotQuickEscapeFirst + 2;     // escape_after_attack
+static_assert(kAttackSlot == kSlotQuickEscapeLast);
 
 // Is (x, y) on the first line (a coordinate 1 or 19)?
 bool first_line(int x, int y) { return on_line1(x, y); }
