@@ -115,6 +115,19 @@ int back_attack_own_stone(GoEngine& e, int c, int x, int y, int walls, int o, in
   return k ? enemy[1] : 0;
 }
 
+// The census of one point, taken by OurDol_EndmyDol.
+struct PointCensus {
+  int walls = 0, n_own = 0, n_enemy = 0;
+  int own[kCensusCap] = {};
+  int enemy[kCensusCap] = {};
+};
+
+PointCensus take_census(GoEngine& e, int c, int x, int y) {
+  PointCensus k;
+  OurDol_EndmyDol(e, c, &k.walls, &k.n_own, k.own, &k.n_enemy, k.enemy, x, y);
+  return k;
+}
+
 }  // namespace
 
 void OurDol_EndmyDol(GoEngine& e, int c, int* walls, int* n_own, int* own, int* n_enemy,
@@ -140,10 +153,8 @@ void OurDol_EndmyDol(GoEngine& e, int c, int* walls, int* n_own, int* own, int* 
 }
 
 bool is_back_attack(GoEngine& e, int c, int x, int y) {
-  int walls, n_own, n_enemy;
-  int own[kCensusCap], enemy[kCensusCap];
-  OurDol_EndmyDol(e, c, &walls, &n_own, own, &n_enemy, enemy, x, y);
-  return back_attack_shape(e, walls, n_own, own, n_enemy, enemy);
+  PointCensus k = take_census(e, c, x, y);
+  return back_attack_shape(e, k.walls, k.n_own, k.own, k.n_enemy, k.enemy);
 }
 
 bool back_attack_shape(GoEngine& e, int walls, int n_own, const int* own, int n_enemy,
@@ -223,10 +234,8 @@ bool point_shape_test(GoEngine& e, int c, int x, int y) {
     x = 10;
     y = 10;
   }
-  int walls, n_own, n_enemy;
-  int own[kCensusCap], enemy[kCensusCap];
-  OurDol_EndmyDol(e, c, &walls, &n_own, own, &n_enemy, enemy, x, y);
-  return point_shape_rule(e, walls, n_own, own, n_enemy, enemy, x, y);
+  PointCensus k = take_census(e, c, x, y);
+  return point_shape_rule(e, k.walls, k.n_own, k.own, k.n_enemy, k.enemy, x, y);
 }
 
 bool point_shape_rule(GoEngine& e, int walls, int n_own, const int* own, int n_enemy,
@@ -337,10 +346,8 @@ int back_attack_at(GoEngine& e, int c, int x, int y) {
     x = 10;
     y = 10;
   }
-  int walls, n_own, n_enemy;
-  int own[kCensusCap], enemy[kCensusCap];
-  OurDol_EndmyDol(e, c, &walls, &n_own, own, &n_enemy, enemy, x, y);
-  return back_attack(e, walls, n_own, own, n_enemy, enemy, c, x, y);
+  PointCensus k = take_census(e, c, x, y);
+  return back_attack(e, k.walls, k.n_own, k.own, k.n_enemy, k.enemy, c, x, y);
 }
 
 bool facing_alive_enemy(GoEngine& e, int x, int y, int c) {

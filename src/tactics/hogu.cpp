@@ -94,15 +94,7 @@ bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
 // stones or edges" (the variants differ there), else 0 or 1.
 int edge_mouth_point(const GoEngine& e, int c, int x, int y) {
   int mx = 0, my = 0;
-  for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
-    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
-      mx = nx;
-      my = ny;
-      break;
-    }
-  }
-  if (mx == 0) return 0;
+  if (!first_empty_neighbour(e, x, y, &mx, &my)) return 0;
   static constexpr int kMouthDx[4] = {1, -1, 0, 0};
   static constexpr int kMouthDy[4] = {0, 0, 1, -1};
   int en = 0, ow = 0;

@@ -35,6 +35,20 @@ inline bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
 inline constexpr int kScanDx[4] = {-1, 1, 0, 0};
 inline constexpr int kScanDy[4] = {0, 0, -1, 1};
 
+// The first empty on-board neighbour of (x, y) in the scan order; false
+// when there is none.
+inline bool first_empty_neighbour(const GoEngine& e, int x, int y, int* nx, int* ny) {
+  for (int i = 0; i < 4; ++i) {
+    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    if (on_board(qx, qy) && e.pan[qx][qy] == 0) {
+      *nx = qx;
+      *ny = qy;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The liberties of a chain, copied out of the face list before a later
 // query overwrites it (1-based, at most 100).
 inline constexpr int kFaceCopyCap = 101;

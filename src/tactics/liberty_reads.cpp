@@ -138,18 +138,8 @@ int wall_count(const GoEngine& e, int x, int y) {
 // Can the attacker fill the three-walled liberty (lx, ly) of d?
 bool liberty_fillable(GoEngine& e, int d, int lx, int ly) {
   int c = e.color_of_dol[d];
-  static constexpr int kDx[4] = {-1, 1, 0, 0};
-  static constexpr int kDy[4] = {0, 0, -1, 1};
   int ex = 0, ey = 0;
-  for (int i = 0; i < 4; ++i) {
-    int nx = lx + kDx[i], ny = ly + kDy[i];
-    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
-      ex = nx;
-      ey = ny;
-      break;
-    }
-  }
-  if (ex == 0) {
+  if (!first_empty_neighbour(e, lx, ly, &ex, &ey)) {
     debug_trace("error in rangr");
     return false;
   }
