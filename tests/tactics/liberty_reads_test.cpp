@@ -1,0 +1,213 @@
+#include "tactics/liberty_reads.h"
+
+#include <gtest/gtest.h>
+
+#include "reading.h"
+#include "tactics/eye_reads.h"
+
+namespace tavik::test {
+namespace {
+
+// A chain on a diagram point and what the reads answer for it.
+struct ReadCase {
+  const char* name;
+  const char* diagram;
+  At origin;
+  At chain;
+  bool alive;
+};
+
+void PrintTo(const ReadCase& k, std::ostream* os) { *os << k.name; }
+
+const ReadCase kFace2Cases[] = {
+    {"open_centre", R"(
+        . . .
+        O X .
+        . O .
+     )", at(9, 9), at(10, 10), true},
+    // Both liberties are eyes of the enemy.
+    {"liberties_in_enemy_eyes", R"(
+        . O . .
+        O . O .
+        O X . O
+        . O O .
+     )", at(9, 8), at(10, 10), false},
+    // The reading finds the stone alive, but with the corner point between
+    // its diagonal liberties taken both liberties can be filled.
+    {"corner_point_kills", R"(
+        . . . . . .
+        . O . . . .
+        . O X . . .
+        . . O O . .
+        . . . . . .
+     )", at(8, 8), at(10, 10), false},
+    // The same with an enemy neighbour short of liberties.
+    {"corner_point_weak_enemy", R"(
+        . X . . . .
+        X O . . . .
+        X O X . . .
+        . . O O . .
+        . . . . . .
+     )", at(8, 8), at(10, 10), true},
+    {"three_liberties", R"(
+        . . .
+        O X .
+        . . .
+     )", at(9, 9), at(10, 10), true},
+    {"one_liberty", R"(
+        . . .
+        O X O
+        . O .
+     )", at(9, 9), at(10, 10), false},
+};
+
+class Face2AliveTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(Face2AliveTest, ReadsTheTwoLibertyPattern) {
+  const ReadCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  const int d = chain_at(e, k.chain.x, k.chain.y);
+  EXPECT_EQ(unchanged(e, [&] { return face2_alive(e, d); }), k.alive) << board_text(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Face2Alive, AChainNumberPastTheTablesIsRefused) {
+  GoEngine& e = position("X", at(10, 10));
+  EXPECT_FALSE(face2_alive(e, kDolCap));
+  EXPECT_FALSE(face1_face(e, kDolCap));
+  EXPECT_FALSE(face2_alive(e, -1));
+}
+
+TEST(IsFace2Alive, TwoPlyRead) {
+  GoEngine& atari = position(R"(
+      O . . .
+      O X O X
+      . . X .
+  )", at(9, 9));
+  EXPECT_TRUE(Is_face2_alive(atari, chain_at(atari, 10, 10)));
+  GoEngine& open = position(kFace2Cases[0].diagram, kFace2Cases[0].origin);
+  EXPECT_TRUE(unchanged(open, [&] { return Is_face2_alive(open, chain_at(open, 10, 10)); }));
+  GoEngine& dead = position(kFace2Cases[1].diagram, kFace2Cases[1].origin);
+  EXPECT_FALSE(unchanged(dead, [&] { return Is_face2_alive(dead, chain_at(dead, 10, 10)); }));
+}
+
+TEST(Face3, ThreeLibertyChains) {
+  GoEngine& open = position(R"(
+      . . .
+      O X .
+      . . .
+  )", at(9, 9));
+  EXPECT_TRUE(unchanged(open, [&] { return face3(open, chain_at(open, 10, 10)); }));
+  // Every liberty lies in a closed enemy area.
+  GoEngine& dead = position(R"(
+      . O . .
+      O . O .
+      O X . O
+      O . O .
+      . O . .
+  )", at(9, 8));
+  EXPECT_FALSE(unchanged(dead, [&] { return face3(dead, chain_at(dead, 10, 10)); })) << board_text(dead);
+}
+
+TEST(Face1Face, ChainsInAtari) {
+  const ReadCase cases[] = {
+      {"captures_three_stones", R"(
+          X . .
+          O X .
+          O X .
+          O X .
+          . . .
+       )", at(1, 1), at(1, 1), true},
+      {"two_enemies_in_atari", "X O X O X", at(1, 1), at(3, 1), true},
+      {"extends_to_three", R"(
+          . . .
+          O X O
+          . O .
+       )", at(9, 9), at(10, 10), true},
+      {"no_way_out", R"(
+          . O .
+          O . O
+          O X O
+          . O .
+       )", at(9, 8), at(10, 10), false},
+  };
+  for (const ReadCase& k : cases) {
+    GoEngine& e = position(k.diagram, k.origin);
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_EQ(e.dol_face[d], 1) << k.name;
+    EXPECT_EQ(unchanged(e, [&] { return face1_face(e, d); }), k.alive) << k.name << "\n" << board_text(e);
+  }
+}
+
+TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
+  // Black (10,10) in atari plays (10,9), putting the two white stones in
+  // atari; their extension at (12,10) is left with one liberty.
+  const char* shape = R"(
+      . . X . .
+      . . O X .
+      O X O . X
+      . O X . .
+  )";
+  GoEngine& e = position(shape, at(9, 8));
+  const int d = chain_at(e, 10, 10), en = chain_at(e, 11, 9);
+  EXPECT_TRUE(unchanged(e, [&] { return gondol3_at(e, 10, 9, d); })) << board_text(e);
+  EXPECT_TRUE(unchanged(e, [&] { return gondol3(e, 12, 10, 10, 9, d, en); }));
+  // Playing the far liberty first leaves black in atari.
+  EXPECT_FALSE(gondol3(e, 10, 9, 12, 10, d, en));
+  // Without the stone on (13,10) the extension gains two liberties.
+  GoEngine& open = position(R"(
+      . . X . .
+      . . O X .
+      O X O . .
+      . O X . .
+  )", at(9, 8));
+  EXPECT_FALSE(unchanged(open, [&] { return gondol3_at(open, 10, 9, chain_at(open, 10, 10)); }));
+}
+
+TEST(AtariExtensionFails, TheExtensionCapturesButStaysInAtari) {
+  GoEngine& e = position(R"(
+      . X X . .
+      X . O X .
+      O X O X .
+      . O X . .
+  )", at(9, 8));
+  EXPECT_TRUE(unchanged(e, [&] { return atari_extension_fails(e, 10, 9, chain_at(e, 10, 10)); }))
+      << board_text(e);
+  GoEngine& open = position(R"(
+      . . X . .
+      . . O X .
+      O X O X .
+      . O X . .
+  )", at(9, 8));
+  EXPECT_FALSE(unchanged(open, [&] { return atari_extension_fails(open, 10, 9, chain_at(open, 10, 10)); }))
+      << board_text(open);
+}
+
+TEST(EnemyNeighboursAlive, APinchedEdgeStoneIsNotRead) {
+  // White (1,1) dies when read; a strong black stone on its diagonal makes
+  // the reading skip it.
+  GoEngine& read = position(R"(
+      O . X X
+      . . . .
+      X . . .
+      X . . .
+  )", at(1, 1));
+  ASSERT_EQ(kill(read, chain_at(read, 1, 1)), 4);
+  EXPECT_FALSE(unchanged(read, [&] { return enemy_neighbours_alive(read, chain_at(read, 3, 1)); }));
+  GoEngine& pinched = position(R"(
+      O . X X
+      . X . .
+      X . . .
+      X . . .
+  )", at(1, 1));
+  ASSERT_EQ(kill(pinched, chain_at(pinched, 1, 1)), 4);
+  EXPECT_TRUE(enemy_neighbours_alive(pinched, chain_at(pinched, 3, 1)));
+  // Deep searches leave small chains alone.
+  read.search_mode = 4;
+  EXPECT_TRUE(enemy_neighbours_alive(read, chain_at(read, 3, 1)));
+}
+
+}  // namespace
+}  // namespace tavik::test
