@@ -249,6 +249,12 @@ struct GoEngine {
   MalRecord mal_pool[kMalCap];
   DolRecord dol_pool[kDolCap];
 
+  // --- board core ---
+  // Per save slot: 1 while the slot holds a trial stone that was placed
+  // (set when the slot state is saved, cleared by the take-back); a refused
+  // trial stone leaves 0, so its take-back changes nothing.
+  int slot_played[kSlotCount];
+
   // --- tactical reading ---
 
   // --- chain connectivity and safety ---

@@ -1,0 +1,98 @@
+#include "board/atari.h"
+
+#include "board/points.h"
+#include "board/queries.h"
+
+namespace tavik {
+
+void SetupDansu(GoEngine& e, int x, int y) {
+  const int d = e.dol_pan[x][y];
+  int seen[5];
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (e.pan[nx][ny] == 0) continue;
+    const int c = e.dol_pan[nx][ny];
+    bool again = false;
+    for (int k = 1; k <= n; ++k) again = again || seen[k] == c;
+    if (again) continue;
+    seen[++n] = c;
+    if (e.dol_face[c] == 1) spread_dansu(e, c);
+  }
+  if (d == 0) {
+    debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
+    return;
+  }
+  add_near_dansu(e, x, y, d);
+  if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
+  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d);
+}
+
+void spread_dansu(GoEngine& e, int a) {
+  if (!valid_dol(a)) return;
+  const int enemy = -e.color_of_dol[a];
+  e.found_count = 0;
+  each_dol_stone(e, a, [&](int x, int y) {
+    for (int i = 0; i < 4; ++i) {
+      const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+      if (e.pan[nx][ny] == enemy) {
+        add_found_id(e, e.dol_pan[nx][ny]);
+      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+        spread_dansu_face(e, nx, ny, a);
+      }
+    }
+  });
+  for (int i = 1; i <= e.found_count; ++i) add_dansu(e, e.found_list[i], a);
+}
+
+void spread_dansu_face(GoEngine& e, int x, int y, int a) {
+  const int enemy = -e.color_of_dol[a];
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (e.pan[nx][ny] == enemy) add_dansu(e, e.dol_pan[nx][ny], a);
+  }
+}
+
+void add_near_dansu(GoEngine& e, int x, int y, int d) {
+  const int enemy = -e.color_of_dol[d];
+  auto near = [&](int px, int py) {
+    if (e.pan[px][py] == enemy && libs_at(e, px, py) == 1) add_dansu(e, d, e.dol_pan[px][py]);
+  };
+  near(x + 1, y + 1);
+  near(x + 1, y - 1);
+  near(x - 1, y + 1);
+  near(x - 1, y - 1);
+  if (x <= 17) near(x + 2, y);
+  if (x >= 3) near(x - 2, y);
+  if (y <= 17) near(x, y + 2);
+  if (y >= 3) near(x, y - 2);
+}
+
+void drop_dansu(GoEngine& e, int a) {
+  e.found_count = 0;
+  dol_side_enemy_jump(e, a);
+  for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
+}
+
+void add_dansu(GoEngine& e, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  for (int i = 1; i <= list[0]; ++i)
+    if (list[i] == a) return;
+  if (list[0] >= kDansuCap) return;
+  list[++list[0]] = a;
+}
+
+void remove_dansu(GoEngine& e, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  for (int i = 1; i <= list[0]; ++i) {
+    if (list[i] != a) continue;
+    list[i] = list[list[0]];
+    if (i == list[0]) list[i] = 0;
+    --list[0];
+    return;
+  }
+}
+
+}  // namespace tavik

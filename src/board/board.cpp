@@ -1,0 +1,373 @@
+#include "board/board.h"
+
+#include "board/atari.h"
+#include "board/liberty.h"
+#include "board/points.h"
+#include "board/queries.h"
+#include "board/stones.h"
+
+namespace tavik {
+
+namespace stones {
+
+namespace {
+
+void append_stone(GoEngine& e, int d, int x, int y) {
+  if (e.dol_stones[d] >= kStoneCap - 1) {
+    debug_trace("error in stone list of chain %d", d);
+    return;
+  }
+  DolRecord* r = e.dol_ptr(d);
+  const int k = ++e.dol_stones[d];
+  r->stone_x[k] = x;
+  r->stone_y[k] = y;
+}
+
+// Whether chain id list[1..n] holds d.
+bool holds(const int list[], int n, int d) {
+  for (int i = 1; i <= n; ++i)
+    if (list[i] == d) return true;
+  return false;
+}
+
+}  // namespace
+
+bool opens_chain(const GoEngine& e, int x, int y, int colour) {
+  for (int i = 0; i < 4; ++i)
+    if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == colour) return false;
+  return true;
+}
+
+void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
+  const int a = e.dol_pan[x][y];
+  const int b = e.dol_pan[nx][ny];
+  if (a == 0) {
+    e.dol_pan[x][y] = b;
+    append_stone(e, b, x, y);
+    e.joined_dols[0] = b;
+    if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+    return;
+  }
+  if (a == b) return;
+  for (int i = 1; i <= 3; ++i) {
+    if (e.joined_dols[i] == 0) {
+      e.joined_dols[i] = b;
+      break;
+    }
+  }
+  if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+
+  int survivor;
+  if (a == keep || b == keep) {
+    survivor = keep;
+  } else if (kind == Kind::kTrial && e.dol_status[a] != e.dol_status[b]) {
+    survivor = e.dol_status[a] > e.dol_status[b] ? a : b;
+  } else {
+    survivor = a < b ? a : b;
+  }
+  const int absorbed = survivor == a ? b : a;
+
+  if (e.dol_face[absorbed] == 1) {
+    // The absorbed chain leaves atari: it goes out of the enemies' lists.
+    const int c = e.pan[x][y];
+    e.pan[x][y] = 0;
+    IdList enemies;
+    enemies[0] = 0;
+    dol_enemy_dols_to_list(e, absorbed, enemies);
+    for (int i = 1; i <= enemies[0]; ++i) remove_dansu(e, enemies[i], absorbed);
+    e.pan[x][y] = c;
+  }
+  const int* list = e.dol_dansu[absorbed];
+  for (int i = 1; i <= list[0] && i <= kDansuCap; ++i) add_dansu(e, survivor, list[i]);
+
+  if (kind == Kind::kTrial) {
+    e.dol_value[survivor] += e.dol_value[absorbed];
+    e.dol_value2[survivor] += e.dol_value2[absorbed];
+    e.dol_value[absorbed] = 0.0f;
+    e.dol_value2[absorbed] = 0.0f;
+  }
+  each_dol_stone(e, absorbed, [&](int sx, int sy) {
+    e.dol_pan[sx][sy] = survivor;
+    append_stone(e, survivor, sx, sy);
+  });
+  e.dol_stones[absorbed] = 0;
+}
+
+void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
+  e.pan[x][y] = colour;
+  e.dol_pan[x][y] = 0;
+  for (int& j : e.joined_dols) j = 0;
+  e.merge_atari_flag = 0;
+  bool joined = false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] == colour) {
+      join(e, x, y, nx, ny, keep, kind);
+      joined = true;
+    }
+  }
+  if (!joined) {
+    const int d = ++e.dolnumber;
+    e.dol_pan[x][y] = d;
+    e.color_of_dol[d] = colour;
+    DolRecord* r = e.dol_ptr(d);
+    r->stone_x[1] = x;
+    r->stone_y[1] = y;
+    e.dol_dansu[d][0] = 0;
+    e.dol_stones[d] = 1;
+    if (kind == Kind::kTrial) {
+      e.dol_status[d] = 4;
+      e.dol_value[d] = 0.0f;
+      e.dol_value2[d] = 0.0f;
+      r->kill_count = 0;
+      r->save_count = 0;
+    }
+  }
+  const int d = e.dol_pan[x][y];
+  e.dol_face[d] = count_face(e, d);
+}
+
+void capture(GoEngine& e, int x, int y, int slot) {
+  const bool game = slot < 0;
+  const int d = e.dol_pan[x][y];
+  e.recount_count = 0;
+  if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
+
+  int captured[5] = {0, 0, 0, 0, 0};
+  int k = 0;
+  int first_size = 0;
+  int handled[5];
+  int nh = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] == 0) continue;
+    const int c = e.dol_pan[nx][ny];
+    if (c == d || holds(handled, nh, c)) continue;
+    handled[++nh] = c;
+    if (--e.dol_face[c] != 0) continue;
+    captured[++k] = c;
+    if (game) {
+      if (k == 1) first_size = e.dol_stones[c];
+      if (e.color_of_dol[c] == 1) {
+        e.captured_black += e.dol_stones[c];
+      } else {
+        e.captured_white += e.dol_stones[c];
+      }
+      if (e.captured_last[0] == 0) {
+        e.captured_last[0] = c;
+        e.captured_last[2] = e.dol_stones[c];
+      } else {
+        e.captured_last[1] = c;
+        e.captured_last[3] = e.dol_stones[c];
+      }
+    } else {
+      e.slot_captured[slot][k] = c;
+    }
+    remove_dol(e, c);
+  }
+  if (game) {
+    e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
+  } else {
+    e.slot_captured_count[slot] = k;
+  }
+
+  SlotRecord* rec = game ? nullptr : e.slot_ptr(slot);
+  for (int i = 1; i <= e.recount_count; ++i) {
+    const int r = e.recount_list[i];
+    if (rec != nullptr) {
+      rec->recount_ids[i] = r;
+      rec->recount_faces[i] = e.dol_face[r];
+    }
+    if (e.dol_face[r] == 1) drop_dansu(e, r);
+    for (int j = 1; j <= k; ++j) remove_dansu(e, r, captured[j]);
+    e.dol_face[r] = count_face(e, r);
+  }
+  if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
+  SetupDansu(e, x, y);
+}
+
+}  // namespace stones
+
+namespace {
+
+// Takes the chain of a suicide stone off the board again, with every trace of
+// it in the atari lists, and gives its enemy neighbours their liberties back.
+void undo_suicide(GoEngine& e, int d) {
+  e.recount_count = 0;
+  remove_dol(e, d);
+  for (int f = 1; f <= e.dolnumber; ++f)
+    if (e.dol_stones[f] > 0) remove_dansu(e, f, d);
+  e.dol_dansu[d][0] = 0;
+  for (int i = 1; i <= e.recount_count; ++i) {
+    const int r = e.recount_list[i];
+    if (e.dol_face[r] == 1) drop_dansu(e, r);
+    e.dol_face[r] = count_face(e, r);
+  }
+}
+
+}  // namespace
+
+bool play_move(GoEngine& e, int x, int y) {
+  if (x == 0 && y == 0) {
+    e.cur_side = -e.cur_side;
+    return true;
+  }
+  const int colour = -e.cur_side;
+  if (!on_board(x, y) || e.pan[x][y] != 0) {
+    debug_trace("error in play_move: point (x=%d, y=%d)", x, y);
+    return false;
+  }
+  if (e.move_number >= kMoveCap - 1 ||
+      (stones::opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1)) {
+    debug_trace("error in play_move: game tables full");
+    return false;
+  }
+  e.cur_side = colour;
+  const int n = ++e.move_number;
+  e.move_x[n] = x;
+  e.move_y[n] = y;
+  e.move_pan[x][y] = n;
+  make_dol(e, x, y, 1);
+  return true;
+}
+
+void make_dol(GoEngine& e, int x, int y, int keep) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) {
+    debug_trace("error in make_dol: point (x=%d, y=%d)", x, y);
+    return;
+  }
+  if (stones::opens_chain(e, x, y, e.cur_side) && e.dolnumber >= kDolCap - 1) {
+    debug_trace("error in make_dol: chain ids used up");
+    return;
+  }
+  stones::place(e, x, y, keep, e.cur_side, stones::Kind::kGame);
+  const int d = e.dol_pan[x][y];
+  change_side(e, x, y);
+  if (e.dol_face[d] == 0) {
+    debug_trace("error in make_dol: suicide (x=%d, y=%d)", x, y);
+    undo_suicide(e, d);
+  }
+}
+
+void merge_dol(GoEngine& e, int x, int y, int nx, int ny, int keep) {
+  stones::join(e, x, y, nx, ny, keep, stones::Kind::kGame);
+}
+
+void change_side(GoEngine& e, int x, int y) { stones::capture(e, x, y, -1); }
+
+void remove_dol(GoEngine& e, int d) {
+  const int enemy = -e.color_of_dol[d];
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == enemy) add_recount_dol(e, nx, ny);
+    });
+    e.pan[x][y] = 0;
+    e.dol_pan[x][y] = 0;
+  });
+  e.dol_stones[d] = 0;
+}
+
+void add_recount_dol(GoEngine& e, int x, int y) {
+  const int d = e.dol_pan[x][y];
+  for (int i = 1; i <= e.recount_count; ++i)
+    if (e.recount_list[i] == d) return;
+  // One entry stays free for the end mark of the slot's recount record.
+  if (e.recount_count >= kRecountCap - 1) {
+    debug_trace("recount list full");
+    return;
+  }
+  e.recount_list[++e.recount_count] = d;
+}
+
+bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return true;
+  if (e.pan[x][y] != 0) return true;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    const int c = e.pan[nx][ny];
+    if (c == 0) {
+      if (on_board(nx, ny)) return false;
+    } else if (c == -colour) {
+      if (libs_at(e, nx, ny) < 2) return false;
+    } else if (libs_at(e, nx, ny) >= 2) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool is_pe_forbidden(GoEngine& e, int x, int y) {
+  if (!on_board(x, y)) return false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] != -e.cur_side || e.cur_side == 0) continue;
+    const int c = e.dol_pan[nx][ny];
+    if (e.dol_face[c] == 1 && e.dol_stones[c] == 1 && c == e.pe_dol[e.move_number]) return true;
+  }
+  return false;
+}
+
+bool is_pe_stone(GoEngine& e, int d) {
+  if (!valid_dol(d) || e.dol_stones[d] != 1 || e.dol_face[d] != 1) return false;
+  const DolRecord* r = e.dol_ptr(d);
+  const int x = r->stone_x[1], y = r->stone_y[1];
+  int lx = 0, ly = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
+      lx = nx;
+      ly = ny;
+    }
+  }
+  if (lx == 0) return false;
+  const int c = e.color_of_dol[d];
+  int closed = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = lx + kJoinX[i], ny = ly + kJoinY[i];
+    if (!on_board(nx, ny) || (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 2)) ++closed;
+  }
+  return closed == 3;
+}
+
+bool is_pe_stone_strong(GoEngine& e, int d) {
+  if (!valid_dol(d) || e.dol_stones[d] != 1 || e.dol_face[d] != 1) return false;
+  int lx = 0, ly = 0;
+  get_one_face(e, d, &lx, &ly);
+  if (lx == 0) return false;
+  const int c = e.color_of_dol[d];
+  int count = (lx == 1 || lx == 19) + (ly == 1 || ly == 19);
+  bool strong = false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = lx + kJoinX[i], ny = ly + kJoinY[i];
+    if (!on_board(nx, ny) || e.pan[nx][ny] != c) continue;
+    const int n = e.dol_pan[nx][ny];
+    if (e.dol_face[n] >= 2) ++count;
+    if (e.dol_status[n] == 4 && e.dol_face[n] >= 3) strong = true;
+  }
+  return count == 3 && strong;
+}
+
+bool is_pe_point(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return false;
+  const int enemy = -colour;
+  int closed = 0, px = 0, py = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    const int c = e.pan[nx][ny];
+    if (!on_board(nx, ny) || c == colour || (c == enemy && libs_at(e, nx, ny) >= 2)) {
+      ++closed;
+    } else {
+      px = nx;
+      py = ny;
+    }
+  }
+  if (closed != 3) return false;
+  int sides = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = px + kJoinX[i], ny = py + kJoinY[i];
+    if (!on_board(nx, ny) || (e.pan[nx][ny] == colour && libs_at(e, nx, ny) >= 2)) ++sides;
+  }
+  return sides == 3;
+}
+
+}  // namespace tavik

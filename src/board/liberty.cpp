@@ -1,0 +1,418 @@
+#include "board/liberty.h"
+
+#include "board/points.h"
+#include "board/queries.h"
+
+namespace tavik {
+
+namespace {
+
+bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
+
+// Adds (x,y) to the face list when it is an empty playing point.
+void add_if_empty(GoEngine& e, int x, int y) {
+  if (empty_point(e, x, y)) add_face_point(e, x, y);
+}
+
+// A caller's point list (count in xs[0]) without repeats.
+bool list_has(const int xs[], const int ys[], int x, int y) {
+  for (int i = 1; i <= xs[0]; ++i)
+    if (xs[i] == x && ys[i] == y) return true;
+  return false;
+}
+
+// Calls f at each empty neighbour of (x,y) in the usual order.
+template <class F>
+void each_empty_neighbour(const GoEngine& e, int x, int y, F f) {
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (empty_point(e, nx, ny)) f(nx, ny);
+  });
+}
+
+// Lifts the enemy chains in atari around (x,y) off the board (board cells
+// only) and remembers them in lifted[1..]; returns how many.
+int lift_captures(GoEngine& e, int colour, int x, int y, int lifted[5]) {
+  e.found_count = 0;
+  side_dol_cross_libs(e, -colour, x, y, 1);
+  int n = 0;
+  for (int i = 1; i <= e.found_count && n < 4; ++i) {
+    lifted[++n] = e.found_list[i];
+    each_dol_stone(e, lifted[n], [&](int sx, int sy) { e.pan[sx][sy] = 0; });
+  }
+  return n;
+}
+
+void put_back(GoEngine& e, const int lifted[5], int n) {
+  for (int i = 1; i <= n; ++i) {
+    const int c = e.color_of_dol[lifted[i]];
+    each_dol_stone(e, lifted[i], [&](int sx, int sy) { e.pan[sx][sy] = c; });
+  }
+}
+
+}  // namespace
+
+// ---- liberties of a chain ----
+
+void add_face_point(GoEngine& e, int x, int y) {
+  FaceList& l = e.point_list;
+  for (int i = 1; i <= l.count; ++i)
+    if (l.x[i] == x && l.y[i] == y) return;
+  if (l.count >= kPointListCap - 1) {
+    debug_trace("face list full");
+    return;
+  }
+  ++l.count;
+  l.x[l.count] = x;
+  l.y[l.count] = y;
+}
+
+void add_point_unique(int xs[], int ys[], int x, int y) {
+  if (list_has(xs, ys, x, y)) return;
+  if (xs[0] >= kPointListCap - 1) {
+    debug_trace("point list full");
+    return;
+  }
+  ++xs[0];
+  xs[xs[0]] = x;
+  ys[xs[0]] = y;
+}
+
+void add_face_point_fast(GoEngine& e, int x, int y, int& counter) {
+  FaceList& l = e.point_list;
+  for (int i = 1; i <= counter; ++i)
+    if (l.x[i] == x && l.y[i] == y) return;
+  if (counter >= kPointListCap - 1) {
+    debug_trace("face list full");
+    return;
+  }
+  ++counter;
+  l.x[counter] = x;
+  l.y[counter] = y;
+}
+
+void collect_dol_faces(GoEngine& e, int d) {
+  each_dol_liberty(e, d, [&](int x, int y) { add_face_point(e, x, y); });
+}
+
+int count_face(GoEngine& e, int d) {
+  e.point_list.count = 0;
+  collect_dol_faces(e, d);
+  return e.point_list.count;
+}
+
+void collect_dol_faces_into(GoEngine& e, int d, int xs[], int ys[]) {
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_unique(xs, ys, x, y); });
+}
+
+int make_face1(GoEngine& e, int colour, int x, int y) {
+  if (!on_board(x, y)) {
+    debug_trace("error in make_face1: off the board (x=%d, y=%d)", x, y);
+    return 2;
+  }
+  if (e.pan[x][y] != 0) {
+    debug_trace("error in make_face1: occupied (x=%d, y=%d)", x, y);
+    return 3;
+  }
+  e.pan[x][y] = colour;
+  int lifted[5];
+  const int nl = lift_captures(e, colour, x, y, lifted);
+  int xs[kPointListCap], ys[kPointListCap];
+  xs[0] = 0;
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_point_unique(xs, ys, nx, ny); });
+  e.found_count = 0;
+  side_dol_cross(e, colour, x, y);
+  for (int i = 1; i <= e.found_count; ++i) collect_dol_faces_into(e, e.found_list[i], xs, ys);
+  put_back(e, lifted, nl);
+  e.pan[x][y] = 0;
+  return xs[0];
+}
+
+int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]) {
+  e.point_list.count = 0;
+  if (!on_board(x, y)) {
+    debug_trace("error in make_face2: off the board (x=%d, y=%d)", x, y);
+    return 2;
+  }
+  const bool occupied = e.pan[x][y] != 0;
+  if (occupied) {
+    debug_trace("error in make_face2: occupied (x=%d, y=%d)", x, y);
+  } else {
+    e.pan[x][y] = colour;
+  }
+  int lifted[5];
+  const int nl = lift_captures(e, colour, x, y, lifted);
+  for (int i = 0; i < 4; ++i) add_if_empty(e, x + kJoinX[i], y + kJoinY[i]);
+  for (int i = 1; i <= n; ++i) collect_dol_faces(e, chains[i]);
+  put_back(e, lifted, nl);
+  if (!occupied) e.pan[x][y] = 0;
+  return e.point_list.count;
+}
+
+int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
+  if (!valid_dol(d)) return 0;
+  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+  int n = 0;
+  each_dol_stone(e, d, [&](int x, int y) {
+    if (n >= maximum) return;
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (n < maximum && empty_point(e, nx, ny)) add_face_point_fast(e, nx, ny, n);
+    });
+  });
+  e.point_list.count = e.dol_face[d];
+  return n;
+}
+
+void get_one_face(GoEngine& e, int d, int* x, int* y) {
+  bool found = false;
+  each_dol_stone(e, d, [&](int sx, int sy) {
+    if (found) return;
+    for (int i = 0; i < 4; ++i) {
+      const int nx = sx + kSlotX[i], ny = sy + kSlotY[i];
+      if (empty_point(e, nx, ny)) {
+        *x = nx;
+        *y = ny;
+        found = true;
+      }
+    }
+  });
+}
+
+// ---- point collectors ----
+
+void add_point_faces(GoEngine& e, int x, int y) {
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_face_point(e, nx, ny); });
+}
+
+void add_point_and_faces(GoEngine& e, int x, int y) {
+  add_face_point(e, x, y);
+  add_point_faces(e, x, y);
+}
+
+void add_point_faces2(GoEngine& e, int x, int y) {
+  const int before = e.point_list.count;
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_point_and_faces(e, nx, ny); });
+  if (!(e.pan[x][y] != 0 && e.point_list.count > before)) add_face_point(e, x, y);
+}
+
+void add_point_square(GoEngine& e, int x, int y) {
+  add_if_empty(e, x, y);
+  each_neighbour(x, y, [&](int nx, int ny) { add_if_empty(e, nx, ny); });
+  add_if_empty(e, x - 1, y - 1);
+  add_if_empty(e, x + 1, y - 1);
+  add_if_empty(e, x - 1, y + 1);
+  add_if_empty(e, x + 1, y + 1);
+}
+
+void add_faces_squares(GoEngine& e, int x, int y) {
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_point_square(e, nx, ny); });
+}
+
+void add_square_via_faces(GoEngine& e, int x, int y) {
+  add_if_empty(e, x, y);
+  for (int i = 0; i < 4; ++i) {
+    const int dx = kStepX[i], dy = kStepY[i];
+    const int nx = x + dx, ny = y + dy;
+    if (!empty_point(e, nx, ny)) continue;
+    add_face_point(e, nx, ny);
+    if (dx == 0) {
+      add_if_empty(e, x - 1, ny);
+      add_if_empty(e, x + 1, ny);
+    } else {
+      add_if_empty(e, nx, y - 1);
+      add_if_empty(e, nx, y + 1);
+    }
+  }
+}
+
+void add_faces_square_via(GoEngine& e, int x, int y) {
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_square_via_faces(e, nx, ny); });
+}
+
+void add_point_reach2(GoEngine& e, int x, int y) {
+  for (int i = 0; i < 4; ++i) {
+    const int dx = kStepX[i], dy = kStepY[i];
+    const int nx = x + dx, ny = y + dy;
+    if (!empty_point(e, nx, ny)) continue;
+    add_face_point(e, nx, ny);
+    // The points beside the step, across its line (off the board reads empty).
+    const int px = dx == 0 ? 1 : 0, py = dx == 0 ? 0 : 1;
+    if (empty_point(e, nx + dx, ny + dy) && e.pan[nx + px][ny + py] == 0 &&
+        e.pan[nx - px][ny - py] == 0)
+      add_face_point(e, nx + dx, ny + dy);
+    if (dx == 0) {
+      if (empty_point(e, x - 1, ny) && e.pan[x - 1][y] == 0) add_face_point(e, x - 1, ny);
+      if (empty_point(e, x + 1, ny) && e.pan[x + 1][y] == 0) add_face_point(e, x + 1, ny);
+    }
+  }
+}
+
+void add_stones_near_point(GoEngine& e, int x, int y) {
+  auto add = [&](int px, int py) {
+    if (on_board(px, py) && e.pan[px][py] != 0) add_face_point(e, px, py);
+  };
+  add(x, y);
+  each_neighbour(x, y, add);
+  for (int i = 0; i < 4; ++i) add(x + 2 * kStepX[i], y + 2 * kStepY[i]);
+  add(x - 1, y - 1);
+  add(x + 1, y - 1);
+  add(x - 1, y + 1);
+  add(x + 1, y + 1);
+}
+
+void add_face_area_x(GoEngine& e, int x, int y) {
+  add_face_point(e, x, y);
+  for (int dy = 1; dy >= -1; dy -= 2) {
+    add_if_empty(e, x, y + dy);
+    const bool a = empty_point(e, x - 1, y + dy);
+    const bool b = e.pan[x - 1][y] != 0 && x == 19;
+    if (a && !b && (e.pan[x - 1][y] == 0 || e.pan[x + 1][y + dy] == 0)) add_face_point(e, x - 1, y + dy);
+    if (!(a && b) && empty_point(e, x + 1, y + dy) && (e.pan[x + 1][y] == 0 || a))
+      add_face_point(e, x + 1, y + dy);
+  }
+  add_if_empty(e, x + 1, y);
+  add_if_empty(e, x - 1, y);
+}
+
+void add_face_area_y(GoEngine& e, int x, int y) {
+  add_face_point(e, x, y);
+  add_if_empty(e, x, y + 1);
+  add_if_empty(e, x, y - 1);
+  for (int dx = 1; dx >= -1; dx -= 2) {
+    add_if_empty(e, x + dx, y);
+    const bool a = empty_point(e, x + dx, y - 1);
+    const bool b = e.pan[x][y - 1] != 0 && y == 19;
+    if (a && !b && (e.pan[x][y - 1] == 0 || e.pan[x + dx][y + 1] == 0)) add_face_point(e, x + dx, y - 1);
+    if (!(a && b) && empty_point(e, x + dx, y + 1) && (e.pan[x][y + 1] == 0 || a))
+      add_face_point(e, x + dx, y + 1);
+  }
+}
+
+void collect_dol_faces2(GoEngine& e, int d) {
+  e.point_list.count = 0;
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_and_faces(e, x, y); });
+}
+
+void collect_dol_faces3(GoEngine& e, int d) {
+  e.point_list.count = 0;
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_faces2(e, x, y); });
+}
+
+void collect_dol_face_areas(GoEngine& e, int d) {
+  e.point_list.count = 0;
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (!empty_point(e, nx, ny)) return;
+      if (nx == x) {
+        add_face_area_y(e, nx, ny);
+      } else {
+        add_face_area_x(e, nx, ny);
+      }
+    });
+  });
+}
+
+void collect_dol_face_reach(GoEngine& e, int d) {
+  each_dol_liberty(e, d, [&](int x, int y) {
+    add_face_point(e, x, y);
+    add_faces_square_via(e, x, y);
+  });
+}
+
+void collect_dol_face_squares(GoEngine& e, int d) {
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_square(e, x, y); });
+}
+
+void collect_mal_faces(GoEngine& e, int m) {
+  each_mal_liberty(e, m, [&](int x, int y) { add_face_point(e, x, y); });
+}
+
+void collect_mal_face_squares(GoEngine& e, int m) {
+  each_mal_liberty(e, m, [&](int x, int y) { add_point_square(e, x, y); });
+}
+
+void collect_dol_squares_via(GoEngine& e, int d) {
+  each_dol_liberty(e, d, [&](int x, int y) { add_square_via_faces(e, x, y); });
+}
+
+void collect_mal_squares_via(GoEngine& e, int m) {
+  each_mal_liberty(e, m, [&](int x, int y) { add_square_via_faces(e, x, y); });
+}
+
+void collect_dol_faces_diag(GoEngine& e, int d) {
+  each_dol_stone(e, d, [&](int x, int y) {
+    for (int i = 0; i < 4; ++i) {
+      const int dx = kStepX[i], dy = kStepY[i];
+      const int nx = x + dx, ny = y + dy;
+      if (!empty_point(e, nx, ny)) continue;
+      add_face_point(e, nx, ny);
+      if (dx == 0) {
+        add_if_empty(e, x - 1, ny);
+        add_if_empty(e, x + 1, ny);
+      } else {
+        add_if_empty(e, nx, y - 1);
+        add_if_empty(e, nx, y + 1);
+      }
+    }
+  });
+}
+
+// ---- liberty and eye gains ----
+
+void enemy_faces_except(GoEngine& e, int d, int n, const int excluded[]) {
+  e.found_count = 0;
+  dol_side_enemy_cross(e, d);
+  int enemies[kFoundCap];
+  const int count = e.found_count;
+  for (int i = 1; i <= count; ++i) enemies[i] = e.found_list[i];
+  for (int i = 1; i <= count; ++i) {
+    bool skip = false;
+    for (int k = 1; k <= n; ++k) skip = skip || excluded[k] == enemies[i];
+    if (!skip) collect_dol_faces(e, enemies[i]);
+  }
+}
+
+void adjacent_enemy_dols_to_list(GoEngine& e, int d, int list[]) {
+  if (!valid_dol(d)) return;
+  const int c = -e.color_of_dol[d];
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) { add_cell_dol_to_list(e, nx, ny, c, list); });
+  });
+}
+
+float area_safety_factor(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 1.0f;
+  e.point_list.count = 0;
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) {
+    if (nx == x) {
+      add_face_area_y(e, nx, ny);
+    } else {
+      add_face_area_x(e, nx, ny);
+    }
+  });
+  e.found_count = 0;
+  for (int i = 1; i <= e.point_list.count; ++i)
+    side_mal_cross(e, colour, e.point_list.x[i], e.point_list.y[i]);
+  if (e.found_count == 0) return 1.0f;
+  float s = 0.0f;
+  for (int i = 1; i <= e.found_count; ++i) {
+    const int m = e.found_list[i];
+    if (valid_mal(m) && e.mal_ptr(m)->saf > s) s = e.mal_ptr(m)->saf;
+  }
+  return s < 0.045f ? 15.0f * s + 0.25f : 1.0f;
+}
+
+int max_face_after_move(GoEngine& e, int d) {
+  if (!valid_dol(d)) return 0;
+  const int c = e.color_of_dol[d];
+  int best = e.dol_face[d];
+  int xs[kPointListCap], ys[kPointListCap];
+  xs[0] = 0;
+  collect_dol_faces_into(e, d, xs, ys);
+  for (int i = 1; i <= xs[0]; ++i) {
+    const int f = make_face1(e, c, xs[i], ys[i]);
+    if (f > best) best = f;
+  }
+  return best;
+}
+
+}  // namespace tavik

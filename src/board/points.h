@@ -1,0 +1,87 @@
+// Small point and stone helpers shared by the board core.
+#pragma once
+
+#include "board/engine.h"
+#include "board/trace.h"
+
+namespace tavik {
+
+// Whether (x,y) is a playing point (1..19 both).
+inline bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+
+// Whether a chain id indexes the chain tables.
+inline bool valid_dol(int d) { return d >= 0 && d < kDolCap; }
+// Whether a group id indexes the group tables.
+inline bool valid_mal(int m) { return m >= 0 && m < kMalCap; }
+
+// Steps to the four neighbours in the usual query order: (x,y+1), (x,y-1), (x+1,y), (x-1,y).
+inline constexpr int kStepX[4] = {0, 0, 1, -1};
+inline constexpr int kStepY[4] = {1, -1, 0, 0};
+// The order (x-1,y), (x+1,y), (x,y-1), (x,y+1) of stone placement and ko tests.
+inline constexpr int kJoinX[4] = {-1, 1, 0, 0};
+inline constexpr int kJoinY[4] = {0, 0, -1, 1};
+// The order (x+1,y), (x-1,y), (x,y+1), (x,y-1) of the atari lists and save slots.
+inline constexpr int kSlotX[4] = {1, -1, 0, 0};
+inline constexpr int kSlotY[4] = {0, 0, 1, -1};
+
+// Calls f(nx, ny) for the four neighbours in the usual query order.
+template <class F>
+inline void each_neighbour(int x, int y, F f) {
+  for (int i = 0; i < 4; ++i) f(x + kStepX[i], y + kStepY[i]);
+}
+
+// Calls f(x, y) for every stone of chain d in joining order.
+template <class F>
+inline void each_dol_stone(const GoEngine& e, int d, F f) {
+  if (!valid_dol(d)) {
+    debug_trace("error in chain id %d", d);
+    return;
+  }
+  const DolRecord* r = e.dol_ptr(d);
+  const int n = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  for (int k = 1; k <= n; ++k) f(r->stone_x[k], r->stone_y[k]);
+}
+
+// Calls f(x, y) for every stone of group m in its list order.
+template <class F>
+inline void each_mal_stone(const GoEngine& e, int m, F f) {
+  if (!valid_mal(m)) {
+    debug_trace("error in group id %d", m);
+    return;
+  }
+  const MalRecord* r = e.mal_ptr(m);
+  const int n = e.mal_stones[m] < kStoneCap ? e.mal_stones[m] : kStoneCap - 1;
+  for (int k = 1; k <= n; ++k) f(r->mal_stone_x[k], r->mal_stone_y[k]);
+}
+
+// Calls f(lx, ly) for each empty on-board neighbour of each stone of chain d
+// (a liberty shared by two stones is visited twice).
+template <class F>
+inline void each_dol_liberty(const GoEngine& e, int d, F f) {
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (on_board(nx, ny) && e.pan[nx][ny] == 0) f(nx, ny);
+    });
+  });
+}
+
+// The same for the stones of group m.
+template <class F>
+inline void each_mal_liberty(const GoEngine& e, int m, F f) {
+  each_mal_stone(e, m, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (on_board(nx, ny) && e.pan[nx][ny] == 0) f(nx, ny);
+    });
+  });
+}
+
+// The liberties of the chain on the stone at (x,y) (0 for an empty point).
+inline int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[e.dol_pan[x][y]]; }
+
+// The safety of the group of chain d.
+inline float dol_group_saf(const GoEngine& e, int d) {
+  const int m = e.mal_dol[d];
+  return valid_mal(m) ? e.mal_ptr(m)->saf : 0.0f;
+}
+
+}  // namespace tavik

@@ -1,0 +1,803 @@
+#include "board/queries.h"
+
+#include "board/points.h"
+
+namespace tavik {
+
+namespace {
+
+// The chain-id map and the group-id map: the point primitives are written
+// once and read either.
+using IdMap = IntMap GoEngine::*;
+constexpr IdMap kDols = &GoEngine::dol_pan;
+constexpr IdMap kMals = &GoEngine::mal_pan;
+
+// Colour 0 matches no point: it is taken as 2.
+int query_colour(int c, const char* text) {
+  if (c != 0) return c;
+  debug_trace(text);
+  return 2;
+}
+
+// Adds the id of the stone on (x,y) when it holds colour c.
+template <IdMap Ids>
+void add_if(GoEngine& e, int c, int x, int y) {
+  if (e.pan[x][y] == c && (e.*Ids)[x][y] != 0) add_found_id(e, (e.*Ids)[x][y]);
+}
+
+template <IdMap Ids>
+void cross_at(GoEngine& e, int c, int x, int y) {
+  add_if<Ids>(e, c, x, y);
+  each_neighbour(x, y, [&](int nx, int ny) { add_if<Ids>(e, c, nx, ny); });
+}
+
+// One neighbour of a diagonal search: its id when it holds c, else, when it
+// is empty, the ids on the two points beside it that are diagonal to (x,y).
+template <IdMap Ids>
+void diag_step(GoEngine& e, int c, int x, int y, int dx, int dy) {
+  const int nx = x + dx, ny = y + dy;
+  if (e.pan[nx][ny] == c) {
+    add_if<Ids>(e, c, nx, ny);
+  } else if (e.pan[nx][ny] == 0) {
+    if (dx == 0) {
+      add_if<Ids>(e, c, x - 1, ny);
+      add_if<Ids>(e, c, x + 1, ny);
+    } else {
+      add_if<Ids>(e, c, nx, y - 1);
+      add_if<Ids>(e, c, nx, y + 1);
+    }
+  }
+}
+
+template <IdMap Ids>
+void diag_at(GoEngine& e, int c, int x, int y) {
+  add_if<Ids>(e, c, x, y);
+  for (int i = 0; i < 4; ++i) diag_step<Ids>(e, c, x, y, kStepX[i], kStepY[i]);
+}
+
+// The ids of c on the neighbours; each empty on-board neighbour is expanded.
+template <IdMap Ids, class Expand>
+void jump_at(GoEngine& e, int c, int x, int y, Expand expand) {
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (e.pan[nx][ny] == c) {
+      add_if<Ids>(e, c, nx, ny);
+    } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+      expand(e, c, nx, ny);
+    }
+  });
+}
+
+template <IdMap Ids>
+void square_at(GoEngine& e, int c, int x, int y) {
+  for (int i = x - 1; i <= x + 1; ++i)
+    for (int j = y - 1; j <= y + 1; ++j) add_if<Ids>(e, c, i, j);
+}
+
+// The "next to and at each liberty" scan: for each stone and each neighbour,
+// a stone of c adds its id, an empty on-board neighbour is expanded.
+template <IdMap Ids, class Each, class Expand>
+void touching_then_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
+  each_stone([&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == c) {
+        add_if<Ids>(e, c, nx, ny);
+      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+        expand(e, c, nx, ny);
+      }
+    });
+  });
+}
+
+// Expansion at each liberty only.
+template <class Each, class Expand>
+void at_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
+  each_stone([&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) expand(e, c, nx, ny);
+    });
+  });
+}
+
+auto dol_stones_of(GoEngine& e, int d) {
+  return [&e, d](auto f) { each_dol_stone(e, d, f); };
+}
+auto mal_stones_of(GoEngine& e, int m) {
+  return [&e, m](auto f) { each_mal_stone(e, m, f); };
+}
+
+int own_of_dol(const GoEngine& e, int d) { return valid_dol(d) ? e.color_of_dol[d] : 0; }
+int own_of_mal(const GoEngine& e, int m) { return valid_mal(m) ? e.color_of_mal[m] : 0; }
+
+// Removes an id from the found set: the last entry takes its place.
+void remove_found_swap(GoEngine& e, int id) {
+  for (int i = 1; i <= e.found_count; ++i) {
+    if (e.found_list[i] == id) {
+      e.found_list[i] = e.found_list[e.found_count];
+      --e.found_count;
+      return;
+    }
+  }
+}
+
+// Removes an id from the found set: the later entries move up one place.
+void remove_found_shift(GoEngine& e, int id) {
+  for (int i = 1; i <= e.found_count; ++i) {
+    if (e.found_list[i] == id) {
+      for (int j = i; j < e.found_count; ++j) e.found_list[j] = e.found_list[j + 1];
+      --e.found_count;
+      return;
+    }
+  }
+}
+
+bool found_has(const GoEngine& e, int id) {
+  for (int i = 1; i <= e.found_count; ++i)
+    if (e.found_list[i] == id) return true;
+  return false;
+}
+
+// Whether (x,y) holds a stone of colour whose chain has at least 2 liberties.
+bool safe_stone(const GoEngine& e, int x, int y, int colour) {
+  return on_board(x, y) && e.pan[x][y] == colour && libs_at(e, x, y) >= 2;
+}
+
+// The safe stones of colour in the 3x3 square (clipped to the board).
+int safe_in_square3(const GoEngine& e, int x, int y, int colour) {
+  int n = 0;
+  for (int i = x - 1; i <= x + 1; ++i)
+    for (int j = y - 1; j <= y + 1; ++j) n += safe_stone(e, i, j, colour);
+  return n;
+}
+
+}  // namespace
+
+// ---- the found set and id lists ----
+
+void add_found_id(GoEngine& e, int id) {
+  if (found_has(e, id)) return;
+  if (e.found_count >= kFoundCap - 1) {
+    debug_trace("found set full");
+    return;
+  }
+  e.found_list[++e.found_count] = id;
+}
+
+void add_unique_to_list(int list[], int id) {
+  for (int i = 1; i <= list[0]; ++i)
+    if (list[i] == id) return;
+  if (list[0] >= kFoundCap - 1) {
+    debug_trace("id list full");
+    return;
+  }
+  list[++list[0]] = id;
+}
+
+void add_cell_dol_to_list(GoEngine& e, int x, int y, int colour, int list[]) {
+  if (e.pan[x][y] == colour && e.dol_pan[x][y] != 0) add_unique_to_list(list, e.dol_pan[x][y]);
+}
+
+// ---- point primitives ----
+
+void side_dol_cross(GoEngine& e, int c, int x, int y) {
+  cross_at<kDols>(e, query_colour(c, "could be error but not sure"), x, y);
+}
+
+void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
+  c = query_colour(c, "could be error but not sure");
+  auto add = [&](int px, int py) {
+    if (e.pan[px][py] == c && e.dol_pan[px][py] != 0 && libs_at(e, px, py) == n)
+      add_found_id(e, e.dol_pan[px][py]);
+  };
+  add(x, y);
+  each_neighbour(x, y, add);
+}
+
+void side_dol_diag(GoEngine& e, int c, int x, int y) {
+  diag_at<kDols>(e, query_colour(c, "could be error but not sure"), x, y);
+}
+
+void side_dol_jump(GoEngine& e, int c, int x, int y) {
+  jump_at<kDols>(e, query_colour(c, "could be error but not sure"), x, y, cross_at<kDols>);
+}
+
+void side_dol_jump_diag(GoEngine& e, int c, int x, int y) {
+  jump_at<kDols>(e, query_colour(c, "could be error but not sure"), x, y, diag_at<kDols>);
+}
+
+void side_dol_jump2_diag(GoEngine& e, int c, int x, int y) {
+  jump_at<kDols>(e, query_colour(c, "could be error but not sure"), x, y, side_dol_jump_diag);
+}
+
+void side_mal_cross(GoEngine& e, int c, int x, int y) {
+  cross_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y);
+}
+
+void side_mal_square(GoEngine& e, int c, int x, int y) {
+  square_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y);
+}
+
+void side_mal_diag(GoEngine& e, int c, int x, int y) {
+  diag_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y);
+}
+
+void side_mal_jump(GoEngine& e, int c, int x, int y) {
+  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, cross_at<kMals>);
+}
+
+void side_mal_jump_diag(GoEngine& e, int c, int x, int y) {
+  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, diag_at<kMals>);
+}
+
+void sideMal5(GoEngine& e, int c, int x, int y) {
+  jump_at<kMals>(e, query_colour(c, "could be error but not sure, sideMal5"), x, y,
+                 side_mal_jump_diag);
+}
+
+// ---- chain wrappers ----
+
+void dol_side_enemy_cross(GoEngine& e, int d) {
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_cross(e, c, x, y); });
+}
+
+int count_dol_side_enemy_cross(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_cross(e, d);
+  return e.found_count;
+}
+
+void dol_side_enemy_diag(GoEngine& e, int d) {
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_diag(e, c, x, y); });
+}
+
+void dol_side_enemy_jump(GoEngine& e, int d) {
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump(e, c, x, y); });
+}
+
+void dol_side_enemy_jump_diag(GoEngine& e, int d) {
+  e.found_count = 0;
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump_diag(e, c, x, y); });
+}
+
+void dol_side_enemy_libs(GoEngine& e, int d, int n) {
+  e.found_count = 0;
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == c) {
+        if (libs_at(e, nx, ny) == n) add_if<kDols>(e, c, nx, ny);
+      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+        side_dol_cross_libs(e, c, nx, ny, n);
+      }
+    });
+  });
+}
+
+void dol_side_enemy_far(GoEngine& e, int d) {
+  const int c = -own_of_dol(e, d);
+  // A point beyond an empty neighbour: expanded when empty, else added when it holds c.
+  auto beyond = [&](int px, int py) {
+    if (on_board(px, py) && e.pan[px][py] == 0) {
+      side_dol_cross(e, c, px, py);
+    } else {
+      add_if<kDols>(e, c, px, py);
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    for (int i = 0; i < 4; ++i) {
+      const int dx = kStepX[i], dy = kStepY[i];
+      const int px = x + dx, py = y + dy;
+      if (e.pan[px][py] == c) {
+        add_if<kDols>(e, c, px, py);
+        continue;
+      }
+      if (e.pan[px][py] != 0 || !on_board(px, py)) continue;
+      const int sx = x + 2 * dx, sy = y + 2 * dy;
+      if (on_board(sx, sy)) beyond(sx, sy);
+      if (dx == 0) {
+        beyond(x + 1, py);
+        beyond(x - 1, py);
+      } else {
+        beyond(px, y + 1);
+        beyond(px, y - 1);
+      }
+    }
+  });
+}
+
+void dol_side_own_jump(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump(e, c, x, y); });
+}
+
+void dol_side_own_jump_diag(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump_diag(e, c, x, y); });
+}
+
+void dol_side_own_jump_others(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_own_jump(e, d);
+  remove_found_swap(e, d);
+}
+
+void dol_side_shared_face(GoEngine& e, int d) {
+  e.found_count = 0;
+  at_liberties(e, own_of_dol(e, d), dol_stones_of(e, d), side_dol_cross);
+  remove_found_swap(e, d);
+}
+
+void dol_side_shared_face_self(GoEngine& e, int d) {
+  at_liberties(e, own_of_dol(e, d), dol_stones_of(e, d), side_dol_cross);
+  add_found_id(e, d);
+}
+
+void dol_side_shared_enemy(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_jump(e, d);
+  int enemies[kFoundCap];
+  const int n = e.found_count;
+  for (int i = 1; i <= n; ++i) enemies[i] = e.found_list[i];
+  e.found_count = 0;
+  for (int i = 1; i <= n; ++i) dol_side_enemy_jump(e, enemies[i]);
+  remove_found_shift(e, d);
+}
+
+void dol_side_enemy_mals_cross_add(GoEngine& e, int d) {
+  touching_then_liberties<kMals>(e, -own_of_dol(e, d), dol_stones_of(e, d), side_mal_cross);
+}
+
+void dol_side_enemy_mals_cross(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_mals_cross_add(e, d);
+}
+
+void dol_side_enemy_mals_square_add(GoEngine& e, int d) {
+  touching_then_liberties<kMals>(e, -own_of_dol(e, d), dol_stones_of(e, d), side_mal_square);
+}
+
+void dol_side_enemy_mals_square(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_mals_square_add(e, d);
+}
+
+void dol_side_enemy_mals_jump(GoEngine& e, int d) {
+  e.found_count = 0;
+  touching_then_liberties<kMals>(e, -own_of_dol(e, d), dol_stones_of(e, d), side_mal_jump);
+}
+
+void dol_side_enemy_mals_jump_diag(GoEngine& e, int d) {
+  e.found_count = 0;
+  touching_then_liberties<kMals>(e, -own_of_dol(e, d), dol_stones_of(e, d), side_mal_jump_diag);
+}
+
+void dol_side_own_mals_jump(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_mal_jump(e, c, x, y); });
+}
+
+void dol_side_own_mals_jump_diag(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) { side_mal_jump_diag(e, c, x, y); });
+}
+
+void dol_area_own_mals_square(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) {
+    side_mal_square(e, c, x, y);
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) side_mal_square(e, c, nx, ny);
+    });
+  });
+}
+
+void dol_area_own_mals_jump_diag(GoEngine& e, int d) {
+  const int c = own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) {
+    side_mal_jump_diag(e, c, x, y);
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) side_mal_jump_diag(e, c, nx, ny);
+    });
+  });
+}
+
+// ---- group wrappers ----
+
+void mal_side_enemy_mals_diag_add(GoEngine& e, int m) {
+  touching_then_liberties<kMals>(e, -own_of_mal(e, m), mal_stones_of(e, m), side_mal_diag);
+}
+
+void mal_side_enemy_mals_diag(GoEngine& e, int m) {
+  e.found_count = 0;
+  mal_side_enemy_mals_diag_add(e, m);
+}
+
+void mal_side_enemy_mals_jump(GoEngine& e, int m) {
+  e.found_count = 0;
+  const int c = -own_of_mal(e, m);
+  each_mal_stone(e, m, [&](int x, int y) { side_mal_jump(e, c, x, y); });
+}
+
+void mal_side_enemy_mals_jump2(GoEngine& e, int m) {
+  const int own = own_of_mal(e, m);
+  const int c = -own;
+  each_mal_stone(e, m, [&](int x, int y) {
+    for (int i = 0; i < 4; ++i) {
+      const int dx = kStepX[i], dy = kStepY[i];
+      const int ax = x + dx, ay = y + dy;          // the first point of the pair
+      const int bx = x + 2 * dx, by = y + 2 * dy;  // the point beyond it
+      if (e.pan[ax][ay] == c) {
+        add_if<kMals>(e, c, ax, ay);
+        continue;
+      }
+      if (!on_board(bx, by) || e.pan[ax][ay] != 0 || e.pan[bx][by] != 0) continue;
+      const int px = dx == 0 ? 1 : 0, py = dx == 0 ? 0 : 1;  // across the line
+      const bool plus_closed = e.pan[ax + px][ay + py] == own || e.pan[bx + px][by + py] == own;
+      const bool minus_closed = e.pan[ax - px][ay - py] == own || e.pan[bx - px][by - py] == own;
+      if (!(plus_closed && minus_closed)) side_mal_diag(e, c, bx, by);
+    }
+  });
+}
+
+void mal_side_own_mals_diag(GoEngine& e, int m) {
+  e.found_count = 0;
+  touching_then_liberties<kMals>(e, own_of_mal(e, m), mal_stones_of(e, m), side_mal_diag);
+}
+
+void mal_side_own_mals_diag_add(GoEngine& e, int m) {
+  at_liberties(e, own_of_mal(e, m), mal_stones_of(e, m), side_mal_diag);
+}
+
+void mal_side_own_mals_jump(GoEngine& e, int m) {
+  at_liberties(e, own_of_mal(e, m), mal_stones_of(e, m), side_mal_jump);
+}
+
+void mal_side_enemy_dols_cross(GoEngine& e, int m) {
+  e.found_count = 0;
+  touching_then_liberties<kDols>(e, -own_of_mal(e, m), mal_stones_of(e, m), side_dol_cross);
+}
+
+void mal_side_enemy_dols_diag(GoEngine& e, int m) {
+  e.found_count = 0;
+  touching_then_liberties<kDols>(e, -own_of_mal(e, m), mal_stones_of(e, m), side_dol_diag);
+}
+
+void mal_side_enemy_dols_for_mal(GoEngine& e, int m) {
+  mal_side_enemy_dols_diag(e, m);
+  if (!valid_mal(m) || e.mal_ptr(m)->life_code == 3 || m > e.real_malnumber) return;
+  int kept = 0;
+  for (int i = 1; i <= e.found_count; ++i) {
+    const int d = e.found_list[i];
+    if (e.dol_read_mal[d] == m || e.dol_read_mal[d] == 0) e.found_list[++kept] = d;
+  }
+  e.found_count = kept;
+}
+
+void mal_side_enemy_dols_jump_diag(GoEngine& e, int m) {
+  e.found_count = 0;
+  touching_then_liberties<kDols>(e, -own_of_mal(e, m), mal_stones_of(e, m), side_dol_jump_diag);
+}
+
+void mal_side_own_dols_jump_diag(GoEngine& e, int m) {
+  e.found_count = 0;
+  at_liberties(e, own_of_mal(e, m), mal_stones_of(e, m), side_dol_jump_diag);
+}
+
+namespace {
+// Resets; the ids of the stones on the points where the group's zone holds mark.
+template <IdMap Ids>
+void zone_ids(GoEngine& e, int m, int mark) {
+  e.found_count = 0;
+  if (!valid_mal(m)) return;
+  const MalRecord* r = e.mal_ptr(m);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (r->zone[x][y] == mark && e.pan[x][y] != 0 && (e.*Ids)[x][y] != 0)
+        add_found_id(e, (e.*Ids)[x][y]);
+}
+}  // namespace
+
+void mal_grid_mals(GoEngine& e, int m) { zone_ids<kMals>(e, m, 3); }
+
+void mal_grid_enemy_dols(GoEngine& e, int m) { zone_ids<kDols>(e, m, -1); }
+
+// ---- counters ----
+
+int count_safe_neighbours(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  int n = 0;
+  each_neighbour(x, y, [&](int nx, int ny) { n += safe_stone(e, nx, ny, colour); });
+  return n;
+}
+
+int count_safe_cross(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  return safe_stone(e, x, y, colour) + count_safe_neighbours(e, x, y, colour);
+}
+
+int count_colour_cross(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  int n = e.pan[x][y] == colour;
+  each_neighbour(x, y, [&](int nx, int ny) { n += on_board(nx, ny) && e.pan[nx][ny] == colour; });
+  return n;
+}
+
+int count_safe_square3(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  return safe_in_square3(e, x, y, colour);
+}
+
+int count_safe_square3_plus(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  return safe_in_square3(e, x, y, colour) + safe_stone(e, x - 2, y, colour) +
+         safe_stone(e, x + 2, y, colour) + safe_stone(e, x, y - 2, colour) +
+         safe_stone(e, x, y + 2, colour);
+}
+
+int count_safe_square5(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return 0;
+  int n = safe_in_square3(e, x, y, colour);
+  for (int k = -1; k <= 1; ++k) {
+    n += safe_stone(e, x - 2, y + k, colour) + safe_stone(e, x + 2, y + k, colour);
+    n += safe_stone(e, x + k, y - 2, colour) + safe_stone(e, x + k, y + 2, colour);
+  }
+  return n;
+}
+
+int count_safe_square3_any(GoEngine& e, int x, int y) {
+  if (!on_board(x, y)) return 0;
+  return safe_in_square3(e, x, y, 1) + safe_in_square3(e, x, y, -1);
+}
+
+// ---- lists and single-purpose queries ----
+
+void point_neighbour_dols(GoEngine& e, int x, int y, int colour, int list[]) {
+  list[0] = 0;
+  for (int i = 0; i < 4; ++i) add_cell_dol_to_list(e, x + kSlotX[i], y + kSlotY[i], colour, list);
+}
+
+void point_neighbour_dols_add(GoEngine& e, int colour, int x, int y, int list[]) {
+  each_neighbour(x, y, [&](int nx, int ny) { add_cell_dol_to_list(e, nx, ny, colour, list); });
+}
+
+void dol_enemy_dols_to_list(GoEngine& e, int d, int list[]) {
+  const int c = -own_of_dol(e, d);
+  each_dol_stone(e, d, [&](int x, int y) {
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (e.pan[nx][ny] == c) {
+        add_cell_dol_to_list(e, nx, ny, c, list);
+      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+        point_neighbour_dols_add(e, c, nx, ny, list);
+      }
+    });
+  });
+}
+
+namespace {
+// Copies the found set into a caller's list, count first.
+void found_to_list(const GoEngine& e, int list[]) {
+  list[0] = 0;
+  for (int i = 1; i <= e.found_count && i < kFoundCap; ++i) list[++list[0]] = e.found_list[i];
+}
+}  // namespace
+
+void dol_list_side_enemy_jump(GoEngine& e, int out[], const int in[]) {
+  e.found_count = 0;
+  for (int i = 1; i <= in[0]; ++i) add_found_id(e, in[i]);
+  for (int i = 1; i <= in[0]; ++i) dol_side_enemy_jump(e, in[i]);
+  found_to_list(e, out);
+}
+
+void point_dols_square5_mal(GoEngine& e, int x, int y, int m, int list[]) {
+  e.found_count = 0;
+  for (int i = x - 2; i <= x + 2; ++i)
+    for (int j = y - 2; j <= y + 2; ++j)
+      if (on_board(i, j) && e.pan[i][j] != 0) add_if<kDols>(e, e.pan[i][j], i, j);
+  if (valid_mal(m)) {
+    const MalRecord* r = e.mal_ptr(m);
+    const int n = e.mal_dol_count[m] < kMalDolCap ? e.mal_dol_count[m] : kMalDolCap - 1;
+    for (int k = 1; k <= n; ++k) {
+      const int d = r->mal_dols[k];
+      if (valid_dol(d) && e.dol_stones[d] > 0) add_found_id(e, d);
+    }
+  }
+  found_to_list(e, list);
+}
+
+void point_dols_square5(GoEngine& e, int x, int y, int list[]) {
+  list[0] = 0;
+  for (int i = x - 2; i <= x + 2; ++i)
+    for (int j = y - 2; j <= y + 2; ++j)
+      if (on_board(i, j) && e.pan[i][j] != 0) add_cell_dol_to_list(e, i, j, e.pan[i][j], list);
+}
+
+void point_mals_square3(GoEngine& e, int x, int y, int c) {
+  e.found_count = 0;
+  c = query_colour(c, "could be error but not sure");
+  for (int i = x - 1; i <= x + 1; ++i)
+    for (int j = y - 1; j <= y + 1; ++j)
+      if (on_board(i, j)) add_if<kMals>(e, c, i, j);
+}
+
+void point_mals_diag(GoEngine& e, int x, int y, int c) {
+  e.found_count = 0;
+  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, side_mal_diag);
+}
+
+void point_mals_cross(GoEngine& e, int x, int y, int c) {
+  e.found_count = 0;
+  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, side_mal_cross);
+}
+
+void point_mals_square5_to_list(GoEngine& e, int x, int y, int list[], int c) {
+  for (int i = x - 2; i <= x + 2; ++i)
+    for (int j = y - 2; j <= y + 2; ++j)
+      if (on_board(i, j) && e.pan[i][j] == c && c != 0 && e.mal_pan[i][j] != 0)
+        add_unique_to_list(list, e.mal_pan[i][j]);
+}
+
+namespace {
+// The chain on (x,y) when it is of colour c, other than d, with at least
+// min_libs liberties and a group safer than 0.12; else 0.
+int usable_neighbour(const GoEngine& e, int x, int y, int c, int d, int min_libs) {
+  if (e.pan[x][y] != c || c == 0) return 0;
+  const int n = e.dol_pan[x][y];
+  if (n == 0 || n == d || e.dol_face[n] < min_libs) return 0;
+  return dol_group_saf(e, n) > 0.12f ? n : 0;
+}
+}  // namespace
+
+int weak_adjacent_dol(GoEngine& e, int x, int y, int d) {
+  if (!on_board(x, y)) return 0;
+  const int c = own_of_dol(e, d);
+  for (int i = 0; i < 4; ++i) {
+    const int n = usable_neighbour(e, x + kJoinX[i], y + kJoinY[i], c, d, 2);
+    if (n != 0 && e.dol_face[n] == 2) return n;
+  }
+  return 0;
+}
+
+int weakest_adjacent_dol(GoEngine& e, int x, int y, int d) {
+  if (!on_board(x, y)) return 0;
+  const int c = own_of_dol(e, d);
+  int best = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int n = usable_neighbour(e, x + kJoinX[i], y + kJoinY[i], c, d, 2);
+    if (n != 0 && (best == 0 || e.dol_face[n] < e.dol_face[best])) best = n;
+  }
+  return best;
+}
+
+bool mal_on_mal_grid(GoEngine& e, int a, int b) {
+  if (!valid_mal(b)) return false;
+  const MalRecord* rb = e.mal_ptr(b);
+  bool on = false;
+  each_mal_stone(e, a, [&](int x, int y) { on = on || rb->zone[x][y] == 3; });
+  return on;
+}
+
+float stage_damp_value(GoEngine& e, float v) {
+  const float stage = e.move_number < 201 ? e.move_number * 0.005f : 1.0f;
+  const float f = stage * 0.6f + 0.4f;
+  return v <= 1200.0f ? f * v : f * 1200.0f + (v - 1200.0f);
+}
+
+namespace {
+// The largest and smallest group safety of the chains in the found set.
+float found_max_saf(const GoEngine& e) {
+  if (e.found_count == 0) return 1.0f;
+  float s = 0.0f;
+  for (int i = 1; i <= e.found_count; ++i) {
+    const float v = dol_group_saf(e, e.found_list[i]);
+    if (v > s) s = v;
+  }
+  return s;
+}
+float found_min_saf(const GoEngine& e) {
+  if (e.found_count == 0) return 0.0f;
+  float s = 1.0f;
+  for (int i = 1; i <= e.found_count; ++i) {
+    const float v = dol_group_saf(e, e.found_list[i]);
+    if (v < s) s = v;
+  }
+  return s;
+}
+}  // namespace
+
+float dead_area_factor(GoEngine& e, int x, int y) {
+  const int c = e.cur_side;
+  e.found_count = 0;
+  side_dol_jump_diag(e, c, x, y);
+  const int qc = query_colour(c, "could be error but not sure");
+  add_if<kDols>(e, qc, x - 1, y - 1);
+  add_if<kDols>(e, qc, x + 1, y - 1);
+  add_if<kDols>(e, qc, x - 1, y + 1);
+  add_if<kDols>(e, qc, x + 1, y + 1);
+  const float s = found_max_saf(e);
+  if (s < 0.04f) return (s + 0.01f) * 20.0f;
+  const float m = found_min_saf(e);
+  if (m <= 0.92f) return 1.0f;
+  e.found_count = 0;
+  side_dol_jump_diag(e, -c, x, y);
+  const float en = found_max_saf(e);
+  if (en >= 0.04f) return 1.0f;
+  const float v = en + 0.5f - 0.5f * m;
+  return v < 0.04f ? (v + 0.01f) * 20.0f : 1.0f;
+}
+
+void max_near_dol_value(GoEngine& e, int d, const int list[], float table[]) {
+  if (!valid_dol(d) || e.dol_stones[d] <= 0) {
+    debug_trace("error in max_near_dol_value %d", d);
+    return;
+  }
+  // Chains opened by trial stones count 0.
+  auto value = [&](int c) { return c > e.real_dolnumber ? 0.0f : table[c]; };
+  const DolRecord* r = e.dol_ptr(d);
+  const int c = own_of_dol(e, d);
+  e.found_count = 0;
+  if (list[0] > 0) {
+    const int last = e.dol_stones[d];
+    side_dol_jump_diag(e, c, r->stone_x[last], r->stone_y[last]);
+    float v = 0.0f;
+    for (int i = 1; i <= e.found_count; ++i) v = value(e.found_list[i]) > v ? value(e.found_list[i]) : v;
+    for (int i = 1; i <= list[0]; ++i) v = value(list[i]) > v ? value(list[i]) : v;
+    table[d] = v;
+    return;
+  }
+  side_dol_jump_diag(e, c, r->stone_x[1], r->stone_y[1]);
+  if (e.found_count == 0 || (e.found_count == 1 && e.found_list[1] > e.real_dolnumber)) {
+    table[d] = 1.0f;
+    return;
+  }
+  float v = 0.0f;
+  for (int i = 1; i <= e.found_count; ++i) v = value(e.found_list[i]) > v ? value(e.found_list[i]) : v;
+  table[d] = v;
+}
+
+bool own_dol_near(GoEngine& e, int a, int b) {
+  if (a == b) return true;
+  e.found_count = 0;
+  dol_side_own_jump(e, a);
+  return found_has(e, b);
+}
+
+int best_supporting_mal(GoEngine& e, int m) {
+  if (!valid_mal(m)) return 0;
+  const MalRecord* rm = e.mal_ptr(m);
+  const int top = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+  int best = 0;
+  float best_value = 0.0f;
+  for (int g = 1; g <= top; ++g) {
+    if (g == m || e.mal_stones[g] <= 0) continue;
+    const float link = rm->mal_link[g];
+    const float saf = e.mal_ptr(g)->saf;
+    if (link <= 0.45f || saf <= rm->saf - 0.05f) continue;
+    const float v = (saf - rm->saf) * link;
+    if (best == 0 || v > best_value) {
+      best = g;
+      best_value = v;
+    }
+  }
+  return best;
+}
+
+void dol_enemy_ring(GoEngine& e, int d) {
+  e.found_count = 0;
+  if (!valid_dol(d) || e.dol_stones[d] <= 0) return;
+  const int c = -own_of_dol(e, d);
+  const DolRecord* r = e.dol_ptr(d);
+  square_at<kDols>(e, c, r->stone_x[1], r->stone_y[1]);
+  each_dol_stone(e, d, [&](int x, int y) {
+    for (int k = -1; k <= 1; ++k) {
+      if (x >= 3) add_if<kDols>(e, c, x - 2, y + k);
+      if (x <= 17) add_if<kDols>(e, c, x + 2, y + k);
+      if (y >= 3) add_if<kDols>(e, c, x + k, y - 2);
+      if (y <= 17) add_if<kDols>(e, c, x + k, y + 2);
+    }
+  });
+}
+
+}  // namespace tavik

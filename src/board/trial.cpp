@@ -1,0 +1,174 @@
+#include "board/trial.h"
+
+#include "board/board.h"
+#include "board/points.h"
+#include "board/stones.h"
+
+namespace tavik {
+
+namespace {
+
+bool valid_slot(int slot) { return slot >= 0 && slot < kSlotCount; }
+
+}  // namespace
+
+bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  if (!valid_slot(slot)) {
+    debug_trace("error in fmake_do: slot %d", slot);
+    return false;
+  }
+  e.slot_played[slot] = 0;
+  if (!on_board(x, y) || e.pan[x][y] != 0) {
+    debug_trace("error in fmake_do: point (x=%d, y=%d)", x, y);
+    return false;
+  }
+  if (is_illegal_point(e, x, y, colour)) return false;
+  if (stones::opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1) {
+    debug_trace("error in fmake_do: chain ids used up");
+    return false;
+  }
+  data_save(e, x, y, slot);
+  fmake_dol_core(e, x, y, keep, colour, slot);
+  fchange_side(e, x, y, slot, colour);
+  return true;
+}
+
+bool fmake_do_twin(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  return fmake_do(e, x, y, keep, colour, slot);
+}
+
+void recover(GoEngine& e, int x, int y, int slot) {
+  if (!valid_slot(slot) || !on_board(x, y)) {
+    debug_trace("error in recover: point (x=%d, y=%d) slot %d", x, y, slot);
+    return;
+  }
+  if (e.slot_played[slot] == 0) return;
+  e.slot_played[slot] = 0;
+  if (e.pan[x][y] == 0) {
+    debug_trace("error in recover: no stone at (x=%d, y=%d)", x, y);
+    return;
+  }
+  const SlotRecord* rec = e.slot_ptr(slot);
+  for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
+    e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
+  restore(e, x, y, slot);
+  const int n = e.slot_captured_count[slot];
+  if (n > 4) debug_trace("error in recover: %d captured chains", n);
+  for (int k = 1; k <= n && k <= 4; ++k) {
+    const int c = e.slot_captured[slot][k];
+    const int colour = e.color_of_dol[c];
+    each_dol_stone(e, c, [&](int sx, int sy) {
+      e.dol_pan[sx][sy] = c;
+      e.pan[sx][sy] = colour;
+    });
+  }
+}
+
+void fmake_dol_core(GoEngine& e, int x, int y, int keep, int colour, int /*slot*/) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) {
+    debug_trace("error in fmake_dol_core: point (x=%d, y=%d)", x, y);
+    return;
+  }
+  stones::place(e, x, y, keep, colour, stones::Kind::kTrial);
+}
+
+void fmerge_dol(GoEngine& e, int x, int y, int nx, int ny, int keep) {
+  stones::join(e, x, y, nx, ny, keep, stones::Kind::kTrial);
+}
+
+void fchange_side(GoEngine& e, int x, int y, int slot, int /*colour*/) {
+  if (!valid_slot(slot)) return;
+  stones::capture(e, x, y, slot);
+}
+
+void data_save(GoEngine& e, int x, int y, int slot) {
+  if (!valid_slot(slot)) return;
+  e.dol_stones[0] = 0;
+  for (int j = 0; j < 4; ++j) {
+    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
+    if (!on_board(nx, ny)) continue;
+    const int s = e.dol_pan[nx][ny];
+    e.slot_ids[slot][j] = s;
+    e.slot_stones[slot][j] = e.dol_stones[s];
+    e.slot_faces[slot][j] = e.dol_face[s];
+    e.slot_value[slot][j] = e.dol_value[s];
+    e.slot_value2[slot][j] = e.dol_value2[s];
+  }
+  save_atari_lists(e, slot);
+  e.slot_played[slot] = 1;
+}
+
+void restore(GoEngine& e, int x, int y, int slot) {
+  const int c = e.pan[x][y];
+  if (c == 0 || !valid_slot(slot)) {
+    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
+    return;
+  }
+  e.pan[x][y] = 0;
+  e.dol_pan[x][y] = 0;
+  if (stones::opens_chain(e, x, y, c)) {
+    e.dol_stones[e.dolnumber] = 0;
+    --e.dolnumber;
+  }
+  for (int j = 0; j < 4; ++j) {
+    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
+    if (!on_board(nx, ny)) continue;
+    const int s = e.slot_ids[slot][j];
+    const int saved = e.slot_stones[slot][j];
+    if (e.color_of_dol[s] == c && saved >= 1) {
+      const DolRecord* r = e.dol_ptr(s);
+      for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
+    }
+    e.dol_face[s] = e.slot_faces[slot][j];
+    e.dol_stones[s] = saved;
+    e.dol_value[s] = e.slot_value[slot][j];
+    e.dol_value2[s] = e.slot_value2[slot][j];
+  }
+  restore_atari_lists(e, slot);
+}
+
+void save_atari_lists(GoEngine& e, int slot) {
+  SlotRecord* rec = e.slot_ptr(slot);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] <= 0) continue;
+    const int n = e.dol_dansu[d][0];
+    for (int i = 0; i <= n && i <= kDansuCap; ++i) rec->atari_copy[d][i] = e.dol_dansu[d][i];
+  }
+}
+
+void restore_atari_lists(GoEngine& e, int slot) {
+  const SlotRecord* rec = e.slot_ptr(slot);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] <= 0) continue;
+    const int n = rec->atari_copy[d][0];
+    for (int i = 0; i <= n && i <= kDansuCap; ++i) e.dol_dansu[d][i] = rec->atari_copy[d][i];
+  }
+}
+
+namespace {
+// Copies a count and its 1-based x and y entries.
+void copy_moves(int count, const int xs[], const int ys[], int& to_count, int to_x[], int to_y[]) {
+  const int n = count < kDolMoveCap ? count : kDolMoveCap - 1;
+  to_count = n;
+  for (int i = 1; i <= n; ++i) {
+    to_x[i] = xs[i];
+    to_y[i] = ys[i];
+  }
+}
+}  // namespace
+
+void save_dol_move_lists(GoEngine& e, int d) {
+  if (!valid_dol(d)) return;
+  DolRecord* r = e.dol_ptr(d);
+  copy_moves(r->kill_count, r->kill_x, r->kill_y, r->kill_backup, r->kill_backup_x, r->kill_backup_y);
+  copy_moves(r->save_count, r->save_x, r->save_y, r->save_backup, r->save_backup_x, r->save_backup_y);
+}
+
+void restore_dol_move_lists(GoEngine& e, int d) {
+  if (!valid_dol(d)) return;
+  DolRecord* r = e.dol_ptr(d);
+  copy_moves(r->kill_backup, r->kill_backup_x, r->kill_backup_y, r->kill_count, r->kill_x, r->kill_y);
+  copy_moves(r->save_backup, r->save_backup_x, r->save_backup_y, r->save_count, r->save_x, r->save_y);
+}
+
+}  // namespace tavik
