@@ -256,6 +256,7 @@ struct GoEngine {
   int slot_played[kSlotCount];
 
   // --- tactical reading ---
+  int back_attack_trial;  // 1 while the snapback test reads its hand-placed stone
 
   // --- chain connectivity and safety ---
 

@@ -1,0 +1,28 @@
+// Fixed-depth reads of chains with one, two or three liberties: each plays a
+// fixed pattern of attacks and answers as trial stones and takes them back.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// Does the two-liberty chain d survive every attack of the five-ply pattern?
+bool face2_alive(GoEngine& e, int d);
+// Two-ply form: does the two-liberty chain d survive one attack?
+bool Is_face2_alive(GoEngine& e, int d);
+// Does the three-liberty chain d survive every attack on a liberty?
+bool face3(GoEngine& e, int d);
+// Does the chain d in atari escape, by a capture or by extending?
+bool face1_face(GoEngine& e, int d);
+// Does the small chain d in atari live by attacking an enemy chain of two
+// liberties next to (x, y)?
+bool gondol3_at(GoEngine& e, int x, int y, int d);
+// Chain d plays (x2, y2) against the two-liberty enemy chain en: is en then
+// caught, the recapture of d's stones included?
+bool gondol3(GoEngine& e, int x1, int y1, int x2, int y2, int d, int en);
+// Is an enemy chain in atari next to (x, y) still lost after extending there?
+bool atari_extension_fails(GoEngine& e, int x, int y, int d);
+// False when a weak enemy chain near d dies by the two- or three-liberty read.
+bool enemy_neighbours_alive(GoEngine& e, int d);
+
+}  // namespace tavik
