@@ -1,0 +1,587 @@
+#include "tactics/hogu.h"
+
+#include "board/core.h"
+#include "board/trace.h"
+#include "tactics/hogu_points.h"
+
+namespace tavik {
+
+namespace {
+
+// "Tiger's-mouth count error" in the engine's own trace language.
+constexpr const char* kHoguCountError = "\xc8\xa3\xb1\xb8\x20\xb0\xe8\xbb\xea\x20\xbf\xa1\xb7\xaf";
+
+// What surrounds a candidate point P for colour c: own walls (one entry per
+// neighbour, so a chain can appear twice), enemy neighbours, and the own
+// neighbours whose chains are in atari.
+struct HoguScan {
+  int walls = 0;
+  int w[4] = {0, 0, 0, 0};  // W1..W4
+  int nw = 0;
+  int en[4] = {0, 0, 0, 0};  // E1..E4
+  int ne = 0;
+  int oa = 0;           // own walls whose chain has at most one liberty
+  int atari_dol = 0;    // the last such chain found
+};
+
+// Scans the neighbours of P in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1);
+// with_edges adds one wall per first-line coordinate.
+HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
+  HoguScan s;
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int v = e.pan[nx][ny];
+    if (v == 0) continue;
+    int d = e.dol_pan[nx][ny];
+    if (v == c) {
+      s.w[s.nw++] = d;
+      if (e.dol_face[d] <= 1) {
+        ++s.oa;
+        s.atari_dol = d;
+      }
+    } else {
+      s.en[s.ne++] = d;
+    }
+  }
+  s.walls = s.nw + (with_edges ? edge_count(x, y) : 0);
+  return s;
+}
+
+int face(const GoEngine& e, int d) { return e.dol_face[d]; }
+
+// The two liberties of chain d, in listing order.
+void two_faces(GoEngine& e, int d, int* x1, int* y1, int* x2, int* y2) {
+  find_dol_free_side_point(e, d, 2);
+  *x1 = e.point_list.x[1];
+  *y1 = e.point_list.y[1];
+  *x2 = e.point_list.x[2];
+  *y2 = e.point_list.y[2];
+}
+
+// Does the enemy chain d have exactly two liberties next to each other?
+bool two_faces_adjacent(GoEngine& e, int d) {
+  if (face(e, d) != 2) return false;
+  int x1, y1, x2, y2;
+  two_faces(e, d, &x1, &y1, &x2, &y2);
+  return orthogonal_neighbours(x1, y1, x2, y2);
+}
+
+// The two-wall rule of the edge variants: two enemy neighbours of exactly two
+// liberties each, from different chains, hold only when two of them on
+// adjacent sides of P leave the point diagonally between them empty.
+bool two_enemy_diagonal_gap(const GoEngine& e, int c, int x, int y) {
+  static constexpr int kPairs[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (const auto& p : kPairs) {
+    int ax = x + p[0], by = y + p[1];
+    if (e.pan[ax][y] == -c && e.pan[x][by] == -c && e.pan[ax][by] == 0) return true;
+  }
+  return false;
+}
+
+// Two walls in the edge variants.
+bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
+  if (s.oa >= 1) return false;
+  if (s.ne == 0) return false;
+  if (s.ne == 1) return face(e, s.en[0]) == 1;
+  int f1 = face(e, s.en[0]), f2 = face(e, s.en[1]);
+  if (f1 >= 3 || f2 >= 3) return false;
+  if (!(f1 == 2 && f2 == 2 && s.en[0] != s.en[1])) return true;
+  return two_enemy_diagonal_gap(e, c, x, y);
+}
+
+// Three walls and no enemy neighbour in the edge variants: is the one open
+// side, the mouth point M, closed off? Returns -1 for "closed by three enemy
+// stones or edges" (the variants differ there), else 0 or 1.
+int edge_mouth_point(const GoEngine& e, int c, int x, int y) {
+  int mx = 0, my = 0;
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
+      mx = nx;
+      my = ny;
+      break;
+    }
+  }
+  if (mx == 0) return 0;
+  static constexpr int kMouthDx[4] = {1, -1, 0, 0};
+  static constexpr int kMouthDy[4] = {0, 0, 1, -1};
+  int en = 0, ow = 0;
+  for (int i = 0; i < 4; ++i) {
+    int qx = mx + kMouthDx[i], qy = my + kMouthDy[i];
+    int v = e.pan[qx][qy];
+    if (v == 0) continue;
+    int f = face_at(e, qx, qy);
+    if (v == -c) {
+      if (f == 1) return 1;
+      ++en;
+    } else {
+      if (f >= 3) return 1;
+      // The same direction from P holds an own wall.
+      bool wall_side = e.pan[x + kMouthDx[i]][y + kMouthDy[i]] == c;
+      if (f == 1 || wall_side) ++ow;
+    }
+  }
+  en += edge_count(mx, my);
+  if (en == 3) return -1;
+  if (ow == 0) return 1;
+  if (en + ow == 3) return 0;
+  return 1;
+}
+
+// Is some wall chain in atari of one stone or of three or more stones?
+bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
+  for (int i = 0; i < s.nw; ++i) {
+    int d = s.w[i];
+    if (face(e, d) == 1 && (e.dol_stones[d] == 1 || e.dol_stones[d] >= 3)) return true;
+  }
+  return false;
+}
+
+// The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
+bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
+  if (e.pan[x][y] != 0) return false;
+  HoguScan s = scan_hogu(e, c, x, y, true);
+  switch (s.walls) {
+    case 0:
+    case 1:
+      return false;
+    case 2:
+      return edge_two_walls(e, c, x, y, s);
+    case 3:
+      if (s.oa >= 1) return false;
+      if (s.ne == 1) return face(e, s.en[0]) < 3;
+      if (s.ne == 0) {
+        int m = edge_mouth_point(e, c, x, y);
+        return m < 0 ? second : m == 1;
+      }
+      return false;
+    case 4:
+      if (second) return s.oa < 2;
+      if (s.oa >= 2) return false;
+      if (s.oa == 0) return true;
+      return !atari_wall_not_two_stones(e, s);
+    default:
+      debug_trace(kHoguCountError);
+      return false;
+  }
+}
+
+// P's outward neighbour on the first line holds c (P on the second line).
+bool outward_holds(const GoEngine& e, int c, int x, int y) {
+  return (x == 2 && e.pan[1][y] == c) || (x == 18 && e.pan[19][y] == c) ||
+         (y == 2 && e.pan[x][1] == c) || (y == 18 && e.pan[x][19] == c);
+}
+
+// Two walls of is_hogu on the second line.
+bool hogu_line2_two_walls(GoEngine& e, int c, int x, int y, const HoguScan& s) {
+  if (s.ne == 1 && two_faces_adjacent(e, s.en[0])) return true;
+  if (face(e, s.w[0]) < 3 || face(e, s.w[1]) < 3) return false;
+  if (s.ne > 0) {
+    for (int i = 0; i < s.ne; ++i)
+      if (face(e, s.en[i]) > 2) return false;
+    return true;
+  }
+  if (outward_holds(e, c, x, y)) return false;
+  int w = face(e, s.w[1]) < face(e, s.w[0]) ? s.w[1] : s.w[0];
+  if (face(e, w) > 3) return true;
+  // Look ahead with an enemy stone marked on P (no chain update).
+  static constexpr int kDx[4] = {1, -1, 0, 0};
+  static constexpr int kDy[4] = {0, 0, 1, -1};
+  bool result = true;
+  e.pan[x][y] = -c;
+  for (int i = 0; i < 4 && result; ++i) {
+    int nx = x + kDx[i], ny = y + kDy[i];
+    if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_neighbour_test(e, nx, ny, w)) result = false;
+  }
+  e.pan[x][y] = 0;
+  return result;
+}
+
+// Does (x, y) hold an enemy stone of a chain with three or more liberties?
+bool strong_enemy_at(const GoEngine& e, int c, int x, int y) {
+  return e.pan[x][y] == -c && face_at(e, x, y) >= 3;
+}
+
+// A pincer of is_hogu_point: strong enemy stones on (ax, ay) and, when
+// `guard` holds, on (bx, by).
+bool pincer(const GoEngine& e, int c, int ax, int ay, bool guard, int bx, int by) {
+  return strong_enemy_at(e, c, ax, ay) && guard && strong_enemy_at(e, c, bx, by);
+}
+
+// One wall on the second line in is_hogu_point: the pincer shapes decide.
+bool hogu_point_pincers(const GoEngine& e, int c, int x, int y) {
+  if (x == 2 || x == 18) {
+    int in = x == 2 ? 3 : 17;
+    if (e.pan[x][y + 1] == c) return !pincer(e, c, in, y - 1, y >= 3, x, y - 2);
+    if (e.pan[x][y - 1] == c) return !pincer(e, c, in, y + 1, y <= 17, x, y + 2);
+  }
+  if (y == 2 || y == 18) {
+    int in = y == 2 ? 3 : 17;
+    if (e.pan[x + 1][y] == c) return !pincer(e, c, x - 1, in, x >= 3, x - 2, y);
+    if (e.pan[x - 1][y] != c) return true;
+    return !pincer(e, c, x + 1, in, x <= 17, x + 2, y);
+  }
+  return true;
+}
+
+// The shared body of is_hogu_point (nb = false) and is_hogu_point_nb.
+bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
+  int v = e.pan[x][y];
+  if (v == -c) return face_at(e, x, y) < 2;
+  if (v == c) return face_at(e, x, y) >= 3;
+  HoguScan s = scan_hogu(e, c, x, y, false);
+  switch (s.walls) {
+    case 0:
+      return false;
+    case 1:
+      if (s.oa >= 1) return false;
+      if (s.ne == 1 && face(e, s.en[0]) == 1) return true;
+      if (in_centre(x, y)) return false;
+      if (on_line1(x, y)) return s.ne != 1 || face(e, s.en[0]) < 3;
+      if (face(e, s.w[0]) < 3) return false;
+      for (int i = 0; i < s.ne; ++i)
+        if (face(e, s.en[i]) > 2) return false;
+      return hogu_point_pincers(e, c, x, y);
+    case 2:
+      if (s.oa >= 1) return false;
+      if (s.ne == 1) return face(e, s.en[0]) <= 2;
+      if (nb) return face(e, s.w[0]) >= 3 && face(e, s.w[1]) >= 3;
+      return true;
+    case 3:
+      return s.oa < 2;
+    case 4:
+      return true;
+    default:
+      debug_trace(kHoguCountError);
+      return false;
+  }
+}
+
+// Strong-stone count of colour c at (x, y).
+int strong4(const GoEngine& e, int c, int x, int y) {
+  return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y];
+}
+
+// No orthogonal neighbour holds an enemy chain of three or more liberties.
+bool safe_neighbour_rule(const GoEngine& e, int c, int x, int y) {
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    if (e.pan[nx][ny] == -c && face_at(e, nx, ny) >= 3) return false;
+  }
+  return true;
+}
+
+// The geometry of one side of a second-line point P: inward point I, outward
+// point O, the side points along the line and the outward diagonals.
+struct SideShape {
+  int ix, iy, ox, oy;
+  int s1x, s1y, s2x, s2y;  // side points, tested in this order
+  int d1x, d1y, d2x, d2y;  // outward diagonals
+};
+
+SideShape x_side(int x, int y) {
+  int in = x == 2 ? 3 : 17, out = x == 2 ? 1 : 19;
+  return {in, y, out, y, x, y + 1, x, y - 1, out, y + 1, out, y - 1};
+}
+
+SideShape y_side(int x, int y) {
+  int in = y == 2 ? 3 : 17, out = y == 2 ? 1 : 19;
+  return {x, in, x, out, x + 1, y, x - 1, y, x + 1, out, x - 1, out};
+}
+
+// Shape A: I holds c and O does not. Returns -1 when the shape does not
+// apply, else its answer.
+int safe_shape_a(const GoEngine& e, int c, const SideShape& s) {
+  if (!(e.pan[s.ix][s.iy] == c && e.pan[s.ox][s.oy] != c)) return -1;
+  const int side[2][2] = {{s.s1x, s.s1y}, {s.s2x, s.s2y}};
+  for (const auto& p : side) {
+    if (e.pan[p[0]][p[1]] == -c && e.hogu_face[e.dol_pan[p[0]][p[1]]] >= 3) return 0;
+    if (strong4(e, -c, p[0], p[1]) >= 2) return 0;
+  }
+  if (strong_enemy_at(e, c, s.ox, s.oy)) return 0;
+  const int diag[2][2] = {{s.d1x, s.d1y}, {s.d2x, s.d2y}};
+  for (const auto& p : diag)
+    if (strong_enemy_at(e, c, p[0], p[1]) && strong4(e, c, p[0], p[1]) == 0) return 0;
+  return 1;
+}
+
+// Shape B: both side points hold c. Returns -1 when it does not apply.
+int safe_shape_b(const GoEngine& e, int c, const SideShape& s) {
+  if (!(e.pan[s.s1x][s.s1y] == c && e.pan[s.s2x][s.s2y] == c)) return -1;
+  if (e.pan[s.ix][s.iy] == -c && e.hogu_face[e.dol_pan[s.ix][s.iy]] >= 3) return 0;
+  return strong4(e, -c, s.ix, s.iy) < 2 ? 1 : 0;
+}
+
+// The shapes of a second-line point whose strong-stone count is 2.
+bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
+  bool xs = x == 2 || x == 18, ys = y == 2 || y == 18;
+  int r = -1;
+  if (xs) r = safe_shape_a(e, c, x_side(x, y));
+  if (r < 0 && ys) r = safe_shape_a(e, c, y_side(x, y));
+  if (r < 0 && xs) r = safe_shape_b(e, c, x_side(x, y));
+  if (r < 0 && ys) r = safe_shape_b(e, c, y_side(x, y));
+  return r == 1;
+}
+
+// Does one of (x, y)'s neighbours belong to chain t and one to chain o?
+bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
+  bool ht = false, ho = false;
+  for (int i = 0; i < 4; ++i) {
+    int v = e.dol_pan[x + kScanDx[i]][y + kScanDy[i]];
+    if (e.pan[x + kScanDx[i]][y + kScanDy[i]] == 0) continue;
+    ht = ht || v == t;
+    ho = ho || v == o;
+  }
+  return ht && ho;
+}
+
+// The shared body of hogu_connected and hogu_connected_edge.
+float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
+  int t = a, o = b;
+  if (e.dol_face[b] < e.dol_face[a]) {
+    t = b;
+    o = a;
+  }
+  if (e.dol_face[t] >= 10) return 0.0f;
+  FaceCopy libs;
+  copy_faces(e, t, 10, libs);
+  for (int i = 1; i <= libs.n; ++i) {
+    bool between = edge ? is_hogu_edge_between(e, libs.x[i], libs.y[i], t, o)
+                        : is_hogu_between(e, libs.x[i], libs.y[i], t, o);
+    if (between) return 1.0f;
+  }
+  return 0.0f;
+}
+
+}  // namespace
+
+bool is_hogu_edge(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, false); }
+
+bool is_hogu_edge2(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, true); }
+
+bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
+  if (e.pan[x][y] != 0) return false;
+  HoguScan s = scan_hogu(e, c, x, y, false);
+  switch (s.walls) {
+    case 0:
+    case 1:
+      return false;
+    case 2:
+      if (s.oa >= 1) return false;
+      if (s.ne == 1 && face(e, s.en[0]) == 1) return true;
+      if (in_centre(x, y)) return false;
+      if (on_line1(x, y)) return s.ne != 1 || face(e, s.en[0]) < 3;
+      if (face(e, s.w[0]) < 3 || face(e, s.w[1]) < 3) return false;
+      for (int i = 0; i < s.ne; ++i)
+        if (face(e, s.en[i]) > 2) return false;
+      return true;
+    case 3:
+      if (s.oa >= 1) return false;
+      if (s.ne != 1) return true;
+      return face(e, s.en[0]) <= 2;
+    case 4:
+      return s.oa < 2;
+    default:
+      debug_trace(kHoguCountError);
+      return false;
+  }
+}
+
+bool is_hogu(GoEngine& e, int c, int x, int y) {
+  if (e.pan[x][y] != 0) return false;
+  HoguScan s = scan_hogu(e, c, x, y, false);
+  switch (s.walls) {
+    case 0:
+      return false;
+    case 1: {
+      if (!on_line1(x, y)) return false;
+      for (int i = 0; i < 4; ++i) {
+        int nx = x + kScanDx[i], ny = y + kScanDy[i];
+        if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_edge_neighbour_test(e, nx, ny, c))
+          return false;
+      }
+      if (s.oa == 0 && s.ne == 0) return true;
+      if (s.ne != 1) return false;
+      return face(e, s.en[0]) == 1;
+    }
+    case 2:
+      if (s.oa >= 1) return false;
+      if (in_centre(x, y)) {
+        if (s.ne != 1) return false;
+        if (face(e, s.en[0]) == 1) return true;
+        return two_faces_adjacent(e, s.en[0]);
+      }
+      if (on_line1(x, y)) return s.ne != 1 || face(e, s.en[0]) <= 2;
+      return hogu_line2_two_walls(e, c, x, y, s);
+    case 3: {
+      if (s.oa >= 2) return false;
+      if (s.oa == 1) {
+        if (!(s.ne == 1 && face(e, s.en[0]) == 1)) return false;
+        int k = 0;
+        for (int i = 0; i < s.nw; ++i) k += s.w[i] == s.atari_dol;
+        return k < 2;
+      }
+      if (s.ne == 1) return face(e, s.en[0]) <= 2;
+      if (s.ne >= 2) return true;
+      static constexpr int kDx[4] = {0, 0, 1, -1};
+      static constexpr int kDy[4] = {1, -1, 0, 0};
+      for (int i = 0; i < 4; ++i) {
+        int nx = x + kDx[i], ny = y + kDy[i];
+        if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_open_side_test(e, nx, ny, c))
+          return false;
+      }
+      return true;
+    }
+    case 4:
+      if (s.oa >= 2) return false;
+      if (s.oa == 0) return true;
+      return e.dol_stones[s.atari_dol] > 1;
+    default:
+      debug_trace(kHoguCountError);
+      return false;
+  }
+}
+
+bool hogu_edge_neighbour_test(GoEngine& e, int x, int y, int c) {
+  int en = 0, m = 0;
+  for (int i = 0; i < 4; ++i) {
+    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int v = e.pan[qx][qy];
+    if (v == -c) {
+      int d = e.dol_pan[qx][qy];
+      if (e.dol_face[d] >= 2) return true;
+      if (e.dol_stones[d] >= 2) return false;
+      ++en;
+    } else if (v == c) {
+      if (face_at(e, qx, qy) > m) m = face_at(e, qx, qy);
+    } else if (on_board(qx, qy)) {
+      ++en;
+    }
+  }
+  if (m >= 3) return false;
+  if (m == 2) return en < 2;
+  if (m == 1) return true;
+  return en < 3;
+}
+
+bool hogu_open_side_test(GoEngine& e, int x, int y, int c) {
+  static constexpr int kCode[4] = {1, -1, 2, -2};
+  int a = 0, b = 0, dsum = 0;
+  for (int i = 0; i < 4; ++i) {
+    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int v = e.pan[qx][qy];
+    if (!on_board(qx, qy) || (v == -c && face_at(e, qx, qy) >= 3)) {
+      ++a;
+      dsum += kCode[i];
+    } else if (v == c && face_at(e, qx, qy) <= 2) {
+      ++b;
+    }
+  }
+  if (a + b == 3) return b == 0 || (b == 1 && dsum != 0);
+  if (a + b == 4) debug_trace("error in hogu");
+  return false;
+}
+
+bool hogu_neighbour_test(GoEngine& e, int x, int y, int w) {
+  int wc = e.color_of_dol[w];
+  if (e.dol_face[w] == 3) {
+    for (int i = 0; i < 4; ++i) {
+      int qx = x + kScanDx[i], qy = y + kScanDy[i];
+      int v = e.pan[qx][qy];
+      if (v == 0) return false;
+      if (v == wc && e.dol_pan[qx][qy] != w) return false;
+    }
+    return true;
+  }
+  int empty = 0;
+  for (int i = 0; i < 4; ++i) {
+    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int v = e.pan[qx][qy];
+    if (v == wc && e.dol_pan[qx][qy] != w) return false;
+    if (v == 0) ++empty;
+  }
+  return empty < 2;
+}
+
+bool is_hogu_point(GoEngine& e, int c, int x, int y) {
+  if (!on_board(x, y)) return false;
+  return hogu_point_rule(e, c, x, y, false);
+}
+
+bool is_hogu_point_nb(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, true); }
+
+bool is_safe_point(GoEngine& e, int c, int x, int y) {
+  if (e.pan[x][y] != 0) return false;
+  int s = strong4(e, c, x, y);
+  if (in_centre(x, y)) return s >= 3 && safe_neighbour_rule(e, c, x, y);
+  bool line2 = x == 2 || x == 18 || y == 2 || y == 18;
+  if (!line2) return s >= 2 && safe_neighbour_rule(e, c, x, y);
+  if (s >= 3) return safe_neighbour_rule(e, c, x, y);
+  if (s < 2) return false;
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    if (e.pan[nx][ny] == c && face_at(e, nx, ny) < 3) return false;
+  }
+  return safe_point_shapes(e, c, x, y);
+}
+
+void collect_hogu_liberties(GoEngine& e, int d) {
+  FaceCopy libs;
+  copy_faces(e, d, 100, libs);
+  int c = e.color_of_dol[d];
+  constexpr int kCap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
+  int n = 0;
+  for (int i = 1; i <= libs.n && n + 1 < kCap; ++i) {
+    if (!is_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
+    ++n;
+    e.hogu_liberty_x[n] = libs.x[i];
+    e.hogu_liberty_y[n] = libs.y[i];
+  }
+  e.hogu_liberty_count = n;
+}
+
+bool is_next_to_hogu_liberty(GoEngine& e, int x, int y) {
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    if (!on_board(nx, ny) || e.pan[nx][ny] != 0) continue;
+    for (int k = 1; k <= e.hogu_liberty_count; ++k)
+      if (e.hogu_liberty_x[k] == nx && e.hogu_liberty_y[k] == ny) return true;
+  }
+  return false;
+}
+
+bool is_hogu_between(GoEngine& e, int x, int y, int t, int o) {
+  return is_hogu(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+}
+
+bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o) {
+  return is_hogu_edge(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+}
+
+float hogu_connected(GoEngine& e, int a, int b) { return hogu_connected_by(e, a, b, false); }
+
+float hogu_connected_edge(GoEngine& e, int a, int b) { return hogu_connected_by(e, a, b, true); }
+
+void add_hogu_linked_dols(GoEngine& e, int x, int y, int d) {
+  int c = e.color_of_dol[d];
+  if (is_hogu_edge(e, c, x, y)) {
+    for (int i = 0; i < 4; ++i) {
+      int nx = x + kScanDx[i], ny = y + kScanDy[i];
+      if (e.pan[nx][ny] == c && e.dol_pan[nx][ny] != d) add_found_id(e, e.dol_pan[nx][ny]);
+    }
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    int dx = kScanDx[i], dy = kScanDy[i];
+    if (e.pan[x + dx][y + dy] != c || e.dol_pan[x + dx][y + dy] != d) continue;
+    // The two neighbours of (x, y) across the line of the step.
+    const int side[2][2] = {{dy, dx}, {-dy, -dx}};
+    for (const auto& p : side) {
+      int qx = x + p[0], qy = y + p[1];
+      if (e.pan[qx][qy] != c || e.dol_pan[qx][qy] == d) continue;
+      if (e.pan[x + dx + p[0]][y + dy + p[1]] == 0) add_found_id(e, e.dol_pan[qx][qy]);
+    }
+  }
+}
+
+}  // namespace tavik

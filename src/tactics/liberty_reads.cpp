@@ -1,0 +1,531 @@
+#include "tactics/liberty_reads.h"
+
+#include "board/core.h"
+#include "board/trace.h"
+#include "tactics/eye_reads.h"
+#include "tactics/hogu_points.h"
+
+namespace tavik {
+
+namespace {
+
+// The save slots of these reads.
+constexpr int kFace3Attack = kSlotOneLib;                        // face3: the attacker's first move
+constexpr int kFace3Defence = kSlotThreeLib;                     // face3: the defender's replies
+constexpr int kFace1Defence = kSlotOneLib;                       // face1_face: the defender's move
+constexpr int kTwoPlyAttack = kSlotTwoLibLife;                   // Is_face2_alive: the attack
+constexpr int kAttack1 = kSlotTwoLibSurvivalFirst + 2;           // face2_alive: first attack
+constexpr int kDefence1 = kSlotTwoLibSurvivalFirst + 3;          // first defence
+constexpr int kAttack2 = kSlotTwoLibSurvivalFirst + 4;           // second attack
+constexpr int kDefence2 = kSlotTwoLibSurvivalFirst;              // second defence; corner stone
+constexpr int kAttack3 = kSlotTwoLibSurvivalFirst + 1;           // third attack
+constexpr int kGondolDefence = kSlotAtariExtFirst + 3;           // gondol3: the defender's atari
+constexpr int kExtension = kSlotAtariExtFirst + 2;               // the enemy's extension
+constexpr int kRetake = kSlotAtariExtFirst + 1;                  // the defender's play back
+constexpr int kRetakeAnswer = kSlotAtariExtFirst;                // the enemy's answer
+static_assert(kSlotTwoLibSurvivalFirst + 4 == kSlotTwoLibSurvivalLast);
+static_assert(kSlotAtariExtFirst + 3 == kSlotAtariExtLast);
+
+bool legal_for(GoEngine& e, int x, int y, int colour) { return !is_illegal_point(e, x, y, colour); }
+
+// Up to two points: the defender's answers to one attack.
+struct Answers {
+  int n = 0;
+  int x[2];
+  int y[2];
+};
+
+// The answers after an attack against the chain d with two liberties, the
+// other liberty being (ox, oy). False when d's side can capture one of two
+// enemy chains in atari (the attack fails at once).
+bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
+  int n = e.dol_dansu[d][0];
+  a.n = 0;
+  if (n >= 2) return false;
+  if (n == 1) {
+    int px = 0, py = 0;
+    get_one_face(e, e.dol_dansu[d][1], &px, &py);
+    a.x[a.n] = px;
+    a.y[a.n++] = py;
+    if (px == ox && py == oy) return true;
+  }
+  a.x[a.n] = ox;
+  a.y[a.n++] = oy;
+  return true;
+}
+
+// The two liberties of chain d in listing order.
+void two_liberties(GoEngine& e, int d, int lx[2], int ly[2]) {
+  find_dol_free_side_point(e, d, 2);
+  for (int i = 0; i < 2; ++i) {
+    lx[i] = e.point_list.x[i + 1];
+    ly[i] = e.point_list.y[i + 1];
+  }
+}
+
+// Third attack of face2_alive: does an attack on one of d's two liberties
+// leave it no way out?
+bool third_attack_succeeds(GoEngine& e, int d) {
+  int c = e.color_of_dol[d];
+  int nx[2], ny[2];
+  two_liberties(e, d, nx, ny);
+  for (int k = 0; k < 2; ++k) {
+    if (!legal_for(e, nx[k], ny[k], -c)) continue;
+    fmake_do(e, nx[k], ny[k], d, -c, kAttack3);
+    bool ok = e.dol_dansu[d][0] == 0 && make_face1(e, c, nx[1 - k], ny[1 - k]) < 2;
+    recover(e, nx[k], ny[k], kAttack3);
+    if (ok) return true;
+  }
+  return false;
+}
+
+// Does the defender's play at (x, y) in `slot` hold against further attacks?
+// `deeper` reads a reply that leaves exactly two liberties.
+template <typename Deeper>
+bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
+  int c = e.color_of_dol[d];
+  if (!legal_for(e, x, y, c)) return false;
+  fmake_do(e, x, y, d, c, slot);
+  int f = e.dol_face[d];
+  bool holds = f >= 3 || (f == 2 && deeper());
+  recover(e, x, y, slot);
+  return holds;
+}
+
+// Does one attack at (x, y), against d with the other liberty (ox, oy),
+// succeed? The attacker plays into attack_slot, the defender's answers into
+// defence_slot; `deeper` reads an answer that leaves two liberties.
+template <typename Deeper>
+bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attack_slot,
+                     int defence_slot, Deeper deeper) {
+  int c = e.color_of_dol[d];
+  if (!legal_for(e, x, y, -c)) return false;
+  fmake_do(e, x, y, d, -c, attack_slot);
+  bool success = false;
+  Answers a;
+  if (answer_list(e, d, ox, oy, a)) {
+    bool held = false;
+    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, deeper);
+    success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
+  }
+  recover(e, x, y, attack_slot);
+  return success;
+}
+
+// Second attack of face2_alive: can the attacker catch d, now with two
+// liberties, by a second attack?
+bool second_attack_succeeds(GoEngine& e, int d) {
+  int mx[2], my[2];
+  two_liberties(e, d, mx, my);
+  for (int j = 0; j < 2; ++j) {
+    if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2,
+                        [&] { return !third_attack_succeeds(e, d); }))
+      return true;
+  }
+  return false;
+}
+
+// Occupied orthogonal neighbours of (x, y), plus one per first-line coordinate.
+int wall_count(const GoEngine& e, int x, int y) {
+  int n = edge_count(x, y);
+  n += e.pan[x - 1][y] != 0;
+  n += e.pan[x + 1][y] != 0;
+  n += e.pan[x][y - 1] != 0;
+  n += e.pan[x][y + 1] != 0;
+  return n;
+}
+
+// Can the attacker fill the three-walled liberty (lx, ly) of d?
+bool liberty_fillable(GoEngine& e, int d, int lx, int ly) {
+  int c = e.color_of_dol[d];
+  static constexpr int kDx[4] = {-1, 1, 0, 0};
+  static constexpr int kDy[4] = {0, 0, -1, 1};
+  int ex = 0, ey = 0;
+  for (int i = 0; i < 4; ++i) {
+    int nx = lx + kDx[i], ny = ly + kDy[i];
+    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
+      ex = nx;
+      ey = ny;
+      break;
+    }
+  }
+  if (ex == 0) {
+    debug_trace("error in rangr");
+    return false;
+  }
+  if (wall_count(e, ex, ey) < 2) return true;
+  fmake_do(e, lx, ly, d, c, kAttack3);
+  bool fillable = false;
+  if (legal_for(e, ex, ey, -c)) {
+    fmake_do(e, ex, ey, d, -c, kAttack1);
+    fillable = face_at(e, ex, ey) != 1 && e.dol_face[d] < 2 && e.dol_dansu[d][0] == 0;
+    recover(e, ex, ey, kAttack1);
+  }
+  recover(e, lx, ly, kAttack3);
+  return fillable;
+}
+
+// Do the chains around the liberty (lx, ly) keep d alive in the corner check?
+bool corner_liberty_helped(GoEngine& e, int d, int lx, int ly, int walls) {
+  int c = e.color_of_dol[d];
+  e.found_count = 0;
+  side_dol_cross(e, c, lx, ly);
+  for (int i = 1; i <= e.found_count; ++i) {
+    int f = e.found_list[i];
+    if (f != d && e.dol_face[f] >= 2) return true;
+    if (e.dol_face[f] == 1 && e.dol_dansu[f][0] != 0 && walls <= 3) return true;
+  }
+  e.found_count = 0;
+  side_dol_cross(e, -c, lx, ly);
+  for (int i = 1; i <= e.found_count; ++i)
+    if (e.dol_face[e.found_list[i]] <= 2) return true;
+  return false;
+}
+
+// The corner check of a two-liberty chain with diagonal liberties (x1, y1)
+// and (x2, y2), the attacker's stone on the corner point: does d live?
+bool corner_check_with_stone(GoEngine& e, int d, int x1, int y1, int x2, int y2, int cx, int cy) {
+  if (face_at(e, cx, cy) <= 2) return true;
+  int w1 = wall_count(e, x1, y1), w2 = wall_count(e, x2, y2);
+  if (corner_liberty_helped(e, d, x1, y1, w1)) return true;
+  if (corner_liberty_helped(e, d, x2, y2, w2)) return true;
+  if (w1 <= 2) return true;
+  if (w1 == 3 && !liberty_fillable(e, d, x1, y1)) return true;
+  if (w2 <= 2) return true;
+  if (w2 >= 4) return false;
+  return !liberty_fillable(e, d, x2, y2);
+}
+
+// The corner check of face2_alive for a chain that the reading found alive.
+bool corner_check(GoEngine& e, int d, int x1, int y1, int x2, int y2) {
+  int c = e.color_of_dol[d];
+  e.found_count = 0;
+  dol_side_enemy_cross(e, d);
+  for (int i = 1; i <= e.found_count; ++i)
+    if (e.dol_face[e.found_list[i]] <= 2) return true;
+  int adx = x1 - x2, ady = y1 - y2;
+  if (!((adx == 1 || adx == -1) && (ady == 1 || ady == -1))) return true;
+  int cx = x1, cy = y2;
+  if (e.pan[x1][y2] != 0 && e.dol_pan[x1][y2] == d) {
+    cx = x2;
+    cy = y1;
+  }
+  if (e.pan[cx][cy] != 0) return true;
+  fmake_do(e, cx, cy, d, -c, kDefence2);
+  bool alive = corner_check_with_stone(e, d, x1, y1, x2, y2, cx, cy);
+  recover(e, cx, cy, kDefence2);
+  return alive;
+}
+
+// After the defender's play at (px, py) (keep id `keep`), the enemy chain en
+// plays (qx, qy): is en then in atari? Both stones are taken back.
+bool retake_catches(GoEngine& e, int en, int px, int py, int qx, int qy, int keep, int c) {
+  bool found = false;
+  fmake_do(e, px, py, keep, c, kRetake);
+  int at = e.dol_pan[px][py];
+  int n = e.dol_dansu[en][0];
+  if (n == 0 || (n == 1 && e.dol_dansu[en][1] == at)) {
+    fmake_do(e, qx, qy, en, -c, kRetakeAnswer);
+    found = e.dol_face[en] == 1;
+    recover(e, qx, qy, kRetakeAnswer);
+  }
+  recover(e, px, py, kRetake);
+  return found;
+}
+
+// The chains of colour `colour` with exactly `faces` liberties on the
+// neighbours of (x, y), order (x-1,y), (x+1,y), (x,y-1), (x,y+1), each once.
+int neighbour_chains_with_faces(const GoEngine& e, int x, int y, int colour, int faces, int out[4]) {
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    if (e.pan[nx][ny] != colour) continue;
+    int g = e.dol_pan[nx][ny];
+    if (e.dol_face[g] != faces) continue;
+    bool seen = false;
+    for (int k = 0; k < n; ++k) seen = seen || out[k] == g;
+    if (!seen) out[n++] = g;
+  }
+  return n;
+}
+
+// Is en's atari list empty or exactly the one chain d?
+bool atari_list_empty_or(const GoEngine& e, int en, int d) {
+  int n = e.dol_dansu[en][0];
+  return n == 0 || (n == 1 && e.dol_dansu[en][1] == d);
+}
+
+// A copy of the found set, taken before the reads overwrite it.
+struct FoundCopy {
+  int n = 0;
+  int id[kFoundCap];
+};
+
+void copy_found(const GoEngine& e, FoundCopy& out) {
+  out.n = e.found_count;
+  for (int i = 1; i <= out.n; ++i) out.id[i] = e.found_list[i];
+}
+
+// Defence candidates of face3, each point once (1-based).
+inline constexpr int kFace3CandCap = 100;  // entries 1..99
+struct PointSet {
+  int n = 0;
+  int x[kFace3CandCap];
+  int y[kFace3CandCap];
+};
+
+void add_candidate(PointSet& s, int x, int y) {
+  for (int i = 1; i <= s.n; ++i)
+    if (s.x[i] == x && s.y[i] == y) return;
+  if (s.n >= kFace3CandCap - 1) return;
+  ++s.n;
+  s.x[s.n] = x;
+  s.y[s.n] = y;
+}
+
+// One attack of face3 on liberty i of d: does it fail?
+bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
+  int c = e.color_of_dol[d];
+  FoundCopy enemies;
+  e.found_count = 0;
+  dol_side_enemy_jump(e, d);
+  copy_found(e, enemies);
+  for (int k = 1; k <= enemies.n; ++k)
+    if (e.dol_face[enemies.id[k]] <= 2) return true;
+  for (int j = 1; j <= libs.n; ++j) {
+    if (j == i) continue;
+    fmake_do(e, libs.x[j], libs.y[j], d, c, kFace3Defence);
+    bool works = e.dol_face[d] >= 3;
+    recover(e, libs.x[j], libs.y[j], kFace3Defence);
+    if (works) return true;
+  }
+  PointSet cand;
+  for (int j = 1; j <= libs.n; ++j) {
+    if (j == i) continue;
+    int x = libs.x[j], y = libs.y[j];
+    add_candidate(cand, x, y);
+    if (x >= 2 && e.pan[x - 1][y] == 0) add_candidate(cand, x - 1, y);
+    if (x <= 18 && e.pan[x + 1][y] == 0) add_candidate(cand, x + 1, y);
+    if (y >= 2 && e.pan[x][y - 1] == 0) add_candidate(cand, x, y - 1);
+    if (y <= 18 && e.pan[x][y + 1] == 0) add_candidate(cand, x, y + 1);
+  }
+  for (int k = 1; k <= enemies.n; ++k) {
+    int en = enemies.id[k];
+    if (e.dol_face[en] > 3) continue;
+    FaceCopy el;
+    copy_faces(e, en, e.dol_face[en], el);
+    for (int m = 1; m <= el.n; ++m) add_candidate(cand, el.x[m], el.y[m]);
+  }
+  for (int k = 1; k <= cand.n; ++k) {
+    if (!legal_for(e, cand.x[k], cand.y[k], c)) continue;
+    fmake_do(e, cand.x[k], cand.y[k], d, c, kFace3Defence);
+    bool works = false;
+    if (e.dol_face[d] >= 3) debug_trace("error in face3");
+    else works = e.dol_face[d] == 2 && face2_alive(e, d);
+    recover(e, cand.x[k], cand.y[k], kFace3Defence);
+    if (works) return true;
+  }
+  return false;
+}
+
+// The defender's play at (x, y) in the face1_face slot: does d live?
+bool face1_move_lives(GoEngine& e, int d, int x, int y) {
+  int c = e.color_of_dol[d];
+  fmake_do(e, x, y, d, c, kFace1Defence);
+  int f = e.dol_face[d];
+  bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
+  recover(e, x, y, kFace1Defence);
+  return lives;
+}
+
+// Is one stone of the small enemy chain en pinched by the edge or strong
+// diagonal stones of colour c?
+bool pinched(const GoEngine& e, int en, int c) {
+  static constexpr int kDiag[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  const DolRecord* r = e.dol_ptr(en);
+  for (int s = 1; s <= e.dol_stones[en]; ++s) {
+    int x = r->stone_x[s], y = r->stone_y[s];
+    int k = on_line1(x, y) ? 1 : 0;
+    for (const auto& p : kDiag)
+      if (e.pan[x + p[0]][y + p[1]] == c && face_at(e, x + p[0], y + p[1]) >= 3) ++k;
+    if (k >= 2) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool face2_alive(GoEngine& e, int d) {
+  if (!valid_dol_id(d)) {
+    debug_trace("ERROR IN face2_alive");
+    return false;
+  }
+  if (e.dol_stones[d] == 0) debug_trace("ERROR in alive2");
+  if (e.dol_face[d] != 2) {
+    debug_trace(" ERROR IN INPUT Is_face2_alive");
+    return e.dol_face[d] >= 3;
+  }
+  int lx[2], ly[2];
+  two_liberties(e, d, lx, ly);
+  for (int i = 0; i < 2; ++i) {
+    if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1,
+                        [&] { return !second_attack_succeeds(e, d); }))
+      return false;
+  }
+  int last = e.dolnumber;
+  if (valid_dol_id(last) && e.dol_stones[last] > 0) {
+    int sx = e.dol_ptr(last)->stone_x[1], sy = e.dol_ptr(last)->stone_y[1];
+    if (on_board(sx, sy) && (e.pan[sx][sy] == 0 || e.dol_pan[sx][sy] == 0)) debug_trace("error");
+  }
+  return corner_check(e, d, lx[0], ly[0], lx[1], ly[1]);
+}
+
+bool Is_face2_alive(GoEngine& e, int d) {
+  if (!valid_dol_id(d)) return false;
+  if (e.dol_stones[d] == 0) debug_trace("ERROR in alive2");
+  if (e.dol_face[d] != 2) {
+    debug_trace(" ERROR IN INPUT Is_face2_alive");
+    return e.dol_face[d] >= 3;
+  }
+  if (e.dol_dansu[d][0] != 0) return true;
+  int c = e.color_of_dol[d];
+  int lx[2], ly[2];
+  two_liberties(e, d, lx, ly);
+  for (int i = 0; i < 2; ++i) {
+    if (!legal_for(e, lx[i], ly[i], -c)) continue;
+    int ox = lx[1 - i], oy = ly[1 - i];
+    fmake_do(e, lx[i], ly[i], d, -c, kTwoPlyAttack);
+    int n = e.dol_dansu[d][0];
+    bool fails = n >= 2;
+    if (n == 1) {
+      int px = 0, py = 0;
+      get_one_face(e, e.dol_dansu[d][1], &px, &py);
+      fails = px != ox || py != oy;
+    }
+    bool lost = !fails && (!legal_for(e, ox, oy, c) || make_face1(e, c, ox, oy) <= 1);
+    recover(e, lx[i], ly[i], kTwoPlyAttack);
+    if (lost) return false;
+  }
+  return true;
+}
+
+bool face3(GoEngine& e, int d) {
+  if (!valid_dol_id(d)) return false;
+  int c = e.color_of_dol[d];
+  FaceCopy libs;
+  copy_faces(e, d, 3, libs);
+  for (int i = 1; i <= libs.n; ++i) {
+    if (!legal_for(e, libs.x[i], libs.y[i], -c)) continue;
+    fmake_do(e, libs.x[i], libs.y[i], d, -c, kFace3Attack);
+    bool fails = face3_attack_fails(e, d, libs, i);
+    recover(e, libs.x[i], libs.y[i], kFace3Attack);
+    if (!fails) return false;
+  }
+  return true;
+}
+
+bool face1_face(GoEngine& e, int d) {
+  if (!valid_dol_id(d)) {
+    debug_trace("ERROR in face1_face");
+    return false;
+  }
+  int c = e.color_of_dol[d];
+  int lx = 0, ly = 0;
+  get_one_face(e, d, &lx, &ly);
+  int n = e.dol_dansu[d][0];
+  if (n >= 2) return true;
+  if (n == 1) {
+    int en = e.dol_dansu[d][1];
+    if (e.dol_stones[en] >= 3) return true;
+    int px = 0, py = 0;
+    get_one_face(e, en, &px, &py);
+    if (px >= 20 || py >= 20) debug_trace("error");
+    if (e.dol_stones[en] == 2 && (px != lx || py != ly)) return true;
+    if (face1_move_lives(e, d, px, py)) return true;
+  }
+  if (!legal_for(e, lx, ly, c)) return false;
+  return face1_move_lives(e, d, lx, ly);
+}
+
+bool gondol3_at(GoEngine& e, int x, int y, int d) {
+  if (e.dol_dansu[d][0] != 0 || e.dol_stones[d] >= 3 || e.dol_face[d] >= 2) return false;
+  int c = e.color_of_dol[d];
+  int en[4];
+  int n = neighbour_chains_with_faces(e, x, y, -c, 2, en);
+  for (int k = 0; k < n; ++k) {
+    int ax[2], ay[2];
+    two_liberties(e, en[k], ax, ay);
+    if (legal_for(e, ax[0], ay[0], c) && gondol3(e, ax[1], ay[1], ax[0], ay[0], d, en[k])) return true;
+    if (legal_for(e, ax[1], ay[1], c) && gondol3(e, ax[0], ay[0], ax[1], ay[1], d, en[k])) return true;
+  }
+  return false;
+}
+
+bool gondol3(GoEngine& e, int x1, int y1, int x2, int y2, int d, int en) {
+  int c = e.color_of_dol[d];
+  fmake_do(e, x2, y2, d, c, kGondolDefence);
+  bool result = false;
+  if (e.dol_stones[d] < 3 && e.dol_face[d] != 1 && atari_list_empty_or(e, en, d) &&
+      legal_for(e, x1, y1, -c)) {
+    int s = e.dol_stones[d];
+    fmake_do(e, x1, y1, en, -c, kExtension);
+    if (e.dol_face[en] == 1) {
+      result = true;
+    } else if (e.dol_face[en] == 2 && s == 2 && e.dol_stones[d] == 0) {
+      const DolRecord* r = e.dol_ptr(d);
+      int s1x = r->stone_x[1], s1y = r->stone_y[1], s2x = r->stone_x[2], s2y = r->stone_y[2];
+      if (e.pan[s1x][s1y] != 0 || e.pan[s2x][s2y] != 0) debug_trace("error in gondol3");
+      result = retake_catches(e, en, s1x, s1y, s2x, s2y, 1, c) ||
+               retake_catches(e, en, s2x, s2y, s1x, s1y, 1, c);
+    }
+    recover(e, x1, y1, kExtension);
+  }
+  recover(e, x2, y2, kGondolDefence);
+  return result;
+}
+
+bool atari_extension_fails(GoEngine& e, int x, int y, int d) {
+  if (e.dol_stones[d] >= 3 || e.dol_face[d] >= 2) return false;
+  int c = e.color_of_dol[d];
+  int en[4];
+  int n = neighbour_chains_with_faces(e, x, y, -c, 1, en);
+  for (int k = 0; k < n; ++k) {
+    if (!atari_list_empty_or(e, en[k], d)) continue;
+    int s = e.dol_stones[d];
+    fmake_do(e, x, y, en[k], -c, kExtension);
+    bool found = e.dol_face[en[k]] == 1;
+    if (!found && e.dol_face[en[k]] == 2 && s == 2 && e.dol_stones[d] == 0) {
+      int ax[2], ay[2];
+      two_liberties(e, en[k], ax, ay);
+      found = retake_catches(e, en[k], ax[1], ay[1], ax[0], ay[0], d, c) ||
+              retake_catches(e, en[k], ax[0], ay[0], ax[1], ay[1], d, c);
+    }
+    recover(e, x, y, kExtension);
+    if (found) return true;
+  }
+  return false;
+}
+
+bool enemy_neighbours_alive(GoEngine& e, int d) {
+  int c = e.color_of_dol[d];
+  FoundCopy enemies;
+  e.found_count = 0;
+  dol_side_enemy_jump(e, d);
+  copy_found(e, enemies);
+  for (int k = 1; k <= enemies.n; ++k) {
+    int en = enemies.id[k];
+    int f = e.dol_face[en];
+    if ((f != 2 && f != 3) || e.color_of_dol[en] != -c) continue;
+    if (e.dol_stones[en] < 3) {
+      if (e.search_mode > 3) continue;
+      int need = e.search_mode == 3 ? 5 : 4;
+      if (kill(e, en) < need) continue;
+      if (pinched(e, en, c)) continue;
+    }
+    if (f == 2 && !face2_alive(e, en)) return false;
+    if (f == 3 && !face3(e, en)) return false;
+  }
+  return true;
+}
+
+}  // namespace tavik

@@ -1,0 +1,253 @@
+#include "tactics/quick_capture.h"
+
+#include "board/core.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
+#include "tactics/liberty_reads.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr int kSecondExtension = kSlotQuickEscapeFirst;    // try_extend_second
+constexpr int kExtensionSlot = kSlotQuickEscapeFirst + 1;  // try_escape_at
+constexpr int kAttackSlot = kSlotQuickEscapeFirst + 2;     // escape_after_attack
+static_assert(kAttackSlot == kSlotQuickEscapeLast);
+
+// Is (x, y) on the first line (a coordinate 1 or 19)?
+bool first_line(int x, int y) { return on_line1(x, y); }
+
+// Is (x, y) on the second line and not on the first?
+bool second_line(int x, int y) {
+  return !first_line(x, y) && (x == 2 || x == 18 || y == 2 || y == 18);
+}
+
+int own_neighbours(const GoEngine& e, int x, int y, int colour) {
+  return (e.pan[x - 1][y] == colour) + (e.pan[x + 1][y] == colour) + (e.pan[x][y - 1] == colour) +
+         (e.pan[x][y + 1] == colour);
+}
+
+// After the first extension at (x, y): does the neighbour (nx, ny) give the
+// chain a route out?
+int route_value(GoEngine& e, int x, int y, int nx, int ny, int colour, int dol, int mode) {
+  if (is_empty_on_board(e, nx, ny)) {
+    if (!try_extend_second(e, nx, ny, colour, dol, mode)) return 0;
+    return is_hogu_simple(e, colour, nx, ny) ? 2 : 1;
+  }
+  if (e.pan[nx][ny] != -colour || face_at(e, nx, ny) != 1) return 0;
+  // An enemy chain in atari: a route when one side of the step stays open.
+  int px = ny - y, py = nx - x;  // a step across the line from (x, y) to N
+  for (int sgn = -1; sgn <= 1; sgn += 2) {
+    int sx = sgn * px, sy = sgn * py;
+    if (is_empty_on_board(e, x + sx, y + sy) && e.pan[nx + sx][ny + sy] != -colour) return 1;
+  }
+  return 0;
+}
+
+// Escape points of chain d: its liberties, in listing order, at which an
+// extension escapes (mode 0), at most three. Returns how many.
+int find_escape_points(GoEngine& e, int d, int ex[3], int ey[3]) {
+  int c = e.color_of_dol[d];
+  FaceCopy libs;
+  copy_faces(e, d, 200, libs);
+  int saved_side = e.cur_side;
+  int k = 0;
+  for (int i = 1; i <= libs.n && k < 3; ++i) {
+    if (!try_escape_at(e, libs.x[i], libs.y[i], c, d, 0)) continue;
+    ex[k] = libs.x[i];
+    ey[k] = libs.y[i];
+    ++k;
+  }
+  e.cur_side = saved_side;
+  return k;
+}
+
+}  // namespace
+
+bool is_empty_on_board(GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
+
+bool is_colour_on_board(GoEngine& e, int x, int y, int colour) {
+  return on_board(x, y) && e.pan[x][y] == colour;
+}
+
+bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
+  int l0 = e.dol_face[dol];
+  if (mode == 1) {
+    for (int i = 0; i < 4; ++i) {
+      int nx = x + kScanDx[i], ny = y + kScanDy[i];
+      if (e.pan[nx][ny] != colour) continue;
+      int g = e.dol_pan[nx][ny];
+      if (g != dol && e.dol_danger[g] == 1) return true;
+    }
+  }
+  int own = own_neighbours(e, x, y, colour);
+  if (first_line(x, y)) {
+    if (own < 2) return false;
+  } else if (second_line(x, y)) {
+    if (own <= 1 && !(mode == 0 ? l0 >= 3 : l0 >= 2)) return false;
+  }
+  if (is_illegal_point(e, x, y, colour)) return false;
+  fmake_do(e, x, y, dol, colour, kExtensionSlot);
+  int l = face_at(e, x, y);
+  bool answer;
+  if (l == l0) {
+    answer = false;
+  } else if (mode == 0 && l >= 6) {
+    answer = true;
+  } else if (mode == 1 && l >= 5) {
+    answer = true;
+  } else {
+    int k = (mode == 0 && l == 5) ? 1 : 0;
+    k += route_value(e, x, y, x, y + 1, colour, dol, mode);
+    k += route_value(e, x, y, x, y - 1, colour, dol, mode);
+    if (k < 2) k += route_value(e, x, y, x - 1, y, colour, dol, mode);
+    if (k < 2) k += route_value(e, x, y, x + 1, y, colour, dol, mode);
+    answer = k >= 2;
+  }
+  recover(e, x, y, kExtensionSlot);
+  return answer;
+}
+
+bool try_extend_second(GoEngine& e, int x, int y, int colour, int dol, int mode) {
+  int l1 = e.dol_face[dol];
+  if (first_line(x, y)) return false;
+  if (is_illegal_point(e, x, y, colour)) return false;
+  fmake_do(e, x, y, dol, colour, kSecondExtension);
+  int l = face_at(e, x, y);
+  bool answer = false;
+  if (l - l1 >= 1) {
+    int bar = second_line(x, y) ? (mode == 1 ? 5 : 6) : (mode == 1 ? 4 : 5);
+    answer = l >= bar;
+  }
+  recover(e, x, y, kSecondExtension);
+  return answer;
+}
+
+bool escape_after_attack(GoEngine& e, int ax, int ay, int ex, int ey, int dol) {
+  int c = e.color_of_dol[dol];
+  if (is_illegal_point(e, ax, ay, -c)) return false;
+  fmake_do(e, ax, ay, dol, -c, kAttackSlot);
+  bool r = try_escape_at(e, ex, ey, c, dol, 1);
+  recover(e, ax, ay, kAttackSlot);
+  return r;
+}
+
+bool two_liberty_escape(GoEngine& e, int dol, int x1, int y1, int x2, int y2) {
+  int c = e.color_of_dol[dol];
+  if (!is_hogu_simple(e, c, x1, y1) && !escape_after_attack(e, x1, y1, x2, y2, dol)) return false;
+  if (!is_hogu_simple(e, c, x2, y2) && !escape_after_attack(e, x2, y2, x1, y1, dol)) return false;
+  int dx = x1 - x2, dy = y1 - y2;
+  if (!((dx == 1 || dx == -1) && (dy == 1 || dy == -1))) return true;
+  int c1x = x1, c1y = y2, c2x = x2, c2y = y1;
+  if (e.pan[c1x][c1y] == 0 && !is_hogu_simple(e, c, c1x, c1y) &&
+      !escape_after_attack(e, c1x, c1y, x1, y1, dol) && !escape_after_attack(e, c1x, c1y, x2, y2, dol))
+    return false;
+  if (e.pan[c2x][c2y] != 0 || is_hogu_simple(e, c, c2x, c2y)) return true;
+  if (escape_after_attack(e, c2x, c2y, x1, y1, dol)) return true;
+  return escape_after_attack(e, c2x, c2y, x2, y2, dol);
+}
+
+void mark_adjacent_danger(GoEngine& e, int x, int y, int dol) {
+  static constexpr int kDx[4] = {1, -1, 0, 0};
+  static constexpr int kDy[4] = {0, 0, 1, -1};
+  int c = e.color_of_dol[dol];
+  for (int i = 0; i < 4; ++i) {
+    int nx = x + kDx[i], ny = y + kDy[i];
+    if (e.pan[nx][ny] != c) continue;
+    int d2 = e.dol_pan[nx][ny];
+    if (d2 == dol || e.dol_danger[d2] != 0) continue;
+    e.dol_danger[dol] = 2;
+    e.dol_danger[d2] = 2;
+  }
+}
+
+void set_dol_capture_status(GoEngine& e, int dol) {
+  if (e.dol_stones[dol] == 0) {
+    e.dol_status[dol] = 0;
+    return;
+  }
+  int l = e.dol_face[dol];
+  int c = e.color_of_dol[dol];
+  if ((l == 1 && !face1_face(e, dol)) || (l == 2 && !face2_alive(e, dol))) {
+    e.dol_status[dol] = 0;
+    return;
+  }
+  if (l + (e.cur_side == c ? 1 : 0) >= 5) {
+    e.dol_status[dol] = 2;
+    return;
+  }
+  int ex[3], ey[3];
+  int k = find_escape_points(e, dol, ex, ey);
+  int status = 2;
+  if (k == 0) {
+    status = 1;
+  } else if (k == 1) {
+    if (l < 4) status = is_hogu(e, c, ex[0], ey[0]) ? 2 : 1;
+  } else if (k == 2 && l < 3) {
+    if (!is_hogu(e, c, ex[0], ey[0]) && !is_hogu(e, c, ex[1], ey[1])) {
+      mark_adjacent_danger(e, ex[0], ey[0], dol);
+      mark_adjacent_danger(e, ex[1], ey[1], dol);
+      status = two_liberty_escape(e, dol, ex[0], ey[0], ex[1], ey[1]) ? 2 : 1;
+    }
+  }
+  e.dol_status[dol] = status;
+}
+
+void set_all_dol_danger_flags(GoEngine& e, int dol) {
+  // Escape points of the chains left undecided by the first pass.
+  int esc_x[kDolCap][2];
+  int esc_y[kDolCap][2];
+  int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  for (int d = 1; d <= last; ++d) {
+    int c = e.color_of_dol[d];
+    if (e.dol_weight[d] < 1 || d == dol) {
+      e.dol_danger[d] = 1;
+      continue;
+    }
+    if (e.dol_stones[d] == 0) {
+      e.dol_danger[d] = 0;
+      continue;
+    }
+    int n = e.dol_face[d];
+    if (n == 1) {
+      e.dol_danger[d] = 2;
+      continue;
+    }
+    if (n >= 5) {
+      e.dol_danger[d] = 1;
+      continue;
+    }
+    int ex[3], ey[3];
+    int k = find_escape_points(e, d, ex, ey);
+    bool f = e.dol_dansu[d][0] != 0 && !face1_face(e, e.dol_dansu[d][1]);
+    int danger = 1;
+    if (k == 0) {
+      danger = 2;
+    } else if (k == 1) {
+      if (!(f && n >= 3)) danger = is_hogu_edge(e, c, ex[0], ey[0]) ? 1 : 2;
+    } else if (k == 2 && !f && n < 4) {
+      danger = (is_hogu_edge(e, c, ex[0], ey[0]) || is_hogu_edge(e, c, ex[1], ey[1])) ? 1 : 0;
+      for (int i = 0; i < 2; ++i) {
+        esc_x[d][i] = ex[i];
+        esc_y[d][i] = ey[i];
+      }
+    }
+    e.dol_danger[d] = danger;
+  }
+  if (valid_dol_id(dol)) e.dol_danger[dol] = 2;
+  auto undecided = [&](int d) {
+    return d != dol && e.dol_weight[d] >= 1 && e.dol_stones[d] > 0 && e.dol_danger[d] == 0;
+  };
+  for (int d = 1; d <= last; ++d) {
+    if (!undecided(d)) continue;
+    mark_adjacent_danger(e, esc_x[d][0], esc_y[d][0], d);
+    mark_adjacent_danger(e, esc_x[d][1], esc_y[d][1], d);
+  }
+  for (int d = 1; d <= last; ++d) {
+    if (!undecided(d)) continue;
+    e.dol_danger[d] =
+        two_liberty_escape(e, d, esc_x[d][0], esc_y[d][0], esc_x[d][1], esc_y[d][1]) ? 1 : 2;
+  }
+}
+
+}  // namespace tavik
