@@ -8,8 +8,8 @@ namespace tavik {
 namespace {
 
 using test::at;
-using test::position;
-using test::show;
+using test::strong_position;
+
 
 constexpr int X = 1, O = -1;
 
@@ -29,14 +29,14 @@ TEST(EmptyTriangles, CountsEachSquareThroughThePoint) {
       {"white stones make no black triangle", ". O .\nO . .\n. . .", 5, 5, 0},
   };
   for (const Case& c : cases) {
-    auto e = position(c.diagram, at(4, 4));
-    EXPECT_EQ(count_empty_triangles(*e, c.x, c.y, X), c.want) << c.name << show(*e, 4, 4, 3, 3);
+    auto e = strong_position(c.diagram, at(4, 4));
+    EXPECT_EQ(count_empty_triangles(*e, c.x, c.y, X), c.want) << c.name << test::board_text(*e);
   }
 }
 
 TEST(EmptyTriangles, SquaresOffTheBoardAddNothing) {
   // On the first column only the squares to the east exist.
-  auto e = position(R"(
+  auto e = strong_position(R"(
       X X
       . .
   )", at(1, 4));
@@ -54,8 +54,8 @@ constexpr const char* kHane = R"(
 )";
 
 TEST(CutPointTest, HaneOnOneSideWorks) {
-  auto e = position(kHane, at(8, 9));
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << show(*e, 8, 8, 6, 5);
+  auto e = strong_position(kHane, at(8, 9));
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << test::board_text(*e);
   EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2);
   // The point between P and (8,10) is closed by two strong black stones.
   EXPECT_EQ(cut_point_test(*e, 10, 10, 9, 10, X, 1), 0);
@@ -66,17 +66,16 @@ TEST(CutPointTest, HaneOnOneSideWorks) {
 
 TEST(CutPointTest, BothSidesOpenNeedsSupportBehindTheStoneWhenFlagged) {
   // White on both sides of P = (10,10); the push at (11,10) has both sides open.
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . O .
       . X .
       . O .
   )", at(9, 9));
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2) << show(*e, 8, 8, 5, 5);
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2) << test::board_text(*e);
   // Flagged: a single strong black stone around the point behind P is not enough.
   EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 0);
-  test::put(*e, 8, 10, X);
-  test::count_strong_planes(*e);
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << show(*e, 8, 8, 5, 5);
+  test::add_stones(*e, "X", at(8, 10));
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << test::board_text(*e);
 }
 
 TEST(CutPointTest, PincerFromTheEastNeedsRoomBeyond) {
@@ -86,17 +85,17 @@ TEST(CutPointTest, PincerFromTheEastNeedsRoomBeyond) {
       X . X
       . O .
   )";
-  auto inside = position(pincer, at(16, 9));  // P = (16,10), R = (18,10)
-  EXPECT_EQ(cut_point_test(*inside, 16, 10, 17, 10, X, 0), 2) << show(*inside, 14, 8, 6, 5);
-  auto edge = position(pincer, at(17, 9));  // P = (17,10), R = (19,10) on the first line
-  EXPECT_EQ(cut_point_test(*edge, 17, 10, 18, 10, X, 0), 0) << show(*edge, 14, 8, 6, 5);
+  auto inside = strong_position(pincer, at(16, 9));  // P = (16,10), R = (18,10)
+  EXPECT_EQ(cut_point_test(*inside, 16, 10, 17, 10, X, 0), 2) << test::board_text(*inside);
+  auto edge = strong_position(pincer, at(17, 9));  // P = (17,10), R = (19,10) on the first line
+  EXPECT_EQ(cut_point_test(*edge, 17, 10, 18, 10, X, 0), 0) << test::board_text(*edge);
   // The guard reads the stone's x only: the same shape near the top edge still counts.
-  auto top = position(pincer, at(16, 2));
-  EXPECT_EQ(cut_point_test(*top, 16, 3, 17, 3, X, 0), 2) << show(*top, 14, 1, 6, 5);
+  auto top = strong_position(pincer, at(16, 2));
+  EXPECT_EQ(cut_point_test(*top, 16, 3, 17, 3, X, 0), 2) << test::board_text(*top);
 }
 
 TEST(CutPointTest, NoCutOnTheFirstLineOrForAChainInAtari) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . O . . .
       X . . . .
       . O . . .
@@ -105,14 +104,14 @@ TEST(CutPointTest, NoCutOnTheFirstLineOrForAChainInAtari) {
       . . . . .
   )", at(1, 9));
   // Stone on the first line, and a neighbour on the first line.
-  EXPECT_EQ(cut_point_test(*e, 1, 10, 2, 10, X, 0), 0) << show(*e, 1, 8, 6, 7);
+  EXPECT_EQ(cut_point_test(*e, 1, 10, 2, 10, X, 0), 0) << test::board_text(*e);
   // The black stone (3,13) has one liberty.
-  ASSERT_EQ(e->dol_face[test::dol(*e, 3, 13)], 1);
+  ASSERT_EQ(e->dol_face[test::chain_at(*e, 3, 13)], 1);
   EXPECT_EQ(cut_point_test(*e, 3, 13, 3, 14, X, 0), 0);
 }
 
 TEST(CutPointTest, ClosedPointAndDeadCutterGiveNothing) {
-  auto e = position(kHane, at(8, 9));
+  auto e = strong_position(kHane, at(8, 9));
   // A white group next to the push point that is as good as dead.
   e->mal_pan[11][9] = 1;
   e->mal_stones[1] = 1;
@@ -124,25 +123,25 @@ TEST(CutPointTest, ClosedPointAndDeadCutterGiveNothing) {
 }
 
 TEST(StoneCutRisk, AnEmptyTriangleMakesTheCutMilder) {
-  auto e = position(kHane, at(8, 9));
+  auto e = strong_position(kHane, at(8, 9));
   // The answer at (11,10) would make an empty triangle with (12,10), (12,11).
   ASSERT_EQ(count_empty_triangles(*e, 11, 10, X), 1);
-  EXPECT_EQ(stone_cut_risk(*e, 10, 10, X), 1) << show(*e, 8, 8, 6, 5);
+  EXPECT_EQ(stone_cut_risk(*e, 10, 10, X), 1) << test::board_text(*e);
   EXPECT_EQ(stone_cut_risk_b(*e, 10, 10, X), 1);
   EXPECT_EQ(stone_cut_risk(*e, 11, 10, X), 0);  // an empty point
   // Without the triangle the push works outright.
-  auto plain = position(R"(
+  auto plain = strong_position(R"(
       . . . O .
       X . X . X
       . . O . .
   )", at(8, 9));
-  EXPECT_EQ(stone_cut_risk(*plain, 10, 10, X), 2) << show(*plain, 8, 8, 6, 5);
-  const int chain = test::dol(*plain, 10, 10);
+  EXPECT_EQ(stone_cut_risk(*plain, 10, 10, X), 2) << test::board_text(*plain);
+  const int chain = test::chain_at(*plain, 10, 10);
   EXPECT_EQ(dol_cut_risk_sum(*plain, chain), 2);
 }
 
 TEST(CutSideGrade, HowFirmlyThePointIsHeld) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . . . . . .
       . X X . O O .
       . . X . O . .
@@ -165,13 +164,13 @@ TEST(CutSideGrade, HowFirmlyThePointIsHeld) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(cut_side_grade(*e, c.weak, c.x, c.y, X), c.want)
-        << "(" << c.x << "," << c.y << ") weak " << c.weak << show(*e, 1, 1, 8, 8);
+        << "(" << c.x << "," << c.y << ") weak " << c.weak << test::board_text(*e);
 }
 
 TEST(CutPointList, AddsRaisesAndAges) {
   int xs[kCutPointCap] = {0}, ys[kCutPointCap] = {0};
   float values[kCutPointCap] = {0};
-  auto e = position(kHane, at(8, 9));
+  auto e = strong_position(kHane, at(8, 9));
   add_cut_point(*e, 4, 4, xs, ys, values);
   ASSERT_EQ(xs[0], 1);
   EXPECT_FLOAT_EQ(values[1], 7.0f);
@@ -198,7 +197,7 @@ TEST(CutPointList, AddsRaisesAndAges) {
 TEST(CutPointList, AFullListTakesNoMorePoints) {
   int xs[kCutPointCap] = {0}, ys[kCutPointCap] = {0};
   float values[kCutPointCap] = {0};
-  auto e = position("");
+  auto e = strong_position("");
   xs[0] = kCutPointCap - 1;
   add_cut_point(*e, 3, 3, xs, ys, values);
   EXPECT_EQ(xs[0], kCutPointCap - 1);

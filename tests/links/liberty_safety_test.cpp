@@ -8,9 +8,9 @@ namespace tavik {
 namespace {
 
 using test::at;
-using test::dol;
-using test::position;
-using test::show;
+
+using test::strong_position;
+
 
 constexpr int X = 1, O = -1;
 
@@ -31,21 +31,21 @@ TEST(LibertySafety, FloorsByLibertiesAndOneFromTen) {
       {". . . . . . . .\n. . X X X X . .\n. . . . . . . .\n. . . . . . . .", 10, 1.0f},
   };
   for (const Case& c : cases) {
-    auto e = position(c.diagram, at(5, 5));
-    const int d = dol(*e, 7, 6);
-    ASSERT_EQ(e->dol_face[d], c.liberties) << show(*e, 4, 4, 10, 6);
-    EXPECT_EQ(dol_face_safety(*e, d), c.want) << show(*e, 4, 4, 10, 6);
+    auto e = strong_position(c.diagram, at(5, 5));
+    const int d = test::chain_at(*e, 7, 6);
+    ASSERT_EQ(e->dol_face[d], c.liberties) << test::board_text(*e);
+    EXPECT_EQ(dol_face_safety(*e, d), c.want) << test::board_text(*e);
     const float b = dol_face_safety_b(*e, d);
     if (c.liberties < 10)
-      EXPECT_LT(b, c.want) << c.liberties << " liberties" << show(*e, 4, 4, 10, 6);
+      EXPECT_LT(b, c.want) << c.liberties << " liberties" << test::board_text(*e);
     else
       EXPECT_EQ(b, 1.0f);
   }
 }
 
 TEST(LibertySafety, TenLibertiesTouchNeitherScratchList) {
-  auto e = position(". X X X X .", at(4, 10));
-  const int d = dol(*e, 5, 10);
+  auto e = strong_position(". X X X X .", at(4, 10));
+  const int d = test::chain_at(*e, 5, 10);
   e->point_list.count = 77;
   e->found_count = 55;
   EXPECT_EQ(dol_face_safety(*e, d), 1.0f);
@@ -56,12 +56,12 @@ TEST(LibertySafety, TenLibertiesTouchNeitherScratchList) {
 
 TEST(LibertySafety, AnEnemyInAtariHeldByTheChainAddsNothingNextToALiberty) {
   // The white stone (6,5) is in atari and in the atari list of black (5,5).
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . X .
       . X O X
       . . . .
   )", at(4, 4));
-  const int d = dol(*e, 5, 5), w = dol(*e, 6, 5);
+  const int d = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 6, 5);
   ASSERT_EQ(e->dol_face[w], 1);
   ASSERT_EQ(e->dol_dansu[d][0], 1);
   int f = 0, a = 0;
@@ -78,7 +78,7 @@ TEST(LibertySafety, AnEnemyInAtariHeldByTheChainAddsNothingNextToALiberty) {
 
 TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
   // Lone stones of 1..4 liberties and chains of 5 and 6 liberties.
-  auto e = position(R"(
+  auto e = strong_position(R"(
       X O . . . . .
       . . . X X . .
       . . . . . . .
@@ -94,8 +94,8 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
       {5, 5, 8, 4, 0, 2, 0},
   };
   for (const Case& c : cases) {
-    const int other = dol(*e, c.x, c.y);
-    ASSERT_EQ(e->dol_face[other], c.libs) << c.x << "," << c.y << show(*e, 1, 1, 8, 6);
+    const int other = test::chain_at(*e, c.x, c.y);
+    ASSERT_EQ(e->dol_face[other], c.libs) << c.x << "," << c.y << test::board_text(*e);
     int f = 0, a = 0;
     own_adjacent_score(*e, 0, other, &f, &a);
     EXPECT_EQ(f, c.own_adj_for);
@@ -107,15 +107,15 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
   }
   // White (2,1) has 2 liberties, white (2,4) has 3.
   int f = 0, a = 0;
-  enemy_adjacent_score(*e, dol(*e, 1, 1), dol(*e, 2, 1), &f, &a);
-  enemy_outer_score(*e, dol(*e, 1, 1), dol(*e, 2, 4), &f, &a);
+  enemy_adjacent_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 1), &f, &a);
+  enemy_outer_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 4), &f, &a);
   EXPECT_EQ(f, 2);
   EXPECT_EQ(a, 0);
 }
 
 TEST(LibertySafety, APointScoreNeverExceedsOne) {
   // (10,10) between four black chains of six liberties each, in black's influence.
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . X . .
       . . X . .
       X X . X X
@@ -124,12 +124,12 @@ TEST(LibertySafety, APointScoreNeverExceedsOne) {
   )", at(8, 8));
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) e->force_map[x][y] = 1.0f;
-  const int d = dol(*e, 10, 8);
+  const int d = test::chain_at(*e, 10, 8);
   ASSERT_EQ(e->dol_face[d], 6);
-  EXPECT_FLOAT_EQ(face_point_score(*e, 10, 10, d), 1.0f) << show(*e, 7, 7, 7, 7);
+  EXPECT_FLOAT_EQ(face_point_score(*e, 10, 10, d), 1.0f) << test::board_text(*e);
   // An open point of a lone stone: 16 open points around it score 16 x 5/11.
-  auto open = position("X", at(10, 10));
-  EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, dol(*open, 10, 10)),
+  auto open = strong_position("X", at(10, 10));
+  EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, test::chain_at(*open, 10, 10)),
                   float(float(12 * 0.45454545454545453) * 0.1));
 }
 
@@ -148,29 +148,28 @@ TEST(LibertySafety, CornerLibertyGrades) {
       {"no black stone straight in", ". O .\n. . .\n. . .", 0},
   };
   for (const Case& c : cases) {
-    auto e = position(c.diagram, at(1, 1));
-    EXPECT_EQ(is_real_face(*e, 1, 1, X), c.want) << c.name << show(*e, 1, 1, 5, 5);
+    auto e = strong_position(c.diagram, at(1, 1));
+    EXPECT_EQ(is_real_face(*e, 1, 1, X), c.want) << c.name << test::board_text(*e);
   }
 }
 
 TEST(LibertySafety, RealFacesClosedByStrongStones) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . X .
       X . X
       . X .
   )", at(9, 9));
   // Four strong black stones and no white pressure.
-  EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << show(*e, 8, 8, 5, 5);
+  EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << test::board_text(*e);
   EXPECT_EQ(is_real_face(*e, 10, 10, O), 0);
   EXPECT_EQ(is_real_face(*e, 12, 12, X), 0);
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
-  // Black (6,6) holds the white stone (7,6) in atari.
-  auto e = position(R"(
+  // Black holds the white stone (7,6) in atari.
+  auto e = strong_position(R"(
       . . X . .
       . X O X .
-      . . X . .
       . . . . .
   )", at(5, 5));
   auto before = std::make_unique<GoEngine>(*e);
@@ -181,7 +180,7 @@ TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
     EXPECT_LE(s, 1.0f);
     dol_face_safety_b(*e, d);
   }
-  EXPECT_TRUE(test::same_but_scratch(*before, *e));
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace tavik {
 namespace {
 
 using test::at;
-using test::dol;
-using test::position;
-using test::show;
+
+using test::strong_position;
+
 
 constexpr int X = 1, O = -1;
 
@@ -20,10 +20,10 @@ using Measure = float (*)(GoEngine&, int, int);
 constexpr Measure kBundles[] = {dol_pair_link, dol_pair_link_sum, dol_pair_link_edge};
 
 TEST(PairLinks, AChainWithItselfAndChainsOfTwoColours) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       X . O
   )", at(5, 5));
-  const int a = dol(*e, 5, 5), w = dol(*e, 7, 5);
+  const int a = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 7, 5);
   for (Measure m : kBundles) {
     EXPECT_EQ(m(*e, a, a), 1.0f);
     EXPECT_EQ(m(*e, w, w), 1.0f);
@@ -35,94 +35,94 @@ TEST(PairLinks, AChainWithItselfAndChainsOfTwoColours) {
 // Bamboo joint and diagonal contact between chains of two liberties each: the
 // shape link needs three liberties on both sides and says nothing.
 TEST(PairLinks, TwoLibertyChainsLinkByBambooAndDiagonalButNotByShape) {
-  auto bamboo = position(R"(
+  auto bamboo = strong_position(R"(
       . O . O .
       O X . X O
       O X . X O
       . O . O .
   )", at(4, 4));
-  const int a = dol(*bamboo, 5, 5), b = dol(*bamboo, 7, 5);
+  const int a = test::chain_at(*bamboo, 5, 5), b = test::chain_at(*bamboo, 7, 5);
   ASSERT_EQ(bamboo->dol_face[a], 2);
   ASSERT_EQ(bamboo->dol_face[b], 2);
-  EXPECT_EQ(bamboo_link(*bamboo, a, b), 1.0f) << show(*bamboo, 3, 3, 7, 6);
+  EXPECT_EQ(bamboo_link(*bamboo, a, b), 1.0f) << test::board_text(*bamboo);
   EXPECT_EQ(bamboo_link(*bamboo, b, a), 1.0f);
   EXPECT_EQ(dol_pair_shape_link(*bamboo, a, b), 0.0f);
   EXPECT_EQ(jump_link(*bamboo, a, b), 0.0f);  // the far side of the gap is b's own stone
   for (Measure m : kBundles) EXPECT_EQ(m(*bamboo, a, b), 1.0f);
 
-  auto diagonal = position(R"(
+  auto diagonal = strong_position(R"(
       . O . .
       O X . O
       . . X O
       . O O .
   )", at(4, 4));
-  const int c = dol(*diagonal, 5, 5), d = dol(*diagonal, 6, 6);
+  const int c = test::chain_at(*diagonal, 5, 5), d = test::chain_at(*diagonal, 6, 6);
   ASSERT_EQ(diagonal->dol_face[c], 2);
   ASSERT_EQ(diagonal->dol_face[d], 2);
-  EXPECT_EQ(diagonal_link(*diagonal, c, d), 1.0f) << show(*diagonal, 3, 3, 6, 6);
+  EXPECT_EQ(diagonal_link(*diagonal, c, d), 1.0f) << test::board_text(*diagonal);
   EXPECT_EQ(diagonal_link_nb(*diagonal, d, c), 1.0f);
   EXPECT_EQ(dol_pair_shape_link(*diagonal, c, d), 0.0f);
 }
 
 TEST(PairLinks, DiagonalWithAnOccupiedSharedNeighbourIsNoLink) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       X O
       . X
   )", at(5, 5));
-  const int a = dol(*e, 5, 5), b = dol(*e, 6, 6);
-  EXPECT_EQ(diagonal_link(*e, a, b), 0.0f) << show(*e, 4, 4, 4, 4);
+  const int a = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 6, 6);
+  EXPECT_EQ(diagonal_link(*e, a, b), 0.0f) << test::board_text(*e);
   EXPECT_EQ(diagonal_link_nb(*e, a, b), 0.0f);
   // On the edge column the guards skip the outward pair and find the inward one.
-  auto edge = position(R"(
+  auto edge = strong_position(R"(
       . X
       X .
   )", at(18, 5));
-  EXPECT_EQ(diagonal_link(*edge, dol(*edge, 19, 5), dol(*edge, 18, 6)), 1.0f);
-  EXPECT_EQ(diagonal_link_nb(*edge, dol(*edge, 19, 5), dol(*edge, 18, 6)), 1.0f);
+  EXPECT_EQ(diagonal_link(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
+  EXPECT_EQ(diagonal_link_nb(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
 }
 
 TEST(PairLinks, JumpFromATwoStoneWall) {
   // The wall (5,5)-(5,6) jumps to (7,5); nothing stands on P = (7,6) or Q = (6,4).
-  auto e = position(R"(
+  auto e = strong_position(R"(
       X . X
       X . .
   )", at(5, 5));
-  const int wall = dol(*e, 5, 5), b = dol(*e, 7, 5);
-  EXPECT_EQ(jump_link(*e, wall, b), 1.0f) << show(*e, 3, 3, 7, 6);
+  const int wall = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 7, 5);
+  EXPECT_EQ(jump_link(*e, wall, b), 1.0f) << test::board_text(*e);
   EXPECT_EQ(jump_link(*e, b, wall), 0.0f);  // a lone stone has no wall
   // A strong white chain on Q, nothing of black beyond it: no jump.
-  auto cut = position(R"(
+  auto cut = strong_position(R"(
       . O O .
       X . X O
       X . . .
   )", at(5, 4));
-  EXPECT_EQ(jump_link(*cut, dol(*cut, 5, 5), dol(*cut, 7, 5)), 0.0f) << show(*cut, 3, 3, 7, 6);
+  EXPECT_EQ(jump_link(*cut, test::chain_at(*cut, 5, 5), test::chain_at(*cut, 7, 5)), 0.0f) << test::board_text(*cut);
 }
 
 TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
-  auto bare = position(R"(
+  auto bare = strong_position(R"(
       X . X
   )", at(5, 10));
-  const int a = dol(*bare, 5, 10), b = dol(*bare, 7, 10);
-  EXPECT_EQ(dol_pair_shape_link(*bare, a, b), 0.0f) << show(*bare, 3, 7, 7, 7);
+  const int a = test::chain_at(*bare, 5, 10), b = test::chain_at(*bare, 7, 10);
+  EXPECT_EQ(dol_pair_shape_link(*bare, a, b), 0.0f) << test::board_text(*bare);
   EXPECT_EQ(dol_pair_link(*bare, a, b), 0.0f);
   // A black stone at (8,9) makes two strong black stones around the shoulder (7,9).
-  auto shoulder = position(R"(
+  auto shoulder = strong_position(R"(
       . . . X
       X . X .
   )", at(5, 9));
-  EXPECT_EQ(dol_pair_shape_link(*shoulder, dol(*shoulder, 5, 10), dol(*shoulder, 7, 10)), 1.0f)
-      << show(*shoulder, 3, 7, 7, 7);
+  EXPECT_EQ(dol_pair_shape_link(*shoulder, test::chain_at(*shoulder, 5, 10), test::chain_at(*shoulder, 7, 10)), 1.0f)
+      << test::board_text(*shoulder);
 }
 
 TEST(PairLinks, ShapeLinkSkipsAGapOnTheSecondLine) {
   // The gap (2,5) lies on line 2 along the jump; the side stone would connect
   // any other jump.
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . X .
       X . X
   )", at(1, 4));
-  EXPECT_EQ(dol_pair_shape_link(*e, dol(*e, 1, 5), dol(*e, 3, 5)), 0.0f) << show(*e);
+  EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 1, 5), test::chain_at(*e, 3, 5)), 0.0f) << test::board_text(*e);
 }
 
 TEST(PairLinks, ShapeLinkAlongTheFirstLine) {
@@ -139,9 +139,9 @@ TEST(PairLinks, ShapeLinkAlongTheFirstLine) {
       {"white stone of three liberties", "X . X\n. O .\n. . .", 0.0f},
   };
   for (const Case& c : cases) {
-    auto e = position(c.diagram, at(5, 1));
-    EXPECT_EQ(dol_pair_shape_link(*e, dol(*e, 5, 1), dol(*e, 7, 1)), c.want)
-        << c.name << show(*e, 3, 1, 7, 4);
+    auto e = strong_position(c.diagram, at(5, 1));
+    EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 5, 1), test::chain_at(*e, 7, 1)), c.want)
+        << c.name << test::board_text(*e);
   }
 }
 
@@ -156,25 +156,25 @@ TEST(PairLinks, AnOwnStoneInAtariBesideTheFirstGapBreaksTheShapeLink) {
       X . X
       . X .
   )";
-  auto e = position(broken, at(5, 8));
-  const int a = dol(*e, 5, 10), b = dol(*e, 7, 10);
-  ASSERT_EQ(e->dol_face[dol(*e, 6, 9)], 1);
-  EXPECT_EQ(dol_pair_shape_link(*e, a, b), 0.0f) << show(*e, 3, 6, 7, 8);
-  auto whole = position(R"(
+  auto e = strong_position(broken, at(5, 8));
+  const int a = test::chain_at(*e, 5, 10), b = test::chain_at(*e, 7, 10);
+  ASSERT_EQ(e->dol_face[test::chain_at(*e, 6, 9)], 1);
+  EXPECT_EQ(dol_pair_shape_link(*e, a, b), 0.0f) << test::board_text(*e);
+  auto whole = strong_position(R"(
       . O .
       O . O
       X . X
       X . X
       . X .
   )", at(5, 8));
-  EXPECT_EQ(dol_pair_shape_link(*whole, dol(*whole, 5, 10), dol(*whole, 7, 10)), 1.0f)
-      << show(*whole, 3, 6, 7, 8);
+  EXPECT_EQ(dol_pair_shape_link(*whole, test::chain_at(*whole, 5, 10), test::chain_at(*whole, 7, 10)), 1.0f)
+      << test::board_text(*whole);
 }
 
 TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   // Black (5,5) and (7,5) are merged by a trial stone at (6,5), which also
   // captures the white stone (6,6).
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . . . .
       . X . X .
       . X O X .
@@ -195,7 +195,7 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   save_dol_links(*e);
   save_mal_links(*e);
   ASSERT_TRUE(fmake_do(*e, 6, 5, 1, X, kSlotTrial));
-  ASSERT_EQ(e->pan[6][6], 0) << show(*e, 4, 4, 5, 4);
+  ASSERT_EQ(e->pan[6][6], 0) << test::board_text(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
     e->hogu_face[d] = -3;
     for (int j = 1; j <= e->dolnumber; ++j) e->dol_ptr(d)->link[j] = 0.5f;
@@ -213,7 +213,7 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
 }
 
 TEST(PairLinks, TheShapeTestsLeaveTheEngineAsTheyFoundIt) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . . X .
       X . X . .
       X . . O .
@@ -223,7 +223,7 @@ TEST(PairLinks, TheShapeTestsLeaveTheEngineAsTheyFoundIt) {
   for (int a = 1; a <= e->dolnumber; ++a)
     for (int b = 1; b <= e->dolnumber; ++b)
       for (Measure m : kBundles) m(*e, a, b);
-  EXPECT_TRUE(test::same_but_scratch(*before, *e));
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
 }
 
 }  // namespace

@@ -2,42 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "board/board.h"
 #include "links/position.h"
 
 namespace tavik {
 namespace {
 
 using test::at;
-using test::dol;
-using test::position;
-using test::show;
+
+using test::strong_position;
+
 
 constexpr int X = 1;
 
 TEST(HoguFace, PlainCountForManyLibertiesAtTheLimitAndInAtari) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       . . . . . . .
       . X X X . . .
       . . . . . X .
       . . . . . O .
       . . . . . . .
   )", at(4, 4));
-  const int long_chain = dol(*e, 5, 5);  // 8 liberties
-  const int lone = dol(*e, 9, 6);        // 3 liberties, the white stone below
+  const int long_chain = test::chain_at(*e, 5, 5);  // 8 liberties
+  const int lone = test::chain_at(*e, 9, 6);        // 3 liberties, the white stone below
   ASSERT_EQ(e->dol_face[long_chain], 8);
   EXPECT_EQ(find1hoguface(*e, lone, 3), 3);
   EXPECT_EQ(find1hoguface(*e, long_chain, 8), 8);
-  auto big = position(". X X X X .", at(4, 10));
-  ASSERT_EQ(big->dol_face[dol(*big, 5, 10)], 10);
-  EXPECT_EQ(find1hoguface(*big, dol(*big, 5, 10), 20), 10);
-  auto atari = position("X O\n. .", at(1, 1));
-  EXPECT_EQ(find1hoguface(*atari, dol(*atari, 1, 1), 5), 1);
+  auto big = strong_position(". X X X X .", at(4, 10));
+  ASSERT_EQ(big->dol_face[test::chain_at(*big, 5, 10)], 10);
+  EXPECT_EQ(find1hoguface(*big, test::chain_at(*big, 5, 10), 20), 10);
+  auto atari = strong_position("X O\n. .", at(1, 1));
+  EXPECT_EQ(find1hoguface(*atari, test::chain_at(*atari, 1, 1), 5), 1);
 }
 
 // A black ring with two inner liberties, walled in by white: adjacent inner
 // points count as one extra liberty less than points apart.
 TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
-  auto adjacent = position(R"(
+  auto adjacent = strong_position(R"(
       O O O O O
       O X X X O
       O X . X O
@@ -45,7 +48,7 @@ TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
       O X X X O
       O O O O O
   )", at(4, 4));
-  auto apart = position(R"(
+  auto apart = strong_position(R"(
       O O O O O
       O X X X O
       O X . X O
@@ -54,11 +57,11 @@ TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
       O X X X O
       O O O O O
   )", at(4, 4));
-  const int a = dol(*adjacent, 5, 5), b = dol(*apart, 5, 5);
+  const int a = test::chain_at(*adjacent, 5, 5), b = test::chain_at(*apart, 5, 5);
   ASSERT_EQ(adjacent->dol_face[a], 2);
   ASSERT_EQ(apart->dol_face[b], 2);
-  EXPECT_EQ(find1hoguface(*adjacent, a, 5), 2) << show(*adjacent, 3, 3, 7, 8);
-  EXPECT_EQ(find1hoguface(*apart, b, 5), 3) << show(*apart, 3, 3, 7, 9);
+  EXPECT_EQ(find1hoguface(*adjacent, a, 5), 2) << test::board_text(*adjacent);
+  EXPECT_EQ(find1hoguface(*apart, b, 5), 3) << test::board_text(*apart);
   update_hoguface(*apart);
   EXPECT_EQ(apart->hogu_face[b], 3);
 }
@@ -70,17 +73,17 @@ TEST(HoguFace, FriendsLendTheirSpareLiberties) {
       X X .
       X . X
   )";
-  auto e = position(with_friend, at(5, 4));
-  const int d = dol(*e, 5, 4);
+  auto e = strong_position(with_friend, at(5, 4));
+  const int d = test::chain_at(*e, 5, 4);
   ASSERT_EQ(e->dol_face[d], 7);
-  EXPECT_EQ(find1hoguface(*e, d, 10), 9) << show(*e, 3, 2, 7, 6);
-  auto alone = position("X X\nX .", at(5, 4));
-  EXPECT_EQ(find1hoguface(*alone, dol(*alone, 5, 4), 10), 7);
+  EXPECT_EQ(find1hoguface(*e, d, 10), 9) << test::board_text(*e);
+  auto alone = strong_position("X X\nX .", at(5, 4));
+  EXPECT_EQ(find1hoguface(*alone, test::chain_at(*alone, 5, 4), 10), 7);
 
   // A diagonal friend with both shared points empty and open ways round it.
-  auto diagonal = position("X .\n. X", at(10, 10));
-  const int s = dol(*diagonal, 10, 10);
-  EXPECT_EQ(find1hoguface(*diagonal, s, 10), 6) << show(*diagonal, 8, 8, 5, 5);
+  auto diagonal = strong_position("X .\n. X", at(10, 10));
+  const int s = test::chain_at(*diagonal, 10, 10);
+  EXPECT_EQ(find1hoguface(*diagonal, s, 10), 6) << test::board_text(*diagonal);
   int friends[kFoundCap] = {0};
   EXPECT_EQ(diagonal_friend_gain(*diagonal, s, 10, 10, 1, 1, friends), 2);
   EXPECT_EQ(friends[0], 1);
@@ -88,46 +91,46 @@ TEST(HoguFace, FriendsLendTheirSpareLiberties) {
 }
 
 TEST(HoguFace, AFullFriendListTakesNoMoreFriends) {
-  auto e = position("X X .\nX . X", at(5, 4));
+  auto e = strong_position("X X .\nX . X", at(5, 4));
   int friends[kFoundCap] = {0};
   friends[0] = kFoundCap - 1;
-  EXPECT_EQ(hogu_friend_gain(*e, dol(*e, 5, 4), 7, 5, friends), 0);
+  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 0);
   EXPECT_EQ(friends[0], kFoundCap - 1);
   friends[0] = 0;
-  EXPECT_EQ(hogu_friend_gain(*e, dol(*e, 5, 4), 7, 5, friends), 2);
-  EXPECT_EQ(friends[1], dol(*e, 7, 5));
+  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 2);
+  EXPECT_EQ(friends[1], test::chain_at(*e, 7, 5));
 }
 
 TEST(HoguFace, UpdateMarksEmptyIdsAndChainsInAtari) {
-  // The white stone (2,1) is captured by the last black stone.
-  auto e = position(R"(
-      X O X
+  // Black (3,1) captures the white stone (2,1); black (4,5) is left in atari.
+  auto e = strong_position(R"(
+      X O .
       . X .
+      . . .
+      . . . O .
+      . . O X O
   )", at(1, 1));
-  const int captured = 2;  // ids follow the order of play
+  const int captured = test::chain_at(*e, 2, 1);
+  e->cur_side = -1;
+  ASSERT_TRUE(play_move(*e, 3, 1));
   ASSERT_EQ(e->dol_stones[captured], 0);
-  test::put(*e, 5, 5, X);
-  test::put(*e, 5, 6, -1);
-  test::put(*e, 4, 5, -1);
-  test::put(*e, 6, 5, -1);
-  const int in_atari = dol(*e, 5, 5);
+  const int in_atari = test::chain_at(*e, 4, 5);
   ASSERT_EQ(e->dol_face[in_atari], 1);
   update_hoguface(*e);
   EXPECT_EQ(e->hogu_face[captured], -1);
   EXPECT_EQ(e->hogu_face[in_atari], 1);
   // The corner points (2,1) and (1,2), diagonal to each other, are tiger's
   // mouths of (2,2): one extra liberty, and one more lent by (3,1).
-  EXPECT_EQ(e->hogu_face[dol(*e, 2, 2)], 6);
-  test::put(*e, 15, 15, X);
-  test::put(*e, 15, 16, X);
+  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 2, 2)], 6) << test::board_text(*e);
+  test::add_stones(*e, "X\nX", at(15, 15));
   update_hoguface(*e);
-  EXPECT_EQ(e->hogu_face[dol(*e, 15, 15)], 6);  // five liberties or more: the plain count
+  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 15, 15)], 6);  // five liberties or more: the plain count
 }
 
 TEST(FaceGainList, GainsSortedWithTheBestElsewhere) {
   // A lone black stone; the white stone (12,10) costs the liberty (11,10) a gain.
-  auto e = position("X . O", at(10, 10));
-  const int d = dol(*e, 10, 10);
+  auto e = strong_position("X . O", at(10, 10));
+  const int d = test::chain_at(*e, 10, 10);
   int best = -9, second = -9, sum = -9;
   face_gain_list(*e, d, &best, &second, &sum);
   const DolRecord* r = e->dol_ptr(d);
@@ -154,8 +157,8 @@ TEST(FaceGainList, GainsSortedWithTheBestElsewhere) {
 }
 
 TEST(FaceGainList, ALoneLibertyHasNoSecondGain) {
-  auto e = position("X O", at(1, 1));
-  const int d = dol(*e, 1, 1);
+  auto e = strong_position("X O", at(1, 1));
+  const int d = test::chain_at(*e, 1, 1);
   int best = -9, second = -9, sum = -9;
   face_gain_list(*e, d, &best, &second, &sum);
   EXPECT_EQ(e->dol_ptr(d)->increase_face_count, 1);
@@ -178,20 +181,20 @@ TEST(FaceGainList, FirstLineGainOfOneNeedsBothSecondLineEnemies) {
       {". . .\nO X .", 0},
   };
   for (const Case& c : cases) {
-    auto e = position(c.diagram, at(4, 1));
-    const int d = dol(*e, 5, 2);
+    auto e = strong_position(c.diagram, at(4, 1));
+    const int d = test::chain_at(*e, 5, 2);
     int best = 0, second = 0, sum = 0;
     face_gain_list(*e, d, &best, &second, &sum);
     const DolRecord* r = e->dol_ptr(d);
     int gain = -99;
     for (int i = 1; i <= r->increase_face_count; ++i)
       if (r->increase_face_x[i] == 5 && r->increase_face_y[i] == 1) gain = r->increase_face_gain[i];
-    EXPECT_EQ(gain, c.want) << show(*e, 1, 1, 8, 4);
+    EXPECT_EQ(gain, c.want) << test::board_text(*e);
   }
 }
 
 TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
-  auto e = position(R"(
+  auto e = strong_position(R"(
       O O O O O
       O X X X O
       O X . X O
@@ -199,9 +202,7 @@ TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
       O X X X O
       O O O O O
   )", at(4, 4));
-  test::put(*e, 11, 5, X);
-  test::put(*e, 12, 6, X);
-  test::count_strong_planes(*e);
+  test::add_stones(*e, "X .\n. X", at(11, 5));
   auto before = std::make_unique<GoEngine>(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
     find1hoguface(*e, d, 5);
@@ -218,7 +219,7 @@ TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
     std::memcpy(r->increase_face_gain, w->increase_face_gain, sizeof r->increase_face_gain);
     r->extra_face = w->extra_face;
   }
-  EXPECT_TRUE(test::same_but_scratch(*before, *e));
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
 }
 
 }  // namespace
