@@ -290,46 +290,50 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
   return 0.0f;
 }
 
-// Keeps a copy of every chain's link row and effective liberties.
-void save_dol_links(GoEngine& e) {
+namespace {
+
+// Copies the link row and effective liberties of every chain with stones,
+// over the ids up to dolnumber, into the backup (save) or back from it.
+void copy_dol_links(GoEngine& e, bool save) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   for (int d = 1; d <= n; ++d) {
     if (e.dol_stones[d] < 1) continue;
     DolRecord* r = e.dol_ptr(d);
-    for (int j = 1; j <= n; ++j) r->link_prev[j] = r->link[j];
-    e.hogu_face_prev[d] = e.hogu_face[d];
+    float* from = save ? r->link : r->link_prev;
+    float* to = save ? r->link_prev : r->link;
+    for (int j = 1; j <= n; ++j) to[j] = from[j];
+    if (save)
+      e.hogu_face_prev[d] = e.hogu_face[d];
+    else
+      e.hogu_face[d] = e.hogu_face_prev[d];
   }
 }
+
+// Copies the link row of every group with stones, over the ids up to
+// malnumber, into the backup (save) or back from it.
+void copy_mal_links(GoEngine& e, bool save) {
+  const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+  for (int m = 1; m <= n; ++m) {
+    if (e.mal_stones[m] < 1) continue;
+    MalRecord* r = e.mal_ptr(m);
+    float* from = save ? r->mal_link : r->mal_link_prev;
+    float* to = save ? r->mal_link_prev : r->mal_link;
+    for (int j = 1; j <= n; ++j) to[j] = from[j];
+  }
+}
+
+}  // namespace
+
+// Keeps a copy of every chain's link row and effective liberties.
+void save_dol_links(GoEngine& e) { copy_dol_links(e, true); }
 
 // Puts the kept link rows and effective liberties back.
-void restore_dol_links(GoEngine& e) {
-  const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  for (int d = 1; d <= n; ++d) {
-    if (e.dol_stones[d] < 1) continue;
-    DolRecord* r = e.dol_ptr(d);
-    for (int j = 1; j <= n; ++j) r->link[j] = r->link_prev[j];
-    e.hogu_face[d] = e.hogu_face_prev[d];
-  }
-}
+void restore_dol_links(GoEngine& e) { copy_dol_links(e, false); }
 
 // Keeps a copy of every group's link row.
-void save_mal_links(GoEngine& e) {
-  const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
-  for (int m = 1; m <= n; ++m) {
-    if (e.mal_stones[m] < 1) continue;
-    MalRecord* r = e.mal_ptr(m);
-    for (int j = 1; j <= n; ++j) r->mal_link_prev[j] = r->mal_link[j];
-  }
-}
+void save_mal_links(GoEngine& e) { copy_mal_links(e, true); }
 
 // Puts the kept group link rows back.
-void restore_mal_links(GoEngine& e) {
-  const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
-  for (int m = 1; m <= n; ++m) {
-    if (e.mal_stones[m] < 1) continue;
-    MalRecord* r = e.mal_ptr(m);
-    for (int j = 1; j <= n; ++j) r->mal_link[j] = r->mal_link_prev[j];
-  }
-}
+void restore_mal_links(GoEngine& e) { copy_mal_links(e, false); }
 
 }  // namespace tavik

@@ -37,17 +37,19 @@ TEST(HoguFace, PlainCountForManyLibertiesAtTheLimitAndInAtari) {
   EXPECT_EQ(find1hoguface(*atari, test::chain_at(*atari, 1, 1), 5), 1);
 }
 
-// A black ring with two inner liberties, walled in by white: adjacent inner
-// points count as one extra liberty less than points apart.
+// A black ring with two adjacent inner liberties, walled in by white.
+constexpr const char* kRing = R"(
+    O O O O O
+    O X X X O
+    O X . X O
+    O X . X O
+    O X X X O
+    O O O O O
+)";
+
+// Adjacent inner points count as one extra liberty less than points apart.
 TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
-  auto adjacent = strong_position(R"(
-      O O O O O
-      O X X X O
-      O X . X O
-      O X . X O
-      O X X X O
-      O O O O O
-  )", at(4, 4));
+  auto adjacent = strong_position(kRing, at(4, 4));
   auto apart = strong_position(R"(
       O O O O O
       O X X X O
@@ -194,14 +196,7 @@ TEST(FaceGainList, FirstLineGainOfOneNeedsBothSecondLineEnemies) {
 }
 
 TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
-  auto e = strong_position(R"(
-      O O O O O
-      O X X X O
-      O X . X O
-      O X . X O
-      O X X X O
-      O O O O O
-  )", at(4, 4));
+  auto e = strong_position(kRing, at(4, 4));
   test::add_stones(*e, "X .\n. X", at(11, 5));
   auto before = std::make_unique<GoEngine>(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
