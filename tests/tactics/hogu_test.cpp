@@ -1,0 +1,243 @@
+#include "tactics/hogu.h"
+
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "reading.h"
+
+namespace tavik::test {
+namespace {
+
+// One point of a diagram and the answers of the six point tests for black.
+struct HoguCase {
+  const char* name;
+  const char* diagram;
+  At origin;
+  At p;
+  bool edge, edge2, hogu, simple, point, point_nb;
+};
+
+const HoguCase kHoguCases[] = {
+    // Three own walls in the centre, the mouth open.
+    {"centre_mouth", R"(
+        . X .
+        X . X
+        . . .
+     )", at(9, 9), at(10, 10), true, true, true, true, true, true},
+    // The same with an enemy stone of four liberties in the mouth.
+    {"mouth_taken", R"(
+        . X .
+        X . X
+        . O .
+     )", at(9, 9), at(10, 10), false, false, false, false, true, true},
+    // The open side is closed by three strong enemy stones: the edge test
+    // sees a closed mouth point, the look-ahead of is_hogu an enemy corner.
+    {"mouth_point_closed", R"(
+        . X .
+        X . X
+        O . O
+        . O .
+     )", at(9, 9), at(10, 10), false, true, false, true, true, true},
+    // Two walls and two enemy neighbours of two liberties with the diagonal
+    // point between them empty.
+    {"two_enemies_open_diagonal", R"(
+        . . X . .
+        . . O X .
+        X O . X .
+        . X X . .
+     )", at(8, 8), at(10, 10), true, true, false, false, true, true},
+    // The same with the diagonal point filled.
+    {"two_enemies_closed_diagonal", R"(
+        . . . . .
+        . X O X .
+        . O . X .
+        . X X . .
+     )", at(8, 8), at(10, 10), false, false, false, false, true, true},
+    // On the edge between two stones whose mouth point is walled by three
+    // enemy stones.
+    {"edge_mouth_closed", R"(
+        . X . X .
+        . O . O .
+        . . O . .
+     )", at(8, 1), at(10, 1), false, true, true, true, true, false},
+    // The corner with two own stones: two edges and two walls.
+    {"corner", R"(
+        . X .
+        X . .
+     )", at(1, 1), at(1, 1), true, true, true, true, true, true},
+    // The corner with one wall stone in atari.
+    {"corner_wall_in_atari", R"(
+        . X O
+        X O .
+     )", at(1, 1), at(1, 1), false, true, false, false, false, false},
+};
+
+void PrintTo(const HoguCase& k, std::ostream* os) { *os << k.name; }
+
+class HoguPointTest : public ::testing::TestWithParam<HoguCase> {};
+
+TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
+  const HoguCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  const int x = k.p.x, y = k.p.y;
+  SCOPED_TRACE(board_text(e));
+  EXPECT_EQ(is_hogu_edge(e, 1, x, y), k.edge);
+  EXPECT_EQ(is_hogu_edge2(e, 1, x, y), k.edge2);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu(e, 1, x, y); }), k.hogu);
+  EXPECT_EQ(is_hogu_simple(e, 1, x, y), k.simple);
+  EXPECT_EQ(is_hogu_point(e, 1, x, y), k.point);
+  EXPECT_EQ(is_hogu_point_nb(e, 1, x, y), k.point_nb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HoguPoint, OccupiedPointsAndTheBoardRange) {
+  GoEngine& e = position(R"(
+      . . . .
+      . X O X
+      . X O X
+      . . . .
+  )", at(9, 9));
+  // White chain (11,10)-(11,11) has 2 liberties, black (10,10)-(10,11) 4.
+  EXPECT_TRUE(is_hogu_point(e, 1, 10, 10));   // own chain of 3 or more liberties
+  EXPECT_FALSE(is_hogu_point(e, -1, 11, 10)); // own chain of 2 liberties
+  EXPECT_FALSE(is_hogu_point(e, 1, 11, 10));  // enemy chain not in atari
+  GoEngine& atari = position(R"(
+      . X .
+      X O X
+  )", at(9, 9));
+  EXPECT_TRUE(is_hogu_point(atari, 1, 10, 10));  // enemy chain in atari
+  EXPECT_FALSE(is_hogu_point(atari, 1, 0, 5));
+  EXPECT_FALSE(is_hogu_point(atari, 1, 20, 5));
+}
+
+TEST(HoguPoint, SecondLinePincerSpoilsAOneWallPoint) {
+  const char* pincer = R"(
+      . . . .
+      . O . .
+      . . O .
+      . . . .
+      . X . .
+  )";
+  GoEngine& e = position(pincer, at(1, 7));
+  EXPECT_FALSE(is_hogu_point(e, 1, 2, 10)) << board_text(e);
+  GoEngine& open = position(R"(
+      . . . .
+      . . . .
+      . . O .
+      . . . .
+      . X . .
+  )", at(1, 7));
+  EXPECT_TRUE(is_hogu_point(open, 1, 2, 10)) << board_text(open);
+}
+
+TEST(Hogu, SecondLineLookAheadRestoresTheBoard) {
+  // Two strong walls on the second line, the weaker with exactly 3 liberties:
+  // is_hogu marks an enemy stone on the point for its look-ahead.
+  GoEngine& e = position(R"(
+      . . . . .
+      O X . X .
+      . . . . .
+  )", at(8, 1));
+  EXPECT_TRUE(unchanged(e, [&] { return is_hogu(e, 1, 10, 2); })) << board_text(e);
+  EXPECT_EQ(e.pan[10][2], 0);
+}
+
+TEST(HoguLiberties, ListsTheLibertiesItsColourCanCount) {
+  GoEngine& e = position(R"(
+      . X .
+      X . X
+      . . .
+  )", at(9, 9));
+  const int d = chain_at(e, 10, 9);
+  collect_hogu_liberties(e, d);
+  Points got;
+  for (int i = 1; i <= e.hogu_liberty_count; ++i) got.emplace_back(e.hogu_liberty_x[i], e.hogu_liberty_y[i]);
+  EXPECT_EQ(got, (Points{{10, 10}, {11, 9}, {9, 9}})) << points_text(e, got);
+  EXPECT_TRUE(is_next_to_hogu_liberty(e, 10, 11));
+  EXPECT_FALSE(is_next_to_hogu_liberty(e, 14, 14));
+}
+
+TEST(HoguLiberties, AFullListTakesNoMoreEntries) {
+  // A black comb: every point between two of its rows is a walled point
+  // without enemies, far more than the list holds.
+  GoEngine& e = board(R"(
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      X . . . . . . . . . . . . . . . . . .
+      X X X X X X X X X X X X X X X X X X X
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+  )");
+  const int d = chain_at(e, 1, 3);
+  ASSERT_GT(e.dol_face[d], 100);
+  collect_hogu_liberties(e, d);
+  constexpr int cap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
+  EXPECT_EQ(e.hogu_liberty_count, cap - 1);
+}
+
+TEST(HoguBetween, ChainsJoinedByATigersMouth) {
+  GoEngine& e = position(R"(
+      . X . . . .
+      X . X . . X
+      . . . . . .
+  )", at(9, 9));
+  const int a = chain_at(e, 9, 10), b = chain_at(e, 11, 10), far = chain_at(e, 14, 10);
+  EXPECT_TRUE(is_hogu_between(e, 10, 10, a, b));
+  EXPECT_FALSE(is_hogu_between(e, 10, 10, a, far));
+  EXPECT_EQ(unchanged(e, [&] { return hogu_connected(e, a, b); }), 1.0f);
+  EXPECT_EQ(hogu_connected_edge(e, b, a), 1.0f);
+  EXPECT_EQ(hogu_connected(e, b, far), 0.0f);
+
+  e.found_count = 0;
+  add_hogu_linked_dols(e, 10, 10, chain_at(e, 10, 9));
+  EXPECT_EQ(found_ids(e), (std::vector<int>{a, b}));
+}
+
+TEST(SafePoint, StrongStonesAndTheNeighbourRule) {
+  GoEngine& e = position(R"(
+      . . . . .
+      . . . . .
+      . . . . .
+      . . . O .
+  )", at(8, 8));
+  e.strong4_black[10][10] = 3;
+  EXPECT_TRUE(is_safe_point(e, 1, 10, 10));
+  e.strong4_black[10][10] = 2;
+  EXPECT_FALSE(is_safe_point(e, 1, 10, 10));
+  // An enemy neighbour of 3 or more liberties spoils the point.
+  e.strong4_black[11][10] = 3;
+  EXPECT_FALSE(is_safe_point(e, 1, 11, 10));
+  e.strong4_black[11][9] = 3;
+  EXPECT_TRUE(is_safe_point(e, 1, 11, 9));
+  EXPECT_FALSE(is_safe_point(e, 1, 11, 11));  // occupied
+}
+
+TEST(SafePoint, SecondLineBetweenTwoOwnStones) {
+  GoEngine& e = position(R"(
+      . . . . .
+      . X . X .
+      . . . . .
+  )", at(8, 1));
+  e.strong4_black[10][2] = 2;
+  EXPECT_TRUE(is_safe_point(e, 1, 10, 2));
+  e.strong4_white[10][3] = 2;  // the inward point is under enemy control
+  EXPECT_FALSE(is_safe_point(e, 1, 10, 2));
+}
+
+}  // namespace
+}  // namespace tavik::test
