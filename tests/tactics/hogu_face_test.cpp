@@ -217,5 +217,14 @@ TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
   EXPECT_EQ(test::engine_diff(*before, *e), "");
 }
 
+TEST(HoguFace, CanGainFacesAboveACount) {
+  // A lone stone of 4 liberties: already above 3; an extension reaches 6.
+  auto e = strong_position("X", at(10, 10));
+  const int d = test::chain_at(*e, 10, 10);
+  EXPECT_EQ(can_gain_faces(*e, d, 3), 5);
+  EXPECT_EQ(can_gain_faces(*e, d, 5), 6);
+  EXPECT_EQ(can_gain_faces(*e, d, 6), 0);
+}
+
 }  // namespace
 }  // namespace tavik
