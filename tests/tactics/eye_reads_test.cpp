@@ -1,0 +1,232 @@
+#include "tactics/eye_reads.h"
+
+#include <gtest/gtest.h>
+
+#include "reading.h"
+
+namespace tavik::test {
+namespace {
+
+TEST(AliveWithEye, TwoEyesOnTheEdge) {
+  GoEngine& e = position(R"(
+      X . X . X O
+      X X X X X O
+      O O O O O O
+  )", at(1, 1));
+  EXPECT_TRUE(unchanged(e, [&] { return alive_with_eye(e, chain_at(e, 1, 1)); })) << board_text(e);
+}
+
+TEST(AliveWithEye, ALibertyTheEnemyCanFillIsNoEye) {
+  GoEngine& e = position(R"(
+      X . X . O
+      X X X O .
+      O O O O .
+  )", at(1, 1));
+  EXPECT_FALSE(unchanged(e, [&] { return alive_with_eye(e, chain_at(e, 1, 1)); })) << board_text(e);
+}
+
+TEST(AliveWithEye, FourteenLibertiesNeedNoEyes) {
+  GoEngine& open = position("X X X X X X", at(7, 10));
+  EXPECT_EQ(open.dol_face[chain_at(open, 7, 10)], 14);
+  EXPECT_TRUE(alive_with_eye(open, chain_at(open, 7, 10)));
+  GoEngine& touched = position("O X X X X X X", at(6, 10));
+  EXPECT_EQ(touched.dol_face[chain_at(touched, 7, 10)], 13);
+  EXPECT_FALSE(alive_with_eye(touched, chain_at(touched, 7, 10)));
+  GoEngine& atari = position(R"(
+      . O .
+      O X O
+  )", at(9, 9));
+  EXPECT_FALSE(alive_with_eye(atari, chain_at(atari, 10, 10)));
+}
+
+TEST(AliveWithEye, AFullVisitedListTakesNoMorePoints) {
+  GoEngine& e = position(R"(
+      X . X . X O
+      X X X X X O
+      O O O O O O
+  )", at(1, 1));
+  const int d = chain_at(e, 1, 1);
+  EyeVisitList visited;
+  visited.count = 0;
+  EXPECT_TRUE(make_gruop(e, 2, 1, visited, d));
+  EXPECT_EQ(visited.count, 1);
+  // A walk that has already visited as many points as the list holds stops.
+  for (visited.count = 0; visited.count < kEyeVisitCap - 1;) {
+    ++visited.count;
+    visited.x[visited.count] = 19;
+    visited.y[visited.count] = visited.count;
+  }
+  EXPECT_FALSE(unchanged(e, [&] { return make_gruop(e, 4, 1, visited, d); }));
+  EXPECT_EQ(visited.count, kEyeVisitCap - 1);
+}
+
+// Estimated capture moves of the chain on a point, with the urgency of one
+// enemy chain raised.
+struct KillCase {
+  const char* name;
+  const char* diagram;
+  At origin;
+  At target;
+  At urgent;  // (0,0): none
+  int urgency;
+  int moves;
+};
+
+const KillCase kKillCases[] = {
+    // A lone stone without enemies: at least 4.
+    {"lone_stone", "X", at(10, 10), at(10, 10), at(0, 0), 0, 4},
+    // A ko stone is taken in one move.
+    {"ko_stone", R"(
+        . X O .
+        X O . O
+        . X O .
+     )", at(5, 5), at(6, 6), at(0, 0), 0, 1},
+    // One enemy of 3 liberties next to a lone stone.
+    {"one_enemy", "X O", at(10, 10), at(10, 10), at(0, 0), 0, 4},
+    // On the first line between an enemy in atari and one of two liberties:
+    // the estimate drops to 1 ...
+    {"edge_between_weak_enemies", ". X O X O .", at(7, 1), at(10, 1), at(0, 0), 0, 1},
+    // ... and rises to the liberties of the most urgent enemy chain.
+    {"urgent_enemy", ". X O X O .", at(7, 1), at(10, 1), at(11, 1), 5, 2},
+};
+
+void PrintTo(const KillCase& k, std::ostream* os) { *os << k.name; }
+
+class KillTest : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(KillTest, EstimatesTheMovesToCapture) {
+  const KillCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  if (k.urgent.x != 0) e.dol_urgency[chain_at(e, k.urgent.x, k.urgent.y)] = k.urgency;
+  EXPECT_EQ(unchanged(e, [&] { return kill(e, chain_at(e, k.target.x, k.target.y)); }), k.moves)
+      << board_text(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KillTest, ::testing::ValuesIn(kKillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kill, AFullChargedListChargesNoMore) {
+  // A black snake touching far more single enemy stones than the list holds.
+  GoEngine& e = board(R"(
+      O . O . O . O . O . O . O . O . O . O
+      X X X X X X X X X X X X X X X X X X X
+      O . O . O . O . O . O . O . O . O . X
+      . . . . . . . . . . . . . . . . . . X
+      O . O . O . O . O . O . O . O . O . X
+      X X X X X X X X X X X X X X X X X X X
+      X . O . O . O . O . O . O . O . O . O
+      X . . . . . . . . . . . . . . . . . .
+      X . O . O . O . O . O . O . O . O . O
+      X X X X X X X X X X X X X X X X X X X
+      O . O . O . O . O . O . O . O . O . X
+      . . . . . . . . . . . . . . . . . . X
+      O . O . O . O . O . O . O . O . O . X
+      X X X X X X X X X X X X X X X X X X X
+      X . O . O . O . O . O . O . O . O . O
+      X . . . . . . . . . . . . . . . . . .
+      X . O . O . O . O . O . O . O . O . O
+      X X X X X X X X X X X X X X X X X X X
+      O . O . O . O . O . O . O . O . O . O
+  )");
+  const int d = chain_at(e, 1, 2);
+  ASSERT_EQ(e.dol_stones[d], 5 * 19 + 4 * 3);
+  EXPECT_GE(unchanged(e, [&] { return kill(e, d); }), 4);
+}
+
+// Ladders of a lone black stone caught between two white stones, the
+// escape running up and to the right.
+struct LadderCase {
+  const char* name;
+  At extra;  // a further stone, (0,0) for none
+  int colour;
+  int result;
+};
+
+const LadderCase kLadderCases[] = {
+    {"runs_to_the_edge", at(0, 0), 0, 2},
+    {"breaker_three_steps_away", at(13, 8), 1, 1},
+    {"breaker_two_steps_away", at(11, 8), 1, 0},
+    {"enemy_on_the_path", at(13, 8), -1, 2},
+};
+
+void PrintTo(const LadderCase& k, std::ostream* os) { *os << k.name; }
+
+class LadderScanTest : public ::testing::TestWithParam<LadderCase> {};
+
+TEST_P(LadderScanTest, WalksTheEscapePath) {
+  const LadderCase& k = GetParam();
+  GoEngine& e = position(R"(
+      O . .
+      O X .
+      . O .
+  )", at(9, 9));
+  if (k.extra.x != 0) place(e, k.colour == 1 ? "X" : "O", k.extra);
+  int x = -5, y = -5;
+  EXPECT_EQ(unchanged(e, [&] { return ladder_scan(e, chain_at(e, 10, 10), &x, &y); }), k.result)
+      << board_text(e);
+  EXPECT_EQ(x, 11);
+  EXPECT_EQ(y, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, LadderScanTest, ::testing::ValuesIn(kLadderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LadderScan, NeedsTwoLibertiesAndNoEnemyInAtari) {
+  GoEngine& three = position(R"(
+      . . .
+      O X .
+      . . .
+  )", at(9, 9));
+  int x = 0, y = 0;
+  EXPECT_EQ(ladder_scan(three, chain_at(three, 10, 10), &x, &y), 0);
+  GoEngine& atari = position(R"(
+      O . . .
+      O X O X
+      . . X .
+  )", at(9, 9));
+  // Black (10,10) has two liberties but can capture white (11,10).
+  ASSERT_EQ(atari.dol_dansu[chain_at(atari, 10, 10)][0], 1);
+  EXPECT_EQ(ladder_scan(atari, chain_at(atari, 10, 10), &x, &y), 0);
+}
+
+TEST(PreReadShortDol, TheAttackerDoesNotReadAChainInAtari) {
+  GoEngine& e = position(R"(
+      O . .
+      O X O
+      . O .
+  )", at(9, 9));
+  int x = -5, y = -5;
+  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y), 0);
+  EXPECT_EQ(x, -5);
+  EXPECT_EQ(y, -5);
+}
+
+TEST(PreReadShortDol, TheDefenderExtendsIntoALadder) {
+  GoEngine& e = position(R"(
+      O . .
+      O X O
+      . O .
+  )", at(9, 9));
+  int x = 0, y = 0;
+  EXPECT_EQ(unchanged(e, [&] { return pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y); }), 2)
+      << board_text(e);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 9);
+  // With a friendly stone waiting on the path the ladder is broken.
+  place(e, "X", at(13, 6));
+  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y), 1) << board_text(e);
+}
+
+TEST(PreReadShortDol, TwoLibertiesAreLaddersOnlyForTheAttacker) {
+  GoEngine& e = position(R"(
+      O . .
+      O X .
+      . O .
+  )", at(9, 9));
+  int x = 0, y = 0;
+  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y), 0);
+  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y), 2);
+}
+
+}  // namespace
+}  // namespace tavik::test
