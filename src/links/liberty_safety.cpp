@@ -1,0 +1,328 @@
+#include "links/liberty_safety.h"
+
+#include "board/liberty.h"
+#include "board/queries.h"
+#include "tactics/hogu.h"
+#include "tactics/liberty_reads.h"
+
+namespace tavik {
+
+namespace {
+
+bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+bool on_first_line(int v) { return v == 1 || v == 19; }
+
+// True when the enemy chain stands in the chain's atari list.
+bool in_atari_list(const GoEngine& e, int dol, int other) {
+  const int n = e.dol_dansu[dol][0];
+  for (int i = 1; i <= n && i <= kDansuCap; ++i)
+    if (e.dol_dansu[dol][i] == other) return true;
+  return false;
+}
+
+// Scores one point next to or one step beyond the scored point: a stone of
+// another own chain, an enemy stone, or (returned true) an empty board point.
+bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int* a) {
+  const int c = e.color_of_dol[dol];
+  const int p = e.pan[x][y];
+  if (p == c) {
+    const int other = e.dol_pan[x][y];
+    if (other != dol) (adjacent ? own_adjacent_score : own_outer_score)(e, dol, other, f, a);
+    return false;
+  }
+  if (p == -c) {
+    (adjacent ? enemy_adjacent_score : enemy_outer_score)(e, dol, e.dol_pan[x][y], f, a);
+    return false;
+  }
+  return on_board(x, y);
+}
+
+// The weights that tell the two liberty safeties apart.
+struct SafetyWeights {
+  double area_factor;    // of the liberty's area score
+  double area_base;      // added to each liberty's term
+  bool strong_flag;      // strong enemy neighbours soften the term
+  bool second_rule_b;    // the other way of keeping the best and second gain
+  double real_bonus[5];  // for R >= 6, 5, 4, 3, 2 real-liberty points
+  double curve_factor;   // before the curve
+  bool floors;           // floors by liberty count
+};
+
+constexpr SafetyWeights kSafety = {0.185, 0.2, true, false, {1.2, 0.9, 0.6, 0.3, 0.1}, 1.4, true};
+constexpr SafetyWeights kSafetyB = {0.17, 0.24, false, true, {1.0, 0.7, 0.45, 0.2, 0.07}, 1.3,
+                                    false};
+
+float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
+  const int L = e.dol_face[dol];
+  if (L >= 10) return 1.0f;
+  const int c = e.color_of_dol[dol];
+
+  int n = find_dol_free_side_point(e, dol, L);
+  if (n > 9) n = 9;
+  int lx[10], ly[10], real[10];
+  for (int i = 1; i <= n; ++i) {
+    lx[i] = e.point_list.x[i];
+    ly[i] = e.point_list.y[i];
+  }
+
+  float sum = 0.0f;
+  int best = 0, second = 0, real_count = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int x = lx[i], y = ly[i];
+    real[i] = is_real_face(e, x, y, c);
+    if (real[i] >= 1) ++real_count;
+    float v = face_area_score(e, x, y, dol) * w.area_factor;  // held as a float
+    if (L <= 2) v = v * 0.85;
+    v = v + w.area_base;
+    int gain = make_face1(e, c, x, y) - L;
+
+    bool atari = false, strong = false;
+    const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+    for (int k = 0; k < 4; ++k) {
+      if (e.pan[nx[k]][ny[k]] != -c) continue;
+      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
+      if (libs == 1) atari = true;
+      if (libs >= 3) strong = true;
+    }
+    if (atari && gain > 1) gain = 1;
+
+    if (!w.second_rule_b) {
+      if (gain < best) {
+        if (gain > second) second = gain;
+      } else {
+        second = real[i] == 0 ? best : gain;
+        best = gain;
+      }
+    } else if (gain > second) {
+      if (gain > best && real[i] == 0) {
+        if (best > second) second = best;
+        best = gain;
+      } else {
+        second = gain;
+      }
+    }
+
+    float term = v;
+    if (w.strong_flag && strong) {
+      if (gain == 0) term = v * 0.8;
+      else if (gain == -1) term = v * 0.6;
+    } else if (w.strong_flag) {
+      if (gain == 0) term = v * 0.85;
+      else if (gain == -1) term = v * 0.8;
+    } else {
+      if (gain == 0) term = v * 0.8;
+      else if (gain == -1) term = v * 0.6;
+    }
+    sum += term;
+  }
+
+  // Room to grow: the best gain of a lone liberty, the second gain otherwise.
+  if (L == 1) {
+    if (best >= 2) sum = sum * 1.2;
+    else if (best == 0) sum = sum * 0.7;
+  } else {
+    if (second >= 3) sum = sum * 1.4;
+    else if (second == 2) sum = sum * 1.35;
+    else if (second == 1) sum = sum * 1.13;
+  }
+
+  // Real liberties next to each other count as one.
+  for (int i = 1; i < n; ++i) {
+    if (real[i] < 2) continue;
+    for (int j = i + 1; j <= n; ++j) {
+      const int dx = lx[i] - lx[j], dy = ly[i] - ly[j];
+      if (dx * dx + dy * dy == 1) --real[i];
+    }
+  }
+  int R = 0;
+  for (int i = 1; i <= n; ++i) R += real[i];
+  if (R >= 6) sum += w.real_bonus[0];
+  else if (R == 5) sum += w.real_bonus[1];
+  else if (R == 4) sum += w.real_bonus[2];
+  else if (R == 3) sum += w.real_bonus[3];
+  else if (R == 2) sum += w.real_bonus[4];
+
+  // Enemy chains the chain holds in atari.
+  const int atari_count = e.dol_dansu[dol][0];
+  float atari_sum = 0.0f;
+  for (int i = 1; i <= atari_count && i <= kDansuCap; ++i) {
+    const int en = e.dol_dansu[dol][i];
+    const int stones = e.dol_stones[en];
+    float t = stones >= 4 ? 0.9f : stones == 3 ? 0.75f : stones == 2 ? 0.6f : 0.5f;
+    int fx = 0, fy = 0;
+    get_one_face(e, en, &fx, &fy);
+    int q = e.strong4_black[fx][fy] + e.strong4_white[fx][fy];
+    if (on_first_line(fx) || on_first_line(fy)) ++q;
+    t = t - 0.1 * q;
+    if (face1_face(e, en)) t = t * 0.4;
+    atari_sum += t;
+  }
+  if (L == 2) atari_sum = atari_sum * 0.75;
+  else if (L == 1) atari_sum = atari_sum * (atari_count == 1 ? 0.5 : 0.35);
+  sum += atari_sum;
+
+  // Few real liberties.
+  if (real_count < 2) {
+    if (L == 3 || L == 1) sum = sum * 0.95;
+    else if (L == 2 && n >= 2) sum = sum * ((lx[1] == lx[2] || ly[1] == ly[2]) ? 0.95 : 0.85);
+    if (e.dol_stones[dol] == 1) sum = sum * 0.9;
+  }
+
+  const float s = sum * w.curve_factor;
+  float r;
+  if (s > 2.0) r = (s - 2.0) * 0.05 + 0.92;
+  else if (s > 1.0) r = (s - 1.0) * 0.12 + 0.8;
+  else r = s * 0.8;
+  r = r * 0.985;
+  if (w.floors) {
+    if ((L == 8 || L == 9) && r < 0.97) r = 0.97f;
+    else if (L == 7 && r < 0.95) r = 0.95f;
+    else if (L == 6 && r < 0.92) r = 0.92f;
+  }
+  return r > 1.0f ? 1.0f : r;
+}
+
+}  // namespace
+
+// The safety of the chain from the shape of its liberties (1.0 from ten liberties on).
+float dol_face_safety(GoEngine& e, int dol) { return face_safety_with(e, dol, kSafety); }
+
+// The same judgement with the weights of the territory evaluators.
+float dol_face_safety_b(GoEngine& e, int dol) { return face_safety_with(e, dol, kSafetyB); }
+
+// The neighbourhood score of the chain's liberty (x,y).
+float face_area_score(GoEngine& e, int x, int y, int dol) {
+  const int c = e.color_of_dol[dol];
+  float sum = 2 * face_point_score(e, x, y, dol);
+  const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+  for (int k = 0; k < 4; ++k) {
+    const int p = e.pan[nx[k]][ny[k]];
+    if (p == 0) {
+      if (on_board(nx[k], ny[k])) sum += face_point_score(e, nx[k], ny[k], dol);
+    } else if (p == c && e.dol_pan[nx[k]][ny[k]] != dol) {
+      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
+      if (libs >= 5) sum += 1.0f;
+      else if (libs == 4) sum += 0.6f;
+      else if (libs == 3) sum += 0.3f;
+    }
+  }
+  return sum * 0.2;
+}
+
+// How much the chain can rely on the point (x,y) (0..1).
+float face_point_score(GoEngine& e, int x, int y, int dol) {
+  const int c = e.color_of_dol[dol];
+  int open = 0, f = 0, a = 0;
+  // W, E, N, S; an empty on-board neighbour also looks at the point straight
+  // beyond it and the two points beside it.
+  const int dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& d : dir) {
+    const int nx = x + d[0], ny = y + d[1];
+    if (!tally_point(e, dol, nx, ny, true, &f, &a)) continue;
+    ++open;
+    const int outer[3][2] = {{nx + d[0], ny + d[1]}, {nx + d[1], ny + d[0]}, {nx - d[1], ny - d[0]}};
+    for (const auto& o : outer)
+      if (tally_point(e, dol, o[0], o[1], false, &f, &a)) ++open;
+  }
+  float score = open * 0.45454545454545453 + f * 0.9 - a * 1.1;
+  if (score < 0) {
+    score = 0;
+  } else {
+    const float force = c * e.force_map[x][y];
+    if (force > 0.95)
+      score = score * (1 + (force - 0.95) * 3 + 0.15);
+    else if (force > 0.8)
+      score = score * (1 + (force - 0.8));
+  }
+  if (score > 10) score = 10;
+  return score * 0.1;
+}
+
+// Tallies a friendly chain next to a point by its liberties.
+void own_adjacent_score(GoEngine& e, int /*dol*/, int other, int* for_tally, int* against) {
+  const int L = e.dol_face[other];
+  if (L >= 6) *for_tally += 4;
+  else if (L == 5) *for_tally += 3;
+  else if (L == 4) *for_tally += 2;
+  else if (L == 2) *against += 2;
+  else if (L == 1) *against += 4;
+}
+
+// Tallies a friendly chain one step beyond a point by its liberties.
+void own_outer_score(GoEngine& e, int /*dol*/, int other, int* for_tally, int* against) {
+  const int L = e.dol_face[other];
+  if (L >= 5) *for_tally += 2;
+  else if (L == 4) *for_tally += 1;
+  else if (L == 2) *against += 1;
+  else if (L == 1) *against += 2;
+}
+
+// Tallies an enemy chain next to a point by its liberties.
+void enemy_adjacent_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
+  const int L = e.dol_face[other];
+  if (L >= 6) *against += 8;
+  else if (L == 5) *against += 6;
+  else if (L == 4) *against += 4;
+  else if (L == 2) *for_tally += 2;
+  else if (L == 1 && !in_atari_list(e, dol, other)) *for_tally += 4;
+}
+
+// Tallies an enemy chain one step beyond a point by its liberties.
+void enemy_outer_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
+  const int L = e.dol_face[other];
+  if (L >= 6) *against += 5;
+  else if (L == 5) *against += 4;
+  else if (L == 4) *against += 2;
+  else if (L == 2) *for_tally += 1;
+  else if (L == 1 && !in_atari_list(e, dol, other)) *for_tally += 2;
+}
+
+// How firmly the liberty (x,y) of a chain of colour c is closed against the enemy.
+int is_real_face(GoEngine& e, int x, int y, int colour) {
+  const int c = colour;
+  const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+  int closed = 0;
+  for (int k = 0; k < 4; ++k)
+    if (e.pan[nx[k]][ny[k]] == c && e.dol_face[e.dol_pan[nx[k]][ny[k]]] >= 2) ++closed;
+  const bool edge = on_first_line(x) || on_first_line(y);
+  closed += on_first_line(x) ? 1 : 0;
+  closed += on_first_line(y) ? 1 : 0;
+  if (closed < 2) return 0;
+
+  bool weak = false;
+  if (closed == 2 && !edge) {
+    if (!(x == 2 || x == 18 || y == 2 || y == 18)) return 0;
+    int libs_sum = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (e.pan[nx[k]][ny[k]] != c) continue;
+      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
+      if (libs >= 3) libs_sum += libs;
+    }
+    if (libs_sum < 6) return 0;
+    weak = libs_sum <= 7;
+    closed = 3;
+  }
+
+  int pressure = edge ? 1 : 0;
+  for (int dx = -1; dx <= 1; dx += 2)
+    for (int dy = -1; dy <= 1; dy += 2)
+      if (e.pan[x + dx][y + dy] == -c && e.dol_face[e.dol_pan[x + dx][y + dy]] >= 3) ++pressure;
+
+  if (closed == 2) {
+    if (pressure >= 2) return 0;
+    const bool inner = (x == 19 && e.pan[18][y] == c) || (x == 1 && e.pan[2][y] == c) ||
+                       (y == 19 && e.pan[x][18] == c) || (y == 1 && e.pan[x][2] == c);
+    return inner ? 1 : 0;
+  }
+  if (closed >= 4) return pressure <= 1 ? 3 : 2;
+
+  const int grade = (pressure <= 1 ? 2 : 1) - (weak ? 1 : 0);
+  e.found_count = 0;
+  side_dol_cross(e, -c, x, y);
+  if (e.found_count > 0) return is_hogu(e, c, x, y) ? grade : 0;
+  side_dol_jump_diag(e, -c, x, y);
+  if (e.found_count > 0) return grade;
+  return weak ? 1 : 2;
+}
+
+}  // namespace tavik

@@ -1,0 +1,339 @@
+#include "links/pair_links.h"
+
+#include "tactics/hogu.h"
+
+namespace tavik {
+
+namespace {
+
+// Board reads that treat every point outside the table as an empty border point.
+bool in_table(int x, int y) { return x >= 0 && x <= 20 && y >= 0 && y <= 20; }
+int colour_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.pan[x][y] : 0; }
+int dol_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.dol_pan[x][y] : 0; }
+int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[dol_at(e, x, y)]; }
+
+// A stone of a chain, a jump direction f from it and the unit across f; points
+// are named by (along, across) offsets, the across offset carrying the side.
+struct Frame {
+  int x, y;    // origin
+  int fx, fy;  // one step along f
+  int ax, ay;  // one step across f, toward the higher coordinate
+  int px(int along, int across) const { return x + along * fx + across * ax; }
+  int py(int along, int across) const { return y + along * fy + across * ay; }
+};
+
+// The four jump directions in their visiting order: +x, -x, +y, -y.
+constexpr int kDir[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+Frame frame_at(int x, int y, int d) {
+  const int fx = kDir[d][0], fy = kDir[d][1];
+  return Frame{x, y, fx, fy, fx != 0 ? 0 : 1, fx != 0 ? 1 : 0};
+}
+
+// The stone's coordinate along f leaves room for a step in direction f.
+bool room_along(int x, int y, int d) {
+  switch (d) {
+    case 0: return x <= 18;
+    case 1: return x >= 2;
+    case 2: return y <= 18;
+    default: return y >= 2;
+  }
+}
+
+// Reads of the frame's points for the chains' colour c.
+struct FrameView {
+  const GoEngine& e;
+  const Frame& f;
+  int c;
+  int colour(int al, int ac) const { return colour_at(e, f.px(al, ac), f.py(al, ac)); }
+  int dol(int al, int ac) const { return dol_at(e, f.px(al, ac), f.py(al, ac)); }
+  int libs(int al, int ac) const { return libs_at(e, f.px(al, ac), f.py(al, ac)); }
+  bool own(int al, int ac) const { return colour(al, ac) == c; }
+  bool enemy(int al, int ac) const { return colour(al, ac) == -c; }
+  bool empty(int al, int ac) const { return colour(al, ac) == 0; }
+  int strong(const int (&plane_b)[21][21], const int (&plane_w)[21][21], int colour_wanted, int al,
+             int ac) const {
+    const int x = f.px(al, ac), y = f.py(al, ac);
+    if (!in_table(x, y)) return 0;
+    return colour_wanted == 1 ? plane_b[x][y] : plane_w[x][y];
+  }
+  int own4(int al, int ac) const { return strong(e.strong4_black, e.strong4_white, c, al, ac); }
+  int enemy4(int al, int ac) const { return strong(e.strong4_black, e.strong4_white, -c, al, ac); }
+  int both4(int al, int ac) const {
+    const int x = f.px(al, ac), y = f.py(al, ac);
+    return in_table(x, y) ? e.strong4_both[x][y] : 0;
+  }
+};
+
+// The one-space jump from a stone of a with a wall stone beside it (frame f,
+// wall side s) to b: whether the enemy can cut it.
+bool jump_holds(const GoEngine& e, const FrameView& v, int a, int b, int s) {
+  const int la = e.dol_face[a], lb = e.dol_face[b];
+  // P = (2, s), Q = (1, -s), U = (1, 2s), R = (3, s), S = (2, 2s).
+  if (v.enemy(2, s)) {
+    if (v.libs(2, s) < 2) return true;
+    if (!(v.libs(2, s) == 2 && lb >= 3)) return false;
+    if (v.own(1, -s)) return false;
+    if (v.enemy(1, -s)) {
+      if (v.libs(1, -s) == 1) return true;
+      if (v.libs(1, -s) != 2) return false;
+    }
+    if (la < 3) return false;
+    if (!v.enemy(1, 2 * s)) return true;
+    return la >= 4;
+  }
+  if (v.own(2, s)) return false;
+  if (v.enemy(1, -s)) {
+    if (v.libs(1, -s) < 3) return true;
+    if (v.own(3, s) && (!v.enemy(2, 2 * s) || v.libs(2, 2 * s) < 3)) return true;
+    if (v.own(2, 2 * s) && v.libs(2, 2 * s) >= 2 && (!v.enemy(3, s) || v.libs(3, s) < 3))
+      return true;
+    return false;
+  }
+  if (v.own(1, -s)) return false;
+  return lb >= 3;
+}
+
+constexpr int kConnected = 100;
+
+// The side score of a one-space jump for side s, in offsets from the gap (A's
+// stone at (-1,0), B's at (1,0)); kConnected when the side connects at once.
+int shape_side_score(GoEngine& e, const FrameView& v, int a, int b, int s, int across_gap) {
+  const int la = e.dol_face[a], lb = e.dol_face[b];
+  const int c = v.c;
+  // S = (0,s), T = (0,-s), K_B = (1,s), K_A = (-1,s), W_B = (2,s), W_A = (-2,s),
+  // X_B = (2,0), X_A = (-2,0).
+  const bool t_weak = !v.enemy(0, -s) || v.libs(0, -s) < 3;
+  const bool s_holds = v.own(0, s) && v.libs(0, s) >= 2 && t_weak;
+
+  if ((v.enemy(1, s) && v.libs(1, s) >= 3) || (v.enemy(-1, s) && v.libs(-1, s) >= 3))
+    return s_holds ? kConnected : -1;
+  if ((v.enemy(1, s) && v.libs(1, s) == 2 && v.enemy4(2, s) >= 3 && v.own4(2, s) == 0) ||
+      (v.enemy(-1, s) && v.libs(-1, s) == 2 && v.enemy4(-2, s) >= 3 && v.own4(-2, s) == 0))
+    return s_holds ? kConnected : 0;
+  if (v.enemy4(0, s) >= 2 && v.own4(0, s) == 0) return 0;
+
+  const int line = across_gap + s;  // the coordinate of S across the jump
+  if (line == 1 || line == 19) {
+    if (v.own(0, s)) return 2;
+    if (v.enemy(0, s)) return v.libs(0, s) < 3 ? 1 : 0;
+    auto flag = [&](int k, int libs_self) {
+      return (v.enemy(2 * k, s) && v.libs(2 * k, s) >= 3) ||
+             (v.enemy(k, s) && v.libs(k, s) == 2) || v.enemy4(2 * k, s) >= 2 ||
+             (libs_self < 4 && v.own4(2 * k, 0) <= 2);
+    };
+    return 2 - flag(-1, la) - flag(1, lb);
+  }
+  if (line == 2 || line == 18) {
+    if (v.enemy(0, s)) return v.libs(0, s) < 3 ? 1 : 0;
+    int h = 0;
+    auto flag = [&](int k, int libs_self) {
+      if (v.enemy(k, s)) return (v.libs(k, s) >= 2 && v.own(0, s)) ? 1 : 0;
+      int f = ((v.enemy(2 * k, s) && v.libs(2 * k, s) >= 3) || v.enemy4(2 * k, s) >= 2) ? 1 : 0;
+      if (f == 0 && v.both4(k, s) == 1) {
+        if (libs_self == 4)
+          ++h;
+        else if (libs_self < 4)
+          f = 1;
+      }
+      return f;
+    };
+    const int fa = flag(-1, la);
+    const int fb = flag(1, lb);
+    int sigma = 2 - (h == 2 ? 1 : 0) - fa - fb + (v.own(0, s) ? 1 : 0);
+    return sigma > 2 ? 2 : sigma;
+  }
+
+  if (v.enemy(0, -s) && v.libs(0, -s) >= 3 &&
+      ((v.enemy(1, s) && v.libs(1, s) >= 2) || (v.enemy(-1, s) && v.libs(-1, s) >= 2)))
+    return -1;
+  if (v.own(0, s)) {
+    if (is_safe_point(e, c, v.f.px(1, s), v.f.py(1, s)) ||
+        is_safe_point(e, c, v.f.px(-1, s), v.f.py(-1, s)) || t_weak)
+      return kConnected;
+    return 1;
+  }
+  if (v.empty(0, s)) {
+    auto held = [&](int k) {
+      return (v.enemy(k, s) && v.libs(k, s) == 1) || (v.enemy4(k, s) == 0 && v.own4(k, s) >= 2);
+    };
+    return (held(1) ? 1 : 0) + (held(-1) ? 1 : 0);
+  }
+  if (v.libs(0, s) == 1) return t_weak ? kConnected : 0;
+  return -1;
+}
+
+// Sums the six connection terms (evaluated in order, no early exit), capped at 1.0.
+float pair_link_bundle(GoEngine& e, int a, int b, bool guarded_diagonal, bool edge_mouth) {
+  if (a == b) return 1.0f;
+  if (e.color_of_dol[a] != e.color_of_dol[b]) return 0.0f;
+  float sum = bamboo_link(e, a, b);
+  sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
+  sum += dol_pair_shape_link(e, a, b);
+  sum += jump_link(e, a, b);
+  sum += jump_link(e, b, a);
+  sum += edge_mouth ? hogu_connected_edge(e, a, b) : hogu_connected(e, a, b);
+  return sum > 1.0f ? 1.0f : sum;
+}
+
+// The diagonal contact test, with or without the range guards on x.
+float diagonal_with(GoEngine& e, int a, int b, bool guarded) {
+  if (e.color_of_dol[a] != e.color_of_dol[b] || e.dol_face[a] < 2 || e.dol_face[b] < 2)
+    return 0.0f;
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i) {
+    const int x = r->stone_x[i], y = r->stone_y[i];
+    for (int dx = 1; dx >= -1; dx -= 2) {
+      if (guarded && x + dx > 19) continue;
+      if (guarded && x + dx < 1) continue;
+      if (colour_at(e, x + dx, y) != 0) continue;
+      if (dol_at(e, x + dx, y + 1) == b && colour_at(e, x, y + 1) == 0) return 1.0f;
+      if (dol_at(e, x + dx, y - 1) == b && colour_at(e, x, y - 1) == 0) return 1.0f;
+    }
+  }
+  return 0.0f;
+}
+
+}  // namespace
+
+// Whether chains a and b are connected by any of the local shapes (1.0 or 0.0).
+float dol_pair_link(GoEngine& e, int a, int b) { return pair_link_bundle(e, a, b, true, false); }
+
+// As dol_pair_link, with the diagonal test that needs no range guards.
+float dol_pair_link_sum(GoEngine& e, int a, int b) {
+  return pair_link_bundle(e, a, b, false, false);
+}
+
+// As dol_pair_link_sum, with the tiger's mouth that may lean on the edge.
+float dol_pair_link_edge(GoEngine& e, int a, int b) {
+  return pair_link_bundle(e, a, b, false, true);
+}
+
+// A bamboo joint between a stone of a and a stone of b.
+float bamboo_link(GoEngine& e, int a, int b) {
+  if (e.dol_face[a] < 2 || e.dol_face[b] < 2 || e.dol_stones[a] < 1) return 0.0f;
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i)
+    for (int d = 0; d < 4; ++d) {
+      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
+      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
+      const FrameView v{e, f, e.color_of_dol[a]};
+      for (int s = 1; s >= -1; s -= 2)
+        if (v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a &&
+            v.dol(2, s) == b)
+          return 1.0f;
+    }
+  return 0.0f;
+}
+
+// A diagonal contact of a and b with both shared neighbours empty.
+float diagonal_link(GoEngine& e, int a, int b) { return diagonal_with(e, a, b, true); }
+
+// As diagonal_link without the board-range guards (the border is empty).
+float diagonal_link_nb(GoEngine& e, int a, int b) { return diagonal_with(e, a, b, false); }
+
+// A one-space jump from a two-stone wall of a to b that the enemy cannot cut.
+float jump_link(GoEngine& e, int a, int b) {
+  if (e.dol_face[a] < 2 || e.dol_face[b] < 2) return 0.0f;
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i)
+    for (int d = 0; d < 4; ++d) {
+      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
+      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
+      const FrameView v{e, f, e.color_of_dol[a]};
+      for (int s = 1; s >= -1; s -= 2) {
+        if (!(v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a)) continue;
+        if (jump_holds(e, v, a, b, s)) return 1.0f;
+      }
+    }
+  return 0.0f;
+}
+
+// A one-space jump between a stone of a and a stone of b, judged by the points
+// around the gap.
+float dol_pair_shape_link(GoEngine& e, int a, int b) {
+  if (e.dol_face[a] < 3 || e.dol_face[b] < 3 || e.color_of_dol[a] != e.color_of_dol[b] ||
+      e.dol_stones[a] < 1)
+    return 0.0f;
+  const int c = e.color_of_dol[a];
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i)
+    for (int d = 0; d < 4; ++d) {
+      const int x = r->stone_x[i], y = r->stone_y[i];
+      const int gx = x + kDir[d][0], gy = y + kDir[d][1];
+      const int along = kDir[d][0] != 0 ? gx : gy;
+      if (along < 3 || along > 17) continue;
+      if (colour_at(e, gx, gy) != 0 || dol_at(e, x + 2 * kDir[d][0], y + 2 * kDir[d][1]) != b)
+        continue;
+      const Frame f = frame_at(gx, gy, d);
+      const FrameView v{e, f, c};
+      const int across = kDir[d][0] != 0 ? y : x;
+      if (across == 1 || across == 19) {
+        // A jump along the first line: the second-line point beside the gap decides.
+        const int in = across == 1 ? 1 : -1;
+        if (!v.enemy(0, in) || v.libs(0, in) < 3) return 1.0f;
+        continue;
+      }
+      if ((v.own(0, 1) && v.libs(0, 1) == 1) || (v.own(0, -1) && v.libs(0, -1) == 1)) return 0.0f;
+      for (int s = -1; s <= 1; s += 2) {
+        const int sigma = shape_side_score(e, v, a, b, s, across);
+        if (sigma == kConnected) return 1.0f;
+        // The point opposite the side decides whether its score is enough.
+        if (v.enemy(0, -s) && v.libs(0, -s) >= 3) continue;
+        if (!v.enemy(0, -s) || v.libs(0, -s) == 2) {
+          if (sigma >= 1) return 1.0f;
+        } else if (!v.enemy(0, s) || v.libs(0, s) < 3) {
+          return 1.0f;
+        }
+      }
+    }
+  return 0.0f;
+}
+
+namespace {
+
+// Copies the link row and effective liberties of every chain with stones,
+// over the ids up to dolnumber, into the backup (save) or back from it.
+void copy_dol_links(GoEngine& e, bool save) {
+  const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  for (int d = 1; d <= n; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    DolRecord* r = e.dol_ptr(d);
+    float* from = save ? r->link : r->link_prev;
+    float* to = save ? r->link_prev : r->link;
+    for (int j = 1; j <= n; ++j) to[j] = from[j];
+    if (save)
+      e.hogu_face_prev[d] = e.hogu_face[d];
+    else
+      e.hogu_face[d] = e.hogu_face_prev[d];
+  }
+}
+
+// Copies the link row of every group with stones, over the ids up to
+// malnumber, into the backup (save) or back from it.
+void copy_mal_links(GoEngine& e, bool save) {
+  const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+  for (int m = 1; m <= n; ++m) {
+    if (e.mal_stones[m] < 1) continue;
+    MalRecord* r = e.mal_ptr(m);
+    float* from = save ? r->mal_link : r->mal_link_prev;
+    float* to = save ? r->mal_link_prev : r->mal_link;
+    for (int j = 1; j <= n; ++j) to[j] = from[j];
+  }
+}
+
+}  // namespace
+
+// Keeps a copy of every chain's link row and effective liberties.
+void save_dol_links(GoEngine& e) { copy_dol_links(e, true); }
+
+// Puts the kept link rows and effective liberties back.
+void restore_dol_links(GoEngine& e) { copy_dol_links(e, false); }
+
+// Keeps a copy of every group's link row.
+void save_mal_links(GoEngine& e) { copy_mal_links(e, true); }
+
+// Puts the kept group link rows back.
+void restore_mal_links(GoEngine& e) { copy_mal_links(e, false); }
+
+}  // namespace tavik

@@ -1,0 +1,48 @@
+// Whether two chains of one colour are connected on the current board, judged
+// by local shapes (bamboo joint, diagonal, one-space jumps, tiger's mouth),
+// and the backups of the link rows around a trial. The shape tests answer 1.0
+// (connected) or 0.0; none plays a trial stone.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// Whether chains a and b are connected by any of the local shapes (1.0 or 0.0).
+float dol_pair_link(GoEngine& e, int a, int b);
+
+// As dol_pair_link, with the diagonal test that needs no range guards.
+float dol_pair_link_sum(GoEngine& e, int a, int b);
+
+// As dol_pair_link_sum, with the tiger's mouth that may lean on the edge.
+float dol_pair_link_edge(GoEngine& e, int a, int b);
+
+// A bamboo joint between a stone of a and a stone of b.
+float bamboo_link(GoEngine& e, int a, int b);
+
+// A diagonal contact of a and b with both shared neighbours empty.
+float diagonal_link(GoEngine& e, int a, int b);
+
+// As diagonal_link without the board-range guards (the border is empty).
+float diagonal_link_nb(GoEngine& e, int a, int b);
+
+// A one-space jump from a two-stone wall of a to b that the enemy cannot cut.
+float jump_link(GoEngine& e, int a, int b);
+
+// A one-space jump between a stone of a and a stone of b, judged by the points
+// around the gap.
+float dol_pair_shape_link(GoEngine& e, int a, int b);
+
+// Keeps a copy of every chain's link row and effective liberties.
+void save_dol_links(GoEngine& e);
+
+// Puts the kept link rows and effective liberties back.
+void restore_dol_links(GoEngine& e);
+
+// Keeps a copy of every group's link row.
+void save_mal_links(GoEngine& e);
+
+// Puts the kept group link rows back.
+void restore_mal_links(GoEngine& e);
+
+}  // namespace tavik

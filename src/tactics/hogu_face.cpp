@@ -1,0 +1,347 @@
+#include "tactics/hogu_face.h"
+
+#include "board/liberty.h"
+#include "board/trace.h"
+#include "choice/candidates.h"
+#include "links/cut_tests.h"
+#include "tactics/hogu.h"
+
+namespace tavik {
+
+namespace {
+
+bool on_line(int v) { return v >= 1 && v <= 19; }
+
+// A chain's liberties copied out of the shared point list (1-based).
+struct PointCopy {
+  int n;
+  int x[kPointListCap];
+  int y[kPointListCap];
+};
+
+// Copies up to max liberties of the chain, in the order the liberty list gives them.
+void copy_liberties(GoEngine& e, int chain, int max, PointCopy& p) {
+  int n = find_dol_free_side_point(e, chain, max);
+  if (n > kPointListCap - 1) n = kPointListCap - 1;
+  p.n = n;
+  for (int i = 1; i <= n; ++i) {
+    p.x[i] = e.point_list.x[i];
+    p.y[i] = e.point_list.y[i];
+  }
+}
+
+void add_point(PointCopy& p, int x, int y) {
+  if (p.n >= kPointListCap - 1) return;
+  ++p.n;
+  p.x[p.n] = x;
+  p.y[p.n] = y;
+}
+
+bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
+  const int dx = x1 - x2, dy = y1 - y2;
+  return dx * dx + dy * dy == 1;
+}
+
+bool listed(const int friends[], int id) {
+  for (int i = 1; i <= friends[0]; ++i)
+    if (friends[i] == id) return true;
+  return false;
+}
+
+// Appends the friend unless the list is full; false when it could not.
+bool take_friend(int friends[], int id) {
+  if (friends[0] >= kFoundCap - 1) return false;
+  friends[++friends[0]] = id;
+  return true;
+}
+
+// What the tiger's-mouth liberty (x,y) of the chain adds: the spare liberties
+// of the friends around it, less one for each own diagonal stone that touches
+// it only through a lone own stone beside an empty point.
+int hogu_point_gain(GoEngine& e, int chain, int x, int y, int friends[]) {
+  const int c = e.color_of_dol[chain];
+  int g = hogu_friend_gain(e, chain, x + 1, y, friends);
+  g += hogu_friend_gain(e, chain, x - 1, y, friends);
+  g += hogu_friend_gain(e, chain, x, y + 1, friends);
+  g += hogu_friend_gain(e, chain, x, y - 1, friends);
+  for (int dx = -1; dx <= 1; dx += 2)
+    for (int dy = -1; dy <= 1; dy += 2) {
+      if (e.pan[x + dx][y + dy] != c) continue;
+      const int a = e.pan[x + dx][y], b = e.pan[x][y + dy];
+      if (a == c && b == 0) --g;
+      if (b == c && a == 0) --g;
+    }
+  return g;
+}
+
+// The liberties lent by the friends diagonal to the stones of owner, counted
+// for the chain.
+int diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
+  const int c = e.color_of_dol[chain];
+  const DolRecord* r = e.dol_ptr(owner);
+  static constexpr int kDiag[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  int total = 0;
+  for (int i = 1; i <= e.dol_stones[owner]; ++i)
+    for (const auto& d : kDiag) {
+      const int x = r->stone_x[i], y = r->stone_y[i];
+      if (e.pan[x + d[0]][y + d[1]] == c)
+        total += diagonal_friend_gain(e, chain, x, y, d[0], d[1], friends);
+    }
+  return total;
+}
+
+// Gives the first-line rule of the gain list: a gain of one on the first line
+// with both points along the edge empty stays only when enemy stones stand on
+// both second-line points diagonally next to it.
+int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
+  if (g != 1) return g;
+  if (x == 1 || x == 19) {
+    const int in = x == 1 ? 2 : 18;
+    if (e.pan[x][y - 1] == 0 && e.pan[x][y + 1] == 0)
+      return on_line(y - 1) && on_line(y + 1) && e.pan[in][y - 1] == -c && e.pan[in][y + 1] == -c
+                 ? 1
+                 : 0;
+  }
+  if (y == 1 || y == 19) {
+    const int in = y == 1 ? 2 : 18;
+    if (e.pan[x - 1][y] == 0 && e.pan[x + 1][y] == 0)
+      return on_line(x - 1) && on_line(x + 1) && e.pan[x - 1][in] == -c && e.pan[x + 1][in] == -c
+                 ? 1
+                 : 0;
+  }
+  return g;
+}
+
+}  // namespace
+
+// For each liberty of the chain, how many liberties it gains by extending
+// there, sorted by gain into the chain's record.
+void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum) {
+  DolRecord* rec = e.dol_ptr(chain);
+  const int L = e.dol_face[chain];
+  const int c = e.color_of_dol[chain];
+  *best_gain = 0;
+  *second_gain = 0;
+  *gain_sum = 0;
+  rec->increase_face_count = 0;
+  rec->extra_face = 0;
+  if (L <= 0) return;
+
+  PointCopy p;
+  copy_liberties(e, chain, L, p);
+  const int n = p.n;
+  int gain[kPointListCap];
+  for (int i = 1; i <= n; ++i)
+    gain[i] = edge_gain(e, p.x[i], p.y[i], c, make_face1(e, c, p.x[i], p.y[i]) - L);
+  sort_candidates(e, n, gain, p.x, p.y);
+
+  const int stored = n < kFaceGainCap - 1 ? n : kFaceGainCap - 1;
+  rec->increase_face_count = stored;
+  for (int i = 1; i <= stored; ++i) {
+    rec->increase_face_x[i] = p.x[i];
+    rec->increase_face_y[i] = p.y[i];
+    rec->increase_face_gain[i] = gain[i];
+  }
+  int sum = 0;
+  for (int i = 1; i <= n; ++i)
+    if (gain[i] > 0) sum += gain[i];
+  *gain_sum = sum;
+  if (n == 0) return;
+  *best_gain = gain[1];
+
+  // The best gain elsewhere than the first liberty that is no tiger's mouth.
+  int s = gain[1];
+  for (int i = 1; i <= n; ++i) {
+    if (is_hogu_edge(e, c, p.x[i], p.y[i])) continue;
+    s = -1;
+    for (int j = 1; j <= n; ++j)
+      if (j != i && gain[j] > s) s = gain[j];
+    break;
+  }
+  *second_gain = L < 2 ? 0 : s;
+  rec->extra_face = *second_gain >= 2 ? *second_gain - 1 : 0;
+}
+
+// The chain's liberties counting tiger's mouths and the friends next to them.
+int find1hoguface(GoEngine& e, int chain, int limit) {
+  if (chain < 0 || chain >= kDolCap) {
+    debug_trace("error in find1hoguface", chain);
+    return 5;
+  }
+  if (e.dol_stones[chain] == 0) debug_trace("ERROR in find1 hogu", chain);
+  const int n = e.dol_face[chain];
+  if (n >= 9 || n >= limit || n == 1) return n;
+
+  const int c = e.color_of_dol[chain];
+  PointCopy libs;
+  copy_liberties(e, chain, n, libs);
+  int friends[kFoundCap];
+  friends[0] = 0;
+  PointCopy mouths;
+  mouths.n = 0;
+  int total = n;
+  for (int i = 1; i <= libs.n; ++i) {
+    const int x = libs.x[i], y = libs.y[i];
+    if (!is_hogu(e, c, x, y)) continue;
+    add_point(mouths, x, y);
+    const int g = hogu_point_gain(e, chain, x, y, friends);
+    if (g > 0) total += g;
+  }
+  total += diagonal_gains(e, chain, chain, friends);
+  int h = mouths.n;
+  if (h >= 2) {
+    if (orthogonal_neighbours(mouths.x[1], mouths.y[1], mouths.x[2], mouths.y[2])) --h;
+    total += h - 1;
+  }
+  return total;
+}
+
+// As find1hoguface with edge tiger's mouths, also counting the friends' own
+// tiger's mouths; the liberty gain results go to a, max_gain and sum.
+int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum) {
+  *a = 0;
+  *max_gain = 0;
+  *sum = 0;
+  if (chain < 0 || chain >= kDolCap) {
+    debug_trace("error in find_hoguface", chain);
+    return 5;
+  }
+  if (e.dol_stones[chain] == 0) debug_trace("ERROR in find hogu", chain);
+  const int n = e.dol_face[chain];
+  if (n >= limit) return n;
+  face_gain_list(e, chain, a, max_gain, sum);
+  if (n == 1) return 1;
+
+  const int c = e.color_of_dol[chain];
+  const DolRecord* rec = e.dol_ptr(chain);
+  int friends[kFoundCap];
+  friends[0] = 0;
+  PointCopy mouths;
+  mouths.n = 0;
+  int total = n;
+  for (int i = 1; i <= rec->increase_face_count; ++i) {
+    const int x = rec->increase_face_x[i], y = rec->increase_face_y[i];
+    if (!is_hogu_edge(e, c, x, y)) continue;
+    add_point(mouths, x, y);
+    const int g = hogu_point_gain(e, chain, x, y, friends);
+    if (g > 0) total += g;
+  }
+  total += diagonal_gains(e, chain, chain, friends);
+
+  int flag = 0;
+  int h = mouths.n;
+  if (h >= 2) {
+    for (int i = 1; i <= mouths.n && !flag; ++i)
+      for (int j = i + 1; j <= mouths.n; ++j)
+        if (orthogonal_neighbours(mouths.x[i], mouths.y[i], mouths.x[j], mouths.y[j])) {
+          flag = 1;
+          break;
+        }
+    if (flag) --h;
+    total += h - 1;
+  } else if (h == 1) {
+    // A lone tiger's mouth whose only way out would make an empty triangle.
+    const int x = mouths.x[1], y = mouths.y[1];
+    const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+    int empty = 0, ex = 0, ey = 0;
+    for (int i = 0; i < 4; ++i)
+      if (on_line(nx[i]) && on_line(ny[i]) && e.pan[nx[i]][ny[i]] == 0) {
+        ++empty;
+        ex = nx[i];
+        ey = ny[i];
+      }
+    if (empty == 1 && count_empty_triangles(e, ex, ey, c) >= 1) flag = 1;
+  }
+  if (total >= limit) return total;
+
+  // The friends found so far lend their own tiger's mouths and diagonal friends.
+  const int before = friends[0];
+  take_friend(friends, chain);
+  PointCopy flibs;
+  for (int k = 1; k <= before; ++k) {
+    const int f = friends[k];
+    if (e.dol_face[f] == 2 && flag == 1) continue;
+    if (e.dol_face[f] <= 2 && n <= 2) continue;
+    copy_liberties(e, f, e.dol_face[f], flibs);
+    for (int i = 1; i <= flibs.n; ++i) {
+      if (!is_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
+      const int g = hogu_point_gain(e, f, flibs.x[i], flibs.y[i], friends);
+      if (g > 0) total += g;
+    }
+    total += diagonal_gains(e, chain, f, friends);
+  }
+  return total;
+}
+
+// Refreshes the effective liberty count of every chain.
+void update_hoguface(GoEngine& e) {
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+    const int n = e.dol_face[d];
+    if (e.dol_stones[d] == 0)
+      e.hogu_face[d] = -1;
+    else if (n == 1)
+      e.hogu_face[d] = 1;
+    else if (n >= 2 && n <= 4)
+      e.hogu_face[d] = find1hoguface(e, d, 5);
+    else
+      e.hogu_face[d] = n;
+  }
+}
+
+// The liberties that the friendly chain on (x,y) lends the chain through a
+// shared tiger's mouth; the friend is listed in friends (count in entry 0).
+int hogu_friend_gain(GoEngine& e, int chain, int x, int y, int friends[]) {
+  if (e.pan[x][y] != e.color_of_dol[chain]) return 0;
+  const int f = e.dol_pan[x][y];
+  if (f == chain || listed(friends, f) || !take_friend(friends, f)) return 0;
+  const int g = e.dol_face[f] - 2;
+  return g > 0 ? g : 0;
+}
+
+// The liberties that the friendly chain diagonal to the chain's stone (x,y)
+// in direction (dx,dy) lends it; the friend is listed in friends.
+int diagonal_friend_gain(GoEngine& e, int chain, int x, int y, int dx, int dy, int friends[]) {
+  const int c = e.color_of_dol[chain];
+  if (e.pan[x + dx][y + dy] != c) return 0;
+  const int f = e.dol_pan[x + dx][y + dy];
+  if (f == chain || e.pan[x][y + dy] != 0 || e.pan[x + dx][y] != 0) return 0;
+  if (listed(friends, f) || !take_friend(friends, f)) return 0;
+  // How open the two ways round the diagonal are.
+  int a = 0, b = 0;
+  if (on_line(y - dy) && e.pan[x + dx][y - dy] == 0 && e.pan[x][y - dy] != c) ++a;
+  if (on_line(x + 2 * dx) && e.pan[x + 2 * dx][y] == 0 && e.pan[x + 2 * dx][y + dy] != c) ++a;
+  if (on_line(x - dx) && e.pan[x - dx][y + dy] == 0 && e.pan[x - dx][y] != c) ++b;
+  if (on_line(y + 2 * dy) && e.pan[x][y + 2 * dy] == 0 && e.pan[x + dx][y + 2 * dy] != c) ++b;
+  const int g = e.dol_face[f] + (a < b ? a : b) - 4;
+  return g > 0 ? g : 0;
+}
+
+// A liberty count above n that the chain reaches with one stone at one of its
+// liberties or at a liberty of the chains linked to it; 0 when none does.
+int can_gain_faces(GoEngine& e, int chain, int n) {
+  const int L = e.dol_face[chain];
+  if (L > n) return L + 1;
+  const int c = e.color_of_dol[chain];
+  PointCopy libs;
+  copy_liberties(e, chain, L, libs);
+  for (int i = 1; i <= libs.n; ++i) {
+    const int m = make_face1(e, c, libs.x[i], libs.y[i]);
+    if (m > n) return m;
+  }
+  e.found_count = 0;
+  for (int i = 1; i <= libs.n; ++i) add_hogu_linked_dols(e, libs.x[i], libs.y[i], chain);
+  int linked[kFoundCap];
+  const int count = e.found_count;
+  for (int i = 1; i <= count; ++i) linked[i] = e.found_list[i];
+  PointCopy flibs;
+  for (int k = 1; k <= count; ++k) {
+    copy_liberties(e, linked[k], e.dol_face[linked[k]], flibs);
+    for (int i = 1; i <= flibs.n; ++i) {
+      const int m = make_face1(e, c, flibs.x[i], flibs.y[i]);
+      if (m > n) return m;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tavik

@@ -1,0 +1,38 @@
+// Effective liberties and liberty gains of a chain: tiger's mouths among its
+// liberties and friendly chains next to them make a chain stronger than its
+// plain liberty count says.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// For each liberty of the chain, how many liberties it gains by extending
+// there, sorted by gain into the chain's record; also the best gain, the best
+// gain elsewhere than the first liberty that is no tiger's mouth, and the sum
+// of the positive gains.
+void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum);
+
+// The chain's liberties counting tiger's mouths and the friends next to them.
+int find1hoguface(GoEngine& e, int chain, int limit);
+
+// As find1hoguface with edge tiger's mouths, also counting the friends' own
+// tiger's mouths; the liberty gain results go to a, max_gain and sum.
+int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum);
+
+// Refreshes the effective liberty count of every chain.
+void update_hoguface(GoEngine& e);
+
+// The liberties that the friendly chain on (x,y) lends the chain through a
+// shared tiger's mouth; the friend is listed in friends (count in entry 0).
+int hogu_friend_gain(GoEngine& e, int chain, int x, int y, int friends[]);
+
+// The liberties that the friendly chain diagonal to the chain's stone (x,y)
+// in direction (dx,dy) lends it; the friend is listed in friends.
+int diagonal_friend_gain(GoEngine& e, int chain, int x, int y, int dx, int dy, int friends[]);
+
+// A liberty count above n that the chain reaches with one stone at one of its
+// liberties or at a liberty of the chains linked to it; 0 when none does.
+int can_gain_faces(GoEngine& e, int chain, int n);
+
+}  // namespace tavik

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "groups/standin_group_safety.h"
+#include "groups/standin_group_services.h"
+#include "links/position.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+using test::chain_at;
+using test::strong_position;
+
+// The contract points the callers rely on, kept by the stand-ins.
+TEST(GroupServiceStandIns, EyeGainBySizeAndStatus) {
+  auto e = strong_position("X . X X X X X X", at(3, 3));
+  const int small = chain_at(*e, 3, 3), big = chain_at(*e, 5, 3);
+  struct Case {
+    int chain, status, flag, a, b, result;
+  };
+  const Case cases[] = {
+      {small, 4, 0, 0, 0, 0},  // a safe chain gives nothing unless read with flag 1
+      {small, 4, 1, -5, -5, 2},
+      {small, 0, 0, 2, 2, 4},
+      {small, 1, 0, 2, 1, 3},
+      {big, 2, 0, 4, 0, 4},  // more than five stones: base 4
+      {big, 3, 0, 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    e->dol_status[c.chain] = c.status;
+    int a = -5, b = -5;
+    EXPECT_EQ(dol_eye_gain(*e, c.chain, &a, &b, c.flag), c.result) << c.status << "/" << c.flag;
+    EXPECT_EQ(a, c.a);
+    EXPECT_EQ(b, c.b);
+  }
+  EXPECT_EQ(small_dol_status(*e, big), 4);
+}
+
+TEST(GroupServiceStandIns, SpaceLossNeverDropsBelowZeroNorForALargeGung) {
+  auto e = strong_position("");
+  MalRecord* m = e->mal_ptr(1);
+  m->saf = 0.3f;
+  m->p_saf = 0.5f;
+  m->eye_space = 10.0f;
+  EXPECT_FLOAT_EQ(mal_safety_after_space_loss(*e, 1, 20.0f), 0.0f);
+  EXPECT_FLOAT_EQ(mal_safety_after_space_loss(*e, 1, 2.0f), 0.2f);
+  m->gung = 65.0f;
+  EXPECT_FLOAT_EQ(mal_safety_after_space_loss(*e, 1, 20.0f), 0.3f);
+  m->gung = 0.0f;
+  m->eye_space = 0.0f;
+  EXPECT_FLOAT_EQ(mal_safety_after_space_loss(*e, 1, 5.0f), 0.3f);
+}
+
+TEST(GroupServiceStandIns, ThreatValuesWriteTheFirstWorthOnly) {
+  // Black (5,5) between a shaky white stone next to it and one a jump away.
+  auto e = strong_position("O X . O", at(4, 5));
+  const int d = chain_at(*e, 5, 5), next = chain_at(*e, 4, 5), far = chain_at(*e, 7, 5);
+  float worth[kDolCap] = {0};
+  worth[d] = 3.0f;
+  worth[next] = 2.0f;
+  worth[far] = 4.0f;
+  e->dol_status[d] = 4;
+  e->dol_value2[d] = 9.0f;
+  float out = 0;
+  dol_threat_values(*e, d, worth, &out);
+  const float want = float(2.0f * 0.5 * 1.15 * 1.5) + float(4.0f * 0.5 * 0.85 * 1.5);
+  EXPECT_NEAR(out, want, 1e-5);
+  EXPECT_NEAR(e->dol_value[d], want + 3.0f, 1e-5);
+  EXPECT_EQ(e->dol_value2[d], 9.0f);
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,187 @@
+#include "links/liberty_safety.h"
+
+#include <gtest/gtest.h>
+
+#include "links/position.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+
+using test::strong_position;
+
+
+constexpr int X = 1, O = -1;
+
+// A black chain on the line y = 6 pressed by white from both sides: the
+// liberty count sets a floor under the safety, which the territory form does
+// not have; from ten liberties on the safety is 1.0 at once.
+TEST(LibertySafety, FloorsByLibertiesAndOneFromTen) {
+  struct Case {
+    const char* diagram;
+    int liberties;
+    float want;
+  };
+  const Case cases[] = {
+      {". O O O O O O .\n. X X X X X O .\n. . . . . . . .\nO O O O O O O O", 6, 0.92f},
+      {". O O O O O O .\n. X X X X X X O\n. . . . . . . .\nO O O O O O O O", 7, 0.95f},
+      {". . O O O O O .\n. X X X X X X O\n. . . . . . . .\nO O O O O O O O", 8, 0.97f},
+      {". . . O O O O .\n. X X X X X X O\n. . . . . . . .\nO O O O O O O O", 9, 0.97f},
+      {". . . . . . . .\n. . X X X X . .\n. . . . . . . .\n. . . . . . . .", 10, 1.0f},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(5, 5));
+    const int d = test::chain_at(*e, 7, 6);
+    ASSERT_EQ(e->dol_face[d], c.liberties) << test::board_text(*e);
+    EXPECT_EQ(dol_face_safety(*e, d), c.want) << test::board_text(*e);
+    const float b = dol_face_safety_b(*e, d);
+    if (c.liberties < 10)
+      EXPECT_LT(b, c.want) << c.liberties << " liberties" << test::board_text(*e);
+    else
+      EXPECT_EQ(b, 1.0f);
+  }
+}
+
+TEST(LibertySafety, TenLibertiesTouchNeitherScratchList) {
+  auto e = strong_position(". X X X X .", at(4, 10));
+  const int d = test::chain_at(*e, 5, 10);
+  e->point_list.count = 77;
+  e->found_count = 55;
+  EXPECT_EQ(dol_face_safety(*e, d), 1.0f);
+  EXPECT_EQ(dol_face_safety_b(*e, d), 1.0f);
+  EXPECT_EQ(e->point_list.count, 77);
+  EXPECT_EQ(e->found_count, 55);
+}
+
+TEST(LibertySafety, AnEnemyInAtariHeldByTheChainAddsNothingNextToALiberty) {
+  // The white stone (6,5) is in atari and in the atari list of black (5,5).
+  auto e = strong_position(R"(
+      . . X .
+      . X O X
+      . . . .
+  )", at(4, 4));
+  const int d = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 6, 5);
+  ASSERT_EQ(e->dol_face[w], 1);
+  ASSERT_EQ(e->dol_dansu[d][0], 1);
+  int f = 0, a = 0;
+  enemy_adjacent_score(*e, d, w, &f, &a);
+  enemy_outer_score(*e, d, w, &f, &a);
+  EXPECT_EQ(f, 0);
+  e->dol_dansu[d][0] = 0;
+  enemy_adjacent_score(*e, d, w, &f, &a);
+  EXPECT_EQ(f, 4);
+  enemy_outer_score(*e, d, w, &f, &a);
+  EXPECT_EQ(f, 6);
+  EXPECT_EQ(a, 0);
+}
+
+TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
+  // Lone stones of 1..4 liberties and chains of 5 and 6 liberties.
+  auto e = strong_position(R"(
+      X O . . . . .
+      . . . X X . .
+      . . . . . . .
+      . O X . . . .
+      . . . . X X X
+  )", at(1, 1));
+  struct Case {
+    int x, y, libs;
+    int own_adj_for, own_adj_against, own_out_for, own_out_against;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 0, 4, 0, 2}, {3, 4, 3, 0, 0, 0, 0}, {4, 2, 6, 4, 0, 2, 0},
+      {5, 5, 8, 4, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    const int other = test::chain_at(*e, c.x, c.y);
+    ASSERT_EQ(e->dol_face[other], c.libs) << c.x << "," << c.y << test::board_text(*e);
+    int f = 0, a = 0;
+    own_adjacent_score(*e, 0, other, &f, &a);
+    EXPECT_EQ(f, c.own_adj_for);
+    EXPECT_EQ(a, c.own_adj_against);
+    f = a = 0;
+    own_outer_score(*e, 0, other, &f, &a);
+    EXPECT_EQ(f, c.own_out_for);
+    EXPECT_EQ(a, c.own_out_against);
+  }
+  // White (2,1) has 2 liberties, white (2,4) has 3.
+  int f = 0, a = 0;
+  enemy_adjacent_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 1), &f, &a);
+  enemy_outer_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 4), &f, &a);
+  EXPECT_EQ(f, 2);
+  EXPECT_EQ(a, 0);
+}
+
+TEST(LibertySafety, APointScoreNeverExceedsOne) {
+  // (10,10) between four black chains of six liberties each, in black's influence.
+  auto e = strong_position(R"(
+      . . X . .
+      . . X . .
+      X X . X X
+      . . X . .
+      . . X . .
+  )", at(8, 8));
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) e->force_map[x][y] = 1.0f;
+  const int d = test::chain_at(*e, 10, 8);
+  ASSERT_EQ(e->dol_face[d], 6);
+  EXPECT_FLOAT_EQ(face_point_score(*e, 10, 10, d), 1.0f) << test::board_text(*e);
+  // An open point of a lone stone: 16 open points around it score 16 x 5/11.
+  auto open = strong_position("X", at(10, 10));
+  EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, test::chain_at(*open, 10, 10)),
+                  float(float(12 * 0.45454545454545453) * 0.1));
+}
+
+// Corner liberty (1,1) of black: no own neighbour with two liberties; the black
+// stone (2,1) straight in from the edge makes it worth 1 unless a strong white
+// chain stands on the diagonal (2,2).
+TEST(LibertySafety, CornerLibertyGrades) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int want;
+  };
+  const Case cases[] = {
+      {"weak white diagonal", ". X O\nO O .\nX X .", 1},
+      {"strong white diagonal", ". X O\nO O .\n. . .", 0},
+      {"no black stone straight in", ". O .\n. . .\n. . .", 0},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(1, 1));
+    EXPECT_EQ(is_real_face(*e, 1, 1, X), c.want) << c.name << test::board_text(*e);
+  }
+}
+
+TEST(LibertySafety, RealFacesClosedByStrongStones) {
+  auto e = strong_position(R"(
+      . X .
+      X . X
+      . X .
+  )", at(9, 9));
+  // Four strong black stones and no white pressure.
+  EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << test::board_text(*e);
+  EXPECT_EQ(is_real_face(*e, 10, 10, O), 0);
+  EXPECT_EQ(is_real_face(*e, 12, 12, X), 0);
+}
+
+TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
+  // Black holds the white stone (7,6) in atari.
+  auto e = strong_position(R"(
+      . . X . .
+      . X O X .
+      . . . . .
+  )", at(5, 5));
+  auto before = std::make_unique<GoEngine>(*e);
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    if (e->dol_stones[d] == 0) continue;
+    const float s = dol_face_safety(*e, d);
+    EXPECT_GE(s, 0.0f);
+    EXPECT_LE(s, 1.0f);
+    dol_face_safety_b(*e, d);
+  }
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,230 @@
+#include "links/pair_links.h"
+
+#include <gtest/gtest.h>
+
+#include "board/slots.h"
+#include "board/trial.h"
+#include "links/position.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+
+using test::strong_position;
+
+
+constexpr int X = 1, O = -1;
+
+using Measure = float (*)(GoEngine&, int, int);
+constexpr Measure kBundles[] = {dol_pair_link, dol_pair_link_sum, dol_pair_link_edge};
+
+TEST(PairLinks, AChainWithItselfAndChainsOfTwoColours) {
+  auto e = strong_position(R"(
+      X . O
+  )", at(5, 5));
+  const int a = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 7, 5);
+  for (Measure m : kBundles) {
+    EXPECT_EQ(m(*e, a, a), 1.0f);
+    EXPECT_EQ(m(*e, w, w), 1.0f);
+    EXPECT_EQ(m(*e, a, w), 0.0f);
+    EXPECT_EQ(m(*e, w, a), 0.0f);
+  }
+}
+
+// Bamboo joint and diagonal contact between chains of two liberties each: the
+// shape link needs three liberties on both sides and says nothing.
+TEST(PairLinks, TwoLibertyChainsLinkByBambooAndDiagonalButNotByShape) {
+  auto bamboo = strong_position(R"(
+      . O . O .
+      O X . X O
+      O X . X O
+      . O . O .
+  )", at(4, 4));
+  const int a = test::chain_at(*bamboo, 5, 5), b = test::chain_at(*bamboo, 7, 5);
+  ASSERT_EQ(bamboo->dol_face[a], 2);
+  ASSERT_EQ(bamboo->dol_face[b], 2);
+  EXPECT_EQ(bamboo_link(*bamboo, a, b), 1.0f) << test::board_text(*bamboo);
+  EXPECT_EQ(bamboo_link(*bamboo, b, a), 1.0f);
+  EXPECT_EQ(dol_pair_shape_link(*bamboo, a, b), 0.0f);
+  EXPECT_EQ(jump_link(*bamboo, a, b), 0.0f);  // the far side of the gap is b's own stone
+  for (Measure m : kBundles) EXPECT_EQ(m(*bamboo, a, b), 1.0f);
+
+  auto diagonal = strong_position(R"(
+      . O . .
+      O X . O
+      . . X O
+      . O O .
+  )", at(4, 4));
+  const int c = test::chain_at(*diagonal, 5, 5), d = test::chain_at(*diagonal, 6, 6);
+  ASSERT_EQ(diagonal->dol_face[c], 2);
+  ASSERT_EQ(diagonal->dol_face[d], 2);
+  EXPECT_EQ(diagonal_link(*diagonal, c, d), 1.0f) << test::board_text(*diagonal);
+  EXPECT_EQ(diagonal_link_nb(*diagonal, d, c), 1.0f);
+  EXPECT_EQ(dol_pair_shape_link(*diagonal, c, d), 0.0f);
+}
+
+TEST(PairLinks, DiagonalWithAnOccupiedSharedNeighbourIsNoLink) {
+  auto e = strong_position(R"(
+      X O
+      . X
+  )", at(5, 5));
+  const int a = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 6, 6);
+  EXPECT_EQ(diagonal_link(*e, a, b), 0.0f) << test::board_text(*e);
+  EXPECT_EQ(diagonal_link_nb(*e, a, b), 0.0f);
+  // On the edge column the guards skip the outward pair and find the inward one.
+  auto edge = strong_position(R"(
+      . X
+      X .
+  )", at(18, 5));
+  EXPECT_EQ(diagonal_link(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
+  EXPECT_EQ(diagonal_link_nb(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
+}
+
+TEST(PairLinks, JumpFromATwoStoneWall) {
+  // The wall (5,5)-(5,6) jumps to (7,5); nothing stands on P = (7,6) or Q = (6,4).
+  auto e = strong_position(R"(
+      X . X
+      X . .
+  )", at(5, 5));
+  const int wall = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 7, 5);
+  EXPECT_EQ(jump_link(*e, wall, b), 1.0f) << test::board_text(*e);
+  EXPECT_EQ(jump_link(*e, b, wall), 0.0f);  // a lone stone has no wall
+  // A strong white chain on Q, nothing of black beyond it: no jump.
+  auto cut = strong_position(R"(
+      . O O .
+      X . X O
+      X . . .
+  )", at(5, 4));
+  EXPECT_EQ(jump_link(*cut, test::chain_at(*cut, 5, 5), test::chain_at(*cut, 7, 5)), 0.0f) << test::board_text(*cut);
+}
+
+TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
+  auto bare = strong_position(R"(
+      X . X
+  )", at(5, 10));
+  const int a = test::chain_at(*bare, 5, 10), b = test::chain_at(*bare, 7, 10);
+  EXPECT_EQ(dol_pair_shape_link(*bare, a, b), 0.0f) << test::board_text(*bare);
+  EXPECT_EQ(dol_pair_link(*bare, a, b), 0.0f);
+  // A black stone at (8,9) makes two strong black stones around the shoulder (7,9).
+  auto shoulder = strong_position(R"(
+      . . . X
+      X . X .
+  )", at(5, 9));
+  EXPECT_EQ(dol_pair_shape_link(*shoulder, test::chain_at(*shoulder, 5, 10), test::chain_at(*shoulder, 7, 10)), 1.0f)
+      << test::board_text(*shoulder);
+}
+
+TEST(PairLinks, ShapeLinkSkipsAGapOnTheSecondLine) {
+  // The gap (2,5) lies on line 2 along the jump; the side stone would connect
+  // any other jump.
+  auto e = strong_position(R"(
+      . X .
+      X . X
+  )", at(1, 4));
+  EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 1, 5), test::chain_at(*e, 3, 5)), 0.0f) << test::board_text(*e);
+}
+
+TEST(PairLinks, ShapeLinkAlongTheFirstLine) {
+  // A jump (5,1)-(7,1): the second-line point (6,2) beside the gap decides.
+  struct Case {
+    const char* name;
+    const char* diagram;
+    float want;
+  };
+  const Case cases[] = {
+      {"empty", "X . X\n. . .\n. . .", 1.0f},
+      {"own stone", "X . X\n. X .\n. . .", 1.0f},
+      {"white stone of two liberties", "X . X\nX O .\n. X .", 1.0f},
+      {"white stone of three liberties", "X . X\n. O .\n. . .", 0.0f},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(5, 1));
+    EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 5, 1), test::chain_at(*e, 7, 1)), c.want)
+        << c.name << test::board_text(*e);
+  }
+}
+
+TEST(PairLinks, AnOwnStoneInAtariBesideTheFirstGapBreaksTheShapeLink) {
+  // The wall (5,10)-(5,11) and (7,10)-(7,11); the second gap (6,11) is held by
+  // the black stone (6,12), but the first gap (6,10) has the black stone
+  // (6,9) in atari beside it.
+  const char* broken = R"(
+      . O .
+      O X O
+      X . X
+      X . X
+      . X .
+  )";
+  auto e = strong_position(broken, at(5, 8));
+  const int a = test::chain_at(*e, 5, 10), b = test::chain_at(*e, 7, 10);
+  ASSERT_EQ(e->dol_face[test::chain_at(*e, 6, 9)], 1);
+  EXPECT_EQ(dol_pair_shape_link(*e, a, b), 0.0f) << test::board_text(*e);
+  auto whole = strong_position(R"(
+      . O .
+      O . O
+      X . X
+      X . X
+      . X .
+  )", at(5, 8));
+  EXPECT_EQ(dol_pair_shape_link(*whole, test::chain_at(*whole, 5, 10), test::chain_at(*whole, 7, 10)), 1.0f)
+      << test::board_text(*whole);
+}
+
+TEST(PairLinks, LinkRowsComeBackAfterATrial) {
+  // Black (5,5) and (7,5) are merged by a trial stone at (6,5), which also
+  // captures the white stone (6,6).
+  auto e = strong_position(R"(
+      . . . . .
+      . X . X .
+      . X O X .
+      . . X . .
+  )", at(4, 4));
+  const int n = e->dolnumber;
+  for (int d = 1; d <= n; ++d) {
+    e->hogu_face[d] = 10 + d;
+    for (int j = 1; j <= n; ++j) e->dol_ptr(d)->link[j] = d == j ? 1.0f : 0.1f * j;
+  }
+  e->malnumber = 2;
+  e->mal_stones[1] = 3;
+  e->mal_stones[2] = 1;
+  e->mal_ptr(1)->mal_link[2] = 0.4f;
+  e->mal_ptr(2)->mal_link[1] = 0.6f;
+  auto before = std::make_unique<GoEngine>(*e);
+
+  save_dol_links(*e);
+  save_mal_links(*e);
+  ASSERT_TRUE(fmake_do(*e, 6, 5, 1, X, kSlotTrial));
+  ASSERT_EQ(e->pan[6][6], 0) << test::board_text(*e);
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    e->hogu_face[d] = -3;
+    for (int j = 1; j <= e->dolnumber; ++j) e->dol_ptr(d)->link[j] = 0.5f;
+  }
+  e->mal_ptr(1)->mal_link[2] = 0.9f;
+  recover(*e, 6, 5, kSlotTrial);
+  restore_dol_links(*e);
+  restore_mal_links(*e);
+  for (int d = 1; d <= n; ++d) {
+    EXPECT_EQ(e->hogu_face[d], before->hogu_face[d]) << d;
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(e->dol_ptr(d)->link[j], before->dol_ptr(d)->link[j]);
+  }
+  EXPECT_EQ(e->mal_ptr(1)->mal_link[2], 0.4f);
+  EXPECT_EQ(e->mal_ptr(2)->mal_link[1], 0.6f);
+}
+
+TEST(PairLinks, TheShapeTestsLeaveTheEngineAsTheyFoundIt) {
+  auto e = strong_position(R"(
+      . . . X .
+      X . X . .
+      X . . O .
+      . O X . X
+  )", at(4, 8));
+  auto before = std::make_unique<GoEngine>(*e);
+  for (int a = 1; a <= e->dolnumber; ++a)
+    for (int b = 1; b <= e->dolnumber; ++b)
+      for (Measure m : kBundles) m(*e, a, b);
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,230 @@
+#include "tactics/hogu_face.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "board/board.h"
+#include "links/position.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+
+using test::strong_position;
+
+
+constexpr int X = 1;
+
+TEST(HoguFace, PlainCountForManyLibertiesAtTheLimitAndInAtari) {
+  auto e = strong_position(R"(
+      . . . . . . .
+      . X X X . . .
+      . . . . . X .
+      . . . . . O .
+      . . . . . . .
+  )", at(4, 4));
+  const int long_chain = test::chain_at(*e, 5, 5);  // 8 liberties
+  const int lone = test::chain_at(*e, 9, 6);        // 3 liberties, the white stone below
+  ASSERT_EQ(e->dol_face[long_chain], 8);
+  EXPECT_EQ(find1hoguface(*e, lone, 3), 3);
+  EXPECT_EQ(find1hoguface(*e, long_chain, 8), 8);
+  auto big = strong_position(". X X X X .", at(4, 10));
+  ASSERT_EQ(big->dol_face[test::chain_at(*big, 5, 10)], 10);
+  EXPECT_EQ(find1hoguface(*big, test::chain_at(*big, 5, 10), 20), 10);
+  auto atari = strong_position("X O\n. .", at(1, 1));
+  EXPECT_EQ(find1hoguface(*atari, test::chain_at(*atari, 1, 1), 5), 1);
+}
+
+// A black ring with two adjacent inner liberties, walled in by white.
+constexpr const char* kRing = R"(
+    O O O O O
+    O X X X O
+    O X . X O
+    O X . X O
+    O X X X O
+    O O O O O
+)";
+
+// Adjacent inner points count as one extra liberty less than points apart.
+TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
+  auto adjacent = strong_position(kRing, at(4, 4));
+  auto apart = strong_position(R"(
+      O O O O O
+      O X X X O
+      O X . X O
+      O X X X O
+      O X . X O
+      O X X X O
+      O O O O O
+  )", at(4, 4));
+  const int a = test::chain_at(*adjacent, 5, 5), b = test::chain_at(*apart, 5, 5);
+  ASSERT_EQ(adjacent->dol_face[a], 2);
+  ASSERT_EQ(apart->dol_face[b], 2);
+  EXPECT_EQ(find1hoguface(*adjacent, a, 5), 2) << test::board_text(*adjacent);
+  EXPECT_EQ(find1hoguface(*apart, b, 5), 3) << test::board_text(*apart);
+  update_hoguface(*apart);
+  EXPECT_EQ(apart->hogu_face[b], 3);
+}
+
+TEST(HoguFace, FriendsLendTheirSpareLiberties) {
+  // The tiger's mouth (6,5) of the black chain (5,4)-(6,4)-(5,5) touches the
+  // black stone (7,5) with 4 liberties: 2 of them count.
+  const char* with_friend = R"(
+      X X .
+      X . X
+  )";
+  auto e = strong_position(with_friend, at(5, 4));
+  const int d = test::chain_at(*e, 5, 4);
+  ASSERT_EQ(e->dol_face[d], 7);
+  EXPECT_EQ(find1hoguface(*e, d, 10), 9) << test::board_text(*e);
+  auto alone = strong_position("X X\nX .", at(5, 4));
+  EXPECT_EQ(find1hoguface(*alone, test::chain_at(*alone, 5, 4), 10), 7);
+
+  // A diagonal friend with both shared points empty and open ways round it.
+  auto diagonal = strong_position("X .\n. X", at(10, 10));
+  const int s = test::chain_at(*diagonal, 10, 10);
+  EXPECT_EQ(find1hoguface(*diagonal, s, 10), 6) << test::board_text(*diagonal);
+  int friends[kFoundCap] = {0};
+  EXPECT_EQ(diagonal_friend_gain(*diagonal, s, 10, 10, 1, 1, friends), 2);
+  EXPECT_EQ(friends[0], 1);
+  EXPECT_EQ(diagonal_friend_gain(*diagonal, s, 10, 10, 1, 1, friends), 0);  // already counted
+}
+
+TEST(HoguFace, AFullFriendListTakesNoMoreFriends) {
+  auto e = strong_position("X X .\nX . X", at(5, 4));
+  int friends[kFoundCap] = {0};
+  friends[0] = kFoundCap - 1;
+  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 0);
+  EXPECT_EQ(friends[0], kFoundCap - 1);
+  friends[0] = 0;
+  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 2);
+  EXPECT_EQ(friends[1], test::chain_at(*e, 7, 5));
+}
+
+TEST(HoguFace, UpdateMarksEmptyIdsAndChainsInAtari) {
+  // Black (3,1) captures the white stone (2,1); black (4,5) is left in atari.
+  auto e = strong_position(R"(
+      X O .
+      . X .
+      . . .
+      . . . O .
+      . . O X O
+  )", at(1, 1));
+  const int captured = test::chain_at(*e, 2, 1);
+  e->cur_side = -1;
+  ASSERT_TRUE(play_move(*e, 3, 1));
+  ASSERT_EQ(e->dol_stones[captured], 0);
+  const int in_atari = test::chain_at(*e, 4, 5);
+  ASSERT_EQ(e->dol_face[in_atari], 1);
+  update_hoguface(*e);
+  EXPECT_EQ(e->hogu_face[captured], -1);
+  EXPECT_EQ(e->hogu_face[in_atari], 1);
+  // The corner points (2,1) and (1,2), diagonal to each other, are tiger's
+  // mouths of (2,2): one extra liberty, and one more lent by (3,1).
+  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 2, 2)], 6) << test::board_text(*e);
+  test::add_stones(*e, "X\nX", at(15, 15));
+  update_hoguface(*e);
+  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 15, 15)], 6);  // five liberties or more: the plain count
+}
+
+TEST(FaceGainList, GainsSortedWithTheBestElsewhere) {
+  // A lone black stone; the white stone (12,10) costs the liberty (11,10) a gain.
+  auto e = strong_position("X . O", at(10, 10));
+  const int d = test::chain_at(*e, 10, 10);
+  int best = -9, second = -9, sum = -9;
+  face_gain_list(*e, d, &best, &second, &sum);
+  const DolRecord* r = e->dol_ptr(d);
+  ASSERT_EQ(r->increase_face_count, 4);
+  const int want[5][3] = {{0, 0, 0}, {10, 11, 2}, {10, 9, 2}, {9, 10, 2}, {11, 10, 1}};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(r->increase_face_x[i], want[i][0]) << i;
+    EXPECT_EQ(r->increase_face_y[i], want[i][1]) << i;
+    EXPECT_EQ(r->increase_face_gain[i], want[i][2]) << i;
+  }
+  EXPECT_EQ(best, 2);
+  EXPECT_EQ(second, 2);
+  EXPECT_EQ(sum, 7);
+  EXPECT_EQ(r->extra_face, 1);
+
+  // find_hoguface passes the three figures on; at or above the limit it only counts.
+  int a = -9, max_gain = -9, gains = -9;
+  EXPECT_EQ(find_hoguface(*e, d, 4, &a, &max_gain, &gains), 4);
+  EXPECT_EQ(a + max_gain + gains, 0);
+  EXPECT_EQ(find_hoguface(*e, d, 10, &a, &max_gain, &gains), 4);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(max_gain, 2);
+  EXPECT_EQ(gains, 7);
+}
+
+TEST(FaceGainList, ALoneLibertyHasNoSecondGain) {
+  auto e = strong_position("X O", at(1, 1));
+  const int d = test::chain_at(*e, 1, 1);
+  int best = -9, second = -9, sum = -9;
+  face_gain_list(*e, d, &best, &second, &sum);
+  EXPECT_EQ(e->dol_ptr(d)->increase_face_count, 1);
+  EXPECT_EQ(best, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(e->dol_ptr(d)->extra_face, 0);
+  int a = 0, m = 0, s = 0;
+  EXPECT_EQ(find_hoguface(*e, d, 5, &a, &m, &s), 1);
+}
+
+// A first-line liberty that gains one liberty counts only when white holds
+// both second-line points diagonally next to it.
+TEST(FaceGainList, FirstLineGainOfOneNeedsBothSecondLineEnemies) {
+  struct Case {
+    const char* diagram;
+    int want;
+  };
+  const Case cases[] = {
+      {". . .\nO X O", 1},
+      {". . .\nO X .", 0},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(4, 1));
+    const int d = test::chain_at(*e, 5, 2);
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(*e, d, &best, &second, &sum);
+    const DolRecord* r = e->dol_ptr(d);
+    int gain = -99;
+    for (int i = 1; i <= r->increase_face_count; ++i)
+      if (r->increase_face_x[i] == 5 && r->increase_face_y[i] == 1) gain = r->increase_face_gain[i];
+    EXPECT_EQ(gain, c.want) << test::board_text(*e);
+  }
+}
+
+TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
+  auto e = strong_position(kRing, at(4, 4));
+  test::add_stones(*e, "X .\n. X", at(11, 5));
+  auto before = std::make_unique<GoEngine>(*e);
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    find1hoguface(*e, d, 5);
+    int a, m, s;
+    before->dol_ptr(d)->increase_face_count = 0;  // the gain lists are written on purpose
+    find_hoguface(*e, d, 9, &a, &m, &s);
+  }
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    DolRecord* r = before->dol_ptr(d);
+    const DolRecord* w = e->dol_ptr(d);
+    r->increase_face_count = w->increase_face_count;
+    std::memcpy(r->increase_face_x, w->increase_face_x, sizeof r->increase_face_x);
+    std::memcpy(r->increase_face_y, w->increase_face_y, sizeof r->increase_face_y);
+    std::memcpy(r->increase_face_gain, w->increase_face_gain, sizeof r->increase_face_gain);
+    r->extra_face = w->extra_face;
+  }
+  EXPECT_EQ(test::engine_diff(*before, *e), "");
+}
+
+TEST(HoguFace, CanGainFacesAboveACount) {
+  // A lone stone of 4 liberties: already above 3; an extension reaches 6.
+  auto e = strong_position("X", at(10, 10));
+  const int d = test::chain_at(*e, 10, 10);
+  EXPECT_EQ(can_gain_faces(*e, d, 3), 5);
+  EXPECT_EQ(can_gain_faces(*e, d, 5), 6);
+  EXPECT_EQ(can_gain_faces(*e, d, 6), 0);
+}
+
+}  // namespace
+}  // namespace tavik
