@@ -1,0 +1,39 @@
+// Random legal play for the randomized board tests: points are drawn mostly
+// next to stones (contact fights, captures, ko) and sometimes anywhere.
+#pragma once
+
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "board/engine.h"
+
+namespace tavik::test {
+
+class RandomPoints {
+ public:
+  explicit RandomPoints(unsigned seed) : rng_(seed) {}
+
+  // A random point: with probability contact_share an empty point next to a
+  // stone, else any point of the board (occupied ones included).
+  std::pair<int, int> next(const GoEngine& e, double contact_share = 0.8) {
+    if (chance(contact_share)) {
+      contact_.clear();
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          if (e.pan[x][y] == 0 && (e.pan[x - 1][y] | e.pan[x + 1][y] | e.pan[x][y - 1] | e.pan[x][y + 1]) != 0)
+            contact_.emplace_back(x, y);
+      if (!contact_.empty()) return contact_[below(static_cast<int>(contact_.size()))];
+    }
+    return {1 + below(19), 1 + below(19)};
+  }
+
+  bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+ private:
+  std::mt19937 rng_;
+  std::vector<std::pair<int, int>> contact_;
+};
+
+}  // namespace tavik::test

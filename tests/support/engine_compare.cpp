@@ -1,0 +1,423 @@
+#include "support/engine_compare.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <sstream>
+#include <type_traits>
+#include <utility>
+
+#include "support/diagram.h"
+
+namespace tavik::test {
+
+namespace {
+
+enum class Kind {
+  kPlain,    // every element
+  kPerDol,   // one entry per chain id: ids 0..dolnumber
+  kDansu,    // atari lists: ids 0..dolnumber, count and entries up to it
+  kDolPool,  // chain records: ids 0..dolnumber, lists up to their counts
+  kScratch,  // left out unless everything is asked
+};
+
+struct Region {
+  const char* name;
+  size_t offset;
+  size_t size;
+  bool is_float;
+  size_t cols;  // elements per row of the field's last dimension (1 for a scalar)
+  Kind kind;
+};
+
+template <class T>
+constexpr size_t last_extent() {
+  if constexpr (std::rank_v<T> == 0) {
+    return 1;
+  } else {
+    return std::extent_v<T, std::rank_v<T> - 1>;
+  }
+}
+
+#define REGION(path, kind)                                                                  \
+  Region {                                                                                  \
+    #path, offsetof(GoEngine, path), sizeof(std::declval<GoEngine&>().path),                \
+        std::is_same_v<std::remove_all_extents_t<                                           \
+                           std::remove_reference_t<decltype(std::declval<GoEngine&>().path)>>, \
+                       float>,                                                              \
+        last_extent<std::remove_reference_t<decltype(std::declval<GoEngine&>().path)>>(), kind \
+  }
+
+const std::vector<Region>& regions() {
+  using K = Kind;
+  static const std::vector<Region> r = {
+      REGION(dolnumber, K::kPlain),
+      REGION(pan, K::kPlain),
+      REGION(dol_pan, K::kPlain),
+      REGION(force_map, K::kPlain),
+      REGION(force_map_neg, K::kPlain),
+      REGION(dol_target_weight, K::kPerDol),
+      REGION(oriented_force, K::kPlain),
+      REGION(black_force_sum, K::kPlain),
+      REGION(white_force_sum, K::kPlain),
+      REGION(trial_count_black, K::kPlain),
+      REGION(trial_count_white, K::kPlain),
+      REGION(trial_strength, K::kPlain),
+      REGION(trial_strength_opp, K::kPlain),
+      REGION(slot_value, K::kScratch),
+      REGION(slot_value2, K::kScratch),
+      REGION(dol_value, K::kPerDol),
+      REGION(dol_value2, K::kPerDol),
+      REGION(jip_sum, K::kPlain),
+      REGION(jip_sum_opp, K::kPlain),
+      REGION(trial_move_value, K::kPlain),
+      REGION(trial_move_value_opp, K::kPlain),
+      REGION(late_weights, K::kPlain),
+      REGION(final_shape_weight, K::kPlain),
+      REGION(shape_word, K::kPlain),
+      REGION(recheck_factor, K::kPlain),
+      REGION(lookahead_factor, K::kPlain),
+      REGION(eye_value_black, K::kPlain),
+      REGION(eye_value_white, K::kPlain),
+      REGION(result_certainty, K::kPlain),
+      REGION(move_number, K::kPlain),
+      REGION(move_pan, K::kPlain),
+      REGION(dol_face, K::kPerDol),
+      REGION(mal_stones, K::kPlain),
+      REGION(mal_pan, K::kPlain),
+      REGION(malnumber, K::kPlain),
+      REGION(color_of_mal, K::kPlain),
+      REGION(dol_stones, K::kPerDol),
+      REGION(color_of_dol, K::kPerDol),
+      REGION(mal_mark_map, K::kPlain),
+      REGION(cur_side, K::kPlain),
+      REGION(pass_flag, K::kPlain),
+      REGION(search_mode, K::kPlain),
+      REGION(endangered_mal, K::kPlain),
+      REGION(move_comment, K::kPlain),
+      REGION(move_comment_group, K::kPlain),
+      REGION(level, K::kPlain),
+      REGION(oriented_strength, K::kPlain),
+      REGION(strength_map, K::kPlain),
+      REGION(real_malnumber, K::kPlain),
+      REGION(real_dolnumber, K::kPlain),
+      REGION(mal_pair, K::kPlain),
+      REGION(rec_plane, K::kPlain),
+      REGION(think_initialised, K::kPlain),
+      REGION(blend_weight_map, K::kPlain),
+      REGION(reason_map1, K::kPlain),
+      REGION(reason_map2, K::kPlain),
+      REGION(eye_weight_map, K::kPlain),
+      REGION(eye_points1, K::kPlain),
+      REGION(dol_danger, K::kPerDol),
+      REGION(mal_dol_count, K::kPlain),
+      REGION(mal_dol, K::kPerDol),
+      REGION(dol_read_mal, K::kPerDol),
+      REGION(move_x, K::kPlain),
+      REGION(move_y, K::kPlain),
+      REGION(slot_faces, K::kScratch),
+      REGION(slot_stones, K::kScratch),
+      REGION(slot_weights, K::kScratch),
+      REGION(slot_ids, K::kScratch),
+      REGION(captured_last, K::kPlain),
+      REGION(dol_status, K::kPerDol),
+      REGION(kill_move_count, K::kPlain),
+      REGION(kill_move_x, K::kPlain),
+      REGION(kill_move_y, K::kPlain),
+      REGION(save_move_count, K::kPlain),
+      REGION(save_move_x, K::kPlain),
+      REGION(save_move_y, K::kPlain),
+      REGION(point_mark, K::kPlain),
+      REGION(root_extra_moves, K::kPlain),
+      REGION(combine_mode, K::kPlain),
+      REGION(compress_limit, K::kPlain),
+      REGION(sacrifice_flag, K::kPlain),
+      REGION(root_capture_seen, K::kPlain),
+      REGION(groups_ready, K::kPlain),
+      REGION(reference_value, K::kPlain),
+      REGION(urgent_move_flag, K::kPlain),
+      REGION(recheck_index, K::kPlain),
+      REGION(face_point_pass, K::kPlain),
+      REGION(status_reading, K::kPlain),
+      REGION(move_reason, K::kPlain),
+      REGION(found_count, K::kScratch),
+      REGION(slot_captured, K::kScratch),
+      REGION(slot_captured_count, K::kScratch),
+      REGION(recount_list, K::kScratch),
+      REGION(recount_count, K::kScratch),
+      REGION(dol_weight, K::kPerDol),
+      REGION(dol_urgency, K::kPerDol),
+      REGION(strong4_black, K::kPlain),
+      REGION(strong8_black, K::kPlain),
+      REGION(strong4_white, K::kPlain),
+      REGION(strong8_white, K::kPlain),
+      REGION(strong4_both, K::kPlain),
+      REGION(strong8_both, K::kPlain),
+      REGION(near4_map, K::kPlain),
+      REGION(near8_map, K::kPlain),
+      REGION(oriented_near4, K::kPlain),
+      REGION(oriented_near8, K::kPlain),
+      REGION(eye_pan, K::kPlain),
+      REGION(pe_dol, K::kPlain),
+      REGION(black_house, K::kPlain),
+      REGION(white_house, K::kPlain),
+      REGION(house_margin, K::kPlain),
+      REGION(dol_dead, K::kPerDol),
+      REGION(captured_black, K::kPlain),
+      REGION(captured_white, K::kPlain),
+      REGION(owner_pan, K::kPlain),
+      REGION(exempt_map, K::kPlain),
+      REGION(shape_count, K::kPlain),
+      REGION(joined_dols, K::kScratch),
+      REGION(linked_dol_count, K::kPlain),
+      REGION(linked_dol_list, K::kPlain),
+      REGION(merge_atari_flag, K::kScratch),
+      REGION(dol_dansu, K::kDansu),
+      REGION(hogu_liberty_count, K::kPlain),
+      REGION(hogu_liberty_x, K::kPlain),
+      REGION(hogu_liberty_y, K::kPlain),
+      REGION(search_cand.count, K::kPlain),
+      REGION(search_cand.value, K::kPlain),
+      REGION(search_cand.x, K::kPlain),
+      REGION(search_cand.y, K::kPlain),
+      REGION(depth_move_x, K::kPlain),
+      REGION(depth_move_y, K::kPlain),
+      REGION(dol_tx_class, K::kPerDol),
+      REGION(ko_point_count, K::kPlain),
+      REGION(ko_point_x, K::kPlain),
+      REGION(ko_point_y, K::kPlain),
+      REGION(final_map1, K::kPlain),
+      REGION(final_map2, K::kPlain),
+      REGION(capture_value_map, K::kPlain),
+      REGION(final_map3, K::kPlain),
+      REGION(target_touched, K::kPlain),
+      REGION(offered_count, K::kPlain),
+      REGION(offered_x, K::kPlain),
+      REGION(offered_y, K::kPlain),
+      REGION(candidate_count, K::kPlain),
+      REGION(point_list, K::kScratch),
+      REGION(point_word1, K::kPlain),
+      REGION(point_word2, K::kPlain),
+      REGION(respread_count, K::kPlain),
+      REGION(respread_x, K::kPlain),
+      REGION(respread_y, K::kPlain),
+      REGION(pattern_count, K::kPlain),
+      REGION(face_threshold, K::kPlain),
+      REGION(found_list, K::kScratch),
+      REGION(deep, K::kPlain),
+      REGION(search_result, K::kPlain),
+      REGION(chosen_x, K::kPlain),
+      REGION(chosen_y, K::kPlain),
+      REGION(search_best_x, K::kPlain),
+      REGION(search_best_y, K::kPlain),
+      REGION(search_path_x, K::kPlain),
+      REGION(search_path_y, K::kPlain),
+      REGION(hogu_face, K::kPerDol),
+      REGION(hogu_face_prev, K::kPerDol),
+      REGION(move_rec_pool, K::kPlain),
+      REGION(slot_pool, K::kScratch),
+      REGION(mal_pool, K::kPlain),
+      REGION(dol_pool, K::kDolPool),
+      REGION(slot_played, K::kScratch),
+  };
+  return r;
+}
+
+#undef REGION
+
+std::string value_text(const unsigned char* p, bool is_float) {
+  std::ostringstream s;
+  if (is_float) {
+    float f;
+    std::memcpy(&f, p, sizeof f);
+    s << f;
+  } else {
+    int i;
+    std::memcpy(&i, p, sizeof i);
+    s << i;
+  }
+  return s.str();
+}
+
+std::string index_text(size_t element, size_t cols, size_t count) {
+  if (count == 1) return "";
+  if (cols == count) return "[" + std::to_string(element) + "]";
+  return "[" + std::to_string(element / cols) + "][" + std::to_string(element % cols) + "]";
+}
+
+struct Differ {
+  const GoEngine& a;
+  const GoEngine& b;
+  const DiffOptions& opt;
+  std::string note;
+
+  const unsigned char* pa(size_t off) const { return reinterpret_cast<const unsigned char*>(&a) + off; }
+  const unsigned char* pb(size_t off) const { return reinterpret_cast<const unsigned char*>(&b) + off; }
+
+  // Compares elements [first, last) of 4-byte cells; notes the first difference.
+  bool cells(const std::string& name, size_t off, size_t first, size_t last, bool is_float, size_t cols,
+             size_t count) {
+    for (size_t i = first; i < last; ++i) {
+      if (std::memcmp(pa(off + 4 * i), pb(off + 4 * i), 4) != 0) {
+        note = name + index_text(i, cols, count) + ": " + value_text(pa(off + 4 * i), is_float) + " before, " +
+               value_text(pb(off + 4 * i), is_float) + " after";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool plain(const Region& r) { return cells(r.name, r.offset, 0, r.size / 4, r.is_float, r.cols, r.size / 4); }
+
+  size_t live_ids() const { return static_cast<size_t>(std::clamp(a.dolnumber, 0, kDolCap - 1)) + 1; }
+
+  bool per_dol(const Region& r) {
+    const size_t n = opt.everything ? r.size / 4 : live_ids();
+    return cells(r.name, r.offset, 0, n, r.is_float, r.size / 4, r.size / 4);
+  }
+
+  // A 1-based list with its count in front: the count and entries 1..count.
+  bool counted(const std::string& name, size_t count_off, size_t list_off, size_t cap, bool is_float) {
+    if (!cells(name + " count", count_off, 0, 1, false, 1, 1)) return false;
+    int n;
+    std::memcpy(&n, pa(count_off), sizeof n);
+    const size_t last = std::clamp<size_t>(static_cast<size_t>(std::max(n, 0)) + 1, 1, cap);
+    return cells(name, list_off, 1, last, is_float, cap, cap);
+  }
+
+  bool dansu(const Region& r) {
+    if (opt.everything) return plain(r);
+    const size_t row = sizeof(a.dol_dansu[0]);
+    for (size_t d = 0; d < live_ids(); ++d) {
+      const std::string name = "dol_dansu[" + std::to_string(d) + "]";
+      if (!counted(name, r.offset + d * row, r.offset + d * row, kDansuCap + 1, false)) return false;
+    }
+    return true;
+  }
+
+  bool dol_pool(const Region& r) {
+    if (opt.everything) return records(r, sizeof(DolRecord), "dol_pool");
+    const size_t ids = live_ids();
+    for (size_t d = 0; d < ids; ++d) {
+      const size_t base = r.offset + d * sizeof(DolRecord);
+      const std::string rec = "dol_ptr(" + std::to_string(d) + ")->";
+      const DolRecord& ra = a.dol_pool[d];
+#define AT(f) (base + offsetof(DolRecord, f))
+      if (!cells(rec + "link", AT(link), 0, ids, true, kDolCap, kDolCap)) return false;
+      if (!cells(rec + "link_prev", AT(link_prev), 0, ids, true, kDolCap, kDolCap)) return false;
+      if (!cells(rec + "safety", AT(safety), 0, 1, true, 1, 1)) return false;
+      if (!cells(rec + "mal_safety", AT(mal_safety), 0, 1, true, 1, 1)) return false;
+      const size_t stones = std::clamp<size_t>(static_cast<size_t>(std::max(a.dol_stones[d], 0)) + 1, 1, kStoneCap);
+      if (!cells(rec + "stone_x", AT(stone_x), 1, stones, false, kStoneCap, kStoneCap)) return false;
+      if (!cells(rec + "stone_y", AT(stone_y), 1, stones, false, kStoneCap, kStoneCap)) return false;
+      if (!counted(rec + "increase_face_x", AT(increase_face_count), AT(increase_face_x), kFaceGainCap, false) ||
+          !counted(rec + "increase_face_y", AT(increase_face_count), AT(increase_face_y), kFaceGainCap, false) ||
+          !counted(rec + "increase_face_gain", AT(increase_face_count), AT(increase_face_gain), kFaceGainCap, false))
+        return false;
+      if (!cells(rec + "extra_face", AT(extra_face), 0, 1, false, 1, 1)) return false;
+      if (!cells(rec + "searched", AT(searched), 0, 1, false, 1, 1)) return false;
+      if (!counted(rec + "kill_x", AT(kill_count), AT(kill_x), kDolMoveCap, false) ||
+          !counted(rec + "kill_y", AT(kill_count), AT(kill_y), kDolMoveCap, false) ||
+          !counted(rec + "save_x", AT(save_count), AT(save_x), kDolMoveCap, false) ||
+          !counted(rec + "save_y", AT(save_count), AT(save_y), kDolMoveCap, false) ||
+          !counted(rec + "kill_backup_x", AT(kill_backup), AT(kill_backup_x), kDolMoveCap, false) ||
+          !counted(rec + "kill_backup_y", AT(kill_backup), AT(kill_backup_y), kDolMoveCap, false) ||
+          !counted(rec + "save_backup_x", AT(save_backup), AT(save_backup_x), kDolMoveCap, false) ||
+          !counted(rec + "save_backup_y", AT(save_backup), AT(save_backup_y), kDolMoveCap, false))
+        return false;
+      if (!cells(rec + "cut_mark", AT(cut_mark), 0, 1, false, 1, 1)) return false;
+      if (!cells(rec + "status_cache", AT(status_cache), 0, 1, false, 1, 1)) return false;
+#undef AT
+      (void)ra;
+    }
+    return true;
+  }
+
+  // A pool of records compared by record and byte.
+  bool records(const Region& r, size_t record_size, const char* name) {
+    if (std::memcmp(pa(r.offset), pb(r.offset), r.size) == 0) return true;
+    for (size_t i = 0; i < r.size; i += 4) {
+      if (std::memcmp(pa(r.offset + i), pb(r.offset + i), 4) != 0) {
+        note = std::string(name) + "[" + std::to_string(i / record_size) + "] byte " +
+               std::to_string(i % record_size) + ": " + value_text(pa(r.offset + i), false) + " before, " +
+               value_text(pb(r.offset + i), false) + " after (as int)";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool region(const Region& r) {
+    for (const std::string& s : opt.skip)
+      if (s == r.name) return true;
+    if (opt.everything) {
+      if (r.kind == Kind::kDolPool) return records(r, sizeof(DolRecord), "dol_pool");
+      if (std::string(r.name) == "mal_pool") return records(r, sizeof(MalRecord), "mal_pool");
+      if (std::string(r.name) == "slot_pool") return records(r, sizeof(SlotRecord), "slot_pool");
+      if (std::string(r.name) == "move_rec_pool") return records(r, sizeof(MoveForceRecord), "move_rec_pool");
+      return plain(r);
+    }
+    switch (r.kind) {
+      case Kind::kScratch:
+        return true;
+      case Kind::kPerDol:
+        return per_dol(r);
+      case Kind::kDansu:
+        return dansu(r);
+      case Kind::kDolPool:
+        return dol_pool(r);
+      case Kind::kPlain:
+        break;
+    }
+    if (std::string(r.name) == "mal_pool") return records(r, sizeof(MalRecord), "mal_pool");
+    if (std::string(r.name) == "move_rec_pool") return records(r, sizeof(MoveForceRecord), "move_rec_pool");
+    return plain(r);
+  }
+
+  // The bytes that no named field covers (fields added later, padding).
+  bool unnamed() {
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (const Region& r : regions()) spans.emplace_back(r.offset, r.offset + r.size);
+    std::sort(spans.begin(), spans.end());
+    size_t at = 0;
+    auto gap = [&](size_t from, size_t to) {
+      for (size_t i = from; i < to; ++i) {
+        if (*pa(i) != *pb(i)) {
+          note = "unnamed engine byte at offset " + std::to_string(i) + " (" + std::to_string(i - from) +
+                 " bytes after the last named field before it): " + std::to_string(*pa(i)) + " before, " +
+                 std::to_string(*pb(i)) + " after";
+          return false;
+        }
+      }
+      return true;
+    };
+    for (auto [from, to] : spans) {
+      if (from > at && !gap(at, from)) return false;
+      at = std::max(at, to);
+    }
+    return gap(at, sizeof(GoEngine));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<GoEngine> copy_engine(const GoEngine& e) {
+  auto c = std::make_unique<GoEngine>();
+  std::memcpy(static_cast<void*>(c.get()), &e, sizeof(GoEngine));
+  return c;
+}
+
+std::string engine_diff(const GoEngine& before, const GoEngine& after, const DiffOptions& options) {
+  Differ d{before, after, options, {}};
+  for (const Region& r : regions()) {
+    if (!d.region(r)) {
+      if (std::string(r.name) == "pan" || std::string(r.name) == "dol_pan")
+        d.note += "\nbefore:\n" + board_text(before) + "after:\n" + board_text(after);
+      return d.note;
+    }
+  }
+  if (!d.unnamed()) return d.note;
+  return "";
+}
+
+}  // namespace tavik::test
