@@ -8,6 +8,7 @@ namespace tavik {
 
 namespace {
 
+// Whether the id can be a group of the analysis.
 bool analysed_mal(int m) { return m >= 1 && m < kMalInvalidFrom; }
 
 }  // namespace

@@ -1,19 +1,20 @@
 // The force maps: stone forces, the force value of a point from the two force
 // sums, and the two rebuilds of the sums from the stones on the board.
-#include <cstdlib>
-
 #include "board/trace.h"
 #include "territory/force.h"
 #include "territory/force_internal.h"
 
 namespace tavik {
 
+// The force record of the stone on (x,y), found by the move that placed it;
+// null when that move number has no record.
 MoveForceRecord* stone_force_record(GoEngine& e, int x, int y) {
   const int n = e.move_pan[x][y];
   if (n < 1 || n >= kMoveCap) return nullptr;
   return e.move_rec_ptr(n);
 }
 
+// Writes into force_map the force of the stone on (x,y) from its chain's liberties.
 void stone_force(GoEngine& e, int x, int y) {
   const int c = e.pan[x][y];
   if (c == 0) return;
@@ -33,6 +34,7 @@ void stone_force(GoEngine& e, int x, int y) {
   e.force_map[x][y] = c * f;
 }
 
+// Writes the stone force of every occupied point into the force map.
 void init_force(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) stone_force(e, x, y);
@@ -50,10 +52,12 @@ constexpr RegionConstants kCentre{0.2, 0.01, 0.08, 0.17, 6.0};
 constexpr RegionConstants kSide{0.35, 0.025, 0.1, 0.15, 6.67};
 constexpr RegionConstants kCorner{0.4, 0.03, 0.1, 0.15, 6.67};
 
+// Whether a coordinate lies on lines 5 to 15.
 bool in_middle(int v) { return v >= 5 && v <= 15; }
 
 }  // namespace
 
+// How strongly black (positive) or white (negative) holds the point, from the two force sums.
 double force_at(GoEngine& e, int x, int y) {
   float sb = e.black_force_sum[x][y] + e.opening_bias;
   float sw = e.white_force_sum[x][y] - e.opening_bias;
@@ -111,6 +115,7 @@ double force_at(GoEngine& e, int x, int y) {
   return v;
 }
 
+// Gives every stone its stone force and every empty point its force value.
 void refresh_force_map(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
@@ -122,6 +127,7 @@ void refresh_force_map(GoEngine& e) {
     }
 }
 
+// Sets both force sums to 0 at every point of the board.
 void clear_force_sums(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
@@ -130,6 +136,7 @@ void clear_force_sums(GoEngine& e) {
     }
 }
 
+// Spreads every stone anew into its record, both force sums and the force map.
 void full_re_force(GoEngine& e) {
   clear_force_sums(e);
   const int side = e.cur_side;
@@ -163,6 +170,7 @@ void full_re_force(GoEngine& e) {
   e.cur_side = side;
 }
 
+// Re-weights every stored spread by its group's strength into the sums and the force map.
 void rebuild_force_sums(GoEngine& e) {
   clear_force_sums(e);
   for (int x = 1; x <= 19; ++x)
@@ -183,11 +191,14 @@ void rebuild_force_sums(GoEngine& e) {
   refresh_force_map(e);
 }
 
+// Copies the 19x19 points of a per-point plane into a move map.
 void copy_plane_to_move_map(const IntMap& plane, MoveMap& map) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) map[x][y] = plane[x][y];
 }
 
+// Traces the sum of a move map over the board less the point (x,y) and returns
+// 11 divided by it, truncated (0 when the sum is 0).
 int debug_map_sum(GoEngine& /*e*/, int x, int y, const float map[20][20]) {
   float total = 0.0f;
   for (int i = 1; i <= 19; ++i)

@@ -58,6 +58,7 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
 
 }  // namespace
 
+// Writes into oriented_force the spread of a stone of colour cur_side on (x,y).
 void spread_force(GoEngine& e, int x, int y) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
@@ -82,6 +83,8 @@ void spread_force(GoEngine& e, int x, int y) {
     for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] *= e.cur_side * 0.16;
 }
 
+// Writes the older one-line profile of a stone on the given line into
+// profile[1..19]: falloff by distance, fixed values between the stone and a near edge.
 void spread_force_old(GoEngine& /*e*/, int line, float profile[20]) {
   for (int i = 1; i <= 19; ++i) {
     const int d = std::abs(i - line);
@@ -99,6 +102,7 @@ void spread_force_old(GoEngine& /*e*/, int line, float profile[20]) {
   for (int t = near - 1; t >= 1; --t) profile[sign > 0 ? t : 20 - t] = kEdgeValues[near][t].on;
 }
 
+// Appends (x,y) to the re-spread list unless it is full; true when appended.
 bool append_respread(GoEngine& e, int x, int y) {
   if (e.respread_count + 1 >= kRespreadCap) return false;
   ++e.respread_count;
@@ -107,6 +111,9 @@ bool append_respread(GoEngine& e, int x, int y) {
   return true;
 }
 
+// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
+// visible past the stones already listed; appends it when it is and returns
+// its colour, else 0.
 int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
                        int black_seen, int white_seen) {
   const int c = e.pan[cx][cy];
@@ -153,6 +160,7 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   return append_respread(e, cx, cy) ? c : 0;
 }
 
+// Fills the re-spread list with the stones visible from (x,y).
 void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_ring) {
   e.respread_count = 0;
   int black_seen = 0;
@@ -235,22 +243,32 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
 
 }  // namespace
 
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// +x direction from the spreading stone on (sx,sy).
 void shadow_toward_plus_x(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   cast_shadow(e, sx, sy, bx, by, limit, true, 1);
 }
 
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// -x direction from the spreading stone on (sx,sy).
 void shadow_toward_minus_x(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   cast_shadow(e, sx, sy, bx, by, limit, true, -1);
 }
 
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// +y direction from the spreading stone on (sx,sy).
 void shadow_toward_plus_y(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   cast_shadow(e, sx, sy, bx, by, limit, false, 1);
 }
 
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// -y direction from the spreading stone on (sx,sy).
 void shadow_toward_minus_y(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   cast_shadow(e, sx, sy, bx, by, limit, false, -1);
 }
 
+// Darkens oriented_force behind the stone on (bx,by), as seen from the stone on
+// (sx,sy), with the kernel of the direction in which it lies.
 void shadow_from(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   const int adx = std::abs(bx - sx);
   const int ady = std::abs(by - sy);
@@ -267,6 +285,8 @@ void shadow_from(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
   }
 }
 
+// Writes the spread of a stone of colour cur_side on (x,y) into oriented_force
+// and lets every stone of the re-spread list shadow it.
 void spread_shadowed_by_list(GoEngine& e, int x, int y) {
   spread_force(e, x, y);
   for (int k = 1; k <= e.respread_count; ++k)

@@ -17,6 +17,7 @@ namespace {
 // Which strength factor weights the spreads of a re-spread.
 enum class Factor { kChain, kGroup };
 
+// The strength factor of the stone on (x,y) of the given kind.
 float factor_of(GoEngine& e, int x, int y, Factor kind) {
   return kind == Factor::kChain ? stone_strength_factor(e, x, y) : group_strength_factor(e, x, y);
 }
@@ -90,6 +91,7 @@ void backup_force_sums(GoEngine& e) {
   std::memcpy(e.force_sum_backup_white, e.white_force_sum, sizeof(FloatMap));
 }
 
+// Copies both force sums of every point back from their backups.
 void restore_force_sums(GoEngine& e) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
@@ -98,6 +100,7 @@ void restore_force_sums(GoEngine& e) {
     }
 }
 
+// Whether v lies in lo..hi.
 bool in_window(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The most entries to which the real stone's update tops up the re-spread list
@@ -148,10 +151,13 @@ void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float saf
   }
 }
 
+// Puts back the safety of every chain.
 void restore_chain_safeties(GoEngine& e, const float safeties[kDolCap]) {
   for (int d = 0; d < kDolCap; ++d) e.dol_ptr(d)->safety = safeties[d];
 }
 
+// The weight of a point for the trial measures: a corner square counts 1.3
+// times, the middle of the board less in the opening.
 float point_position_weight(GoEngine& e, int x, int y, float w) {
   const bool x_corner = x <= 4 || x >= 16;
   const bool y_corner = y <= 4 || y >= 16;
@@ -161,6 +167,8 @@ float point_position_weight(GoEngine& e, int x, int y, float w) {
   return w;
 }
 
+// Updates the records, the force sums and the force map for the engine's own
+// stone of colour c just played on (x,y).
 void final_re_force(GoEngine& e, int x, int y, int c) {
   if (e.think_initialised == 0) return;
   if (e.cur_side != c || e.pan[x][y] != c)
@@ -197,6 +205,7 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
   restore_chain_safeties(e, safeties);
 }
 
+// Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
 void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_mal*/,
                    int /*opp_mal*/, float w_own, float w_opp) {
   const float now = force_at(e, cx, cy);
@@ -233,6 +242,8 @@ void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_
   gain[1] += w * b;
 }
 
+// Measures the territory that the trial stone of colour c on (x,y) would gain
+// into trial_gain; the force sums are left as they were.
 void temp_re_force(GoEngine& e, int x, int y, int c) {
   float w_own, w_opp;
   if (e.move_number <= 70) {
@@ -277,6 +288,9 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   restore_force_sums(e);
 }
 
+// Applies the trial stone of colour c on (x,y) to the force sums and the force
+// map (mode 1: chain factors, 0: group factors); the caller restores them with
+// restore_force_backups when it is done with the trial.
 void temp_re_force_dols(GoEngine& e, int x, int y, int c, int mode) {
   if (e.cur_side != c) debug_trace(" may be error in the color of temp_re_force", x, y, c);
   float liberty_safeties[kDolCap];
@@ -300,6 +314,8 @@ void temp_re_force_dols(GoEngine& e, int x, int y, int c, int mode) {
   restore_chain_safeties(e, safeties);
 }
 
+// Puts back the force sums and the force map saved by temp_re_force_dols and
+// rewrites force_map_neg from them.
 void restore_force_backups(GoEngine& e) {
   restore_force_sums(e);
   for (int i = 1; i <= 19; ++i)
@@ -309,6 +325,8 @@ void restore_force_backups(GoEngine& e) {
     }
 }
 
+// Measures into force_delta the weighted change of the force values that the n
+// listed stones on the board cause; everything else is left as it was.
 void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   for (int i = 1; i <= n; ++i)
     if (e.pan[xs[i]][ys[i]] != colours[i]) debug_trace("error in reforce2", xs[i], ys[i]);
@@ -370,6 +388,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   e.cur_side = side;
 }
 
+// The territory figure bent above 20 points, from a weighted force change.
 double scaled_force_delta(double delta) {
   const float v = delta * 0.11;
   if (v > 30) return (v - 30) * 0.5 + 27;
@@ -377,6 +396,7 @@ double scaled_force_delta(double delta) {
   return v;
 }
 
+// The territory figure of the n listed stones (positive for black), bent above 20 points.
 double reforce2_delta(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   reforce2(e, xs, ys, colours, n);
   return scaled_force_delta(e.force_delta);

@@ -6,6 +6,7 @@
 
 namespace tavik {
 
+// How strongly the stone on (x,y) radiates by its chain's safety (0 to 1.4).
 double stone_strength_factor(GoEngine& e, int x, int y) {
   const int d = e.dol_pan[x][y];
   float s = e.dol_ptr(d)->safety;
@@ -25,6 +26,7 @@ double stone_strength_factor(GoEngine& e, int x, int y) {
 
 namespace {
 
+// Whether the group was built by the analysis of the think (not by a trial stone).
 bool trusted_mal(const GoEngine& e, int m) { return m >= 1 && m <= e.real_malnumber; }
 
 // The safety of the stone's group, or of a trusted group next to it, or of the
@@ -84,6 +86,7 @@ float stone_group_safety(GoEngine& e, int x, int y) {
 
 }  // namespace
 
+// How strongly the stone on (x,y) radiates by its chain's and its group's safety.
 double group_strength_factor(GoEngine& e, int x, int y) {
   const float f1 = stone_strength_factor(e, x, y);
   const float g = stone_group_safety(e, x, y);

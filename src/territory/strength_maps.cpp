@@ -11,8 +11,10 @@ bool strong_stone(const GoEngine& e, int x, int y, int c) {
   return e.pan[x][y] == c && e.dol_face[e.dol_pan[x][y]] >= 2;
 }
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
+// The buffer cell of the window point (dx, dy).
 int window_cell(int dx, int dy) { return 21 + 6 * dx + dy; }
 
 // The patched force of an empty point near a new stone of colour c: the
@@ -40,6 +42,7 @@ float patched_force(float f, int c, bool strong_step) {
 
 }  // namespace
 
+// Recounts the strong stones (chains of two liberties or more) around (x,y).
 void count_strong_neighbours(GoEngine& e, int x, int y) {
   int b4 = 0, b8 = 0, w4 = 0, w8 = 0;
   const int orth[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
@@ -68,6 +71,7 @@ void count_strong_neighbours(GoEngine& e, int x, int y) {
   e.strong8_both[x][y] = b8 + w8;
 }
 
+// Counts, around every point, the stones whose chains have two liberties or more.
 void make_strength_maps(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
@@ -78,6 +82,8 @@ void make_strength_maps(GoEngine& e) {
     }
 }
 
+// Saves the 5x5 window around the trial stone just placed on (x,y) and patches
+// the strong-stone counts and the force planes there for it.
 void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuffer s8b,
                      LocalIntBuffer s4w, LocalIntBuffer s8w, LocalIntBuffer s4, LocalIntBuffer s8,
                      LocalFloatBuffer force, LocalFloatBuffer black_sum,
@@ -126,6 +132,7 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
     }
 }
 
+// Puts back the window saved around (x,y) after the trial stone is taken back.
 void restore_local_maps(GoEngine& e, int x, int y, const LocalIntBuffer s4b,
                         const LocalIntBuffer s8b, const LocalIntBuffer s4w,
                         const LocalIntBuffer s8w, const LocalIntBuffer s4,

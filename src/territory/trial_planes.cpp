@@ -21,6 +21,8 @@ struct RoomWindow {
   float weight[7][7];
 };
 
+// Copies the 7x7 window around (x,y): stones and the edge, and the weights
+// of its empty cells (1.0, or 1.0, 0.8 and 0.6 by ring with ring_weights).
 void fill_room_window(const GoEngine& e, int x, int y, RoomWindow& w, bool ring_weights) {
   for (int dx = -3; dx <= 3; ++dx)
     for (int dy = -3; dy <= 3; ++dy) {
@@ -90,6 +92,7 @@ float zone_safety(GoEngine& e, int x, int y, int c) {
   return best;
 }
 
+// Whether a coordinate lies on lines 5 to 15.
 bool in_middle(int v) { return v >= 5 && v <= 15; }
 
 // One trial stone of colour s at every legal empty point: its safety, its
@@ -121,6 +124,7 @@ void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip,
 
 }  // namespace
 
+// How much open, friendly room colour c has around (x,y).
 double trial_count(GoEngine& e, int x, int y, int c) {
   RoomWindow w;
   fill_room_window(e, x, y, w, true);
@@ -146,6 +150,8 @@ double trial_count(GoEngine& e, int x, int y, int c) {
   return count;
 }
 
+// The older room count: the empty points of the 7x7 window around (x,y), less
+// the ones hidden behind stones near the point.
 double open_space_count(GoEngine& e, int x, int y) {
   RoomWindow w;
   fill_room_window(e, x, y, w, false);
@@ -156,6 +162,8 @@ double open_space_count(GoEngine& e, int x, int y) {
   return count;
 }
 
+// The gain s of the trial stone of colour c on (x,y), compressed by how far it
+// can count: less for a lone stone in the open than for a stone near its friends.
 float compress_trial_gain(GoEngine& e, int x, int y, int c, float s) {
   e.found_count = 0;
   side_dol_jump_diag(e, c, x, y);
@@ -206,6 +214,8 @@ bool lone_jump(GoEngine& e, int x, int y, int c) {
 
 }  // namespace
 
+// The weighted territory that the trial stone of colour c on (x,y) gains; its
+// own and opponent parts are left in trial_gain.
 double trial_territory_gain(GoEngine& e, int x, int y, int c) {
   temp_re_force(e, x, y, c);
   float* gain = trial_gain(e);
@@ -224,6 +234,8 @@ double trial_territory_gain(GoEngine& e, int x, int y, int c) {
   return compressed;
 }
 
+// Fills the room counts of both colours and, for every legal empty point, the
+// safety, territory gain and move value of a trial stone of either colour.
 void make_trial_stone_maps(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {

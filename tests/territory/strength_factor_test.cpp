@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "links/standin_influence.h"
+#include "shapes/standin_influence.h"
+#include "support/diagram.h"
 #include "territory/force.h"
 
 namespace tavik {
@@ -63,6 +66,45 @@ TEST_F(StrengthFactorTest, GroupFactorOfATrustedGroup) {
     EXPECT_NEAR(group_strength_factor(e, 10, 10), c.want, 1e-5)
         << "safety " << c.safety << ", group saf " << c.saf;
   }
+}
+
+TEST(GroupFactor, WithoutATrustedGroup) {
+  // A black stone of safety 1 (chain factor 1.4) at (10,10); a black stone at
+  // (10,12) whose group may be trusted.
+  const struct {
+    int move;
+    int near_stones;  // stones of the group at (10,12); 0: no group there
+    float near_saf;
+    float own_sum;  // black's force sum at the stone's point
+    double want;
+  } cases[] = {
+      {100, 0, 0.0f, 0.05f, 0.7 * 1.4},   // g = 0.1 + 4 x 0.05
+      {155, 0, 0.0f, 0.05f, 0.65 * 1.4},  // halfway from 0.1 toward 0
+      {200, 0, 0.0f, 0.05f, 0.6 * 1.4},   // after move 180 the neighbours' 0 stays
+      {100, 1, 0.1f, 0.0f, 0.65 * 1.4},   // a trusted neighbour: 5 x 0.1 x 0.3 + 0.1
+      {100, 6, 0.6f, 0.0f, 1.2 + (1.06 * 1.4 - 1.2) / 2},  // 0.6 x 0.1 + 0.6
+  };
+  for (const auto& c : cases) {
+    GoEngine& e = test::position("X\n.\nX", test::at(10, 10));
+    e.move_number = c.move;
+    e.dol_ptr(e.dol_pan[10][10])->safety = 1.0f;
+    e.black_force_sum[10][10] = c.own_sum;
+    if (c.near_stones > 0) {
+      e.malnumber = e.real_malnumber = 1;
+      e.mal_pan[10][12] = 1;
+      e.mal_dol[e.dol_pan[10][12]] = 1;
+      e.mal_stones[1] = c.near_stones;
+      e.color_of_mal[1] = 1;
+      e.mal_ptr(1)->saf = c.near_saf;
+    }
+    EXPECT_NEAR(group_strength_factor(e, 10, 10), c.want, 1e-5) << "move " << c.move;
+  }
+}
+
+TEST(GroupFactor, SpareGroupTakesTheChainsWorth) {
+  GoEngine& e = test::position("X X", test::at(10, 10));
+  EXPECT_EQ(mal_of_dol_or_spare(e, e.dol_pan[10][10]), kMalScratch);
+  EXPECT_FLOAT_EQ(e.mal_ptr(kMalScratch)->size, dol_worth(e, e.dol_pan[10][10], 0));
 }
 
 }  // namespace
