@@ -66,21 +66,25 @@ void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_re
     respread_entry(e, e.respread_x[k], e.respread_y[k], nx, ny, 1, kind, write_records);
 }
 
-// Drops sums that crossed to the wrong sign at the empty points (a white sum
-// above the limit, a black one below minus the limit) and refreshes force_map
-// there; with trace the drops are reported.
+// Drops a sum at (i,j) that crossed to the wrong sign by more than the limit (a
+// white sum above it, a black one below minus it); with trace the drop is reported.
+void drop_wrong_signed_sums(GoEngine& e, int i, int j, float limit, bool trace) {
+  if (e.white_force_sum[i][j] > limit) {
+    if (trace) debug_trace(" critical error in the range of wkp ");
+    e.white_force_sum[i][j] = 0.0f;
+  }
+  if (e.black_force_sum[i][j] < -limit) {
+    if (trace) debug_trace(" critical error in the range of bkp ");
+    e.black_force_sum[i][j] = 0.0f;
+  }
+}
+
+// Drops the wrong-signed sums at the empty points and refreshes force_map there.
 void correct_sums_and_refresh(GoEngine& e, float limit, bool trace) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      if (e.white_force_sum[i][j] > limit) {
-        if (trace) debug_trace(" critical error in the range of wkp ");
-        e.white_force_sum[i][j] = 0.0f;
-      }
-      if (e.black_force_sum[i][j] < -limit) {
-        if (trace) debug_trace(" critical error in the range of bkp ");
-        e.black_force_sum[i][j] = 0.0f;
-      }
+      drop_wrong_signed_sums(e, i, j, limit, trace);
       e.force_map[i][j] = force_at(e, i, j);
     }
 }
@@ -272,10 +276,7 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      if (clamp) {
-        if (e.white_force_sum[i][j] > 0) e.white_force_sum[i][j] = 0.0f;
-        if (e.black_force_sum[i][j] < 0) e.black_force_sum[i][j] = 0.0f;
-      }
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       add_cell_gain(e, x, y, i, j, 0, 0, w_own, w_opp);
     }
   // The value the point had before the stone is no gain.
@@ -374,10 +375,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      if (clamp) {
-        if (e.white_force_sum[i][j] > 0) e.white_force_sum[i][j] = 0.0f;
-        if (e.black_force_sum[i][j] < 0) e.black_force_sum[i][j] = 0.0f;
-      }
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
       w = point_position_weight(e, i, j, w);
       e.force_delta += w * (force_at(e, i, j) - e.force_map[i][j]);

@@ -38,7 +38,7 @@ TEST(TrialCount, RoomAroundAPoint) {
   };
   for (const auto& c : cases) {
     GoEngine& e = position(c.diagram, at(7, 7));
-    EXPECT_NEAR(trial_count(e, 10, 10, c.colour), c.want, 1e-5) << c.diagram;
+    EXPECT_NEAR(trial_count(e, 10, 10, c.colour), c.want, 1e-5) << test::board_text(e);
   }
 }
 
@@ -100,7 +100,7 @@ TEST(TrialGain, CompressionByPlace) {
   for (const auto& c : cases) {
     GoEngine& e = position(c.diagram, at(c.x, c.y));
     EXPECT_NEAR(compress_trial_gain(e, c.x, c.y, 1, c.s), c.want, 1e-5)
-        << c.diagram << " at " << c.x << "," << c.y << " s " << c.s;
+        << "s " << c.s << " at " << c.x << "," << c.y << "\n" << test::board_text(e);
   }
 }
 
