@@ -13,8 +13,12 @@ class ReferenceBoard {
   // Whether a stone of colour c may go on (x,y) by the rules the engine plays:
   // empty, not a suicide, and not the retake of a ko.
   bool legal(int x, int y, int c) const {
+    return placeable(x, y, c) && !(c == ko_banned_ && x == ko_x_ && y == ko_y_);
+  }
+
+  // Whether a stone of colour c may go on (x,y) when ko is not asked (trial stones).
+  bool placeable(int x, int y, int c) const {
     if (!inside(x, y) || b_[x][y] != 0) return false;
-    if (c == ko_banned_ && x == ko_x_ && y == ko_y_) return false;
     ReferenceBoard copy = *this;
     return copy.put(x, y, c) >= 0;
   }

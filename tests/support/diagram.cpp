@@ -130,6 +130,11 @@ std::unique_ptr<GoEngine> new_position(std::string_view diagram, At origin) {
   return e;
 }
 
+void play_stone(GoEngine& e, int colour, int x, int y) {
+  e.cur_side = -colour;
+  if (!play_move(e, x, y)) ADD_FAILURE() << "stone at (" << x << "," << y << ") refused\n" << board_text(e);
+}
+
 std::string board_text(const GoEngine& e) {
   std::vector<std::string> cells;
   for (int x = 1; x <= 19; ++x)

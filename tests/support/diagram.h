@@ -50,6 +50,10 @@ GoEngine& board(std::string_view diagram);
 // A fresh engine holding the diagram, owned by the caller.
 std::unique_ptr<GoEngine> new_position(std::string_view diagram, At origin = at(1, 1));
 
+// Plays a game stone of colour through play_move (whoever moved last);
+// fails the test when it is refused.
+void play_stone(GoEngine& e, int colour, int x, int y);
+
 // The board as a diagram with x and y labels.
 std::string board_text(const GoEngine& e);
 // A per-point table (cell [x][y]) as numbers laid out like the board; 0 shows as '.'.

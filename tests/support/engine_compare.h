@@ -29,6 +29,9 @@ struct DiffOptions {
   std::vector<std::string> skip;
 };
 
+// Options that compare every byte.
+inline DiffOptions every_byte() { return DiffOptions{true, {}}; }
+
 // A copy of the whole engine.
 std::unique_ptr<GoEngine> copy_engine(const GoEngine& e);
 // "" when the engines agree, else a readable note of the first difference.

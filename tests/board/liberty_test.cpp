@@ -1,0 +1,117 @@
+// Liberty counts, the trial liberty counts with captures, and the point collectors.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/core.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "support/groups.h"
+
+namespace tavik::test {
+namespace {
+
+constexpr int kBlack = 1, kWhite = -1;
+
+TEST(Liberties, CornerStoneAndItsOneLiberty) {
+  GoEngine& e = position("X", at(1, 1));
+  const int d = chain_at(e, 1, 1);
+  EXPECT_EQ(count_face(e, d), 2);
+  EXPECT_EQ(face_points(e), (Points{{1, 2}, {2, 1}}));
+  int x = 0, y = 0;
+  get_one_face(e, d, &x, &y);  // (2,1) is found first, (1,2) last
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(1, 2));
+}
+
+TEST(Liberties, FreeSidePointsStopAtTheMaximum) {
+  GoEngine& e = position("X X X X X X", at(5, 10));
+  const int d = chain_at(e, 5, 10);
+  ASSERT_EQ(e.dol_face[d], 14);
+  EXPECT_EQ(find_dol_free_side_point(e, d, 10), 10);
+  EXPECT_EQ(e.point_list.count, 14);
+  EXPECT_EQ(find_dol_free_side_point(e, d, 101), 14);
+  EXPECT_EQ(find_dol_free_side_point(e, d, 50), 14);
+}
+
+// The ko shape: black at (3,2) captures the white stone at (2,2).
+constexpr const char* kKo = R"(
+    . X O .
+    X O . O
+    . X O .
+)";
+
+TEST(Liberties, TrialCountIncludesCapturesAndLeavesTheBoard) {
+  GoEngine& e = position(kKo, at(1, 1));
+  auto before = copy_engine(e);
+  EXPECT_EQ(make_face1(e, kBlack, 3, 2), 1);  // the captured point
+  EXPECT_EQ(make_face1(e, kWhite, 3, 2), 4);  // joins four white chains
+  EXPECT_EQ(make_face1(e, kBlack, 1, 1), 1);  // joins two black chains, one liberty left
+  EXPECT_EQ(found_ids(e), (std::vector<int>{chain_at(e, 1, 2), chain_at(e, 2, 1)}));
+  EXPECT_EQ(make_face1(e, kBlack, 2, 2), 3);   // occupied
+  EXPECT_EQ(make_face1(e, kBlack, 20, 2), 2);  // off the board
+  EXPECT_EQ(make_face1(e, kBlack, 0, 2), 2);
+  EXPECT_EQ(engine_diff(*before, e), "");
+
+  const int listed[] = {0, chain_at(e, 1, 2)};
+  EXPECT_EQ(make_face2(e, kBlack, 1, 1, 1, listed), 1);
+  EXPECT_EQ(face_points(e), (Points{{1, 3}}));
+}
+
+struct CollectorCase {
+  const char* name;
+  const char* diagram;
+  void (*collect)(GoEngine&, int, int);
+  int x, y;
+  Points want;
+};
+
+TEST(Collectors, GatherPointsInTheirOrder) {
+  const CollectorCase cases[] = {
+      {"faces", ". . .\n. X .\n. . .", add_point_faces, 2, 2, {{2, 3}, {2, 1}, {3, 2}, {1, 2}}},
+      {"faces of an occupied point leave the point out", ". O .\n. X .\n. . .", add_point_faces2, 2, 2,
+       {{2, 3}, {2, 4}, {3, 3}, {1, 3}, {3, 2}, {3, 1}, {4, 2}, {1, 2}, {1, 1}}},
+      {"reach in the open", ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .", add_point_reach2, 10, 10,
+       {{10, 11}, {10, 12}, {9, 11}, {11, 11}, {10, 9}, {10, 8}, {9, 9}, {11, 9}, {11, 10}, {12, 10}, {9, 10},
+        {8, 10}}},
+      {"reach blocked beside the step", "X . .\n. . .\n. . .", add_point_reach2, 10, 10,
+       {{10, 11}, {10, 12}, {9, 11}, {11, 11}, {10, 9}, {11, 9}, {11, 10}, {12, 10}, {9, 10}}},
+      {"square via faces", ". . .\n. . .\n. . .", add_square_via_faces, 1, 1, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}},
+      {"stones near a point", "X X .\n. . .\n. O .\n. . X\n. . X", add_stones_near_point, 2, 3,
+       {{2, 3}, {2, 1}, {3, 4}}},
+  };
+  for (const CollectorCase& c : cases) {
+    // The diagrams that do not concern (10,10) stand at (9,9): the stone of the
+    // blocked reach lands on (9,9), beside the step to (10,11) and to (10,9).
+    GoEngine& e = position(c.diagram, c.x == 10 ? at(9, 9) : at(1, 1));
+    e.point_list.count = 0;
+    c.collect(e, c.x, c.y);
+    EXPECT_EQ(face_points(e), c.want) << c.name << "\n" << points_text(e, face_points(e));
+  }
+}
+
+TEST(Gains, EyeAndSideFiguresOfAGroup) {
+  GoEngine& e = position(R"(
+      . X .
+      X . .
+      . . O
+  )", at(1, 1));
+  set_group(e, 1, {chain_at(e, 2, 1), chain_at(e, 1, 2)}, 0.5f);
+  // Two own stones of 3 liberties and two edges: (3 + 3 + 3 + 3) x 1.5.
+  EXPECT_EQ(eye_gain_point(e, 1, 1, 1), 18);
+  EXPECT_EQ(e.eye_weight_map[1][1], 18);
+  // An enemy stone next to the point spoils it.
+  EXPECT_EQ(eye_gain_point(e, 3, 2, 1), 0);
+  // An enemy stone with 4 liberties gives 7 / 4.
+  EXPECT_EQ(point_side_gain(e, 3, 3, 1, kBlack), 1);
+  EXPECT_EQ(point_side_gain(e, 0, 3, 1, kBlack), 0);
+
+  const int xs[] = {1, 3}, ys[] = {0, 3};  // one listed point, occupied
+  e.search_cand.count = 0;
+  gain_candidates(e, 1, xs, ys);
+  ASSERT_EQ(e.search_cand.count, 1);
+  EXPECT_EQ(e.search_cand.value[1], 5);
+  EXPECT_EQ(e.search_cand.x[1], 0);
+}
+
+}  // namespace
+}  // namespace tavik::test

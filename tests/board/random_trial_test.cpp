@@ -1,0 +1,173 @@
+// Nested random trial stones on positions from random games: each stone is
+// checked against a plain reference board and the consistency rules, and
+// taking them all back in reverse order gives back the engine exactly.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/core.h"
+#include "board/random_play.h"
+#include "board/reference_board.h"
+#include "support/consistency.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+
+namespace tavik::test {
+namespace {
+
+// Plays n random legal stones (both colours in turn) from the current position.
+void random_stones(GoEngine& e, RandomPoints& pick, int n) {
+  for (int played = 0, tries = 0; played < n && tries < 50 * n; ++tries) {
+    auto [x, y] = pick.next(e);
+    const int colour = -e.cur_side;
+    if (is_illegal_point(e, x, y, colour)) continue;
+    e.cur_side = colour;
+    const bool ko = is_pe_forbidden(e, x, y);
+    e.cur_side = -colour;
+    if (ko) continue;
+    play_move(e, x, y);
+    ++played;
+  }
+}
+
+// A reference board holding the engine's position.
+ReferenceBoard reference_of(const GoEngine& e) {
+  ReferenceBoard ref;
+  // Replaying the stones as they stand gives the same board: no chain of a
+  // consistent position lacks liberties.
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (e.pan[x][y] != 0) ref.play(x, y, e.pan[x][y]);
+  return ref;
+}
+
+bool same_board(const GoEngine& e, const ReferenceBoard& ref) {
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (e.pan[x][y] != ref.at(x, y)) return false;
+  return true;
+}
+
+// The position part of the engine that a trial stone changes, for the cheap
+// check after every single take-back (the whole engine is compared once the
+// nest is taken back).
+struct Snapshot {
+  IntMap pan, dol_pan;
+  int dolnumber;
+  std::vector<int> face, stones, dansu;
+  std::vector<float> value, value2;
+
+  explicit Snapshot(const GoEngine& e) : dolnumber(e.dolnumber) {
+    std::memcpy(pan, e.pan, sizeof pan);
+    std::memcpy(dol_pan, e.dol_pan, sizeof dol_pan);
+    for (int d = 0; d <= e.dolnumber; ++d) {
+      face.push_back(e.dol_face[d]);
+      stones.push_back(e.dol_stones[d]);
+      value.push_back(e.dol_value[d]);
+      value2.push_back(e.dol_value2[d]);
+      for (int i = 0; i <= e.dol_dansu[d][0]; ++i) dansu.push_back(e.dol_dansu[d][i]);
+    }
+  }
+
+  // "" when equal, else the part that differs.
+  std::string diff(const Snapshot& o) const {
+    if (std::memcmp(pan, o.pan, sizeof pan) != 0) return "pan";
+    if (std::memcmp(dol_pan, o.dol_pan, sizeof dol_pan) != 0) return "dol_pan";
+    if (dolnumber != o.dolnumber) return "dolnumber";
+    if (face != o.face) return "dol_face";
+    if (stones != o.stones) return "dol_stones";
+    if (value != o.value || value2 != o.value2) return "dol_value";
+    if (dansu != o.dansu) return "dol_dansu";
+    return "";
+  }
+};
+
+struct TrialTally {
+  int placed = 0;
+  int refused = 0;
+  int captures = 0;
+  int merges = 0;
+};
+
+// The slots of one nest, as the readers use them: a one-stone trial, the
+// short sequences, the chase plies.
+constexpr int kNestSlots[] = {26, 27, 28, 29, 30, 51, 52, 53, 54, 55, 56, 57};
+
+void nested_trials(GoEngine& e, GoEngine& start, RandomPoints& pick, TrialTally& t) {
+  // Give the chains varied statuses and worth figures, so that merges choose
+  // survivors by status and the figures must come back.
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_status[d] = pick.below(5);
+    e.dol_value[d] = static_cast<float>(pick.below(100)) * 0.25f;
+    e.dol_value2[d] = static_cast<float>(pick.below(100)) * 0.5f;
+  }
+  std::memcpy(static_cast<void*>(&start), &e, sizeof(GoEngine));
+  const int depth = 1 + pick.below(static_cast<int>(std::size(kNestSlots)));
+  struct Played {
+    int x, y, slot;
+    Snapshot before;
+  };
+  std::vector<Played> nest;
+  ReferenceBoard ref = reference_of(e);
+  for (int i = 0; i < depth; ++i) {
+    const int slot = kNestSlots[i];
+    auto [x, y] = pick.next(e, 0.85);
+    const int colour = pick.chance(0.5) ? 1 : -1;
+    // The keep id: usually none, sometimes a neighbour chain.
+    int keep = 1;
+    if (pick.chance(0.3)) keep = e.dol_pan[x + pick.below(3) - 1][y];
+    const bool legal = ref.placeable(x, y, colour);
+    Snapshot before(e);
+    const int found_before = e.found_count;
+    const int dolnumber = e.dolnumber;
+    const bool placed = fmake_do(e, x, y, keep, colour, slot);
+    EXPECT_EQ(placed, legal) << "trial stone at (" << x << "," << y << ") colour " << colour << "\n" << board_text(e);
+    if (placed) {
+      ++t.placed;
+      t.captures += ref.play(x, y, colour) > 0;
+      t.merges += e.dolnumber == dolnumber;
+      ASSERT_TRUE(same_board(e, ref)) << "trial stone at (" << x << "," << y << ")\n" << board_text(e);
+    } else {
+      ++t.refused;
+      ASSERT_EQ(before.diff(Snapshot(e)), "") << "a refused trial stone changed the engine";
+      ASSERT_EQ(e.found_count, found_before);
+    }
+    const std::string fault = check_consistency(e);
+    ASSERT_EQ(fault, "") << "after trial stone " << i + 1 << " at (" << x << "," << y << ")";
+    nest.push_back({x, y, slot, std::move(before)});
+  }
+  for (int i = depth - 1; i >= 0; --i) {
+    recover(e, nest[i].x, nest[i].y, nest[i].slot);
+    ASSERT_EQ(nest[i].before.diff(Snapshot(e)), "") << "taking back trial stone " << i + 1 << " at (" << nest[i].x
+                                                     << "," << nest[i].y << ") in slot " << nest[i].slot;
+  }
+  ASSERT_EQ(engine_diff(start, e), "");
+}
+
+TEST(RandomTrials, NestedTrialStonesComeBackExactly) {
+  TrialTally t;
+  auto start = new_engine();
+  for (unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 6; ++stage) {
+      random_stones(*e, pick, 60);
+      for (int nest = 0; nest < 8; ++nest) {
+        nested_trials(*e, *start, pick, t);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(t.placed, 300);
+  EXPECT_GT(t.refused, 20);
+  EXPECT_GT(t.captures, 20);
+  EXPECT_GT(t.merges, 100);
+  std::printf("%d placed, %d refused, %d with captures, %d joining a chain\n", t.placed, t.refused, t.captures,
+              t.merges);
+}
+
+}  // namespace
+}  // namespace tavik::test

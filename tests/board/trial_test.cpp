@@ -1,0 +1,156 @@
+// Trial stones played into save slots and taken back.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "support/consistency.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+
+namespace tavik::test {
+namespace {
+
+constexpr int kBlack = 1, kWhite = -1;
+
+// A black trial stone at (2,2) joins three black chains and captures the
+// white stone at (2,3).
+constexpr const char* kJoinAndCapture = R"(
+    . X . .
+    X . X .
+    X O X .
+    . X . .
+)";
+
+// The diagram after a far stone, so that chain 1 (the keep id of callers
+// without one) is not among the chains that merge.
+std::unique_ptr<GoEngine> join_and_capture() {
+  auto e = new_engine();
+  play_stone(*e, kWhite, 19, 19);
+  place(*e, kJoinAndCapture);
+  return e;
+}
+
+TEST(TrialStones, JoinAndCaptureComeBackExactly) {
+  auto owned = join_and_capture();
+  GoEngine& e = *owned;
+  const int top = chain_at(e, 2, 1), left = chain_at(e, 1, 2), right = chain_at(e, 3, 2);
+  const int white = chain_at(e, 2, 3);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_value[d] = 1.5f * d;
+    e.dol_value2[d] = 0.25f * d;
+  }
+  e.dol_status[right] = 3;  // the chain of higher status survives the merge
+  auto before = copy_engine(e);
+
+  ASSERT_TRUE(fmake_do(e, 2, 2, 1, kBlack, kSlotTrial));
+  EXPECT_EQ(check_consistency(e), "");
+  EXPECT_EQ(e.pan[2][3], 0);
+  EXPECT_EQ(chain_at(e, 2, 2), right);
+  EXPECT_EQ(e.dol_stones[right], 6);
+  EXPECT_EQ(e.dol_stones[top], 0);
+  EXPECT_EQ(e.dol_stones[left], 0);
+  EXPECT_FLOAT_EQ(e.dol_value[right], 1.5f * (top + left + right));
+  EXPECT_EQ(e.slot_captured_count[kSlotTrial], 1);
+  EXPECT_EQ(e.slot_captured[kSlotTrial][1], white);
+  // Trial stones leave the game record alone.
+  EXPECT_EQ(e.captured_white, 0);
+  EXPECT_EQ(e.move_number, before->move_number);
+  EXPECT_EQ(e.pe_dol[e.move_number], before->pe_dol[e.move_number]);
+
+  recover(e, 2, 2, kSlotTrial);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+TEST(TrialStones, KeepIdSurvivesTheMerge) {
+  auto owned = join_and_capture();
+  GoEngine& e = *owned;
+  const int top = chain_at(e, 2, 1), right = chain_at(e, 3, 2);
+  e.dol_status[right] = 4;
+  auto before = copy_engine(e);
+  ASSERT_TRUE(fmake_do(e, 2, 2, top, kBlack, kSlotTrial));
+  EXPECT_EQ(chain_at(e, 2, 2), top);
+  recover(e, 2, 2, kSlotTrial);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+TEST(TrialStones, NestedStonesTakenBackInReverseOrder) {
+  GoEngine& e = position(kJoinAndCapture, at(1, 1));
+  auto before = copy_engine(e);
+  ASSERT_TRUE(fmake_do(e, 2, 2, 1, kBlack, kSlotTrialSeqFirst - 1));  // slot 26: joins and captures
+  ASSERT_TRUE(fmake_do(e, 4, 2, 1, kWhite, kSlotTrialSeqFirst));      // slot 27: a white stone against it
+  ASSERT_TRUE(fmake_do(e, 2, 3, 1, kBlack, kSlotTrialSeqFirst + 1));  // slot 28: fills the captured point
+  EXPECT_EQ(check_consistency(e), "");
+  recover(e, 2, 3, kSlotTrialSeqFirst + 1);
+  recover(e, 4, 2, kSlotTrialSeqFirst);
+  recover(e, 2, 2, kSlotTrialSeqFirst - 1);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+TEST(TrialStones, NewChainIdIsGivenBackAndReused) {
+  GoEngine& e = position("X O", at(4, 4));
+  const int n = e.dolnumber;
+  ASSERT_TRUE(fmake_do(e, 10, 10, 1, kWhite, kSlotTrial));
+  EXPECT_EQ(chain_at(e, 10, 10), n + 1);
+  EXPECT_EQ(e.dol_status[n + 1], 4);
+  recover(e, 10, 10, kSlotTrial);
+  EXPECT_EQ(e.dolnumber, n);
+  play_stone(e, kBlack, 12, 12);
+  EXPECT_EQ(chain_at(e, 12, 12), n + 1);
+}
+
+TEST(TrialStones, RefusedStonesAndTheirTakeBackChangeNothing) {
+  GoEngine& e = position(R"(
+      . O . .
+      O . O X
+      . O . .
+  )", at(1, 1));
+  // The slot was used before, so stale slot data would lift a stone.
+  ASSERT_TRUE(fmake_do(e, 4, 1, 1, kBlack, kSlotTrial));
+  recover(e, 4, 1, kSlotTrial);
+  auto before = copy_engine(e);
+  struct Refused {
+    int x, y, colour;
+  };
+  for (Refused r : {Refused{2, 1, kBlack},     // occupied by white
+                    Refused{4, 2, kWhite},     // occupied by black
+                    Refused{2, 2, kBlack},     // suicide
+                    Refused{20, 3, kBlack},    // off the board
+                    Refused{0, 3, kBlack}}) {  // off the board
+    EXPECT_FALSE(fmake_do(e, r.x, r.y, 1, r.colour, kSlotTrial)) << r.x << "," << r.y;
+    recover(e, r.x, r.y, kSlotTrial);
+    EXPECT_EQ(engine_diff(*before, e), "") << "refused stone at (" << r.x << "," << r.y << ")";
+  }
+}
+
+TEST(TrialStones, StoneNeedingAChainIdBeyondTheTableIsRefused) {
+  GoEngine& e = position("X", at(5, 5));
+  e.dolnumber = kDolCap - 1;
+  auto before = copy_engine(e);
+  EXPECT_FALSE(fmake_do(e, 10, 10, 1, kWhite, kSlotTrial));
+  recover(e, 10, 10, kSlotTrial);
+  EXPECT_EQ(engine_diff(*before, e), "");
+  ASSERT_TRUE(fmake_do(e, 5, 6, 1, kBlack, kSlotTrial));  // joins a chain: no id needed
+  recover(e, 5, 6, kSlotTrial);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+TEST(TrialStones, MoveListsComeBackFromTheirBackups) {
+  auto e = new_engine();
+  DolRecord* r = e->dol_ptr(3);
+  r->kill_count = 2;
+  r->kill_x[1] = 4, r->kill_y[1] = 5, r->kill_x[2] = 6, r->kill_y[2] = 7;
+  r->save_count = 1;
+  r->save_x[1] = 8, r->save_y[1] = 9;
+  save_dol_move_lists(*e, 3);
+  r->kill_count = 0;
+  r->save_count = 3;
+  r->save_x[1] = 1;
+  restore_dol_move_lists(*e, 3);
+  EXPECT_EQ(r->kill_count, 2);
+  EXPECT_EQ(r->kill_x[2], 6);
+  EXPECT_EQ(r->kill_y[2], 7);
+  EXPECT_EQ(r->save_count, 1);
+  EXPECT_EQ(r->save_x[1], 8);
+}
+
+}  // namespace
+}  // namespace tavik::test
