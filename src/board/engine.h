@@ -267,6 +267,11 @@ struct GoEngine {
   // --- move choice ---
 
   // --- influence, territory and frameworks ---
+  float opening_bias;             // damping of the opening's force values, set by the analysis
+  FloatMap force_sum_backup_black;  // the force sums as they stood before a trial re-force
+  FloatMap force_sum_backup_white;
+  FloatMap force_map_backup;        // force_map before a trial re-force that rewrites it
+  float force_delta;                // weighted force change of the stones of the last reforce2
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }

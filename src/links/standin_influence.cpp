@@ -1,0 +1,58 @@
+// Stand-in bodies of the chain-safety services read by the influence code.
+#include "links/standin_influence.h"
+
+namespace tavik {
+
+// How safe the chain is by its liberties alone (0..1); 1.0 from ten liberties.
+// Stand-in: by the liberty count only.
+float dol_face_safety(GoEngine& e, int dol) {
+  // Safety by liberty count, 0..9 liberties; ten or more are safe.
+  static constexpr float kByLiberties[10] = {0.0f,  0.1f,  0.3f,  0.6f,  0.8f,
+                                             0.88f, 0.92f, 0.95f, 0.97f, 0.97f};
+  const int libs = e.dol_face[dol];
+  if (libs >= 10) return 1.0f;
+  return kByLiberties[libs < 0 ? 0 : libs];
+}
+
+namespace {
+
+// Gives the chains on (x,y) and on its four neighbours their liberty safety.
+void refresh_chains_around(GoEngine& e, int x, int y) {
+  const int pts[5][2] = {{x, y}, {x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+  for (const auto& p : pts) {
+    const int d = e.dol_pan[p[0]][p[1]];
+    if (d > 0 && e.dol_stones[d] > 0) e.dol_ptr(d)->safety = dol_face_safety(e, d);
+  }
+}
+
+}  // namespace
+
+// After a stone on (x,y): every chain's safety goes back to the caller's saved
+// values, then the chains on and next to the point get a fresh safety.
+// Stand-in: the fresh safety is the liberty safety; links are not read.
+void find_dolm_safety1(GoEngine& e, int x, int y, float /*liberty_safeties*/[],
+                       float safeties[]) {
+  for (int d = 0; d < kDolCap; ++d) e.dol_ptr(d)->safety = safeties[d];
+  refresh_chains_around(e, x, y);
+}
+
+// The variant of the local refresh used by a trial stone applied to the force planes.
+void find_dolm_safety1_b(GoEngine& e, int x, int y, float liberty_safeties[],
+                         float safeties[]) {
+  find_dolm_safety1(e, x, y, liberty_safeties, safeties);
+}
+
+// The variant of the local refresh used after the engine's own stone: the
+// chains on and next to the point get a fresh safety.
+void find_dolm_safety1_c(GoEngine& e, int x, int y, float /*liberty_safeties*/[]) {
+  refresh_chains_around(e, x, y);
+}
+
+// The points at stake with the chain. Stand-in: its stones and liberties,
+// without the open area around it.
+float dol_worth(GoEngine& e, int dol, int /*full*/) {
+  if (e.dol_stones[dol] <= 0) return 0.0f;
+  return static_cast<float>(e.dol_stones[dol] + e.dol_face[dol]);
+}
+
+}  // namespace tavik

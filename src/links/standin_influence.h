@@ -1,0 +1,32 @@
+// Stand-in for the chain-safety services that the influence code reads: the
+// liberty safety of a chain, the local chain-safety refresh after a stone and
+// the worth of a chain. It keeps their interfaces and contracts in the
+// simplest form; it does not score the shape of the liberties, links or the
+// area around a chain yet.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// How safe the chain is by its liberties alone (0..1); 1.0 from ten liberties.
+// Stand-in: by the liberty count only.
+float dol_face_safety(GoEngine& e, int dol);
+
+// After a stone on (x,y): every chain's safety goes back to the caller's saved
+// values, then the chains on and next to the point get a fresh safety.
+// Stand-in: the fresh safety is the liberty safety; links are not read.
+void find_dolm_safety1(GoEngine& e, int x, int y, float liberty_safeties[], float safeties[]);
+
+// The variant of the local refresh used by a trial stone applied to the force planes.
+void find_dolm_safety1_b(GoEngine& e, int x, int y, float liberty_safeties[], float safeties[]);
+
+// The variant of the local refresh used after the engine's own stone: the
+// chains on and next to the point get a fresh safety.
+void find_dolm_safety1_c(GoEngine& e, int x, int y, float liberty_safeties[]);
+
+// The points at stake with the chain. Stand-in: its stones and liberties,
+// without the open area around it.
+float dol_worth(GoEngine& e, int dol, int full);
+
+}  // namespace tavik

@@ -1,0 +1,41 @@
+// Helpers shared by the force-model sources; not for callers outside them.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// The force sum of colour c: black_force_sum for +1, white_force_sum for -1.
+inline FloatMap& force_sum_of(GoEngine& e, int c) {
+  return c > 0 ? e.black_force_sum : e.white_force_sum;
+}
+
+// The room count plane of colour c.
+inline FloatMap& trial_count_of(GoEngine& e, int c) {
+  return c > 0 ? e.trial_count_black : e.trial_count_white;
+}
+
+// Sets both force sums to 0 at every point of the board.
+void clear_force_sums(GoEngine& e);
+
+// Gives every stone its stone force and every empty point its force value.
+void refresh_force_map(GoEngine& e);
+
+// Writes the spread of a stone of colour cur_side on (x,y) into oriented_force
+// and lets every stone of the re-spread list shadow it.
+void spread_shadowed_by_list(GoEngine& e, int x, int y);
+
+// Appends (x,y) to the re-spread list unless it is full; true when appended.
+bool append_respread(GoEngine& e, int x, int y);
+
+// The weight of a point for the trial measures: a corner square counts 1.3
+// times, the middle of the board less in the opening.
+float point_position_weight(GoEngine& e, int x, int y, float w);
+
+// Saves the liberty safety of every chain with stones and the safety of every chain.
+void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]);
+
+// Puts back the safety of every chain.
+void restore_chain_safeties(GoEngine& e, const float safeties[kDolCap]);
+
+}  // namespace tavik

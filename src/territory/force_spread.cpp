@@ -1,0 +1,296 @@
+// The spread of one stone: a kernel that falls off with distance, fixed values
+// between a low stone and its edge, and the shadows of the stones in its way,
+// which the ring walk of the visible-stone collector picks out.
+#include <cmath>
+#include <cstdlib>
+
+#include "territory/force.h"
+#include "territory/force_internal.h"
+
+namespace tavik {
+
+namespace {
+
+// Spread by Manhattan distance 0..13; from 14 on it is 0.25 / (d - 4).
+constexpr float kSpreadByDistance[14] = {1.0f,  0.76f, 0.58f, 0.45f, 0.36f, 0.28f, 0.2f,
+                                         0.13f, 0.08f, 0.06f, 0.05f, 0.04f, 0.035f, 0.03f};
+
+// The fixed values between a stone on line 5, 4, 3 or 2 (counted from its near
+// edge) and that edge, on lines 4..1: on the stone's own row, and beside it.
+struct EdgeValue {
+  float on, beside;
+};
+constexpr EdgeValue kEdgeValues[6][5] = {
+    {},
+    {},
+    {{}, {1.25f, 1.0f}},                                          // stone on line 2
+    {{}, {1.25f, 1.0f}, {1.25f, 1.0f}},                           // line 3
+    {{}, {0.9f, 0.6f}, {1.0f, 0.65f}, {1.1f, 0.8f}},              // line 4
+    {{}, {0.35f, 0.25f}, {0.5f, 0.35f}, {0.65f, 0.5f}, {0.9f, 0.7f}},  // line 5
+};
+
+// Writes the edge values for a stone on (x,y) that stands on line `line`
+// counted from the x edge (along_x) or the y edge.
+void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
+  const int pos = along_x ? x : y;
+  const int row = along_x ? y : x;
+  int sign;
+  if (pos == line) {
+    sign = 1;  // toward line 1
+  } else if (pos == 20 - line) {
+    sign = -1;  // toward line 19
+  } else {
+    return;
+  }
+  for (int t = line - 1; t >= 1; --t) {
+    const int p = sign > 0 ? t : 20 - t;
+    const EdgeValue& v = kEdgeValues[line][t];
+    for (int r = row - 1; r <= row + 1; ++r) {
+      const float value = r == row ? v.on : v.beside;
+      if (along_x) {
+        e.oriented_force[p][r] = value;
+      } else {
+        e.oriented_force[r][p] = value;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// Writes into oriented_force the spread of a stone of colour cur_side on (x,y).
+void spread_force(GoEngine& e, int x, int y) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      const int a = std::abs(i - x);
+      const int b = std::abs(j - y);
+      const int d = a + b;
+      const int g = std::abs(a - b);
+      float v = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
+      // Points on the diagonals keep the full value, points along a line lose up to 7/16.
+      if (g < 8) {
+        v = v * (16 - g) / 16;
+      } else {
+        v = v / 2;
+      }
+      e.oriented_force[i][j] = v;
+    }
+  for (int line = 5; line >= 2; --line) {
+    set_edge_values(e, x, y, line, true);
+    set_edge_values(e, x, y, line, false);
+  }
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] *= e.cur_side * 0.16;
+}
+
+// Writes the older one-line profile of a stone on the given line into
+// profile[1..19]: falloff by distance, fixed values between the stone and a near edge.
+void spread_force_old(GoEngine& /*e*/, int line, float profile[20]) {
+  for (int i = 1; i <= 19; ++i) {
+    const int d = std::abs(i - line);
+    profile[i] = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
+  }
+  int near = 0;
+  int sign = 1;
+  if (line >= 2 && line <= 5) {
+    near = line;
+  } else if (line >= 15 && line <= 18) {
+    near = 20 - line;
+    sign = -1;
+  }
+  if (near == 0) return;
+  for (int t = near - 1; t >= 1; --t) profile[sign > 0 ? t : 20 - t] = kEdgeValues[near][t].on;
+}
+
+// Appends (x,y) to the re-spread list unless it is full; true when appended.
+bool append_respread(GoEngine& e, int x, int y) {
+  if (e.respread_count + 1 >= kRespreadCap) return false;
+  ++e.respread_count;
+  e.respread_x[e.respread_count] = x;
+  e.respread_y[e.respread_count] = y;
+  return true;
+}
+
+// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
+// visible past the stones already listed; appends it when it is and returns
+// its colour, else 0.
+int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
+                       int black_seen, int white_seen) {
+  const int c = e.pan[cx][cy];
+  if (ring <= 2) return append_respread(e, cx, cy) ? c : 0;
+  if (e.respread_count == 0) {
+    append_respread(e, cx, cy);  // the first far stone is kept but not counted
+    return 0;
+  }
+  if (e.respread_count >= max_count) return 0;
+
+  float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  for (int k = 1; k <= e.respread_count; ++k) {
+    const int ex = e.respread_x[k];
+    const int ey = e.respread_y[k];
+    const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
+    const int to_s2 = (x - ex) * (x - ex) + (y - ey) * (y - ey);
+    const float d1 = std::sqrt(static_cast<float>(to_c2));
+    const float d2 = std::sqrt(static_cast<float>(to_s2));
+    // Q: the point at distance d1 from the listed stone on its way to the source.
+    const float qx = ex + (x - ex) * d1 / d2;
+    const float qy = ey + (y - ey) * d1 / d2;
+    const float dx = cx - qx;
+    const float dy = cy - qy;
+    const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
+    // sin of half the angle at the listed stone between the candidate and the source.
+    const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
+    float f;
+    if (h < 0.707) {
+      f = 1.0f;
+    } else if (h < 0.924) {
+      f = 1 - (h - 0.707) * 0.5 / 0.217;
+    } else {
+      f = (1 - h) * 6.6;
+    }
+    if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
+    p *= f;
+  }
+  if (c > 0) {
+    p -= 0.003 * black_seen;
+  } else {
+    p -= 0.003 * white_seen;
+  }
+  if (e.move_number > 10 && p <= 0.015) return 0;
+  return append_respread(e, cx, cy) ? c : 0;
+}
+
+// Fills the re-spread list with the stones visible from (x,y).
+void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_ring) {
+  e.respread_count = 0;
+  int black_seen = 0;
+  int white_seen = 0;
+  auto visit = [&](int cx, int cy, int r) {
+    if (e.pan[cx][cy] == 0) return;
+    const int got = try_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen);
+    if (got == 1) ++black_seen;
+    if (got == -1) ++white_seen;
+  };
+  auto lo = [](int v) { return v < 1 ? 1 : v; };
+  auto hi = [](int v) { return v > 19 ? 19 : v; };
+  for (int r = 1; r <= max_ring; ++r) {
+    if (y - r >= 1)
+      for (int i = lo(x - r + 1); i <= hi(x + r); ++i) visit(i, y - r, r);
+    if (x + r <= 19)
+      for (int j = lo(y - r + 1); j <= hi(y + r); ++j) visit(x + r, j, r);
+    if (y + r <= 19)
+      for (int i = hi(x + r - 1); i >= lo(x - r); --i) visit(i, y + r, r);
+    if (x - r >= 1)
+      for (int j = hi(y + r - 1); j >= lo(y - r); --j) visit(x - r, j, r);
+    if (e.respread_count >= max_count) break;
+  }
+}
+
+namespace {
+
+// Multiplies oriented_force behind the blocker B = (bx,by) as seen from the
+// source S = (sx,sy). The forward direction runs along x (along_x) or y with
+// the given sign; the far corner on the +lateral side belongs to the +lateral
+// side for the x kernels, the one on the -lateral side to the -lateral side
+// for the y kernels.
+void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool along_x, int sign) {
+  const int b_fwd = along_x ? bx : by;
+  const int s_fwd = along_x ? sx : sy;
+  const int b_lat = along_x ? by : bx;
+  const int s_lat = along_x ? sy : sx;
+  const int fwd_diff = std::abs(b_fwd - s_fwd);
+  const int lat_diff = std::abs(b_lat - s_lat);
+  if (fwd_diff == 0) return;  // no direction to shadow in
+
+  // An enemy stone shadows a little more than a friendly one.
+  const float base = e.pan[sx][sy] == e.pan[bx][by] ? 0.891f : 0.851f;
+  const int adx = std::abs(bx - sx);
+  const int ady = std::abs(by - sy);
+  const bool diagonal_neighbour = adx == 1 && ady == 1;
+  const bool orthogonal_neighbour = adx + ady == 1;
+  const int corner_side = along_x ? 1 : -1;
+
+  auto apply = [&](int fwd, int lat, float f) {
+    const int p = b_fwd + sign * fwd;
+    const int i = along_x ? p : lat;
+    const int j = along_x ? lat : p;
+    if (i < 1 || i > 19 || j < 1 || j > 19) return;
+    e.oriented_force[i][j] *= f;
+    if (diagonal_neighbour) {
+      e.oriented_force[i][j] *= 0.701;
+    } else if (orthogonal_neighbour && (i - sx) * (bx - sx) + (j - sy) * (by - sy) > 0) {
+      e.oriented_force[i][j] *= 0.601;
+    }
+  };
+
+  for (int r = 1; r <= limit - 1; ++r) {
+    const float step = base / (2 * r + 1);
+    const int k = static_cast<int>(static_cast<double>(r) * lat_diff / fwd_diff + 0.5);
+    const int d = b_lat > s_lat ? k : -k;  // drift of the line from the source through B
+    for (int lat = b_lat - r; lat <= b_lat + r; ++lat) {
+      if (lat == b_lat + corner_side * r) continue;
+      apply(r, lat, std::abs(lat - (b_lat + d)) * step);
+    }
+    for (int s = 1; s >= -1; s -= 2) {
+      const int lat = b_lat + s * r;
+      const int last = s == corner_side ? r : r - 1;
+      int first = -s * d;
+      if (first < -r) first = -r;
+      for (int fwd = first; fwd <= last; ++fwd) apply(fwd, lat, base - (fwd + s * d + 1) * step);
+    }
+  }
+}
+
+}  // namespace
+
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// +x direction from the spreading stone on (sx,sy).
+void shadow_toward_plus_x(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
+  cast_shadow(e, sx, sy, bx, by, limit, true, 1);
+}
+
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// -x direction from the spreading stone on (sx,sy).
+void shadow_toward_minus_x(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
+  cast_shadow(e, sx, sy, bx, by, limit, true, -1);
+}
+
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// +y direction from the spreading stone on (sx,sy).
+void shadow_toward_plus_y(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
+  cast_shadow(e, sx, sy, bx, by, limit, false, 1);
+}
+
+// Darkens oriented_force behind the stone on (bx,by), which lies mainly in the
+// -y direction from the spreading stone on (sx,sy).
+void shadow_toward_minus_y(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
+  cast_shadow(e, sx, sy, bx, by, limit, false, -1);
+}
+
+// Darkens oriented_force behind the stone on (bx,by), as seen from the stone on
+// (sx,sy), with the kernel of the direction in which it lies.
+void shadow_from(GoEngine& e, int sx, int sy, int bx, int by, int limit) {
+  const int adx = std::abs(bx - sx);
+  const int ady = std::abs(by - sy);
+  if (bx != sx && ady / adx < 1) {
+    if (bx > sx) {
+      shadow_toward_plus_x(e, sx, sy, bx, by, limit);
+    } else {
+      shadow_toward_minus_x(e, sx, sy, bx, by, limit);
+    }
+  } else if (by > sy) {
+    shadow_toward_plus_y(e, sx, sy, bx, by, limit);
+  } else {
+    shadow_toward_minus_y(e, sx, sy, bx, by, limit);
+  }
+}
+
+// Writes the spread of a stone of colour cur_side on (x,y) into oriented_force
+// and lets every stone of the re-spread list shadow it.
+void spread_shadowed_by_list(GoEngine& e, int x, int y) {
+  spread_force(e, x, y);
+  for (int k = 1; k <= e.respread_count; ++k)
+    shadow_from(e, x, y, e.respread_x[k], e.respread_y[k], kShadowLimit);
+}
+
+}  // namespace tavik

@@ -1,0 +1,403 @@
+// The re-force after a new stone: its own spread enters its colour's sum and
+// the stones it sees get its shadow in theirs. One shared re-spread step serves
+// the engine's real stone, the territory measure of a trial stone, a trial
+// stone applied to the planes, and several trial stones at once.
+#include <cstring>
+
+#include "board/core.h"
+#include "board/trace.h"
+#include "links/standin_influence.h"
+#include "territory/force.h"
+#include "territory/force_internal.h"
+
+namespace tavik {
+
+namespace {
+
+// Which strength factor weights the spreads of a re-spread.
+enum class Factor { kChain, kGroup };
+
+// The strength factor of the stone on (x,y) of the given kind.
+float factor_of(GoEngine& e, int x, int y, Factor kind) {
+  return kind == Factor::kChain ? stone_strength_factor(e, x, y) : group_strength_factor(e, x, y);
+}
+
+// Adds f times oriented_force at every empty point to colour c's sum.
+void add_spread_to_sum(GoEngine& e, int c, float f) {
+  FloatMap& sum = force_sum_of(e, c);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] == 0) sum[i][j] += f * e.oriented_force[i][j];
+}
+
+// Re-spreads the listed stone E on (ex,ey) with the shadows of the n new stones
+// (1-based lists) and moves the change of its applied spread into its colour's
+// sum. With write_record the record takes the new spread and applied maps (the
+// factor then weights the shadowed spread), else the record stays as it was
+// (the factor weights the stored spread before the shadows).
+void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[], int n,
+                    Factor kind, bool write_record) {
+  MoveForceRecord* rec = stone_force_record(e, ex, ey);
+  if (rec == nullptr) return;  // a stone without a record keeps no spread
+  const int c = e.pan[ex][ey];
+  const float f = factor_of(e, ex, ey, kind);
+  const float scale = write_record ? 1.0f : f;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = scale * rec->spread[i][j];
+  for (int k = 1; k <= n; ++k) shadow_from(e, ex, ey, nx[k], ny[k], kShadowLimit);
+  FloatMap& sum = force_sum_of(e, c);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      const float applied = write_record ? f * e.oriented_force[i][j] : e.oriented_force[i][j];
+      sum[i][j] += applied - rec->applied[i][j];
+      if (write_record) {
+        rec->spread[i][j] = e.oriented_force[i][j];
+        rec->applied[i][j] = applied;
+      }
+    }
+}
+
+// Re-spreads every stone of the re-spread list against the new stone on (x,y).
+void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_records) {
+  const int nx[2] = {0, x};
+  const int ny[2] = {0, y};
+  for (int k = 1; k <= e.respread_count; ++k)
+    respread_entry(e, e.respread_x[k], e.respread_y[k], nx, ny, 1, kind, write_records);
+}
+
+// Drops a sum at (i,j) that crossed to the wrong sign by more than the limit (a
+// white sum above it, a black one below minus it); with trace the drop is reported.
+void drop_wrong_signed_sums(GoEngine& e, int i, int j, float limit, bool trace) {
+  if (e.white_force_sum[i][j] > limit) {
+    if (trace) debug_trace(" critical error in the range of wkp ");
+    e.white_force_sum[i][j] = 0.0f;
+  }
+  if (e.black_force_sum[i][j] < -limit) {
+    if (trace) debug_trace(" critical error in the range of bkp ");
+    e.black_force_sum[i][j] = 0.0f;
+  }
+}
+
+// Drops the wrong-signed sums at the empty points and refreshes force_map there.
+void correct_sums_and_refresh(GoEngine& e, float limit, bool trace) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      drop_wrong_signed_sums(e, i, j, limit, trace);
+      e.force_map[i][j] = force_at(e, i, j);
+    }
+}
+
+// Copies both force sums of every point into their backups, or back from them.
+void backup_force_sums(GoEngine& e) {
+  std::memcpy(e.force_sum_backup_black, e.black_force_sum, sizeof(FloatMap));
+  std::memcpy(e.force_sum_backup_white, e.white_force_sum, sizeof(FloatMap));
+}
+
+// Copies both force sums of every point back from their backups.
+void restore_force_sums(GoEngine& e) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      e.black_force_sum[i][j] = e.force_sum_backup_black[i][j];
+      e.white_force_sum[i][j] = e.force_sum_backup_white[i][j];
+    }
+}
+
+// Whether v lies in lo..hi.
+bool in_window(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The most entries to which the real stone's update tops up the re-spread list
+// with the stones of the chains around it.
+constexpr int kChainStoneFill = 20;
+
+// Adds to the re-spread list the stones of the chains of both colours next to
+// (x,y) or beyond its empty neighbours, each stone once.
+void add_neighbour_chain_stones(GoEngine& e, int x, int y) {
+  e.found_count = 0;
+  side_dol_jump(e, 1, x, y);
+  side_dol_jump(e, -1, x, y);
+  for (int k = 1; k <= e.found_count; ++k) {
+    const int d = e.found_list[k];
+    const DolRecord* rec = e.dol_ptr(d);
+    for (int s = 1; s <= e.dol_stones[d]; ++s) {
+      if (e.respread_count > kChainStoneFill) return;
+      const int sx = rec->stone_x[s];
+      const int sy = rec->stone_y[s];
+      bool listed = false;
+      for (int i = 1; i <= e.respread_count && !listed; ++i)
+        listed = e.respread_x[i] == sx && e.respread_y[i] == sy;
+      if (!listed) append_respread(e, sx, sy);
+    }
+  }
+}
+
+// Takes the first occurrence of (x,y) out of the re-spread list (the last
+// entry moves into its place).
+void remove_from_respread(GoEngine& e, int x, int y) {
+  for (int i = 1; i <= e.respread_count; ++i) {
+    if (e.respread_x[i] == x && e.respread_y[i] == y) {
+      e.respread_x[i] = e.respread_x[e.respread_count];
+      e.respread_y[i] = e.respread_y[e.respread_count];
+      --e.respread_count;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+// Saves the liberty safety of every chain with stones and the safety of every chain.
+void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]) {
+  for (int d = 0; d < kDolCap; ++d) {
+    liberty_safeties[d] = d >= 1 && e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.0f;
+    safeties[d] = e.dol_ptr(d)->safety;
+  }
+}
+
+// Puts back the safety of every chain.
+void restore_chain_safeties(GoEngine& e, const float safeties[kDolCap]) {
+  for (int d = 0; d < kDolCap; ++d) e.dol_ptr(d)->safety = safeties[d];
+}
+
+// The weight of a point for the trial measures: a corner square counts 1.3
+// times, the middle of the board less in the opening.
+float point_position_weight(GoEngine& e, int x, int y, float w) {
+  const bool x_corner = x <= 4 || x >= 16;
+  const bool y_corner = y <= 4 || y >= 16;
+  if (x_corner && y_corner) return w * 1.3;
+  if (in_window(x, 4, 16) && in_window(y, 4, 16) && e.move_number < 100)
+    return w * (e.move_number * 0.005 + 0.5);
+  return w;
+}
+
+// Updates the records, the force sums and the force map for the engine's own
+// stone of colour c just played on (x,y).
+void final_re_force(GoEngine& e, int x, int y, int c) {
+  if (e.think_initialised == 0) return;
+  if (e.cur_side != c || e.pan[x][y] != c)
+    debug_trace(" may be error in the color of final_re_force", x, y, c);
+
+  float liberty_safeties[kDolCap];
+  float safeties[kDolCap];
+  save_chain_safeties(e, liberty_safeties, safeties);
+
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  add_neighbour_chain_stones(e, x, y);
+  find_dolm_safety1_c(e, x, y, liberty_safeties);
+  remove_from_respread(e, x, y);
+
+  const int n = e.move_number < kMoveCap ? e.move_number : kMoveCap - 1;
+  const float f = stone_strength_factor(e, x, y);
+  spread_shadowed_by_list(e, x, y);
+  MoveForceRecord* rec = e.move_rec_ptr(n);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      rec->spread[i][j] = e.oriented_force[i][j];
+      rec->applied[i][j] = f * rec->spread[i][j];
+    }
+  add_spread_to_sum(e, c, f);
+  respread_list_against(e, x, y, Factor::kChain, true);
+  correct_sums_and_refresh(e, e.respread_count > 0 ? 0.0001f : 0.0f, false);
+
+  e.force_map[x][y] = 0.0f;  // the next init_force puts the stone force here
+  for (int m = 1; m <= n; ++m) {
+    e.move_rec_ptr(m)->spread[x][y] = 0.0f;
+    e.move_rec_ptr(m)->applied[x][y] = 0.0f;
+  }
+  restore_chain_safeties(e, safeties);
+}
+
+// Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
+void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_mal*/,
+                   int /*opp_mal*/, float w_own, float w_opp) {
+  const float now = force_at(e, cx, cy);
+  const float old = e.force_map[cx][cy];
+  const int s = e.cur_side;
+  float a, b;
+  if (s > 0) {
+    if (now <= 0) {
+      a = 0.0f;
+      b = now - old;
+    } else if (old <= 0) {
+      a = now;
+      b = -old;
+    } else {
+      a = now - old;
+      b = 0.0f;
+    }
+  } else {
+    if (now >= 0) {
+      a = 0.0f;
+      b = old - now;
+    } else if (old >= 0) {
+      a = -now;
+      b = old;
+    } else {
+      a = old - now;
+      b = 0.0f;
+    }
+  }
+  float w = w_own * trial_count_of(e, s)[cx][cy] + w_opp * trial_count_of(e, -s)[cx][cy] + 7.0;
+  w = point_position_weight(e, cx, cy, w);
+  float* gain = trial_gain(e);
+  gain[0] += w * a;
+  gain[1] += w * b;
+}
+
+// Measures the territory that the trial stone of colour c on (x,y) would gain
+// into trial_gain; the force sums are left as they were.
+void temp_re_force(GoEngine& e, int x, int y, int c) {
+  float w_own, w_opp;
+  if (e.move_number <= 70) {
+    w_own = e.move_number / 60.0f;
+    w_opp = e.move_number * 0.01;
+  } else {
+    w_own = 1.17f;
+    w_opp = 0.7f;
+  }
+  if (e.cur_side != c || e.pan[x][y] != c)
+    debug_trace(" error in the color of temp_re_force", x, y, c);
+
+  backup_force_sums(e);
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = group_strength_factor(e, x, y);
+  spread_shadowed_by_list(e, x, y);
+  add_spread_to_sum(e, c, f);
+  for (int k = 1; k <= e.respread_count; ++k)
+    if (e.respread_x[k] == x && e.respread_y[k] == y) debug_trace("error in force", x, y);
+  respread_list_against(e, x, y, Factor::kGroup, false);
+
+  float* gain = trial_gain(e);
+  gain[0] = 0.0f;
+  gain[1] = 0.0f;
+  const bool clamp = e.respread_count == 0;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+      add_cell_gain(e, x, y, i, j, 0, 0, w_own, w_opp);
+    }
+  // The value the point had before the stone is no gain.
+  const float v = e.cur_side * e.force_map[x][y] * 7;
+  if (v > 0) {
+    gain[0] -= v;
+  } else {
+    gain[1] -= v;
+  }
+  restore_force_sums(e);
+}
+
+// Applies the trial stone of colour c on (x,y) to the force sums and the force
+// map (mode 1: chain factors, 0: group factors); the caller restores them with
+// restore_force_backups when it is done with the trial.
+void temp_re_force_dols(GoEngine& e, int x, int y, int c, int mode) {
+  if (e.cur_side != c) debug_trace(" may be error in the color of temp_re_force", x, y, c);
+  float liberty_safeties[kDolCap];
+  float safeties[kDolCap];
+  save_chain_safeties(e, liberty_safeties, safeties);
+  find_dolm_safety1_b(e, x, y, liberty_safeties, safeties);
+
+  const Factor kind = mode == 1 ? Factor::kChain : Factor::kGroup;
+  std::memcpy(e.force_map_backup, e.force_map, sizeof(FloatMap));
+  backup_force_sums(e);
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, kind);
+  spread_shadowed_by_list(e, x, y);
+  add_spread_to_sum(e, c, f);
+  respread_list_against(e, x, y, kind, false);
+  if (e.respread_count > 0) {
+    correct_sums_and_refresh(e, 0.0001f, true);
+  } else {
+    correct_sums_and_refresh(e, 0.0f, false);
+  }
+  restore_chain_safeties(e, safeties);
+}
+
+// Puts back the force sums and the force map saved by temp_re_force_dols and
+// rewrites force_map_neg from them.
+void restore_force_backups(GoEngine& e) {
+  restore_force_sums(e);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      e.force_map[i][j] = e.force_map_backup[i][j];
+      e.force_map_neg[i][j] = -e.force_map[i][j];
+    }
+}
+
+// Measures into force_delta the weighted change of the force values that the n
+// listed stones on the board cause; everything else is left as it was.
+void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
+  for (int i = 1; i <= n; ++i)
+    if (e.pan[xs[i]][ys[i]] != colours[i]) debug_trace("error in reforce2", xs[i], ys[i]);
+  const int side = e.cur_side;
+  backup_force_sums(e);
+
+  for (int i = 1; i <= n; ++i) {
+    e.cur_side = colours[i];
+    collect_respread_stones(e, xs[i], ys[i], kRespreadStones, kRespreadRings);
+    spread_shadowed_by_list(e, xs[i], ys[i]);
+    add_spread_to_sum(e, colours[i], group_strength_factor(e, xs[i], ys[i]));
+  }
+
+  // The stones whose spreads the listed stones shadow: those seen from the
+  // first, and the stones near each further one, the listed stones left out.
+  if (n >= 1) {
+    int held[kRespreadCap];
+    const int listed = n < kRespreadCap ? n : kRespreadCap - 1;
+    for (int i = 1; i <= listed; ++i) {
+      held[i] = e.pan[xs[i]][ys[i]];
+      e.pan[xs[i]][ys[i]] = 0;
+    }
+    collect_respread_stones(e, xs[1], ys[1], kRespreadStones, kRespreadRings);
+    e.point_list.count = 0;
+    for (int k = 1; k <= e.respread_count; ++k) {
+      ++e.point_list.count;
+      e.point_list.x[e.point_list.count] = e.respread_x[k];
+      e.point_list.y[e.point_list.count] = e.respread_y[k];
+    }
+    for (int i = 2; i <= n; ++i) add_stones_near_point(e, xs[i], ys[i]);
+    e.respread_count = 0;
+    for (int k = 1; k <= e.point_list.count; ++k)
+      if (!append_respread(e, e.point_list.x[k], e.point_list.y[k])) break;
+    for (int i = listed; i >= 1; --i) e.pan[xs[i]][ys[i]] = held[i];
+  } else {
+    e.respread_count = 0;
+  }
+
+  for (int k = 1; k <= e.respread_count; ++k)
+    respread_entry(e, e.respread_x[k], e.respread_y[k], xs, ys, n, Factor::kGroup, false);
+
+  e.force_delta = 0.0f;
+  const bool clamp = e.respread_count == 0;
+  const float k = e.move_number > 70 ? 1.0f : e.move_number / 70.0f;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+      float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
+      w = point_position_weight(e, i, j, w);
+      e.force_delta += w * (force_at(e, i, j) - e.force_map[i][j]);
+    }
+  for (int i = 1; i <= n; ++i) e.force_delta -= 7 * e.force_map[xs[i]][ys[i]];
+
+  restore_force_sums(e);
+  e.cur_side = side;
+}
+
+// The territory figure bent above 20 points, from a weighted force change.
+double scaled_force_delta(double delta) {
+  const float v = delta * 0.11;
+  if (v > 30) return (v - 30) * 0.5 + 27;
+  if (v > 20) return (v - 20) * 0.7 + 20;
+  return v;
+}
+
+// The territory figure of the n listed stones (positive for black), bent above 20 points.
+double reforce2_delta(GoEngine& e, int xs[], int ys[], int colours[], int n) {
+  reforce2(e, xs, ys, colours, n);
+  return scaled_force_delta(e.force_delta);
+}
+
+}  // namespace tavik

@@ -1,0 +1,159 @@
+// The strong-neighbour planes (stones of chains with two liberties or more
+// around every point) and their local save, patch and restore around a trial stone.
+#include "territory/force.h"
+
+namespace tavik {
+
+namespace {
+
+// A stone of colour c on (x,y) whose chain has two liberties or more.
+bool strong_stone(const GoEngine& e, int x, int y, int c) {
+  return e.pan[x][y] == c && e.dol_face[e.dol_pan[x][y]] >= 2;
+}
+
+// Whether (x,y) is a point of the board.
+bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+
+// The buffer cell of the window point (dx, dy).
+int window_cell(int dx, int dy) { return 21 + 6 * dx + dy; }
+
+// The patched force of an empty point near a new stone of colour c: the
+// stronger step when no strong enemy stone stands around the point.
+float patched_force(float f, int c, bool strong_step) {
+  if (c > 0) {
+    if (strong_step) {
+      if (f < 0) return (f + 0.6) / 2;
+      if (f < 0.7) return f + 0.3;
+      return 1.0f;
+    }
+    if (f < 0.1) return (f + 0.4) / 2;
+    if (f < 0.85) return f + 0.15;
+    return 1.0f;
+  }
+  if (strong_step) {
+    if (f > 0) return (f - 0.6) / 2;
+    if (f > -0.7) return f - 0.3;
+    return -1.0f;
+  }
+  if (f > -0.1) return (f - 0.4) / 2;
+  if (f > -0.85) return f - 0.15;
+  return -1.0f;
+}
+
+}  // namespace
+
+// Recounts the strong stones (chains of two liberties or more) around (x,y).
+void count_strong_neighbours(GoEngine& e, int x, int y) {
+  int b4 = 0, b8 = 0, w4 = 0, w8 = 0;
+  const int orth[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+  for (const auto& p : orth) {
+    if (strong_stone(e, p[0], p[1], 1)) {
+      ++b4;
+      ++b8;
+    } else if (strong_stone(e, p[0], p[1], -1)) {
+      ++w4;
+      ++w8;
+    }
+  }
+  const int diag[4][2] = {{x + 1, y + 1}, {x + 1, y - 1}, {x - 1, y + 1}, {x - 1, y - 1}};
+  for (const auto& p : diag) {
+    if (strong_stone(e, p[0], p[1], 1)) {
+      ++b8;
+    } else if (strong_stone(e, p[0], p[1], -1)) {
+      ++w8;
+    }
+  }
+  e.strong4_black[x][y] = b4;
+  e.strong8_black[x][y] = b8;
+  e.strong4_white[x][y] = w4;
+  e.strong8_white[x][y] = w8;
+  e.strong4_both[x][y] = b4 + w4;
+  e.strong8_both[x][y] = b8 + w8;
+}
+
+// Counts, around every point, the stones whose chains have two liberties or more.
+void make_strength_maps(GoEngine& e) {
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      count_strong_neighbours(e, x, y);
+      const int occupied = e.pan[x][y] != 0 ? 1 : 0;
+      e.near4_map[x][y] = e.strong4_both[x][y] + occupied;
+      e.near8_map[x][y] = e.strong8_both[x][y] + occupied;
+    }
+}
+
+// Saves the 5x5 window around the trial stone just placed on (x,y) and patches
+// the strong-stone counts and the force planes there for it.
+void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuffer s8b,
+                     LocalIntBuffer s4w, LocalIntBuffer s8w, LocalIntBuffer s4, LocalIntBuffer s8,
+                     LocalFloatBuffer force, LocalFloatBuffer black_sum,
+                     LocalFloatBuffer white_sum) {
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int px = x + dx, py = y + dy;
+      if (!on_board(px, py)) continue;
+      const int k = window_cell(dx, dy);
+      s4b[k] = e.strong4_black[px][py];
+      s8b[k] = e.strong8_black[px][py];
+      s4w[k] = e.strong4_white[px][py];
+      s8w[k] = e.strong8_white[px][py];
+      s4[k] = e.strong4_both[px][py];
+      s8[k] = e.strong8_both[px][py];
+      force[k] = e.force_map[px][py];
+      black_sum[k] = e.black_force_sum[px][py];
+      white_sum[k] = e.white_force_sum[px][py];
+    }
+
+  // A refused trial stone placed nothing: only the counts are refreshed.
+  const int c = on_board(x, y) ? e.pan[x][y] : 0;
+  const int libs = c != 0 ? e.dol_face[e.dol_pan[x][y]] : 0;
+  const float s = libs >= 3 ? 1.0f : libs == 2 ? 0.35f : 0.0f;
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int px = x + dx, py = y + dy;
+      if (!on_board(px, py)) continue;
+      count_strong_neighbours(e, px, py);
+      stone_force(e, px, py);
+      if (c == 0 || e.pan[px][py] != 0) continue;
+      const bool inner = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+      const int enemy8 = c > 0 ? e.strong8_white[px][py] : e.strong8_black[px][py];
+      e.force_map[px][py] = patched_force(e.force_map[px][py], c, inner && enemy8 == 0);
+      const float gain = (inner ? 0.15 : 0.07) * s;
+      if (c > 0) {
+        e.black_force_sum[px][py] += gain;
+      } else {
+        e.white_force_sum[px][py] -= gain;
+      }
+    }
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int px = x + dx, py = y + dy;
+      if (on_board(px, py)) e.force_map_neg[px][py] = -e.force_map[px][py];
+    }
+}
+
+// Puts back the window saved around (x,y) after the trial stone is taken back.
+void restore_local_maps(GoEngine& e, int x, int y, const LocalIntBuffer s4b,
+                        const LocalIntBuffer s8b, const LocalIntBuffer s4w,
+                        const LocalIntBuffer s8w, const LocalIntBuffer s4,
+                        const LocalIntBuffer s8, const LocalFloatBuffer force,
+                        const LocalFloatBuffer black_sum, const LocalFloatBuffer white_sum) {
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int px = x + dx, py = y + dy;
+      if (!on_board(px, py)) continue;
+      const int k = window_cell(dx, dy);
+      e.strong4_black[px][py] = s4b[k];
+      e.strong8_black[px][py] = s8b[k];
+      e.strong4_white[px][py] = s4w[k];
+      e.strong8_white[px][py] = s8w[k];
+      e.strong4_both[px][py] = s4[k];
+      e.strong8_both[px][py] = s8[k];
+      e.force_map[px][py] = force[k];
+      e.black_force_sum[px][py] = black_sum[k];
+      e.white_force_sum[px][py] = white_sum[k];
+      e.force_map_neg[px][py] = -force[k];
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,113 @@
+// The force of a stone by its liberties and the force value of a point from
+// the two force sums.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "territory/force.h"
+
+namespace tavik {
+namespace {
+
+struct ForceValueTest : ::testing::Test {
+  std::unique_ptr<GoEngine> owner = std::make_unique<GoEngine>();
+  GoEngine& e = *owner;
+};
+
+TEST_F(ForceValueTest, StoneForceByLiberties) {
+  const struct {
+    int libs;
+    float black;
+  } cases[] = {{1, -0.4f}, {2, -0.1f}, {3, 0.62f}, {4, 0.92f}, {5, 1.0f}, {9, 1.0f}};
+  for (const auto& c : cases) {
+    for (int colour : {1, -1}) {
+      e.pan[7][7] = colour;
+      e.dol_pan[7][7] = 3;
+      e.dol_face[3] = c.libs;
+      stone_force(e, 7, 7);
+      EXPECT_FLOAT_EQ(e.force_map[7][7], colour * c.black) << c.libs << " liberties";
+    }
+  }
+  // An empty point keeps its value.
+  e.force_map[8][8] = 0.3f;
+  stone_force(e, 8, 8);
+  EXPECT_EQ(e.force_map[8][8], 0.3f);
+}
+
+TEST_F(ForceValueTest, InitForceWritesStonesAndTheNegatedCopy) {
+  e.pan[3][3] = -1;
+  e.dol_pan[3][3] = 1;
+  e.dol_face[1] = 2;
+  e.force_map[4][4] = 0.25f;
+  init_force(e);
+  EXPECT_FLOAT_EQ(e.force_map[3][3], 0.1f);
+  EXPECT_EQ(e.force_map[4][4], 0.25f);
+  EXPECT_FLOAT_EQ(e.force_map_neg[3][3], -0.1f);
+  EXPECT_EQ(e.force_map_neg[4][4], -0.25f);
+}
+
+TEST_F(ForceValueTest, ForceAtTheWorkedValues) {
+  const struct {
+    int move, x, y;
+    float black, white;
+    double want;
+  } cases[] = {
+      // centre, damped by the weaker side's force: 0.02 / 0.11 x 0.9
+      {100, 10, 10, 0.2f, -0.1f, 0.02 / 0.11 * 0.9},
+      // v = 2.0, compressed to 1.175 and clamped
+      {100, 10, 10, 0.1f, 0.0f, 1.0},
+      // corner, white stronger and black below the threshold: -0.75 compressed to -0.55
+      {100, 2, 17, 0.05f, -0.2f, -0.55},
+      // the same sums in the three regions
+      {100, 10, 10, 0.05f, -0.02f, 0.2},
+      {100, 10, 2, 0.05f, -0.02f, 0.0105 / 0.045},
+      {100, 2, 2, 0.05f, -0.02f, 0.24},
+      // before move 70 the centre compresses everything above move x 0.005
+      {0, 10, 10, 0.05f, -0.02f, 0.1},
+      {20, 10, 10, 0.05f, -0.02f, 0.15},
+      {0, 2, 2, 0.05f, -0.02f, 0.24},
+      // saturated sums: above 0.3 counts as 0.25
+      {100, 10, 10, 0.5f, -0.5f, 0.0},
+  };
+  for (const auto& c : cases) {
+    e.move_number = c.move;
+    e.opening_bias = 0.0f;
+    e.black_force_sum[c.x][c.y] = c.black;
+    e.white_force_sum[c.x][c.y] = c.white;
+    EXPECT_NEAR(force_at(e, c.x, c.y), c.want, 1e-6)
+        << "move " << c.move << " (" << c.x << "," << c.y << ") sums " << c.black << " "
+        << c.white;
+  }
+}
+
+TEST_F(ForceValueTest, OpeningBiasCancelsOnAnEmptyBoard) {
+  for (int move : {0, 30, 99}) {
+    e.move_number = move;
+    e.opening_bias = (1 - move * 0.01) * 0.025;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) ASSERT_EQ(force_at(e, x, y), 0.0) << x << "," << y;
+  }
+}
+
+TEST_F(ForceValueTest, CopiesAPlaneIntoAMoveMap) {
+  IntMap plane = {};
+  MoveMap map = {};
+  plane[1][19] = 7;
+  plane[19][1] = -3;
+  plane[0][5] = 99;
+  copy_plane_to_move_map(plane, map);
+  EXPECT_EQ(map[1][19], 7);
+  EXPECT_EQ(map[19][1], -3);
+  EXPECT_EQ(map[0][5], 0);
+}
+
+TEST_F(ForceValueTest, MapSumOfAnEmptyMapIsZero) {
+  float map[20][20] = {};
+  EXPECT_EQ(debug_map_sum(e, 5, 5, map), 0);
+  map[1][1] = 2.0f;
+  map[5][5] = -0.75f;  // the point's own value is subtracted
+  EXPECT_EQ(debug_map_sum(e, 5, 5, map), 4);
+}
+
+}  // namespace
+}  // namespace tavik

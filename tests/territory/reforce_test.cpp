@@ -1,0 +1,238 @@
+// The re-force after a new stone: the engine's real stone, the territory
+// measure of a trial stone, a trial stone applied to the planes, and several
+// trial stones at once.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "support/diagram.h"
+#include "territory/force.h"
+#include "territory/force_fixture.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+using test::position;
+
+// A middle-game corner with stones of both colours, analysed as a think does.
+GoEngine& fight() {
+  GoEngine& e = position(R"(
+      . . . . . . . . .
+      . . . X . . . . .
+      . . X O O . X . .
+      . . X O . . . . .
+      . X O . . O . . .
+      . . . X . . . . .
+      . . . . . . . . .
+  )", at(2, 2));
+  e.move_number = 40;  // past the opening: hidden far stones are dropped
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+  return e;
+}
+
+TEST(FinalReForce, DoesNothingBeforeTheFirstThink) {
+  GoEngine& e = position(R"(
+      X . O
+      . X .
+  )", at(5, 5));
+  e.cur_side = 1;
+  ASSERT_TRUE(play_move(e, 9, 9));
+  auto before = test::copy_engine(e);
+  final_re_force(e, 9, 9, -1);
+  EXPECT_EQ(test::engine_diff(*before, e, {true, {}}), "");
+}
+
+TEST(FinalReForce, TwoStonesAgreeWithTheRebuild) {
+  // Each stone sees only the other, so the update for the second stone gives
+  // the same spreads, sums and force values as a rebuild of both.
+  GoEngine& e = position("X", at(4, 4));
+  test::analyse_force(e);
+  e.cur_side = 1;
+  ASSERT_TRUE(play_move(e, 10, 10));
+  e.dol_ptr(e.dol_pan[10][10])->safety = dol_face_safety(e, e.dol_pan[10][10]);
+  const auto safeties = test::copy_engine(e);
+  final_re_force(e, 10, 10, -1);
+  auto rebuilt = test::copy_engine(*safeties);
+  full_re_force(*rebuilt);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0) continue;
+      ASSERT_NEAR(e.black_force_sum[x][y], rebuilt->black_force_sum[x][y], 1e-6) << x << "," << y;
+      ASSERT_NEAR(e.white_force_sum[x][y], rebuilt->white_force_sum[x][y], 1e-6) << x << "," << y;
+      ASSERT_NEAR(e.force_map[x][y], rebuilt->force_map[x][y], 1e-6) << x << "," << y;
+      for (int n = 1; n <= 2; ++n) {
+        ASSERT_NEAR(e.move_rec_ptr(n)->spread[x][y], rebuilt->move_rec_ptr(n)->spread[x][y], 1e-6);
+        ASSERT_NEAR(e.move_rec_ptr(n)->applied[x][y], rebuilt->move_rec_ptr(n)->applied[x][y], 1e-6);
+      }
+    }
+  EXPECT_EQ(e.force_map[10][10], 0.0f);  // until the next init_force
+  EXPECT_EQ(e.move_rec_ptr(1)->spread[10][10], 0.0f);
+  EXPECT_EQ(e.move_rec_ptr(2)->applied[10][10], 0.0f);
+  // Safeties are put back.
+  for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(e.dol_ptr(d)->safety, safeties->dol_ptr(d)->safety);
+}
+
+TEST(FinalReForce, ReSpreadsTheChainsAroundEvenWhenHidden) {
+  // (13,10) and (14,10) stand behind (12,10) as seen from (10,10), but their
+  // chain touches the new stone, so they take its shadow too.
+  GoEngine& e = position(". O O O O", at(10, 10));
+  e.move_number = 20;
+  test::analyse_force(e);
+  const float before = stone_force_record(e, 14, 10)->spread[9][11];
+  ASSERT_NE(before, 0.0f);
+  e.cur_side = -1;
+  ASSERT_TRUE(play_move(e, 10, 10));
+  final_re_force(e, 10, 10, 1);
+  bool far_listed = false;
+  for (int k = 1; k <= e.respread_count; ++k) {
+    EXPECT_FALSE(e.respread_x[k] == 10 && e.respread_y[k] == 10) << "the new stone itself";
+    far_listed |= e.respread_x[k] == 14 && e.respread_y[k] == 10;
+  }
+  EXPECT_TRUE(far_listed);
+  // (9,11) lies on the lateral side of the first ring behind the black stone.
+  const float step = 0.851f / 3;
+  EXPECT_FLOAT_EQ(stone_force_record(e, 14, 10)->spread[9][11], before * (0.851f - 2 * step));
+}
+
+TEST(TempReForce, IsRepeatableAndLeavesTheSums) {
+  GoEngine& e = fight();
+  for (const auto& p : {at(7, 5), at(3, 3), at(10, 9)}) {
+    for (int c : {1, -1}) {
+      ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotTrial));
+      e.cur_side = c;
+      auto before = test::copy_engine(e);
+      temp_re_force(e, p.x, p.y, c);
+      const float own = trial_gain(e)[0];
+      const float opp = trial_gain(e)[1];
+      EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << p.x << "," << p.y << " colour " << c;
+      temp_re_force(e, p.x, p.y, c);
+      EXPECT_EQ(trial_gain(e)[0], own);
+      EXPECT_EQ(trial_gain(e)[1], opp);
+      EXPECT_NE(own, 0.0f);
+      recover(e, p.x, p.y, kSlotTrial);
+    }
+  }
+}
+
+TEST(TempReForceDols, ChangesThePlanesUntilTheCallerRestores) {
+  GoEngine& e = fight();
+  for (int mode : {1, 0}) {
+    auto before = test::copy_engine(e);
+    ASSERT_TRUE(fmake_do(e, 7, 5, 1, -1, kSlotMoveSafetyEval));
+    e.cur_side = -1;
+    temp_re_force_dols(e, 7, 5, -1, mode);
+    EXPECT_LT(e.white_force_sum[8][5], before->white_force_sum[8][5]) << "mode " << mode;
+    EXPECT_LT(e.force_map[8][6], before->force_map[8][6]) << "mode " << mode;
+    EXPECT_EQ(e.force_map[7][5], before->force_map[7][5]);  // the stone's point keeps its value
+    recover(e, 7, 5, kSlotMoveSafetyEval);
+    restore_force_backups(e);
+    e.cur_side = before->cur_side;
+    EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << "mode " << mode;
+  }
+}
+
+TEST(ReForce2, MeasuresAndLeavesEverything) {
+  GoEngine& e = fight();
+  const struct {
+    int n;
+    int xs[4], ys[4], colours[4];
+    int sign;
+  } cases[] = {
+      {1, {0, 9, 0, 0}, {0, 9, 0, 0}, {0, 1, 0, 0}, 1},
+      {1, {0, 9, 0, 0}, {0, 9, 0, 0}, {0, -1, 0, 0}, -1},
+      {2, {0, 6, 9, 0}, {0, 7, 5, 0}, {0, -1, -1, 0}, -1},
+      {3, {0, 6, 7, 9}, {0, 7, 5, 5}, {0, 1, 1, 1}, 1},
+  };
+  for (const auto& c : cases) {
+    auto before = test::copy_engine(e);
+    for (int i = 1; i <= c.n; ++i) {
+      ASSERT_TRUE(fmake_do(e, c.xs[i], c.ys[i], 1, c.colours[i], kSlotTrial + i - 1));
+      const int d = e.dol_pan[c.xs[i]][c.ys[i]];
+      e.dol_ptr(d)->safety = dol_face_safety(e, d);  // as the caller's refresh leaves it
+    }
+    int xs[4], ys[4], colours[4];
+    for (int i = 0; i < 4; ++i) {
+      xs[i] = c.xs[i];
+      ys[i] = c.ys[i];
+      colours[i] = c.colours[i];
+    }
+    const double delta = reforce2_delta(e, xs, ys, colours, c.n);
+    EXPECT_GT(delta * c.sign, 0.0) << c.n << " stones";
+    for (int i = c.n; i >= 1; --i) recover(e, c.xs[i], c.ys[i], kSlotTrial + i - 1);
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_ptr(d)->safety = before->dol_ptr(d)->safety;
+    EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << c.n << " stones";
+  }
+}
+
+TEST(ReForce2, OneStoneReSpreadsWhatItSees) {
+  GoEngine& e = fight();
+  ASSERT_TRUE(fmake_do(e, 9, 5, 1, 1, kSlotTrial));
+  int xs[] = {0, 9}, ys[] = {0, 5}, colours[] = {0, 1};
+  reforce2(e, xs, ys, colours, 1);
+  const auto listed = test::copy_engine(e);
+  collect_respread_stones(e, 9, 5, kRespreadStones, kRespreadRings);
+  ASSERT_GT(e.respread_count, 0);
+  EXPECT_EQ(listed->respread_count, e.respread_count);
+  for (int k = 1; k <= e.respread_count; ++k) {
+    EXPECT_EQ(listed->respread_x[k], e.respread_x[k]);
+    EXPECT_EQ(listed->respread_y[k], e.respread_y[k]);
+  }
+  recover(e, 9, 5, kSlotTrial);
+}
+
+TEST(ReForce2, DeltaIsBentAboveTwentyPoints) {
+  const struct {
+    double delta, want;
+  } cases[] = {{300, 28.5}, {200, 21.4}, {100, 11}, {-300, -33}, {0, 0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(scaled_force_delta(c.delta), c.want) << c.delta;
+}
+
+TEST(AddCellGain, SplitsTheChangeBySide) {
+  auto owner = test::new_engine();
+  GoEngine& e = *owner;
+  e.move_number = 120;
+  const struct {
+    int side;
+    float old_value, black_sum, white_sum;  // the sums give the new value: 1, -1 or 0
+    float own, opp;
+  } cases[] = {
+      {1, 0.3f, 0.0f, -0.1f, 0.0f, -1.3f},  // new <= 0: all of it on the opponent's side
+      {1, -0.2f, 0.1f, 0.0f, 1.0f, 0.2f},   // the point changed hands
+      {1, 0.4f, 0.1f, 0.0f, 0.6f, 0.0f},    // own point grows
+      {1, 0.4f, 0.0f, 0.0f, 0.0f, -0.4f},
+      {-1, -0.3f, 0.1f, 0.0f, 0.0f, -1.3f},
+      {-1, 0.2f, 0.0f, -0.1f, 1.0f, 0.2f},
+      {-1, -0.4f, 0.0f, -0.1f, 0.6f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    e.cur_side = c.side;
+    e.force_map[10][10] = c.old_value;
+    e.black_force_sum[10][10] = c.black_sum;
+    e.white_force_sum[10][10] = c.white_sum;
+    trial_gain(e)[0] = trial_gain(e)[1] = 0.0f;
+    add_cell_gain(e, 0, 0, 10, 10, 0, 0, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(trial_gain(e)[0], 7 * c.own) << c.side << " " << c.old_value;
+    EXPECT_FLOAT_EQ(trial_gain(e)[1], 7 * c.opp) << c.side << " " << c.old_value;
+  }
+  // Weights: the room counts, a corner square, the middle in the opening.
+  e.cur_side = 1;
+  e.trial_count_black[3][3] = 2.0f;
+  e.trial_count_white[3][3] = 5.0f;
+  e.force_map[3][3] = 0.4f;
+  e.black_force_sum[3][3] = 0.1f;
+  e.white_force_sum[3][3] = 0.0f;
+  trial_gain(e)[0] = 0.0f;
+  add_cell_gain(e, 0, 0, 3, 3, 0, 0, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(trial_gain(e)[0], (2.0f + 2.5f + 7.0f) * 1.3f * (force_at(e, 3, 3) - 0.4f));
+  e.move_number = 50;
+  e.force_map[10][10] = -0.4f;
+  e.black_force_sum[10][10] = 0.1f;
+  e.white_force_sum[10][10] = 0.0f;
+  trial_gain(e)[0] = 0.0f;
+  add_cell_gain(e, 0, 0, 10, 10, 0, 0, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(trial_gain(e)[0], 7 * 0.75f);
+}
+
+}  // namespace
+}  // namespace tavik
