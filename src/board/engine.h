@@ -205,8 +205,8 @@ struct GoEngine {
 
   // --- reading scratch ---
   int hogu_liberty_count;
-  int hogu_liberty_x[100];
-  int hogu_liberty_y[100];
+  int hogu_liberty_x[101];  // entries 1..100
+  int hogu_liberty_y[101];
   SearchCandidateTable search_cand;
   int depth_move_x[kSlotCount][21];
   int depth_move_y[kSlotCount][21];

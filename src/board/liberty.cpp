@@ -174,7 +174,7 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
       if (n < maximum && empty_point(e, nx, ny)) add_face_point_fast(e, nx, ny, n);
     });
   });
-  e.point_list.count = e.dol_face[d];
+  e.point_list.count = n;  // the count says how many entries are valid
   return n;
 }
 

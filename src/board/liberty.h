@@ -38,8 +38,7 @@ int make_face1(GoEngine& e, int colour, int x, int y);
 // captures included; the points stay in the face list. 2 off the board.
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]);
 // Lists up to maximum liberties of the chain in the face list (all of them
-// from 101 on) and returns how many; the list count is set to the chain's
-// liberty count, so only the returned number of entries is valid.
+// from 101 on) and returns how many; the list count says the same.
 int find_dol_free_side_point(GoEngine& e, int d, int maximum);
 // One liberty of the chain: at its first stone with a liberty, the last of
 // (x+1,y), (x-1,y), (x,y+1), (x,y-1); the outputs stay as they are when none.

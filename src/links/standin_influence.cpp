@@ -3,17 +3,6 @@
 
 namespace tavik {
 
-// How safe the chain is by its liberties alone (0..1); 1.0 from ten liberties.
-// Stand-in: by the liberty count only.
-float dol_face_safety(GoEngine& e, int dol) {
-  // Safety by liberty count, 0..9 liberties; ten or more are safe.
-  static constexpr float kByLiberties[10] = {0.0f,  0.1f,  0.3f,  0.6f,  0.8f,
-                                             0.88f, 0.92f, 0.95f, 0.97f, 0.97f};
-  const int libs = e.dol_face[dol];
-  if (libs >= 10) return 1.0f;
-  return kByLiberties[libs < 0 ? 0 : libs];
-}
-
 namespace {
 
 // Gives the chains on (x,y) and on its four neighbours their liberty safety.

@@ -1,17 +1,13 @@
 // Stand-in for the chain-safety services that the influence code reads: the
-// liberty safety of a chain, the local chain-safety refresh after a stone and
-// the worth of a chain. It keeps their interfaces and contracts in the
-// simplest form; it does not score the shape of the liberties, links or the
-// area around a chain yet.
+// local chain-safety refresh after a stone and the worth of a chain. It keeps
+// their interfaces and contracts in the simplest form; it does not read links
+// or the area around a chain yet.
 #pragma once
 
 #include "board/engine.h"
+#include "links/liberty_safety.h"
 
 namespace tavik {
-
-// How safe the chain is by its liberties alone (0..1); 1.0 from ten liberties.
-// Stand-in: by the liberty count only.
-float dol_face_safety(GoEngine& e, int dol);
 
 // After a stone on (x,y): every chain's safety goes back to the caller's saved
 // values, then the chains on and next to the point get a fresh safety.

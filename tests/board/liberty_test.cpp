@@ -28,8 +28,9 @@ TEST(Liberties, FreeSidePointsStopAtTheMaximum) {
   const int d = chain_at(e, 5, 10);
   ASSERT_EQ(e.dol_face[d], 14);
   EXPECT_EQ(find_dol_free_side_point(e, d, 10), 10);
-  EXPECT_EQ(e.point_list.count, 14);
+  EXPECT_EQ(e.point_list.count, 10);  // only the entries written count
   EXPECT_EQ(find_dol_free_side_point(e, d, 101), 14);
+  EXPECT_EQ(e.point_list.count, 14);
   EXPECT_EQ(find_dol_free_side_point(e, d, 50), 14);
 }
 

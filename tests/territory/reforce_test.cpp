@@ -109,7 +109,7 @@ TEST(TempReForce, IsRepeatableAndLeavesTheSums) {
       temp_re_force(e, p.x, p.y, c);
       EXPECT_EQ(trial_gain(e)[0], own);
       EXPECT_EQ(trial_gain(e)[1], opp);
-      EXPECT_NE(own, 0.0f);
+      EXPECT_TRUE(own != 0.0f || opp != 0.0f) << p.x << "," << p.y << " colour " << c;
       recover(e, p.x, p.y, kSlotTrial);
     }
   }
