@@ -12,6 +12,7 @@ namespace stones {
 
 namespace {
 
+// Appends (x,y) to the stone list of chain d; a full list takes no more.
 void append_stone(GoEngine& e, int d, int x, int y) {
   if (e.dol_stones[d] >= kStoneCap - 1) {
     debug_trace("error in stone list of chain %d", d);

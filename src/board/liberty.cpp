@@ -7,6 +7,7 @@ namespace tavik {
 
 namespace {
 
+// Whether (x,y) is an empty playing point.
 bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
 
 // Adds (x,y) to the face list when it is an empty playing point.
@@ -42,6 +43,7 @@ int lift_captures(GoEngine& e, int colour, int x, int y, int lifted[5]) {
   return n;
 }
 
+// Puts the lifted chains back on the board.
 void put_back(GoEngine& e, const int lifted[5], int n) {
   for (int i = 1; i <= n; ++i) {
     const int c = e.color_of_dol[lifted[i]];

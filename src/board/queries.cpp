@@ -25,6 +25,7 @@ void add_if(GoEngine& e, int c, int x, int y) {
   if (e.pan[x][y] == c && (e.*Ids)[x][y] != 0) add_found_id(e, (e.*Ids)[x][y]);
 }
 
+// The ids of c on the point and its four neighbours.
 template <IdMap Ids>
 void cross_at(GoEngine& e, int c, int x, int y) {
   add_if<Ids>(e, c, x, y);
@@ -49,6 +50,7 @@ void diag_step(GoEngine& e, int c, int x, int y, int dx, int dy) {
   }
 }
 
+// The ids of c on the point, its neighbours, and the diagonal points beside its empty neighbours.
 template <IdMap Ids>
 void diag_at(GoEngine& e, int c, int x, int y) {
   add_if<Ids>(e, c, x, y);
@@ -67,6 +69,7 @@ void jump_at(GoEngine& e, int c, int x, int y, Expand expand) {
   });
 }
 
+// The ids of c in the 3x3 square around the point.
 template <IdMap Ids>
 void square_at(GoEngine& e, int c, int x, int y) {
   for (int i = x - 1; i <= x + 1; ++i)
@@ -98,14 +101,18 @@ void at_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
   });
 }
 
+// A visitor of the stones of chain d, for the scans shared by chains and groups.
 auto dol_stones_of(GoEngine& e, int d) {
   return [&e, d](auto f) { each_dol_stone(e, d, f); };
 }
+// A visitor of the stones of group m.
 auto mal_stones_of(GoEngine& e, int m) {
   return [&e, m](auto f) { each_mal_stone(e, m, f); };
 }
 
+// The colour of chain d (0 for an id outside the table).
 int own_of_dol(const GoEngine& e, int d) { return valid_dol(d) ? e.color_of_dol[d] : 0; }
+// The colour of group m (0 for an id outside the table).
 int own_of_mal(const GoEngine& e, int m) { return valid_mal(m) ? e.color_of_mal[m] : 0; }
 
 // Removes an id from the found set: the last entry takes its place.
@@ -130,6 +137,7 @@ void remove_found_shift(GoEngine& e, int id) {
   }
 }
 
+// Whether the found set holds the id.
 bool found_has(const GoEngine& e, int id) {
   for (int i = 1; i <= e.found_count; ++i)
     if (e.found_list[i] == id) return true;
@@ -686,7 +694,7 @@ float stage_damp_value(GoEngine& e, float v) {
 }
 
 namespace {
-// The largest and smallest group safety of the chains in the found set.
+// The largest group safety of the chains in the found set (1.0 when it is empty).
 float found_max_saf(const GoEngine& e) {
   if (e.found_count == 0) return 1.0f;
   float s = 0.0f;
@@ -696,6 +704,7 @@ float found_max_saf(const GoEngine& e) {
   }
   return s;
 }
+// The smallest group safety of the chains in the found set (0.0 when it is empty).
 float found_min_saf(const GoEngine& e) {
   if (e.found_count == 0) return 0.0f;
   float s = 1.0f;

@@ -8,6 +8,7 @@ namespace tavik {
 
 namespace {
 
+// Whether a slot number names one of the save slots.
 bool valid_slot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
 }  // namespace

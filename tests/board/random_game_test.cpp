@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "board/core.h"
 #include "board/random_play.h"
@@ -19,6 +20,7 @@ struct GameTally {
   int complete_checks = 0;  // moves after which the atari lists were checked for completeness
   int captures = 0;
   int ko_bans = 0;
+  int ko_retakes = 0;  // ko points retaken with a capture after the ban was lifted
   int passes = 0;
 };
 
@@ -49,6 +51,10 @@ GameTally play_random_game(unsigned seed, int max_stones) {
   int stuck = 0;  // consecutive passes for want of a legal point
   // The point of the last single stone captured: trying it first makes ko fights.
   std::pair<int, int> hot{0, 0};
+  // The last point refused by the ko ban, and to whom.
+  int banned_x = 0, banned_y = 0, banned_colour = 0;
+  // Chain ids that have lost their stones: game stones never hand them out again.
+  std::vector<bool> gone(kDolCap, false);
   bool complete = true;
   while (t.stones < max_stones && stuck < 2) {
     const int colour = -e->cur_side;
@@ -63,12 +69,23 @@ GameTally play_random_game(unsigned seed, int max_stones) {
         EXPECT_EQ(allowed, ref.legal(x, y, colour))
             << "legality of (" << x << "," << y << ") for " << colour << "\n" << board_text(*e);
         if (!allowed) {
-          if (e->pan[x][y] == 0 && !is_illegal_point(*e, x, y, colour)) ++t.ko_bans;
+          if (e->pan[x][y] == 0 && !is_illegal_point(*e, x, y, colour)) {
+            ++t.ko_bans;
+            banned_x = x, banned_y = y, banned_colour = colour;
+          }
           continue;
         }
         const int before = e->captured_black + e->captured_white;
+        const int dolnumber = e->dolnumber;
         EXPECT_TRUE(play_move(*e, x, y));
+        EXPECT_GE(e->dolnumber, dolnumber) << "chain ids went back at (" << x << "," << y << ")";
+        EXPECT_FALSE(gone[e->dol_pan[x][y]]) << "a captured or absorbed chain id came back at (" << x << "," << y
+                                            << ")";
         const int taken = ref.play(x, y, colour);
+        if (taken == 1 && x == banned_x && y == banned_y && colour == banned_colour) {
+          ++t.ko_retakes;
+          banned_colour = 0;
+        }
         if (taken == 1) {
           for (int i = 0; i < 4; ++i) {
             const int nx = x + (i == 0) - (i == 1), ny = y + (i == 2) - (i == 3);
@@ -91,6 +108,7 @@ GameTally play_random_game(unsigned seed, int max_stones) {
     } else {
       stuck = 0;
     }
+    for (int d = 1; d <= e->dolnumber; ++d) gone[d] = gone[d] || e->dol_stones[d] == 0;
     complete = complete && !atari_list_full(*e);
     t.complete_checks += complete;
     const std::string fault = check_consistency(*e, complete);
@@ -118,6 +136,7 @@ TEST(RandomGames, LongGamesStayConsistentMoveByMove) {
     EXPECT_GT(t.stones, 400) << "seed " << seed;
     all.captures += t.captures;
     all.ko_bans += t.ko_bans;
+    all.ko_retakes += t.ko_retakes;
     all.passes += t.passes;
     all.complete_checks += t.complete_checks;
     all.stones += t.stones;
@@ -125,11 +144,12 @@ TEST(RandomGames, LongGamesStayConsistentMoveByMove) {
   // The games must have exercised captures, passes and ko fights.
   EXPECT_GT(all.captures, 400);
   EXPECT_GT(all.ko_bans, 3);
+  EXPECT_GT(all.ko_retakes, 3);
   EXPECT_GT(all.passes, 4);
   // Most positions are checked with complete atari lists (until a list first fills up).
   EXPECT_GT(all.complete_checks, all.stones / 2);
-  std::printf("%d stones, captured %d, %d ko bans, %d passes, %d complete checks\n", all.stones, all.captures,
-              all.ko_bans, all.passes, all.complete_checks);
+  std::printf("%d stones, captured %d, %d ko bans, %d ko retakes, %d passes, %d complete checks\n", all.stones,
+              all.captures, all.ko_bans, all.ko_retakes, all.passes, all.complete_checks);
 }
 
 }  // namespace

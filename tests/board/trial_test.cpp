@@ -60,6 +60,38 @@ TEST(TrialStones, JoinAndCaptureComeBackExactly) {
   EXPECT_EQ(engine_diff(*before, e), "");
 }
 
+// A black stone at (3,3) takes four white stones, each a chain of its own.
+constexpr const char* kFourCaptures = R"(
+    . . X . .
+    . X O X .
+    X O . O X
+    . X O X .
+    . . X . .
+)";
+
+TEST(TrialStones, FourCapturedChainsAreHeldInTheSlotAndComeBack) {
+  GoEngine& e = position(kFourCaptures, at(1, 1));
+  // Captured chains in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1).
+  const int want[] = {chain_at(e, 2, 3), chain_at(e, 4, 3), chain_at(e, 3, 2), chain_at(e, 3, 4)};
+  auto before = copy_engine(e);
+  ASSERT_TRUE(fmake_do(e, 3, 3, 1, kBlack, kSlotTrial));
+  EXPECT_EQ(check_consistency(e), "");
+  ASSERT_EQ(e.slot_captured_count[kSlotTrial], 4);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.slot_captured[kSlotTrial][k], want[k - 1]) << k;
+  EXPECT_EQ(e.dol_face[chain_at(e, 3, 3)], 4);
+  // The next slot's captures are not touched by the fourth entry.
+  EXPECT_EQ(e.slot_captured_count[kSlotTrial + 1], before->slot_captured_count[kSlotTrial + 1]);
+  EXPECT_EQ(e.slot_captured[kSlotTrial + 1][0], before->slot_captured[kSlotTrial + 1][0]);
+  recover(e, 3, 3, kSlotTrial);
+  EXPECT_EQ(engine_diff(*before, e), "");
+
+  // As a game stone the four captures count, and they make no ko.
+  play_stone(e, kBlack, 3, 3);
+  EXPECT_EQ(e.captured_white, 4);
+  EXPECT_EQ(e.pe_dol[e.move_number], 0);
+  EXPECT_EQ(check_consistency(e), "");
+}
+
 TEST(TrialStones, KeepIdSurvivesTheMerge) {
   auto owned = join_and_capture();
   GoEngine& e = *owned;
