@@ -12,9 +12,9 @@
 #include "api/game.h"
 #include "api_surface.h"
 #include "board/capacity.h"
-#include "reference_go.h"
 #include "support/consistency.h"
 #include "support/engine_compare.h"
+#include "support/reference_go.h"
 
 namespace tavik::test {
 namespace {

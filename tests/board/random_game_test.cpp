@@ -8,9 +8,9 @@
 
 #include "board/core.h"
 #include "board/random_play.h"
-#include "board/reference_board.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
+#include "support/reference_go.h"
 
 namespace tavik::test {
 namespace {
@@ -45,7 +45,7 @@ bool own_eye(const GoEngine& e, int x, int y, int colour) {
 // Plays one random game of up to max_stones stones; every move is checked.
 GameTally play_random_game(unsigned seed, int max_stones) {
   auto e = new_engine();
-  ReferenceBoard ref;
+  RefGo ref;
   RandomPoints pick(seed);
   GameTally t;
   int stuck = 0;  // consecutive passes for want of a legal point
@@ -66,7 +66,7 @@ GameTally play_random_game(unsigned seed, int max_stones) {
         // Mostly keep out of own one-point eyes, so that groups live and lists stay realistic.
         if (own_eye(*e, x, y, colour) && pick.chance(0.9)) continue;
         const bool allowed = engine_allows(*e, x, y);
-        EXPECT_EQ(allowed, ref.legal(x, y, colour))
+        EXPECT_EQ(allowed, ref.check(x, y, colour) == 0)
             << "legality of (" << x << "," << y << ") for " << colour << "\n" << board_text(*e);
         if (!allowed) {
           if (e->pan[x][y] == 0 && !is_illegal_point(*e, x, y, colour)) {
@@ -89,7 +89,7 @@ GameTally play_random_game(unsigned seed, int max_stones) {
         if (taken == 1) {
           for (int i = 0; i < 4; ++i) {
             const int nx = x + (i == 0) - (i == 1), ny = y + (i == 2) - (i == 3);
-            if (nx >= 1 && nx <= 19 && ny >= 1 && ny <= 19 && e->pan[nx][ny] == 0 && ref.at(nx, ny) == 0 &&
+            if (nx >= 1 && nx <= 19 && ny >= 1 && ny <= 19 && e->pan[nx][ny] == 0 && ref.board[nx][ny] == 0 &&
                 e->move_pan[nx][ny] != 0)
               hot = {nx, ny};
           }
@@ -118,7 +118,7 @@ GameTally play_random_game(unsigned seed, int max_stones) {
     }
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y)
-        if (e->pan[x][y] != ref.at(x, y)) {
+        if (e->pan[x][y] != ref.board[x][y]) {
           ADD_FAILURE() << "board differs from the reference at (" << x << "," << y << ")\n" << board_text(*e);
           return t;
         }

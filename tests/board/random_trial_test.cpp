@@ -10,10 +10,10 @@
 
 #include "board/core.h"
 #include "board/random_play.h"
-#include "board/reference_board.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
+#include "support/reference_go.h"
 
 namespace tavik::test {
 namespace {
@@ -34,8 +34,8 @@ void random_stones(GoEngine& e, RandomPoints& pick, int n) {
 }
 
 // A reference board holding the engine's position.
-ReferenceBoard reference_of(const GoEngine& e) {
-  ReferenceBoard ref;
+RefGo reference_of(const GoEngine& e) {
+  RefGo ref;
   // Replaying the stones as they stand gives the same board: no chain of a
   // consistent position lacks liberties.
   for (int x = 1; x <= 19; ++x)
@@ -44,10 +44,10 @@ ReferenceBoard reference_of(const GoEngine& e) {
   return ref;
 }
 
-bool same_board(const GoEngine& e, const ReferenceBoard& ref) {
+bool same_board(const GoEngine& e, const RefGo& ref) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y)
-      if (e.pan[x][y] != ref.at(x, y)) return false;
+      if (e.pan[x][y] != ref.board[x][y]) return false;
   return true;
 }
 
@@ -111,7 +111,7 @@ void nested_trials(GoEngine& e, GoEngine& start, RandomPoints& pick, TrialTally&
     Snapshot before;
   };
   std::vector<Played> nest;
-  ReferenceBoard ref = reference_of(e);
+  RefGo ref = reference_of(e);
   for (int i = 0; i < depth; ++i) {
     const int slot = kNestSlots[i];
     auto [x, y] = pick.next(e, 0.85);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "board/core.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
+#include "support/reference_go.h"
 
 namespace tavik::test {
 namespace {
@@ -61,6 +63,29 @@ TEST(TestSupport, ConsistencyCheckFindsBrokenTables) {
   broken = copy_engine(e);
   broken->pan[0][3] = 1;
   EXPECT_NE(check_consistency(*broken).find("border"), std::string::npos);
+}
+
+TEST(TestSupport, ReferenceRulesRefuseWhatTheRulesRefuse) {
+  // The ko of the board tests, black to take at (3,2); two black stones by the far corner.
+  RefGo ref;
+  for (auto [x, y, c] : {std::tuple{2, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 1, -1}, {2, 2, -1}, {4, 2, -1}, {3, 3, -1},
+                         {18, 19, 1}, {19, 18, 1}})
+    ref.play(x, y, c);
+  EXPECT_EQ(ref.check(3, 2, 1), 0);
+  EXPECT_EQ(ref.check(2, 2, 1), -6);
+  EXPECT_EQ(ref.check(0, 2, 1), -5);
+  EXPECT_EQ(ref.check(19, 19, -1), -7);  // between two black stones in the corner
+  EXPECT_EQ(ref.play(3, 2, 1), 1);
+  EXPECT_EQ(ref.board[2][2], 0);
+  EXPECT_EQ(ref.check(2, 2, -1), -8);  // the retake waits one move
+  EXPECT_TRUE(ref.placeable(2, 2, -1));
+  ref.pass();
+  ref.pass();
+  EXPECT_EQ(ref.check(2, 2, -1), -8);  // passes keep the ban
+  ref.play(10, 10, -1);
+  ref.play(10, 11, 1);
+  EXPECT_EQ(ref.check(2, 2), 0);
+  EXPECT_EQ(ref.stones, 12);
 }
 
 }  // namespace
