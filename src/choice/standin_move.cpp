@@ -3,8 +3,6 @@
 // its think only counts the territory and passes.
 #include "choice/standin_move.h"
 
-#include <cstring>
-
 #include "board/core.h"
 #include "board/points.h"
 #include "choice/standin_count.h"
@@ -42,7 +40,8 @@ void play_computer_move(GoGameView& view) {
     e.chosen_x = 4;
     e.chosen_y = local_now().second < 31 ? 4 : 3;
   } else {
-    std::memset(e.point_mark, 0, sizeof e.point_mark);
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) e.point_mark[x][y] = 0;
     think(e);
   }
   if (e.pass_flag) return;
@@ -55,9 +54,9 @@ void play_computer_move(GoGameView& view) {
   e.move_number += 1;
   e.move_x[e.move_number] = x;
   e.move_y[e.move_number] = y;
-  e.move_pan[x][y] = e.move_number;
   make_dol(e, x, y, 1);
   final_re_force(e, x, y, e.cur_side);
+  e.move_pan[x][y] = e.move_number;
   copy_board_out();
 }
 

@@ -9,15 +9,19 @@ namespace {
 std::mutex clock_lock;
 bool held = false;
 LocalTime held_time{};
+LocalTime (*clock_reader)() = nullptr;
 
 }  // namespace
 
-// The local time now, or the time the clock is held at.
+// The local time now, the time the clock is held at, or the reader's time.
 LocalTime local_now() {
+  LocalTime (*reader)() = nullptr;
   {
     std::lock_guard<std::mutex> guard(clock_lock);
     if (held) return held_time;
+    reader = clock_reader;
   }
+  if (reader != nullptr) return reader();
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -31,10 +35,17 @@ void hold_local_clock(const LocalTime& t) {
   held_time = t;
 }
 
+// Reads the clock through reader instead of the system time until released.
+void read_local_clock_with(LocalTime (*reader)()) {
+  std::lock_guard<std::mutex> guard(clock_lock);
+  clock_reader = reader;
+}
+
 // Lets the clock follow the system time again.
 void release_local_clock() {
   std::lock_guard<std::mutex> guard(clock_lock);
   held = false;
+  clock_reader = nullptr;
 }
 
 }  // namespace tavik

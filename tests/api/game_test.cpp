@@ -89,6 +89,30 @@ TEST_F(GameTest, EnginePassIsMinusOneAfterAStoneAndZeroAfterAPass) {
   EXPECT_EQ(g->engine.cur_side, -1);
 }
 
+// The first move reads only the clock; every later request thinks, and the
+// think starts from cleared candidate marks on the points (the border cells
+// keep theirs). A pass leaves the move history as it was.
+TEST_F(GameTest, ThinkClearsTheCandidateMarksOfThePointsOnly) {
+  start();
+  g->engine.point_mark[5][5] = 7;
+  EXPECT_EQ(computer(), std::make_pair(4, 4));
+  EXPECT_EQ(g->engine.point_mark[5][5], 7) << "no think for the first move";
+  EXPECT_EQ(g->engine.think_initialised, 0);
+  play({{16, 16}});
+  g->engine.point_mark[0][3] = 9;
+  g->engine.point_mark[20][7] = 9;
+  g->engine.point_mark[19][19] = 9;
+  EXPECT_EQ(computer(), std::make_pair(-1, 0));
+  EXPECT_EQ(g->engine.point_mark[5][5], 0);
+  EXPECT_EQ(g->engine.point_mark[19][19], 0);
+  EXPECT_EQ(g->engine.point_mark[0][3], 9);
+  EXPECT_EQ(g->engine.point_mark[20][7], 9);
+  EXPECT_EQ(g->engine.think_initialised, 1);
+  EXPECT_EQ(g->engine.move_number, 2);
+  EXPECT_EQ(g->engine.move_x[2], 16);
+  EXPECT_EQ(g->engine.cur_side, 1) << "black, the engine, passed last";
+}
+
 TEST_F(GameTest, FullMoveHistoryRefusesStonesAndKeepsTheGame) {
   start();
   play({{3, 3}, {4, 4}});

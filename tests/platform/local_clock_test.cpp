@@ -25,5 +25,20 @@ TEST(LocalClock, HeldClockAnswersItsTimeUntilReleased) {
   EXPECT_LE(now.second, 60);
 }
 
+LocalTime reader_time() { return LocalTime{2040, 7, 1, 6, 5, 44}; }
+
+// A reader stands in for the system time; a held time still comes first, and
+// the release forgets both.
+TEST(LocalClock, ReaderAnswersUntilReleasedAndAHeldTimeComesFirst) {
+  read_local_clock_with(reader_time);
+  EXPECT_EQ(local_now().year, 2040);
+  EXPECT_EQ(local_now().second, 44);
+  hold_local_clock(LocalTime{2031, 2, 28, 23, 59, 31});
+  EXPECT_EQ(local_now().year, 2031);
+  release_local_clock();
+  EXPECT_NE(local_now().year, 2040);
+  EXPECT_NE(local_now().year, 2031);
+}
+
 }  // namespace
 }  // namespace tavik
