@@ -9,6 +9,7 @@ namespace tavik {
 
 namespace {
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
 // True when one of the chain's stones has three or four neighbours of its colour.

@@ -9,9 +9,13 @@ namespace tavik {
 namespace {
 
 // Board reads that treat every point outside the table as an empty border point.
+// Whether (x,y) is a cell of the padded board table.
 bool in_table(int x, int y) { return x >= 0 && x <= 20 && y >= 0 && y <= 20; }
+// The colour on the cell, 0 outside the table.
 int colour_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.pan[x][y] : 0; }
+// The chain on the cell, 0 outside the table.
 int dol_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.dol_pan[x][y] : 0; }
+// The liberties of the chain on the cell.
 int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[dol_at(e, x, y)]; }
 
 // A stone of a chain, a jump direction f from it and the unit across f; points
@@ -27,6 +31,7 @@ struct Frame {
 // The four jump directions in their visiting order: +x, -x, +y, -y.
 constexpr int kDir[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
+// The frame of direction d at the point (x,y).
 Frame frame_at(int x, int y, int d) {
   const int fx = kDir[d][0], fy = kDir[d][1];
   return Frame{x, y, fx, fy, fx != 0 ? 0 : 1, fx != 0 ? 1 : 0};
