@@ -48,18 +48,21 @@ constexpr const char* kRing = R"(
     O O O O O
 )";
 
+// The same ring with its two inner liberties apart.
+constexpr const char* kRingApart = R"(
+    O O O O O
+    O X X X O
+    O X . X O
+    O X X X O
+    O X . X O
+    O X X X O
+    O O O O O
+)";
+
 // Adjacent inner points count as one extra liberty less than points apart.
 TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
   auto adjacent = strong_position(kRing, at(4, 4));
-  auto apart = strong_position(R"(
-      O O O O O
-      O X X X O
-      O X . X O
-      O X X X O
-      O X . X O
-      O X X X O
-      O O O O O
-  )", at(4, 4));
+  auto apart = strong_position(kRingApart, at(4, 4));
   const int a = test::chain_at(*adjacent, 5, 5), b = test::chain_at(*apart, 5, 5);
   ASSERT_EQ(adjacent->dol_face[a], 2);
   ASSERT_EQ(apart->dol_face[b], 2);
@@ -107,19 +110,10 @@ TEST(HoguFace, AFullFriendListTakesNoMoreFriends) {
 // Chain ids run far past 300 in a long game: they are counted like any other,
 // and only an id past the chain tables gives the fallback 5.
 TEST(HoguFace, ChainIdsPastThreeHundredAreCounted) {
-  const char* apart = R"(
-      O O O O O
-      O X X X O
-      O X . X O
-      O X X X O
-      O X . X O
-      O X X X O
-      O O O O O
-  )";
-  auto low = strong_position(apart, at(4, 4));
+  auto low = strong_position(kRingApart, at(4, 4));
   auto high = test::new_engine();
   high->dolnumber = 349;
-  test::add_stones(*high, apart, at(4, 4));
+  test::add_stones(*high, kRingApart, at(4, 4));
   const int l = test::chain_at(*low, 5, 5), h = test::chain_at(*high, 5, 5);
   ASSERT_GE(h, 350);
   EXPECT_EQ(find1hoguface(*high, h, 5), 3);
