@@ -3,11 +3,13 @@
 #include "groups/standin_group_services.h"
 
 #include "board/queries.h"
+#include "tactics/hogu.h"
 
 namespace tavik {
 
 namespace {
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
 // True when one of the chain's stones has three or four neighbours of its colour.
@@ -31,7 +33,7 @@ bool has_packed_stone(const GoEngine& e, int dol) {
 // areas of middle-sized chains are not read.
 int dol_eye_gain(GoEngine& e, int dol, int* a, int* b, int flag) {
   const int status = e.dol_status[dol];
-  if (flag != 1 && (dol == 0 || status >= 4)) {
+  if (flag == 0 && (dol == 0 || status >= 4)) {
     *a = 0;
     *b = 0;
     return 0;
@@ -121,30 +123,52 @@ float eye_point_value(GoEngine& e, int x, int y, int colour) {
 }
 
 // Whether an eye point of the colour is real, doubtful or false.
-// Stand-in: the count is 2 in the centre and 3 on the edge, plus one for each
-// diagonal point holding an enemy stone (enemy tiger's mouths are not
-// recognised, the caller's wall count is not read, and no point is recorded
-// in a list); the codes and eye_pan cells follow the count as in the real test.
+// Stand-in: the diagonals are counted as the real test counts them (a safe
+// enemy stone on a diagonal, or the edge, once as a base; an enemy tiger's
+// mouth 2; an enemy stone still in a fight 1), but an empty diagonal counts
+// as controlled by nobody, the caller's wall count is not read, and no point
+// is recorded in a list yet.
 int false_eye_test(GoEngine& e, int x, int y, int colour, int /*flag*/, int /*mode*/) {
   if (!on_board(x, y) || e.pan[x][y] != 0) {
     if (on_board(x, y)) e.eye_pan[x][y] = 0;
     return -12;
   }
   const int enemy = -colour;
-  const bool edge = x == 1 || x == 19 || y == 1 || y == 19;
-  const int s = (edge ? 3 : 2) + (e.pan[x - 1][y - 1] == enemy) + (e.pan[x + 1][y - 1] == enemy) +
-                (e.pan[x - 1][y + 1] == enemy) + (e.pan[x + 1][y + 1] == enemy);
-  if (s < 2) {
-    e.eye_pan[x][y] = 4;
-    return -11;
+  const int dx[4] = {1, -1, 1, -1}, dy[4] = {1, 1, -1, -1};
+  int safe_enemies = x == 1 || x == 19 || y == 1 || y == 19 ? 1 : 0;
+  for (int i = 0; i < 4; ++i) {
+    const int px = x + dx[i], py = y + dy[i];
+    if (on_board(px, py) && e.pan[px][py] == enemy && e.dol_status[e.dol_pan[px][py]] >= 4)
+      ++safe_enemies;
   }
-  if (s == 2) {
-    e.eye_pan[x][y] = 3;
-    return -11;
+  if (safe_enemies >= 2) {
+    e.eye_pan[x][y] = 0;
+    return -12;
+  }
+  const int base = safe_enemies == 1 ? 2 : 0;
+  int s = base;
+  for (int i = 0; i < 4; ++i) {
+    const int px = x + dx[i], py = y + dy[i];
+    if (!on_board(px, py)) continue;
+    const int p = e.pan[px][py];
+    if (p == colour && e.dol_status[e.dol_pan[px][py]] >= 4) continue;
+    if (p == 0 && is_hogu(e, enemy, px, py))
+      s += 2;
+    else if (p == enemy && (e.dol_status[e.dol_pan[px][py]] == 2 ||
+                            e.dol_status[e.dol_pan[px][py]] == 3))
+      s += 1;
+    if (i < 3 && s >= 5) {
+      e.eye_pan[x][y] = 0;
+      return -12;
+    }
   }
   if (s == 3) {
     e.eye_pan[x][y] = 2;
     return -10;
+  }
+  if (s <= 2) {
+    e.eye_pan[x][y] = s == 2 ? 3 : 4;
+    return -11;
   }
   e.eye_pan[x][y] = s == 4 ? 1 : 0;
   return -12;

@@ -6,7 +6,9 @@ namespace tavik {
 
 namespace {
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+// Whether a coordinate lies on the first line.
 bool on_first_line(int v) { return v == 1 || v == 19; }
 
 // Liberties of the chain on an occupied point.

@@ -9,7 +9,9 @@ namespace tavik {
 
 namespace {
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+// Whether a coordinate lies on the first line.
 bool on_first_line(int v) { return v == 1 || v == 19; }
 
 // True when the enemy chain stands in the chain's atari list.
@@ -20,6 +22,32 @@ bool in_atari_list(const GoEngine& e, int dol, int other) {
   return false;
 }
 
+// What a chain next to or one step beyond a scored point adds, by its
+// liberties 1, 2, 3, 4, 5 and 6 or more: positive to the for tally, negative
+// to the against tally.
+enum ScoreTable { kOwnAdjacent, kOwnOuter, kEnemyAdjacent, kEnemyOuter };
+constexpr int kLibertyScores[4][6] = {
+    {-4, -2, 0, 2, 3, 4},   // own chain next to the point
+    {-2, -1, 0, 1, 2, 2},   // own chain one step further
+    {4, 2, 0, -4, -6, -8},  // enemy chain next to the point
+    {2, 1, 0, -2, -4, -5},  // enemy chain one step further
+};
+
+// Adds the table's score of the other chain; an enemy chain in atari that the
+// scored chain already holds in its atari list adds nothing.
+void tally_by_liberties(GoEngine& e, ScoreTable table, int dol, int other, int* for_tally,
+                        int* against) {
+  const int L = e.dol_face[other];
+  if (L < 1) return;
+  if (L == 1 && (table == kEnemyAdjacent || table == kEnemyOuter) && in_atari_list(e, dol, other))
+    return;
+  const int v = kLibertyScores[table][L >= 6 ? 5 : L - 1];
+  if (v > 0)
+    *for_tally += v;
+  else
+    *against -= v;
+}
+
 // Scores one point next to or one step beyond the scored point: a stone of
 // another own chain, an enemy stone, or (returned true) an empty board point.
 bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int* a) {
@@ -27,11 +55,11 @@ bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int*
   const int p = e.pan[x][y];
   if (p == c) {
     const int other = e.dol_pan[x][y];
-    if (other != dol) (adjacent ? own_adjacent_score : own_outer_score)(e, dol, other, f, a);
+    if (other != dol) tally_by_liberties(e, adjacent ? kOwnAdjacent : kOwnOuter, dol, other, f, a);
     return false;
   }
   if (p == -c) {
-    (adjacent ? enemy_adjacent_score : enemy_outer_score)(e, dol, e.dol_pan[x][y], f, a);
+    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, e.dol_pan[x][y], f, a);
     return false;
   }
   return on_board(x, y);
@@ -52,6 +80,7 @@ constexpr SafetyWeights kSafety = {0.185, 0.2, true, false, {1.2, 0.9, 0.6, 0.3,
 constexpr SafetyWeights kSafetyB = {0.17, 0.24, false, true, {1.0, 0.7, 0.45, 0.2, 0.07}, 1.3,
                                     false};
 
+// The safety of the chain from the shape of its liberties, with the given weights.
 float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
   const int L = e.dol_face[dol];
   if (L >= 10) return 1.0f;
@@ -239,42 +268,23 @@ float face_point_score(GoEngine& e, int x, int y, int dol) {
 }
 
 // Tallies a friendly chain next to a point by its liberties.
-void own_adjacent_score(GoEngine& e, int /*dol*/, int other, int* for_tally, int* against) {
-  const int L = e.dol_face[other];
-  if (L >= 6) *for_tally += 4;
-  else if (L == 5) *for_tally += 3;
-  else if (L == 4) *for_tally += 2;
-  else if (L == 2) *against += 2;
-  else if (L == 1) *against += 4;
+void own_adjacent_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
+  tally_by_liberties(e, kOwnAdjacent, dol, other, for_tally, against);
 }
 
 // Tallies a friendly chain one step beyond a point by its liberties.
-void own_outer_score(GoEngine& e, int /*dol*/, int other, int* for_tally, int* against) {
-  const int L = e.dol_face[other];
-  if (L >= 5) *for_tally += 2;
-  else if (L == 4) *for_tally += 1;
-  else if (L == 2) *against += 1;
-  else if (L == 1) *against += 2;
+void own_outer_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
+  tally_by_liberties(e, kOwnOuter, dol, other, for_tally, against);
 }
 
 // Tallies an enemy chain next to a point by its liberties.
 void enemy_adjacent_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
-  const int L = e.dol_face[other];
-  if (L >= 6) *against += 8;
-  else if (L == 5) *against += 6;
-  else if (L == 4) *against += 4;
-  else if (L == 2) *for_tally += 2;
-  else if (L == 1 && !in_atari_list(e, dol, other)) *for_tally += 4;
+  tally_by_liberties(e, kEnemyAdjacent, dol, other, for_tally, against);
 }
 
 // Tallies an enemy chain one step beyond a point by its liberties.
 void enemy_outer_score(GoEngine& e, int dol, int other, int* for_tally, int* against) {
-  const int L = e.dol_face[other];
-  if (L >= 6) *against += 5;
-  else if (L == 5) *against += 4;
-  else if (L == 4) *against += 2;
-  else if (L == 2) *for_tally += 1;
-  else if (L == 1 && !in_atari_list(e, dol, other)) *for_tally += 2;
+  tally_by_liberties(e, kEnemyOuter, dol, other, for_tally, against);
 }
 
 // How firmly the liberty (x,y) of a chain of colour c is closed against the enemy.

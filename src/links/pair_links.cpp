@@ -1,5 +1,7 @@
 #include "links/pair_links.h"
 
+#include <utility>
+
 #include "tactics/hogu.h"
 
 namespace tavik {
@@ -7,9 +9,13 @@ namespace tavik {
 namespace {
 
 // Board reads that treat every point outside the table as an empty border point.
+// Whether (x,y) is a cell of the padded board table.
 bool in_table(int x, int y) { return x >= 0 && x <= 20 && y >= 0 && y <= 20; }
+// The colour on the cell, 0 outside the table.
 int colour_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.pan[x][y] : 0; }
+// The chain on the cell, 0 outside the table.
 int dol_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.dol_pan[x][y] : 0; }
+// The liberties of the chain on the cell.
 int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[dol_at(e, x, y)]; }
 
 // A stone of a chain, a jump direction f from it and the unit across f; points
@@ -25,6 +31,7 @@ struct Frame {
 // The four jump directions in their visiting order: +x, -x, +y, -y.
 constexpr int kDir[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
+// The frame of direction d at the point (x,y).
 Frame frame_at(int x, int y, int d) {
   const int fx = kDir[d][0], fy = kDir[d][1];
   return Frame{x, y, fx, fy, fx != 0 ? 0 : 1, fx != 0 ? 1 : 0};
@@ -64,6 +71,24 @@ struct FrameView {
     return in_table(x, y) ? e.strong4_both[x][y] : 0;
   }
 };
+
+// Whether a stone of a, a direction f with room along it and a side s (+1
+// first) form a wall of a facing b: (1,0) empty, b on (2,0), (1,s) empty and
+// a on (0,s), with test(view, s) holding for that shape.
+template <typename Test>
+bool any_wall_shape(GoEngine& e, int a, int b, Test test) {
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i)
+    for (int d = 0; d < 4; ++d) {
+      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
+      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
+      const FrameView v{e, f, e.color_of_dol[a]};
+      for (int s = 1; s >= -1; s -= 2)
+        if (v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a && test(v, s))
+          return true;
+    }
+  return false;
+}
 
 // The one-space jump from a stone of a with a wall stone beside it (frame f,
 // wall side s) to b: whether the enemy can cut it.
@@ -212,18 +237,9 @@ float dol_pair_link_edge(GoEngine& e, int a, int b) {
 // A bamboo joint between a stone of a and a stone of b.
 float bamboo_link(GoEngine& e, int a, int b) {
   if (e.dol_face[a] < 2 || e.dol_face[b] < 2 || e.dol_stones[a] < 1) return 0.0f;
-  const DolRecord* r = e.dol_ptr(a);
-  for (int i = 1; i <= e.dol_stones[a]; ++i)
-    for (int d = 0; d < 4; ++d) {
-      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
-      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
-      const FrameView v{e, f, e.color_of_dol[a]};
-      for (int s = 1; s >= -1; s -= 2)
-        if (v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a &&
-            v.dol(2, s) == b)
-          return 1.0f;
-    }
-  return 0.0f;
+  return any_wall_shape(e, a, b, [&](const FrameView& v, int s) { return v.dol(2, s) == b; })
+             ? 1.0f
+             : 0.0f;
 }
 
 // A diagonal contact of a and b with both shared neighbours empty.
@@ -235,18 +251,9 @@ float diagonal_link_nb(GoEngine& e, int a, int b) { return diagonal_with(e, a, b
 // A one-space jump from a two-stone wall of a to b that the enemy cannot cut.
 float jump_link(GoEngine& e, int a, int b) {
   if (e.dol_face[a] < 2 || e.dol_face[b] < 2) return 0.0f;
-  const DolRecord* r = e.dol_ptr(a);
-  for (int i = 1; i <= e.dol_stones[a]; ++i)
-    for (int d = 0; d < 4; ++d) {
-      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
-      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
-      const FrameView v{e, f, e.color_of_dol[a]};
-      for (int s = 1; s >= -1; s -= 2) {
-        if (!(v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a)) continue;
-        if (jump_holds(e, v, a, b, s)) return 1.0f;
-      }
-    }
-  return 0.0f;
+  return any_wall_shape(e, a, b, [&](const FrameView& v, int s) { return jump_holds(e, v, a, b, s); })
+             ? 1.0f
+             : 0.0f;
 }
 
 // A one-space jump between a stone of a and a stone of b, judged by the points
@@ -292,34 +299,39 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
 
 namespace {
 
+// Copies entries 1..n of one row into another for every record 1..n with
+// stones; rows(k) gives record k's (from, to) pair.
+template <typename Rows>
+void copy_rows(int n, const int stones[], Rows rows) {
+  for (int k = 1; k <= n; ++k) {
+    if (stones[k] < 1) continue;
+    const auto [from, to] = rows(k);
+    for (int j = 1; j <= n; ++j) to[j] = from[j];
+  }
+}
+
 // Copies the link row and effective liberties of every chain with stones,
 // over the ids up to dolnumber, into the backup (save) or back from it.
 void copy_dol_links(GoEngine& e, bool save) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  for (int d = 1; d <= n; ++d) {
-    if (e.dol_stones[d] < 1) continue;
+  copy_rows(n, e.dol_stones, [&](int d) {
     DolRecord* r = e.dol_ptr(d);
-    float* from = save ? r->link : r->link_prev;
-    float* to = save ? r->link_prev : r->link;
-    for (int j = 1; j <= n; ++j) to[j] = from[j];
     if (save)
       e.hogu_face_prev[d] = e.hogu_face[d];
     else
       e.hogu_face[d] = e.hogu_face_prev[d];
-  }
+    return save ? std::pair{r->link, r->link_prev} : std::pair{r->link_prev, r->link};
+  });
 }
 
 // Copies the link row of every group with stones, over the ids up to
 // malnumber, into the backup (save) or back from it.
 void copy_mal_links(GoEngine& e, bool save) {
   const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
-  for (int m = 1; m <= n; ++m) {
-    if (e.mal_stones[m] < 1) continue;
+  copy_rows(n, e.mal_stones, [&](int m) {
     MalRecord* r = e.mal_ptr(m);
-    float* from = save ? r->mal_link : r->mal_link_prev;
-    float* to = save ? r->mal_link_prev : r->mal_link;
-    for (int j = 1; j <= n; ++j) to[j] = from[j];
-  }
+    return save ? std::pair{r->mal_link, r->mal_link_prev} : std::pair{r->mal_link_prev, r->mal_link};
+  });
 }
 
 }  // namespace

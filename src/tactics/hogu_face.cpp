@@ -10,6 +10,7 @@ namespace tavik {
 
 namespace {
 
+// Whether a coordinate lies on the board.
 bool on_line(int v) { return v >= 1 && v <= 19; }
 
 // A chain's liberties copied out of the shared point list (1-based).
@@ -30,6 +31,7 @@ void copy_liberties(GoEngine& e, int chain, int max, PointCopy& p) {
   }
 }
 
+// Appends a point unless the copy is full.
 void add_point(PointCopy& p, int x, int y) {
   if (p.n >= kPointListCap - 1) return;
   ++p.n;
@@ -37,11 +39,13 @@ void add_point(PointCopy& p, int x, int y) {
   p.y[p.n] = y;
 }
 
+// Whether the two points are orthogonal neighbours.
 bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
   const int dx = x1 - x2, dy = y1 - y2;
   return dx * dx + dy * dy == 1;
 }
 
+// Whether the chain already stands in the friend list.
 bool listed(const int friends[], int id) {
   for (int i = 1; i <= friends[0]; ++i)
     if (friends[i] == id) return true;

@@ -36,6 +36,31 @@ TEST(GroupServiceStandIns, EyeGainBySizeAndStatus) {
   EXPECT_EQ(small_dol_status(*e, big), 4);
 }
 
+// The eye point (x,y) of black with its diagonals: black chains are safe, the
+// white chains carry the status of the case.
+TEST(GroupServiceStandIns, FalseEyeTestCountsTheDiagonals) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int ox, oy, x, y, white_status, code, eye_pan;
+  };
+  const Case cases[] = {
+      {"centre, empty diagonals", ". X .\nX . X\n. X .", 9, 9, 10, 10, 4, -11, 4},
+      {"centre, one safe white diagonal", "O X .\nX . X\n. X .", 9, 9, 10, 10, 4, -11, 3},
+      {"centre, two safe white diagonals", "O X O\nX . X\n. X .", 9, 9, 10, 10, 4, -12, 0},
+      {"edge, empty diagonals", "X .\n. X\nX .", 1, 9, 1, 10, 4, -11, 3},
+      {"edge, a white stone in a fight", "X O\n. X\nX .", 1, 9, 1, 10, 2, -10, 2},
+      {"edge, a safe white stone", "X O\n. X\nX .", 1, 9, 1, 10, 4, -12, 0},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(c.ox, c.oy));
+    for (int d = 1; d <= e->dolnumber; ++d)
+      e->dol_status[d] = e->color_of_dol[d] == 1 ? 4 : c.white_status;
+    EXPECT_EQ(false_eye_test(*e, c.x, c.y, 1, 0, 100), c.code) << c.name << test::board_text(*e);
+    EXPECT_EQ(e->eye_pan[c.x][c.y], c.eye_pan) << c.name;
+  }
+}
+
 TEST(GroupServiceStandIns, SpaceLossNeverDropsBelowZeroNorForALargeGung) {
   auto e = strong_position("");
   MalRecord* m = e->mal_ptr(1);

@@ -113,6 +113,31 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
   EXPECT_EQ(a, 0);
 }
 
+// Every row of the four tables, for another chain of 1 to 7 liberties (the
+// liberty count is all they read).
+TEST(LibertySafety, TheFourScoreTablesRowByRow) {
+  auto e = strong_position("X", at(10, 10));
+  const int d = test::chain_at(*e, 10, 10), other = 50;
+  using Tally = void (*)(GoEngine&, int, int, int*, int*);
+  const Tally tables[4] = {own_adjacent_score, own_outer_score, enemy_adjacent_score,
+                           enemy_outer_score};
+  // {for, against} per table, for 1..7 liberties.
+  const int want[7][4][2] = {
+      {{0, 4}, {0, 2}, {4, 0}, {2, 0}}, {{0, 2}, {0, 1}, {2, 0}, {1, 0}},
+      {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, {{2, 0}, {1, 0}, {0, 4}, {0, 2}},
+      {{3, 0}, {2, 0}, {0, 6}, {0, 4}}, {{4, 0}, {2, 0}, {0, 8}, {0, 5}},
+      {{4, 0}, {2, 0}, {0, 8}, {0, 5}},
+  };
+  for (int libs = 1; libs <= 7; ++libs)
+    for (int t = 0; t < 4; ++t) {
+      e->dol_face[other] = libs;
+      int f = 0, a = 0;
+      tables[t](*e, d, other, &f, &a);
+      EXPECT_EQ(f, want[libs - 1][t][0]) << "table " << t << ", " << libs << " liberties";
+      EXPECT_EQ(a, want[libs - 1][t][1]) << "table " << t << ", " << libs << " liberties";
+    }
+}
+
 TEST(LibertySafety, APointScoreNeverExceedsOne) {
   // (10,10) between four black chains of six liberties each, in black's influence.
   auto e = strong_position(R"(

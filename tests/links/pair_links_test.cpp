@@ -99,6 +99,33 @@ TEST(PairLinks, JumpFromATwoStoneWall) {
   EXPECT_EQ(jump_link(*cut, test::chain_at(*cut, 5, 5), test::chain_at(*cut, 7, 5)), 0.0f) << test::board_text(*cut);
 }
 
+// The wall (5,5)-(5,6) jumps to (7,5) across (6,5); P = (7,6) beside b,
+// Q = (6,4) across the gap, R = (8,6) and S = (7,7) beyond P.
+TEST(PairLinks, WallJumpByThePointsAroundTheGap) {
+  struct Case {
+    const char* name;
+    const char* diagram;  // x 5..8, y 3..7
+    float want;
+  };
+  const Case cases[] = {
+      {"open", ". . . .\n. . . .\nX . X .\nX . . .\n. . . .", 1.0f},
+      {"b with two liberties", ". . . .\n. . O .\nX . X O\nX . . .\n. . . .", 0.0f},
+      {"P white in atari", ". . . .\n. . . .\nX . X .\nX . O X\n. . X .", 1.0f},
+      {"P white of two liberties", ". . . .\n. . . .\nX . X .\nX . O .\n. . X .", 1.0f},
+      {"P white of three liberties", ". . . .\n. . . .\nX . X .\nX . O .\n. . . .", 0.0f},
+      {"P black: a bamboo joint", ". . . .\n. . . .\nX . X .\nX . X .\n. . . .", 0.0f},
+      {"Q white of two liberties", ". X . .\n. O X .\nX . X .\nX . . .\n. . . .", 1.0f},
+      {"Q white, R black", ". . . .\n. O . .\nX . X .\nX . . X\n. . . .", 1.0f},
+      {"Q white alone", ". . . .\n. O . .\nX . X .\nX . . .\n. . . .", 0.0f},
+      {"Q black", ". . . .\n. X . .\nX . X .\nX . . .\n. . . .", 0.0f},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(5, 3));
+    EXPECT_EQ(jump_link(*e, test::chain_at(*e, 5, 5), test::chain_at(*e, 7, 5)), c.want)
+        << c.name << test::board_text(*e);
+  }
+}
+
 TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
   auto bare = strong_position(R"(
       X . X

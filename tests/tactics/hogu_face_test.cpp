@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "board/board.h"
 #include "links/position.h"
@@ -47,18 +48,21 @@ constexpr const char* kRing = R"(
     O O O O O
 )";
 
+// The same ring with its two inner liberties apart.
+constexpr const char* kRingApart = R"(
+    O O O O O
+    O X X X O
+    O X . X O
+    O X X X O
+    O X . X O
+    O X X X O
+    O O O O O
+)";
+
 // Adjacent inner points count as one extra liberty less than points apart.
 TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
   auto adjacent = strong_position(kRing, at(4, 4));
-  auto apart = strong_position(R"(
-      O O O O O
-      O X X X O
-      O X . X O
-      O X X X O
-      O X . X O
-      O X X X O
-      O O O O O
-  )", at(4, 4));
+  auto apart = strong_position(kRingApart, at(4, 4));
   const int a = test::chain_at(*adjacent, 5, 5), b = test::chain_at(*apart, 5, 5);
   ASSERT_EQ(adjacent->dol_face[a], 2);
   ASSERT_EQ(apart->dol_face[b], 2);
@@ -101,6 +105,29 @@ TEST(HoguFace, AFullFriendListTakesNoMoreFriends) {
   friends[0] = 0;
   EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 2);
   EXPECT_EQ(friends[1], test::chain_at(*e, 7, 5));
+}
+
+// Chain ids run far past 300 in a long game: they are counted like any other,
+// and only an id past the chain tables gives the fallback 5.
+TEST(HoguFace, ChainIdsPastThreeHundredAreCounted) {
+  auto low = strong_position(kRingApart, at(4, 4));
+  auto high = test::new_engine();
+  high->dolnumber = 349;
+  test::add_stones(*high, kRingApart, at(4, 4));
+  const int l = test::chain_at(*low, 5, 5), h = test::chain_at(*high, 5, 5);
+  ASSERT_GE(h, 350);
+  EXPECT_EQ(find1hoguface(*high, h, 5), 3);
+  EXPECT_EQ(find1hoguface(*high, h, 5), find1hoguface(*low, l, 5));
+  int a = 0, m = 0, sum = 0, la = 0, lm = 0, lsum = 0;
+  EXPECT_EQ(find_hoguface(*high, h, 9, &a, &m, &sum), find_hoguface(*low, l, 9, &la, &lm, &lsum));
+  EXPECT_EQ(a, la);
+  EXPECT_EQ(m, lm);
+  EXPECT_EQ(sum, lsum);
+
+  EXPECT_EQ(find1hoguface(*high, kDolCap, 5), 5);
+  a = m = sum = -9;
+  EXPECT_EQ(find_hoguface(*high, kDolCap, 9, &a, &m, &sum), 5);
+  EXPECT_EQ(a + m + sum, 0);
 }
 
 TEST(HoguFace, UpdateMarksEmptyIdsAndChainsInAtari) {
@@ -156,6 +183,24 @@ TEST(FaceGainList, GainsSortedWithTheBestElsewhere) {
   EXPECT_EQ(a, 2);
   EXPECT_EQ(max_gain, 2);
   EXPECT_EQ(gains, 7);
+}
+
+// A comb of black columns joined along the top edge has 218 liberties: the
+// gain list keeps as many sorted entries as it has room for and no more.
+TEST(FaceGainList, AFullGainListTakesNoMoreEntries) {
+  std::string rows = ". X X X X X X X X X X X X X X X X . .\n";
+  for (int y = 2; y <= 19; ++y) rows += ". X . . X . . X . . X . . X . . X . .\n";
+  auto e = strong_position(rows, at(1, 1));
+  const int d = test::chain_at(*e, 2, 1);
+  ASSERT_EQ(e->dol_face[d], 218);
+  ASSERT_GT(e->dol_face[d], kFaceGainCap - 1);
+  int best = 0, second = 0, sum = 0;
+  face_gain_list(*e, d, &best, &second, &sum);
+  const DolRecord* r = e->dol_ptr(d);
+  EXPECT_EQ(r->increase_face_count, kFaceGainCap - 1);
+  EXPECT_EQ(best, r->increase_face_gain[1]);
+  for (int i = 2; i <= r->increase_face_count; ++i)
+    EXPECT_GE(r->increase_face_gain[i - 1], r->increase_face_gain[i]) << i;
 }
 
 TEST(FaceGainList, ALoneLibertyHasNoSecondGain) {
