@@ -12,6 +12,7 @@ namespace {
 constexpr const int (&kDx)[4] = kSlotX;
 constexpr const int (&kDy)[4] = kSlotY;
 
+// Appends a chain to a census list unless it is there or the list is full.
 void add_unique(int* list, int* n, int id) {
   for (int i = 1; i <= *n; ++i)
     if (list[i] == id) return;
@@ -108,6 +109,7 @@ struct PointCensus {
   int enemy[kCensusCap] = {};
 };
 
+// Takes the census of (x, y) for colour c.
 PointCensus take_census(GoEngine& e, int c, int x, int y) {
   PointCensus k;
   OurDol_EndmyDol(e, c, &k.walls, &k.n_own, k.own, &k.n_enemy, k.enemy, x, y);

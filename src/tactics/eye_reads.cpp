@@ -13,6 +13,7 @@ namespace {
 constexpr const int (&kDx)[4] = kSlotX;
 constexpr const int (&kDy)[4] = kSlotY;
 
+// Has the eye walk already visited (x, y)?
 bool visited_has(const EyeVisitList& v, int x, int y) {
   for (int i = 1; i <= v.count; ++i)
     if (v.x[i] == x && v.y[i] == y) return true;

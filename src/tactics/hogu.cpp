@@ -47,6 +47,7 @@ HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
   return s;
 }
 
+// The liberties of chain d.
 int face(const GoEngine& e, int d) { return e.dol_face[d]; }
 
 // Does the enemy chain d have exactly two liberties next to each other?
@@ -120,7 +121,7 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
 
 // The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
 bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, true);
   switch (s.walls) {
     case 0:
@@ -205,6 +206,8 @@ bool hogu_point_pincers(const GoEngine& e, int c, int x, int y) {
 
 // The shared body of is_hogu_point (nb = false) and is_hogu_point_nb.
 bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
+  // A point off the board has no neighbours inside the board table.
+  if (!on_board(x, y)) return false;
   int v = e.pan[x][y];
   if (v == -c) return libs_at(e, x, y) < 2;
   if (v == c) return libs_at(e, x, y) >= 3;
@@ -258,11 +261,13 @@ struct SideShape {
   int d1x, d1y, d2x, d2y;  // outward diagonals
 };
 
+// The side shape of a point on the line x = 2 or x = 18.
 SideShape x_side(int x, int y) {
   int in = x == 2 ? 3 : 17, out = x == 2 ? 1 : 19;
   return {in, y, out, y, x, y + 1, x, y - 1, out, y + 1, out, y - 1};
 }
 
+// The side shape of a point on the line y = 2 or y = 18.
 SideShape y_side(int x, int y) {
   int in = y == 2 ? 3 : 17, out = y == 2 ? 1 : 19;
   return {x, in, x, out, x + 1, y, x - 1, y, x + 1, out, x - 1, out};
@@ -339,7 +344,7 @@ bool is_hogu_edge(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c
 bool is_hogu_edge2(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, true); }
 
 bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, false);
   switch (s.walls) {
     case 0:
@@ -367,7 +372,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
 }
 
 bool is_hogu(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, false);
   switch (s.walls) {
     case 0:
@@ -480,15 +485,12 @@ bool hogu_neighbour_test(GoEngine& e, int x, int y, int w) {
   return empty < 2;
 }
 
-bool is_hogu_point(GoEngine& e, int c, int x, int y) {
-  if (!on_board(x, y)) return false;
-  return hogu_point_rule(e, c, x, y, false);
-}
+bool is_hogu_point(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, false); }
 
 bool is_hogu_point_nb(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, true); }
 
 bool is_safe_point(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   int s = strong4(e, c, x, y);
   if (in_centre(x, y)) return s >= 3 && safe_neighbour_rule(e, c, x, y);
   bool line2 = x == 2 || x == 18 || y == 2 || y == 18;

@@ -242,6 +242,7 @@ struct PointSet {
   int y[kFace3CandCap];
 };
 
+// Appends a defence candidate unless it is there or the list is full.
 void add_candidate(PointSet& s, int x, int y) {
   for (int i = 1; i <= s.n; ++i)
     if (s.x[i] == x && s.y[i] == y) return;

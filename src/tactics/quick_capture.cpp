@@ -22,6 +22,7 @@ bool second_line(int x, int y) {
   return !first_line(x, y) && (x == 2 || x == 18 || y == 2 || y == 18);
 }
 
+// How many neighbours of (x, y) hold colour.
 int own_neighbours(const GoEngine& e, int x, int y, int colour) {
   return (e.pan[x - 1][y] == colour) + (e.pan[x + 1][y] == colour) + (e.pan[x][y - 1] == colour) +
          (e.pan[x][y + 1] == colour);

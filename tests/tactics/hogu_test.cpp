@@ -120,6 +120,30 @@ TEST(HoguPoint, OccupiedPointsAndTheBoardRange) {
   });
 }
 
+TEST(Hogu, PointsOffTheBoardAreNoTigersMouths) {
+  // A wall stone next to each border cell asked about: the tests answer
+  // from the board table alone and never read past it.
+  GoEngine& e = position(R"(
+      X . X
+      . . .
+      X . X
+  )", at(1, 1));
+  place(e, "X", at(19, 19));
+  for (At p : {at(0, 1), at(2, 0), at(20, 19), at(19, 20), at(0, 0), at(20, 20)}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    unchanged(e, [&] {
+      EXPECT_FALSE(is_hogu_edge(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_edge2(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_simple(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_point(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_point_nb(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_safe_point(e, 1, p.x, p.y));
+      return 0;
+    });
+  }
+}
+
 TEST(HoguPoint, SecondLinePincerSpoilsAOneWallPoint) {
   const char* pincer = R"(
       . . . .
