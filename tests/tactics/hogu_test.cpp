@@ -275,5 +275,25 @@ TEST(SafePoint, SecondLineBetweenTwoOwnStones) {
   EXPECT_FALSE(is_safe_point(e, 1, 10, 2));
 }
 
+TEST(SafePoint, SecondLineBelowAnInwardStone) {
+  // The own stone on the inward point makes the shape; a strong enemy stone
+  // on the first line outside spoils it.
+  const char* shape = R"(
+      . . .
+      . . .
+      . X .
+  )";
+  GoEngine& e = position(shape, at(9, 1));
+  e.strong4_black[10][2] = 2;
+  EXPECT_TRUE(unchanged(e, [&] { return is_safe_point(e, 1, 10, 2); })) << board_text(e);
+  GoEngine& outside = position(R"(
+      . O .
+      . . .
+      . X .
+  )", at(9, 1));
+  outside.strong4_black[10][2] = 2;
+  EXPECT_FALSE(unchanged(outside, [&] { return is_safe_point(outside, 1, 10, 2); })) << board_text(outside);
+}
+
 }  // namespace
 }  // namespace tavik::test
