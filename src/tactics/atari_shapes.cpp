@@ -8,29 +8,16 @@ namespace tavik {
 
 namespace {
 
-// The neighbours in the order (x+1,y), (x-1,y), (x,y+1), (x,y-1).
-constexpr int kDx[4] = {1, -1, 0, 0};
-constexpr int kDy[4] = {0, 0, 1, -1};
+// The neighbours are looked at in the order (x+1,y), (x-1,y), (x,y+1), (x,y-1).
+constexpr const int (&kDx)[4] = kSlotX;
+constexpr const int (&kDy)[4] = kSlotY;
 
+// Appends a chain to a census list unless it is there or the list is full.
 void add_unique(int* list, int* n, int id) {
   for (int i = 1; i <= *n; ++i)
     if (list[i] == id) return;
   if (*n >= kCensusCap - 1) return;
   list[++*n] = id;
-}
-
-// The first empty on-board neighbour of (x, y) in the order (x+1,y),
-// (x-1,y), (x,y+1), (x,y-1); false when there is none.
-bool first_open_side(const GoEngine& e, int x, int y, int* ox, int* oy) {
-  for (int i = 0; i < 4; ++i) {
-    int nx = x + kDx[i], ny = y + kDy[i];
-    if (on_board(nx, ny) && e.pan[nx][ny] == 0) {
-      *ox = nx;
-      *oy = ny;
-      return true;
-    }
-  }
-  return false;
 }
 
 // An enemy chain of colour -c with exactly two liberties on (x, y), or 0.
@@ -44,7 +31,7 @@ int two_liberty_enemy_at(const GoEngine& e, int c, int x, int y) {
 // the open side that c can catch, or 0.
 int back_attack_open_side(GoEngine& e, int c, int x, int y) {
   int ox = 0, oy = 0;
-  if (!first_open_side(e, x, y, &ox, &oy)) return 0;
+  if (!first_empty_neighbour(e, x, y, kDx, kDy, &ox, &oy)) return 0;
   int px = ox == x ? 1 : 0, py = ox == x ? 0 : 1;
   int q1 = two_liberty_enemy_at(e, c, ox + px, oy + py);
   int q2 = two_liberty_enemy_at(e, c, ox - px, oy - py);
@@ -52,8 +39,8 @@ int back_attack_open_side(GoEngine& e, int c, int x, int y) {
   int target = 0;
   if (q1 != 0) {
     bool edge_beyond = ox == x ? (oy == 1 || oy == 19) : (ox == 1 || ox == 19);
-    bool beyond = edge_beyond || (e.pan[bx][by] == c && face_at(e, bx, by) >= 2) ||
-                  (e.pan[bx][by] == -c && face_at(e, bx, by) == 1);
+    bool beyond = edge_beyond || (e.pan[bx][by] == c && libs_at(e, bx, by) >= 2) ||
+                  (e.pan[bx][by] == -c && libs_at(e, bx, by) == 1);
     if (q2 != 0 && beyond) {
       if (e.dol_dansu[q1][0] == 0) return q1;
       if (e.dol_dansu[q2][0] == 0) return q2;
@@ -122,6 +109,7 @@ struct PointCensus {
   int enemy[kCensusCap] = {};
 };
 
+// Takes the census of (x, y) for colour c.
 PointCensus take_census(GoEngine& e, int c, int x, int y) {
   PointCensus k;
   OurDol_EndmyDol(e, c, &k.walls, &k.n_own, k.own, &k.n_enemy, k.enemy, x, y);
@@ -142,7 +130,7 @@ void OurDol_EndmyDol(GoEngine& e, int c, int* walls, int* n_own, int* own, int* 
     if (!on_board(x, y)) return;
   }
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
     int v = e.pan[nx][ny];
     if (v == 0) continue;
     ++*walls;
@@ -195,7 +183,7 @@ bool back_attack_shape(GoEngine& e, int walls, int n_own, const int* own, int n_
 bool back_attack_recapture_ok(GoEngine& e, int x, int y, int n_own, const int* own) {
   int c = e.color_of_dol[own[1]];
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (e.pan[nx][ny] != c) continue;
     bool listed = false;
     for (int k = 1; k <= n_own; ++k) listed = listed || own[k] == e.dol_pan[nx][ny];
@@ -276,7 +264,7 @@ bool point_shape_rule(GoEngine& e, int walls, int n_own, const int* own, int n_e
     if (t == 1) return true;
     if (t > 3) return false;
     int qx = 0, qy = 0;
-    if (first_open_side(e, x, y, &qx, &qy)) {
+    if (first_empty_neighbour(e, x, y, kDx, kDy, &qx, &qy)) {
       // The three neighbours of Q other than P.
       for (int i = 1; i <= n_own; ++i) {
         bool holds = false;
@@ -315,7 +303,7 @@ void mark_single_stone_escape(GoEngine& e, int d) {
   if (open != 1) return;
   int ec = e.color_of_dol[en];
   fmake_do(e, ex, ey, en, ec, kSlotQuickEscapeFirst);
-  if (face_at(e, ex, ey) >= 2) {
+  if (libs_at(e, ex, ey) >= 2) {
     e.found_count = 0;
     dol_side_enemy_cross(e, d);
     bool weak_other = false;
@@ -328,7 +316,7 @@ void mark_single_stone_escape(GoEngine& e, int d) {
       bool strong_friend = false;
       for (int i = 0; i < 4; ++i) {
         int nx = lx + kDx[i], ny = ly + kDy[i];
-        if (e.pan[nx][ny] == c && face_at(e, nx, ny) >= 2) strong_friend = true;
+        if (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 2) strong_friend = true;
       }
       if (!strong_friend) {
         DolRecord* r = e.dol_ptr(d);

@@ -9,12 +9,11 @@ namespace tavik {
 
 namespace {
 
-// The neighbours in the order (x+1,y), (x-1,y), (x,y+1), (x,y-1).
-constexpr int kDx[4] = {1, -1, 0, 0};
-constexpr int kDy[4] = {0, 0, 1, -1};
+// The neighbours are looked at in the order (x+1,y), (x-1,y), (x,y+1), (x,y-1).
+constexpr const int (&kDx)[4] = kSlotX;
+constexpr const int (&kDy)[4] = kSlotY;
 
-bool legal_for(GoEngine& e, int x, int y, int colour) { return !is_illegal_point(e, x, y, colour); }
-
+// Has the eye walk already visited (x, y)?
 bool visited_has(const EyeVisitList& v, int x, int y) {
   for (int i = 1; i <= v.count; ++i)
     if (v.x[i] == x && v.y[i] == y) return true;
@@ -73,7 +72,7 @@ int ladder_walk(const GoEngine& e, int c, int sx, int sy, const LadderShape& s) 
 }  // namespace
 
 bool alive_with_eye(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) {
+  if (!valid_dol(d)) {
     debug_trace("error in DolNum in alive with eye");
     return false;
   }
@@ -110,7 +109,7 @@ bool make_gruop(GoEngine& e, int x, int y, EyeVisitList& visited, int d) {
   for (int i = 0; i < 4; ++i) {
     int nx = x + kDx[i], ny = y + kDy[i];
     int v = e.pan[nx][ny];
-    if (v == c && face_at(e, nx, ny) == 1) return false;
+    if (v == c && libs_at(e, nx, ny) == 1) return false;
     if (v == -c) touch = true;
   }
   if (touch && legal_for(e, x, y, -c) && !is_hogu_edge(e, c, x, y)) return false;
@@ -137,13 +136,10 @@ bool eye_region_neighbour(GoEngine& e, int x, int y, int nx, int ny, EyeVisitLis
         return false;
     return true;
   }
-  find_dol_free_side_point(e, en, 2);
-  int ox = e.point_list.x[1], oy = e.point_list.y[1];
-  if (ox == x && oy == y) {
-    ox = e.point_list.x[2];
-    oy = e.point_list.y[2];
-  }
-  return make_gruop(e, ox, oy, visited, d);
+  int lx[2], ly[2];
+  two_liberties(e, en, lx, ly);
+  int k = lx[0] == x && ly[0] == y ? 1 : 0;
+  return make_gruop(e, lx[k], ly[k], visited, d);
 }
 
 bool eye_point_diagonals_ok(GoEngine& e, int x, int y, int d) {
@@ -193,7 +189,7 @@ bool bad_eye_diagonal(GoEngine& e, int px, int py, int d, int* mark) {
 }
 
 int kill(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) {
+  if (!valid_dol(d)) {
     debug_trace("error in kill after face");
     return 4;
   }
@@ -260,7 +256,7 @@ int kill_point_cost(GoEngine& e, int d, int x, int y, KillChargedList& list) {
 }
 
 int ladder_scan(GoEngine& e, int d, int* x, int* y) {
-  if (!valid_dol_id(d) || e.dol_stones[d] == 0) return 0;
+  if (!valid_dol(d) || e.dol_stones[d] == 0) return 0;
   if (e.dol_face[d] != 2 || e.dol_dansu[d][0] != 0) return 0;
   int c = e.color_of_dol[d];
   bool seen = false;
@@ -273,7 +269,7 @@ int ladder_scan(GoEngine& e, int d, int* x, int* y) {
       int ax = sx + s.ax, ay = sy + s.ay;
       if (e.pan[px][py] != 0 || e.pan[ax][ay] != 0) continue;
       int bx = ax - s.ex, by = ay - s.ey;
-      if (!(e.pan[bx][by] == -c && face_at(e, bx, by) >= 3)) continue;
+      if (!(e.pan[bx][by] == -c && libs_at(e, bx, by) >= 3)) continue;
       if (count_safe_neighbours(e, px, py, c) >= 2) continue;
       *x = px;
       *y = py;

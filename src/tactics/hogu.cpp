@@ -29,7 +29,7 @@ struct HoguScan {
 HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
   HoguScan s;
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
     int v = e.pan[nx][ny];
     if (v == 0) continue;
     int d = e.dol_pan[nx][ny];
@@ -47,23 +47,15 @@ HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
   return s;
 }
 
+// The liberties of chain d.
 int face(const GoEngine& e, int d) { return e.dol_face[d]; }
-
-// The two liberties of chain d, in listing order.
-void two_faces(GoEngine& e, int d, int* x1, int* y1, int* x2, int* y2) {
-  find_dol_free_side_point(e, d, 2);
-  *x1 = e.point_list.x[1];
-  *y1 = e.point_list.y[1];
-  *x2 = e.point_list.x[2];
-  *y2 = e.point_list.y[2];
-}
 
 // Does the enemy chain d have exactly two liberties next to each other?
 bool two_faces_adjacent(GoEngine& e, int d) {
   if (face(e, d) != 2) return false;
-  int x1, y1, x2, y2;
-  two_faces(e, d, &x1, &y1, &x2, &y2);
-  return orthogonal_neighbours(x1, y1, x2, y2);
+  int lx[2], ly[2];
+  two_liberties(e, d, lx, ly);
+  return orthogonal_neighbours(lx[0], ly[0], lx[1], ly[1]);
 }
 
 // The two-wall rule of the edge variants: two enemy neighbours of exactly two
@@ -94,22 +86,20 @@ bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
 // stones or edges" (the variants differ there), else 0 or 1.
 int edge_mouth_point(const GoEngine& e, int c, int x, int y) {
   int mx = 0, my = 0;
-  if (!first_empty_neighbour(e, x, y, &mx, &my)) return 0;
-  static constexpr int kMouthDx[4] = {1, -1, 0, 0};
-  static constexpr int kMouthDy[4] = {0, 0, 1, -1};
+  if (!first_empty_neighbour(e, x, y, kJoinX, kJoinY, &mx, &my)) return 0;
   int en = 0, ow = 0;
   for (int i = 0; i < 4; ++i) {
-    int qx = mx + kMouthDx[i], qy = my + kMouthDy[i];
+    int qx = mx + kSlotX[i], qy = my + kSlotY[i];
     int v = e.pan[qx][qy];
     if (v == 0) continue;
-    int f = face_at(e, qx, qy);
+    int f = libs_at(e, qx, qy);
     if (v == -c) {
       if (f == 1) return 1;
       ++en;
     } else {
       if (f >= 3) return 1;
       // The same direction from P holds an own wall.
-      bool wall_side = e.pan[x + kMouthDx[i]][y + kMouthDy[i]] == c;
+      bool wall_side = e.pan[x + kSlotX[i]][y + kSlotY[i]] == c;
       if (f == 1 || wall_side) ++ow;
     }
   }
@@ -131,7 +121,7 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
 
 // The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
 bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, true);
   switch (s.walls) {
     case 0:
@@ -177,12 +167,10 @@ bool hogu_line2_two_walls(GoEngine& e, int c, int x, int y, const HoguScan& s) {
   int w = face(e, s.w[1]) < face(e, s.w[0]) ? s.w[1] : s.w[0];
   if (face(e, w) > 3) return true;
   // Look ahead with an enemy stone marked on P (no chain update).
-  static constexpr int kDx[4] = {1, -1, 0, 0};
-  static constexpr int kDy[4] = {0, 0, 1, -1};
   bool result = true;
   e.pan[x][y] = -c;
   for (int i = 0; i < 4 && result; ++i) {
-    int nx = x + kDx[i], ny = y + kDy[i];
+    int nx = x + kSlotX[i], ny = y + kSlotY[i];
     if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_neighbour_test(e, nx, ny, w)) result = false;
   }
   e.pan[x][y] = 0;
@@ -191,7 +179,7 @@ bool hogu_line2_two_walls(GoEngine& e, int c, int x, int y, const HoguScan& s) {
 
 // Does (x, y) hold an enemy stone of a chain with three or more liberties?
 bool strong_enemy_at(const GoEngine& e, int c, int x, int y) {
-  return e.pan[x][y] == -c && face_at(e, x, y) >= 3;
+  return e.pan[x][y] == -c && libs_at(e, x, y) >= 3;
 }
 
 // A pincer of is_hogu_point: strong enemy stones on (ax, ay) and, when
@@ -218,9 +206,11 @@ bool hogu_point_pincers(const GoEngine& e, int c, int x, int y) {
 
 // The shared body of is_hogu_point (nb = false) and is_hogu_point_nb.
 bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
+  // A point off the board has no neighbours inside the board table.
+  if (!on_board(x, y)) return false;
   int v = e.pan[x][y];
-  if (v == -c) return face_at(e, x, y) < 2;
-  if (v == c) return face_at(e, x, y) >= 3;
+  if (v == -c) return libs_at(e, x, y) < 2;
+  if (v == c) return libs_at(e, x, y) >= 3;
   HoguScan s = scan_hogu(e, c, x, y, false);
   switch (s.walls) {
     case 0:
@@ -257,8 +247,8 @@ int strong4(const GoEngine& e, int c, int x, int y) {
 // No orthogonal neighbour holds an enemy chain of three or more liberties.
 bool safe_neighbour_rule(const GoEngine& e, int c, int x, int y) {
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
-    if (e.pan[nx][ny] == -c && face_at(e, nx, ny) >= 3) return false;
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] == -c && libs_at(e, nx, ny) >= 3) return false;
   }
   return true;
 }
@@ -271,11 +261,13 @@ struct SideShape {
   int d1x, d1y, d2x, d2y;  // outward diagonals
 };
 
+// The side shape of a point on the line x = 2 or x = 18.
 SideShape x_side(int x, int y) {
   int in = x == 2 ? 3 : 17, out = x == 2 ? 1 : 19;
   return {in, y, out, y, x, y + 1, x, y - 1, out, y + 1, out, y - 1};
 }
 
+// The side shape of a point on the line y = 2 or y = 18.
 SideShape y_side(int x, int y) {
   int in = y == 2 ? 3 : 17, out = y == 2 ? 1 : 19;
   return {x, in, x, out, x + 1, y, x - 1, y, x + 1, out, x - 1, out};
@@ -319,8 +311,8 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
 bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
   bool ht = false, ho = false;
   for (int i = 0; i < 4; ++i) {
-    int v = e.dol_pan[x + kScanDx[i]][y + kScanDy[i]];
-    if (e.pan[x + kScanDx[i]][y + kScanDy[i]] == 0) continue;
+    int v = e.dol_pan[x + kJoinX[i]][y + kJoinY[i]];
+    if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == 0) continue;
     ht = ht || v == t;
     ho = ho || v == o;
   }
@@ -352,7 +344,7 @@ bool is_hogu_edge(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c
 bool is_hogu_edge2(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, true); }
 
 bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, false);
   switch (s.walls) {
     case 0:
@@ -380,7 +372,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
 }
 
 bool is_hogu(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, false);
   switch (s.walls) {
     case 0:
@@ -388,7 +380,7 @@ bool is_hogu(GoEngine& e, int c, int x, int y) {
     case 1: {
       if (!on_line1(x, y)) return false;
       for (int i = 0; i < 4; ++i) {
-        int nx = x + kScanDx[i], ny = y + kScanDy[i];
+        int nx = x + kJoinX[i], ny = y + kJoinY[i];
         if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_edge_neighbour_test(e, nx, ny, c))
           return false;
       }
@@ -415,10 +407,8 @@ bool is_hogu(GoEngine& e, int c, int x, int y) {
       }
       if (s.ne == 1) return face(e, s.en[0]) <= 2;
       if (s.ne >= 2) return true;
-      static constexpr int kDx[4] = {0, 0, 1, -1};
-      static constexpr int kDy[4] = {1, -1, 0, 0};
       for (int i = 0; i < 4; ++i) {
-        int nx = x + kDx[i], ny = y + kDy[i];
+        int nx = x + kStepX[i], ny = y + kStepY[i];
         if (on_board(nx, ny) && e.pan[nx][ny] == 0 && hogu_open_side_test(e, nx, ny, c))
           return false;
       }
@@ -437,7 +427,7 @@ bool is_hogu(GoEngine& e, int c, int x, int y) {
 bool hogu_edge_neighbour_test(GoEngine& e, int x, int y, int c) {
   int en = 0, m = 0;
   for (int i = 0; i < 4; ++i) {
-    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int qx = x + kJoinX[i], qy = y + kJoinY[i];
     int v = e.pan[qx][qy];
     if (v == -c) {
       int d = e.dol_pan[qx][qy];
@@ -445,7 +435,7 @@ bool hogu_edge_neighbour_test(GoEngine& e, int x, int y, int c) {
       if (e.dol_stones[d] >= 2) return false;
       ++en;
     } else if (v == c) {
-      if (face_at(e, qx, qy) > m) m = face_at(e, qx, qy);
+      if (libs_at(e, qx, qy) > m) m = libs_at(e, qx, qy);
     } else if (on_board(qx, qy)) {
       ++en;
     }
@@ -460,12 +450,12 @@ bool hogu_open_side_test(GoEngine& e, int x, int y, int c) {
   static constexpr int kCode[4] = {1, -1, 2, -2};
   int a = 0, b = 0, dsum = 0;
   for (int i = 0; i < 4; ++i) {
-    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int qx = x + kJoinX[i], qy = y + kJoinY[i];
     int v = e.pan[qx][qy];
-    if (!on_board(qx, qy) || (v == -c && face_at(e, qx, qy) >= 3)) {
+    if (!on_board(qx, qy) || (v == -c && libs_at(e, qx, qy) >= 3)) {
       ++a;
       dsum += kCode[i];
-    } else if (v == c && face_at(e, qx, qy) <= 2) {
+    } else if (v == c && libs_at(e, qx, qy) <= 2) {
       ++b;
     }
   }
@@ -478,7 +468,7 @@ bool hogu_neighbour_test(GoEngine& e, int x, int y, int w) {
   int wc = e.color_of_dol[w];
   if (e.dol_face[w] == 3) {
     for (int i = 0; i < 4; ++i) {
-      int qx = x + kScanDx[i], qy = y + kScanDy[i];
+      int qx = x + kJoinX[i], qy = y + kJoinY[i];
       int v = e.pan[qx][qy];
       if (v == 0) return false;
       if (v == wc && e.dol_pan[qx][qy] != w) return false;
@@ -487,7 +477,7 @@ bool hogu_neighbour_test(GoEngine& e, int x, int y, int w) {
   }
   int empty = 0;
   for (int i = 0; i < 4; ++i) {
-    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int qx = x + kJoinX[i], qy = y + kJoinY[i];
     int v = e.pan[qx][qy];
     if (v == wc && e.dol_pan[qx][qy] != w) return false;
     if (v == 0) ++empty;
@@ -495,15 +485,12 @@ bool hogu_neighbour_test(GoEngine& e, int x, int y, int w) {
   return empty < 2;
 }
 
-bool is_hogu_point(GoEngine& e, int c, int x, int y) {
-  if (!on_board(x, y)) return false;
-  return hogu_point_rule(e, c, x, y, false);
-}
+bool is_hogu_point(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, false); }
 
 bool is_hogu_point_nb(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, true); }
 
 bool is_safe_point(GoEngine& e, int c, int x, int y) {
-  if (e.pan[x][y] != 0) return false;
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   int s = strong4(e, c, x, y);
   if (in_centre(x, y)) return s >= 3 && safe_neighbour_rule(e, c, x, y);
   bool line2 = x == 2 || x == 18 || y == 2 || y == 18;
@@ -511,8 +498,8 @@ bool is_safe_point(GoEngine& e, int c, int x, int y) {
   if (s >= 3) return safe_neighbour_rule(e, c, x, y);
   if (s < 2) return false;
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
-    if (e.pan[nx][ny] == c && face_at(e, nx, ny) < 3) return false;
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] == c && libs_at(e, nx, ny) < 3) return false;
   }
   return safe_point_shapes(e, c, x, y);
 }
@@ -534,7 +521,7 @@ void collect_hogu_liberties(GoEngine& e, int d) {
 
 bool is_next_to_hogu_liberty(GoEngine& e, int x, int y) {
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (!on_board(nx, ny) || e.pan[nx][ny] != 0) continue;
     for (int k = 1; k <= e.hogu_liberty_count; ++k)
       if (e.hogu_liberty_x[k] == nx && e.hogu_liberty_y[k] == ny) return true;
@@ -558,13 +545,13 @@ void add_hogu_linked_dols(GoEngine& e, int x, int y, int d) {
   int c = e.color_of_dol[d];
   if (is_hogu_edge(e, c, x, y)) {
     for (int i = 0; i < 4; ++i) {
-      int nx = x + kScanDx[i], ny = y + kScanDy[i];
+      int nx = x + kJoinX[i], ny = y + kJoinY[i];
       if (e.pan[nx][ny] == c && e.dol_pan[nx][ny] != d) add_found_id(e, e.dol_pan[nx][ny]);
     }
     return;
   }
   for (int i = 0; i < 4; ++i) {
-    int dx = kScanDx[i], dy = kScanDy[i];
+    int dx = kJoinX[i], dy = kJoinY[i];
     if (e.pan[x + dx][y + dy] != c || e.dol_pan[x + dx][y + dy] != d) continue;
     // The two neighbours of (x, y) across the line of the step.
     const int side[2][2] = {{dy, dx}, {-dy, -dx}};

@@ -6,8 +6,8 @@
 
 namespace tavik {
 
-// Point tests for colour c at (x, y). Unless stated, the point must be empty
-// and on the board.
+// Point tests for colour c at (x, y). Unless stated, the point must be empty;
+// a point off the board is never a tiger's mouth (nor a safe point).
 
 // Is (x, y) a tiger's mouth of c, the board edge counting as a wall?
 bool is_hogu_edge(GoEngine& e, int c, int x, int y);
@@ -20,7 +20,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y);
 // Is (x, y) a point c can count as its own: a tiger's mouth, an enemy stone in
 // atari or an own stone of a strong chain? False off the board.
 bool is_hogu_point(GoEngine& e, int c, int x, int y);
-// is_hogu_point without the board-range test, stricter for two walls.
+// is_hogu_point, stricter for two walls.
 bool is_hogu_point_nb(GoEngine& e, int c, int x, int y);
 // Can c play (x, y) safely, judged by the strong stones around it?
 bool is_safe_point(GoEngine& e, int c, int x, int y);

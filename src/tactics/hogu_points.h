@@ -3,14 +3,9 @@
 
 #include "board/core.h"
 #include "board/engine.h"
+#include "board/points.h"
 
 namespace tavik {
-
-// Is (x, y) on the 19x19 board?
-inline bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-
-// Is d an index of the per-chain tables?
-inline bool valid_dol_id(int d) { return d >= 0 && d < kDolCap; }
 
 // How many coordinates of (x, y) lie on the first line (0, 1 or 2)?
 inline int edge_count(int x, int y) { return (x == 1 || x == 19) + (y == 1 || y == 19); }
@@ -21,8 +16,8 @@ inline bool in_centre(int x, int y) { return x >= 3 && x <= 17 && y >= 3 && y <=
 // Is (x, y) on the first line?
 inline bool on_line1(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
 
-// Liberties of the chain on (x, y); the border and empty points give chain 0.
-inline int face_at(const GoEngine& e, int x, int y) { return e.dol_face[e.dol_pan[x][y]]; }
+// May a stone of colour be played at (x, y) (on the board, empty, no suicide)?
+inline bool legal_for(GoEngine& e, int x, int y, int colour) { return !is_illegal_point(e, x, y, colour); }
 
 // Are (x1, y1) and (x2, y2) orthogonal neighbours?
 inline bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
@@ -30,16 +25,12 @@ inline bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
   return (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
 }
 
-// The four steps to the neighbours in the scan order of the tiger's-mouth
-// tests: (x-1,y), (x+1,y), (x,y-1), (x,y+1).
-inline constexpr int kScanDx[4] = {-1, 1, 0, 0};
-inline constexpr int kScanDy[4] = {0, 0, -1, 1};
-
-// The first empty on-board neighbour of (x, y) in the scan order; false
-// when there is none.
-inline bool first_empty_neighbour(const GoEngine& e, int x, int y, int* nx, int* ny) {
+// The first empty on-board neighbour of (x, y) in the order of the steps
+// (dx[i], dy[i]); false when there is none.
+inline bool first_empty_neighbour(const GoEngine& e, int x, int y, const int (&dx)[4], const int (&dy)[4],
+                                  int* nx, int* ny) {
   for (int i = 0; i < 4; ++i) {
-    int qx = x + kScanDx[i], qy = y + kScanDy[i];
+    int qx = x + dx[i], qy = y + dy[i];
     if (on_board(qx, qy) && e.pan[qx][qy] == 0) {
       *nx = qx;
       *ny = qy;
@@ -67,6 +58,28 @@ inline void copy_faces(GoEngine& e, int d, int limit, FaceCopy& out) {
     out.y[i] = e.point_list.y[i];
   }
   out.n = n;
+}
+
+// The two liberties of chain d in listing order; a liberty the chain does
+// not have is given as the off-board point (0, 0), where nothing is legal.
+inline void two_liberties(GoEngine& e, int d, int lx[2], int ly[2]) {
+  int n = find_dol_free_side_point(e, d, 2);
+  for (int i = 0; i < 2; ++i) {
+    lx[i] = i < n ? e.point_list.x[i + 1] : 0;
+    ly[i] = i < n ? e.point_list.y[i + 1] : 0;
+  }
+}
+
+// A copy of the found set, taken before later queries overwrite it (1-based).
+struct FoundCopy {
+  int n = 0;
+  int id[kFoundCap];
+};
+
+// Copies the found set into out.
+inline void copy_found(const GoEngine& e, FoundCopy& out) {
+  out.n = e.found_count < kFoundCap ? e.found_count : kFoundCap - 1;
+  for (int i = 1; i <= out.n; ++i) out.id[i] = e.found_list[i];
 }
 
 }  // namespace tavik

@@ -26,8 +26,6 @@ constexpr int kRetakeAnswer = kSlotAtariExtFirst;                // the enemy's 
 static_assert(kSlotTwoLibSurvivalFirst + 4 == kSlotTwoLibSurvivalLast);
 static_assert(kSlotAtariExtFirst + 3 == kSlotAtariExtLast);
 
-bool legal_for(GoEngine& e, int x, int y, int colour) { return !is_illegal_point(e, x, y, colour); }
-
 // Up to two points: the defender's answers to one attack.
 struct Answers {
   int n = 0;
@@ -52,15 +50,6 @@ bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
   a.x[a.n] = ox;
   a.y[a.n++] = oy;
   return true;
-}
-
-// The two liberties of chain d in listing order.
-void two_liberties(GoEngine& e, int d, int lx[2], int ly[2]) {
-  find_dol_free_side_point(e, d, 2);
-  for (int i = 0; i < 2; ++i) {
-    lx[i] = e.point_list.x[i + 1];
-    ly[i] = e.point_list.y[i + 1];
-  }
 }
 
 // Third attack of face2_alive: does an attack on one of d's two liberties
@@ -139,7 +128,7 @@ int wall_count(const GoEngine& e, int x, int y) {
 bool liberty_fillable(GoEngine& e, int d, int lx, int ly) {
   int c = e.color_of_dol[d];
   int ex = 0, ey = 0;
-  if (!first_empty_neighbour(e, lx, ly, &ex, &ey)) {
+  if (!first_empty_neighbour(e, lx, ly, kJoinX, kJoinY, &ex, &ey)) {
     debug_trace("error in rangr");
     return false;
   }
@@ -148,7 +137,7 @@ bool liberty_fillable(GoEngine& e, int d, int lx, int ly) {
   bool fillable = false;
   if (legal_for(e, ex, ey, -c)) {
     fmake_do(e, ex, ey, d, -c, kAttack1);
-    fillable = face_at(e, ex, ey) != 1 && e.dol_face[d] < 2 && e.dol_dansu[d][0] == 0;
+    fillable = libs_at(e, ex, ey) != 1 && e.dol_face[d] < 2 && e.dol_dansu[d][0] == 0;
     recover(e, ex, ey, kAttack1);
   }
   recover(e, lx, ly, kAttack3);
@@ -175,7 +164,7 @@ bool corner_liberty_helped(GoEngine& e, int d, int lx, int ly, int walls) {
 // The corner check of a two-liberty chain with diagonal liberties (x1, y1)
 // and (x2, y2), the attacker's stone on the corner point: does d live?
 bool corner_check_with_stone(GoEngine& e, int d, int x1, int y1, int x2, int y2, int cx, int cy) {
-  if (face_at(e, cx, cy) <= 2) return true;
+  if (libs_at(e, cx, cy) <= 2) return true;
   int w1 = wall_count(e, x1, y1), w2 = wall_count(e, x2, y2);
   if (corner_liberty_helped(e, d, x1, y1, w1)) return true;
   if (corner_liberty_helped(e, d, x2, y2, w2)) return true;
@@ -228,7 +217,7 @@ bool retake_catches(GoEngine& e, int en, int px, int py, int qx, int qy, int kee
 int neighbour_chains_with_faces(const GoEngine& e, int x, int y, int colour, int faces, int out[4]) {
   int n = 0;
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kScanDx[i], ny = y + kScanDy[i];
+    int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (e.pan[nx][ny] != colour) continue;
     int g = e.dol_pan[nx][ny];
     if (e.dol_face[g] != faces) continue;
@@ -245,17 +234,6 @@ bool atari_list_empty_or(const GoEngine& e, int en, int d) {
   return n == 0 || (n == 1 && e.dol_dansu[en][1] == d);
 }
 
-// A copy of the found set, taken before the reads overwrite it.
-struct FoundCopy {
-  int n = 0;
-  int id[kFoundCap];
-};
-
-void copy_found(const GoEngine& e, FoundCopy& out) {
-  out.n = e.found_count;
-  for (int i = 1; i <= out.n; ++i) out.id[i] = e.found_list[i];
-}
-
 // Defence candidates of face3, each point once (1-based).
 inline constexpr int kFace3CandCap = 100;  // entries 1..99
 struct PointSet {
@@ -264,6 +242,7 @@ struct PointSet {
   int y[kFace3CandCap];
 };
 
+// Appends a defence candidate unless it is there or the list is full.
 void add_candidate(PointSet& s, int x, int y) {
   for (int i = 1; i <= s.n; ++i)
     if (s.x[i] == x && s.y[i] == y) return;
@@ -337,7 +316,7 @@ bool pinched(const GoEngine& e, int en, int c) {
     int x = r->stone_x[s], y = r->stone_y[s];
     int k = on_line1(x, y) ? 1 : 0;
     for (const auto& p : kDiag)
-      if (e.pan[x + p[0]][y + p[1]] == c && face_at(e, x + p[0], y + p[1]) >= 3) ++k;
+      if (e.pan[x + p[0]][y + p[1]] == c && libs_at(e, x + p[0], y + p[1]) >= 3) ++k;
     if (k >= 2) return true;
   }
   return false;
@@ -346,7 +325,7 @@ bool pinched(const GoEngine& e, int en, int c) {
 }  // namespace
 
 bool face2_alive(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) {
+  if (!valid_dol(d)) {
     debug_trace("ERROR IN face2_alive");
     return false;
   }
@@ -363,7 +342,7 @@ bool face2_alive(GoEngine& e, int d) {
       return false;
   }
   int last = e.dolnumber;
-  if (valid_dol_id(last) && e.dol_stones[last] > 0) {
+  if (valid_dol(last) && e.dol_stones[last] > 0) {
     int sx = e.dol_ptr(last)->stone_x[1], sy = e.dol_ptr(last)->stone_y[1];
     if (on_board(sx, sy) && (e.pan[sx][sy] == 0 || e.dol_pan[sx][sy] == 0)) debug_trace("error");
   }
@@ -371,7 +350,7 @@ bool face2_alive(GoEngine& e, int d) {
 }
 
 bool Is_face2_alive(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) return false;
+  if (!valid_dol(d)) return false;
   if (e.dol_stones[d] == 0) debug_trace("ERROR in alive2");
   if (e.dol_face[d] != 2) {
     debug_trace(" ERROR IN INPUT Is_face2_alive");
@@ -400,7 +379,7 @@ bool Is_face2_alive(GoEngine& e, int d) {
 }
 
 bool face3(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) return false;
+  if (!valid_dol(d)) return false;
   int c = e.color_of_dol[d];
   FaceCopy libs;
   copy_faces(e, d, 3, libs);
@@ -415,7 +394,7 @@ bool face3(GoEngine& e, int d) {
 }
 
 bool face1_face(GoEngine& e, int d) {
-  if (!valid_dol_id(d)) {
+  if (!valid_dol(d)) {
     debug_trace("ERROR in face1_face");
     return false;
   }

@@ -19,7 +19,7 @@ int strongest_neighbour(const GoEngine& e, int c, int x, int y, int skip) {
   for (int i = 0; i < 4; ++i) {
     int nx = x + kDx[i], ny = y + kDy[i];
     if (e.pan[nx][ny] != c || e.dol_pan[nx][ny] == skip) continue;
-    if (face_at(e, nx, ny) > m) m = face_at(e, nx, ny);
+    if (libs_at(e, nx, ny) > m) m = libs_at(e, nx, ny);
   }
   return m;
 }
@@ -178,12 +178,11 @@ bool face3_hogu_safe(GoEngine& e, int d) {
 bool weak_enemy_neighbours_linked(GoEngine& e, int d, int excluded) {
   e.found_count = 0;
   dol_side_enemy_cross(e, d);
-  int n = e.found_count;
-  if (n == 0) return true;
-  int enemies[kFoundCap];
-  for (int i = 1; i <= n; ++i) enemies[i] = e.found_list[i];
-  for (int i = 1; i <= n; ++i) {
-    int en = enemies[i];
+  if (e.found_count == 0) return true;
+  FoundCopy enemies;
+  copy_found(e, enemies);
+  for (int i = 1; i <= enemies.n; ++i) {
+    int en = enemies.id[i];
     if (en == excluded || e.dol_face[en] != 2) continue;
     if (e.mal_ptr(e.mal_dol[en])->p_saf > 0.45) continue;
     dol_side_shared_face(e, en);

@@ -22,6 +22,7 @@ bool second_line(int x, int y) {
   return !first_line(x, y) && (x == 2 || x == 18 || y == 2 || y == 18);
 }
 
+// How many neighbours of (x, y) hold colour.
 int own_neighbours(const GoEngine& e, int x, int y, int colour) {
   return (e.pan[x - 1][y] == colour) + (e.pan[x + 1][y] == colour) + (e.pan[x][y - 1] == colour) +
          (e.pan[x][y + 1] == colour);
@@ -34,7 +35,7 @@ int route_value(GoEngine& e, int x, int y, int nx, int ny, int colour, int dol, 
     if (!try_extend_second(e, nx, ny, colour, dol, mode)) return 0;
     return is_hogu_simple(e, colour, nx, ny) ? 2 : 1;
   }
-  if (e.pan[nx][ny] != -colour || face_at(e, nx, ny) != 1) return 0;
+  if (e.pan[nx][ny] != -colour || libs_at(e, nx, ny) != 1) return 0;
   // An enemy chain in atari: a route when one side of the step stays open.
   int px = ny - y, py = nx - x;  // a step across the line from (x, y) to N
   for (int sgn = -1; sgn <= 1; sgn += 2) {
@@ -74,7 +75,7 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   int l0 = e.dol_face[dol];
   if (mode == 1) {
     for (int i = 0; i < 4; ++i) {
-      int nx = x + kScanDx[i], ny = y + kScanDy[i];
+      int nx = x + kJoinX[i], ny = y + kJoinY[i];
       if (e.pan[nx][ny] != colour) continue;
       int g = e.dol_pan[nx][ny];
       if (g != dol && e.dol_danger[g] == 1) return true;
@@ -88,7 +89,7 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   }
   if (is_illegal_point(e, x, y, colour)) return false;
   fmake_do(e, x, y, dol, colour, kExtensionSlot);
-  int l = face_at(e, x, y);
+  int l = libs_at(e, x, y);
   bool answer;
   if (l == l0) {
     answer = false;
@@ -113,7 +114,7 @@ bool try_extend_second(GoEngine& e, int x, int y, int colour, int dol, int mode)
   if (first_line(x, y)) return false;
   if (is_illegal_point(e, x, y, colour)) return false;
   fmake_do(e, x, y, dol, colour, kSecondExtension);
-  int l = face_at(e, x, y);
+  int l = libs_at(e, x, y);
   bool answer = false;
   if (l - l1 >= 1) {
     int bar = second_line(x, y) ? (mode == 1 ? 5 : 6) : (mode == 1 ? 4 : 5);
@@ -148,11 +149,9 @@ bool two_liberty_escape(GoEngine& e, int dol, int x1, int y1, int x2, int y2) {
 }
 
 void mark_adjacent_danger(GoEngine& e, int x, int y, int dol) {
-  static constexpr int kDx[4] = {1, -1, 0, 0};
-  static constexpr int kDy[4] = {0, 0, 1, -1};
   int c = e.color_of_dol[dol];
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kDx[i], ny = y + kDy[i];
+    int nx = x + kSlotX[i], ny = y + kSlotY[i];
     if (e.pan[nx][ny] != c) continue;
     int d2 = e.dol_pan[nx][ny];
     if (d2 == dol || e.dol_danger[d2] != 0) continue;
@@ -234,7 +233,7 @@ void set_all_dol_danger_flags(GoEngine& e, int dol) {
     }
     e.dol_danger[d] = danger;
   }
-  if (valid_dol_id(dol)) e.dol_danger[dol] = 2;
+  if (valid_dol(dol)) e.dol_danger[dol] = 2;
   auto undecided = [&](int d) {
     return d != dol && e.dol_weight[d] >= 1 && e.dol_stones[d] > 0 && e.dol_danger[d] == 0;
   };

@@ -24,7 +24,7 @@ TEST(Census, CountsWallsAndDistinctChains) {
       O X .
       O . .
   )", at(1, 1));
-  Census k = census(e, 1, 1, 2);  // occupied by white: the census looks around it
+  Census k = unchanged(e, [&] { return census(e, 1, 1, 2); });  // occupied by white: the census looks around it
   EXPECT_EQ(k.walls, 3 + 1);      // (1,1), (2,2), (1,3) and the edge
   ASSERT_EQ(k.n_own, 2);
   EXPECT_EQ(k.own[1], chain_at(e, 2, 2));  // (x+1,y) comes before (x,y-1)
@@ -43,14 +43,14 @@ TEST(BackAttack, SnapbackShapeInTheCorner) {
       X X O .
       O O . .
   )", at(1, 1));
-  EXPECT_TRUE(is_back_attack(e, 1, 1, 1)) << board_text(e);
+  EXPECT_TRUE(unchanged(e, [&] { return is_back_attack(e, 1, 1, 1); })) << board_text(e);
   // Three walls are never a snapback.
   GoEngine& open = position(R"(
       . . .
       X . O
       . X .
   )", at(9, 9));
-  EXPECT_FALSE(is_back_attack(open, 1, 10, 10));
+  EXPECT_FALSE(unchanged(open, [&] { return is_back_attack(open, 1, 10, 10); }));
 }
 
 TEST(BackAttack, ThreeEnemyWallsAndTheOpenSide) {
@@ -76,7 +76,7 @@ TEST(BackAttack, ThreeEnemyWallsAndTheOpenSide) {
       . . X X . .
       . . . . . .
   )", at(8, 8));
-  EXPECT_EQ(back_attack_at(loose, 1, 10, 10), 0) << board_text(loose);
+  EXPECT_EQ(unchanged(loose, [&] { return back_attack_at(loose, 1, 10, 10); }), 0) << board_text(loose);
 }
 
 TEST(BackAttack, HandPlacedStoneIsTakenBack) {
@@ -122,6 +122,7 @@ TEST(SingleStoneEscape, RecordsTheExtensionPointAsKillingMove) {
   ASSERT_EQ(r->kill_count, 1) << board_text(e);
   EXPECT_EQ(r->kill_x[1], 10);
   EXPECT_EQ(r->kill_y[1], 8);
+  // Apart from the killing move the engine is as it was.
   r->kill_count = r->kill_x[1] = r->kill_y[1] = 0;
   EXPECT_EQ(engine_diff(*before, e), "");
 }
@@ -150,7 +151,7 @@ TEST(FacingAliveEnemy, SafeEnemyStonesAtADistance) {
       . . X O
   )", at(9, 1));
   k.dol_status[chain_at(k, 12, 2)] = 4;
-  EXPECT_TRUE(facing_alive_enemy(k, 10, 1, 1));
+  EXPECT_TRUE(unchanged(k, [&] { return facing_alive_enemy(k, 10, 1, 1); }));
   k.dol_status[chain_at(k, 12, 2)] = 3;
   EXPECT_FALSE(facing_alive_enemy(k, 10, 1, 1));
   GoEngine& line = position("O . .", at(10, 10));

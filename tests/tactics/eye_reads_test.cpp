@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/core.h"
 #include "reading.h"
 
 namespace tavik::test {
@@ -28,15 +29,15 @@ TEST(AliveWithEye, ALibertyTheEnemyCanFillIsNoEye) {
 TEST(AliveWithEye, FourteenLibertiesNeedNoEyes) {
   GoEngine& open = position("X X X X X X", at(7, 10));
   EXPECT_EQ(open.dol_face[chain_at(open, 7, 10)], 14);
-  EXPECT_TRUE(alive_with_eye(open, chain_at(open, 7, 10)));
+  EXPECT_TRUE(unchanged(open, [&] { return alive_with_eye(open, chain_at(open, 7, 10)); }));
   GoEngine& touched = position("O X X X X X X", at(6, 10));
   EXPECT_EQ(touched.dol_face[chain_at(touched, 7, 10)], 13);
-  EXPECT_FALSE(alive_with_eye(touched, chain_at(touched, 7, 10)));
+  EXPECT_FALSE(unchanged(touched, [&] { return alive_with_eye(touched, chain_at(touched, 7, 10)); }));
   GoEngine& atari = position(R"(
       . O .
       O X O
   )", at(9, 9));
-  EXPECT_FALSE(alive_with_eye(atari, chain_at(atari, 10, 10)));
+  EXPECT_FALSE(unchanged(atari, [&] { return alive_with_eye(atari, chain_at(atari, 10, 10)); }));
 }
 
 TEST(AliveWithEye, AFullVisitedListTakesNoMorePoints) {
@@ -130,6 +131,7 @@ TEST(Kill, AFullChargedListChargesNoMore) {
   )");
   const int d = chain_at(e, 1, 2);
   ASSERT_EQ(e.dol_stones[d], 5 * 19 + 4 * 3);
+  ASSERT_GT(count_dol_side_enemy_cross(e, d), kKillChargedCap - 1);
   EXPECT_GE(unchanged(e, [&] { return kill(e, d); }), 4);
 }
 
@@ -186,7 +188,7 @@ TEST(LadderScan, NeedsTwoLibertiesAndNoEnemyInAtari) {
   )", at(9, 9));
   // Black (10,10) has two liberties but can capture white (11,10).
   ASSERT_EQ(atari.dol_dansu[chain_at(atari, 10, 10)][0], 1);
-  EXPECT_EQ(ladder_scan(atari, chain_at(atari, 10, 10), &x, &y), 0);
+  EXPECT_EQ(unchanged(atari, [&] { return ladder_scan(atari, chain_at(atari, 10, 10), &x, &y); }), 0);
 }
 
 TEST(PreReadShortDol, TheAttackerDoesNotReadAChainInAtari) {
@@ -196,7 +198,7 @@ TEST(PreReadShortDol, TheAttackerDoesNotReadAChainInAtari) {
       . O .
   )", at(9, 9));
   int x = -5, y = -5;
-  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y), 0);
+  EXPECT_EQ(unchanged(e, [&] { return pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y); }), 0);
   EXPECT_EQ(x, -5);
   EXPECT_EQ(y, -5);
 }
@@ -214,7 +216,8 @@ TEST(PreReadShortDol, TheDefenderExtendsIntoALadder) {
   EXPECT_EQ(y, 9);
   // With a friendly stone waiting on the path the ladder is broken.
   place(e, "X", at(13, 6));
-  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y), 1) << board_text(e);
+  EXPECT_EQ(unchanged(e, [&] { return pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y); }), 1)
+      << board_text(e);
 }
 
 TEST(PreReadShortDol, TwoLibertiesAreLaddersOnlyForTheAttacker) {
@@ -224,8 +227,8 @@ TEST(PreReadShortDol, TwoLibertiesAreLaddersOnlyForTheAttacker) {
       . O .
   )", at(9, 9));
   int x = 0, y = 0;
-  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y), 0);
-  EXPECT_EQ(pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y), 2);
+  EXPECT_EQ(unchanged(e, [&] { return pre_read_short_dol(e, chain_at(e, 10, 10), 1, &x, &y); }), 0);
+  EXPECT_EQ(unchanged(e, [&] { return pre_read_short_dol(e, chain_at(e, 10, 10), -1, &x, &y); }), 2);
 }
 
 }  // namespace

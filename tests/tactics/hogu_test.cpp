@@ -60,6 +60,8 @@ const HoguCase kHoguCases[] = {
         . O . O .
         . . O . .
      )", at(8, 1), at(10, 1), false, true, true, true, true, false},
+    // On the first line between two own stones, the mouth point open.
+    {"edge_mouth", ". X . X .", at(8, 1), at(10, 1), true, true, true, true, true, true},
     // The corner with two own stones: two edges and two walls.
     {"corner", R"(
         . X .
@@ -81,12 +83,12 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
   GoEngine& e = position(k.diagram, k.origin);
   const int x = k.p.x, y = k.p.y;
   SCOPED_TRACE(board_text(e));
-  EXPECT_EQ(is_hogu_edge(e, 1, x, y), k.edge);
-  EXPECT_EQ(is_hogu_edge2(e, 1, x, y), k.edge2);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu_edge(e, 1, x, y); }), k.edge);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu_edge2(e, 1, x, y); }), k.edge2);
   EXPECT_EQ(unchanged(e, [&] { return is_hogu(e, 1, x, y); }), k.hogu);
-  EXPECT_EQ(is_hogu_simple(e, 1, x, y), k.simple);
-  EXPECT_EQ(is_hogu_point(e, 1, x, y), k.point);
-  EXPECT_EQ(is_hogu_point_nb(e, 1, x, y), k.point_nb);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu_simple(e, 1, x, y); }), k.simple);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu_point(e, 1, x, y); }), k.point);
+  EXPECT_EQ(unchanged(e, [&] { return is_hogu_point_nb(e, 1, x, y); }), k.point_nb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases),
@@ -100,16 +102,46 @@ TEST(HoguPoint, OccupiedPointsAndTheBoardRange) {
       . . . .
   )", at(9, 9));
   // White chain (11,10)-(11,11) has 2 liberties, black (10,10)-(10,11) 4.
-  EXPECT_TRUE(is_hogu_point(e, 1, 10, 10));   // own chain of 3 or more liberties
-  EXPECT_FALSE(is_hogu_point(e, -1, 11, 10)); // own chain of 2 liberties
-  EXPECT_FALSE(is_hogu_point(e, 1, 11, 10));  // enemy chain not in atari
+  unchanged(e, [&] {
+    EXPECT_TRUE(is_hogu_point(e, 1, 10, 10));    // own chain of 3 or more liberties
+    EXPECT_FALSE(is_hogu_point(e, -1, 11, 10));  // own chain of 2 liberties
+    EXPECT_FALSE(is_hogu_point(e, 1, 11, 10));   // enemy chain not in atari
+    return 0;
+  });
   GoEngine& atari = position(R"(
       . X .
       X O X
   )", at(9, 9));
-  EXPECT_TRUE(is_hogu_point(atari, 1, 10, 10));  // enemy chain in atari
-  EXPECT_FALSE(is_hogu_point(atari, 1, 0, 5));
-  EXPECT_FALSE(is_hogu_point(atari, 1, 20, 5));
+  unchanged(atari, [&] {
+    EXPECT_TRUE(is_hogu_point(atari, 1, 10, 10));  // enemy chain in atari
+    EXPECT_FALSE(is_hogu_point(atari, 1, 0, 5));
+    EXPECT_FALSE(is_hogu_point(atari, 1, 20, 5));
+    return 0;
+  });
+}
+
+TEST(Hogu, PointsOffTheBoardAreNoTigersMouths) {
+  // A wall stone next to each border cell asked about: the tests answer
+  // from the board table alone and never read past it.
+  GoEngine& e = position(R"(
+      X . X
+      . . .
+      X . X
+  )", at(1, 1));
+  place(e, "X", at(19, 19));
+  for (At p : {at(0, 1), at(2, 0), at(20, 19), at(19, 20), at(0, 0), at(20, 20)}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    unchanged(e, [&] {
+      EXPECT_FALSE(is_hogu_edge(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_edge2(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_simple(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_point(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_hogu_point_nb(e, 1, p.x, p.y));
+      EXPECT_FALSE(is_safe_point(e, 1, p.x, p.y));
+      return 0;
+    });
+  }
 }
 
 TEST(HoguPoint, SecondLinePincerSpoilsAOneWallPoint) {
@@ -121,7 +153,7 @@ TEST(HoguPoint, SecondLinePincerSpoilsAOneWallPoint) {
       . X . .
   )";
   GoEngine& e = position(pincer, at(1, 7));
-  EXPECT_FALSE(is_hogu_point(e, 1, 2, 10)) << board_text(e);
+  EXPECT_FALSE(unchanged(e, [&] { return is_hogu_point(e, 1, 2, 10); })) << board_text(e);
   GoEngine& open = position(R"(
       . . . .
       . . . .
@@ -129,7 +161,7 @@ TEST(HoguPoint, SecondLinePincerSpoilsAOneWallPoint) {
       . . . .
       . X . .
   )", at(1, 7));
-  EXPECT_TRUE(is_hogu_point(open, 1, 2, 10)) << board_text(open);
+  EXPECT_TRUE(unchanged(open, [&] { return is_hogu_point(open, 1, 2, 10); })) << board_text(open);
 }
 
 TEST(Hogu, SecondLineLookAheadRestoresTheBoard) {
@@ -151,11 +183,15 @@ TEST(HoguLiberties, ListsTheLibertiesItsColourCanCount) {
       . . .
   )", at(9, 9));
   const int d = chain_at(e, 10, 9);
-  collect_hogu_liberties(e, d);
+  const std::vector<std::string> list = {"hogu_liberty_count", "hogu_liberty_x", "hogu_liberty_y"};
+  unchanged_but(e, list, [&] {
+    collect_hogu_liberties(e, d);
+    return 0;
+  });
   Points got;
   for (int i = 1; i <= e.hogu_liberty_count; ++i) got.emplace_back(e.hogu_liberty_x[i], e.hogu_liberty_y[i]);
   EXPECT_EQ(got, (Points{{10, 10}, {11, 9}, {9, 9}})) << points_text(e, got);
-  EXPECT_TRUE(is_next_to_hogu_liberty(e, 10, 11));
+  EXPECT_TRUE(unchanged(e, [&] { return is_next_to_hogu_liberty(e, 10, 11); }));
   EXPECT_FALSE(is_next_to_hogu_liberty(e, 14, 14));
 }
 
@@ -197,10 +233,10 @@ TEST(HoguBetween, ChainsJoinedByATigersMouth) {
       . . . . . .
   )", at(9, 9));
   const int a = chain_at(e, 9, 10), b = chain_at(e, 11, 10), far = chain_at(e, 14, 10);
-  EXPECT_TRUE(is_hogu_between(e, 10, 10, a, b));
+  EXPECT_TRUE(unchanged(e, [&] { return is_hogu_between(e, 10, 10, a, b); }));
   EXPECT_FALSE(is_hogu_between(e, 10, 10, a, far));
   EXPECT_EQ(unchanged(e, [&] { return hogu_connected(e, a, b); }), 1.0f);
-  EXPECT_EQ(hogu_connected_edge(e, b, a), 1.0f);
+  EXPECT_EQ(unchanged(e, [&] { return hogu_connected_edge(e, b, a); }), 1.0f);
   EXPECT_EQ(hogu_connected(e, b, far), 0.0f);
 
   e.found_count = 0;
@@ -216,7 +252,7 @@ TEST(SafePoint, StrongStonesAndTheNeighbourRule) {
       . . . O .
   )", at(8, 8));
   e.strong4_black[10][10] = 3;
-  EXPECT_TRUE(is_safe_point(e, 1, 10, 10));
+  EXPECT_TRUE(unchanged(e, [&] { return is_safe_point(e, 1, 10, 10); }));
   e.strong4_black[10][10] = 2;
   EXPECT_FALSE(is_safe_point(e, 1, 10, 10));
   // An enemy neighbour of 3 or more liberties spoils the point.
@@ -234,9 +270,29 @@ TEST(SafePoint, SecondLineBetweenTwoOwnStones) {
       . . . . .
   )", at(8, 1));
   e.strong4_black[10][2] = 2;
-  EXPECT_TRUE(is_safe_point(e, 1, 10, 2));
+  EXPECT_TRUE(unchanged(e, [&] { return is_safe_point(e, 1, 10, 2); }));
   e.strong4_white[10][3] = 2;  // the inward point is under enemy control
   EXPECT_FALSE(is_safe_point(e, 1, 10, 2));
+}
+
+TEST(SafePoint, SecondLineBelowAnInwardStone) {
+  // The own stone on the inward point makes the shape; a strong enemy stone
+  // on the first line outside spoils it.
+  const char* shape = R"(
+      . . .
+      . . .
+      . X .
+  )";
+  GoEngine& e = position(shape, at(9, 1));
+  e.strong4_black[10][2] = 2;
+  EXPECT_TRUE(unchanged(e, [&] { return is_safe_point(e, 1, 10, 2); })) << board_text(e);
+  GoEngine& outside = position(R"(
+      . O .
+      . . .
+      . X .
+  )", at(9, 1));
+  outside.strong4_black[10][2] = 2;
+  EXPECT_FALSE(unchanged(outside, [&] { return is_safe_point(outside, 1, 10, 2); })) << board_text(outside);
 }
 
 }  // namespace

@@ -73,11 +73,66 @@ TEST_P(Face2AliveTest, ReadsTheTwoLibertyPattern) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Face2Alive, AChainNumberPastTheTablesIsRefused) {
+TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
+  // Each read on a chain whose id lies far above the first few hundred ids
+  // answers as it does for the same chain with a small id.
+  struct Late {
+    const char* name;
+    const char* diagram;
+    At origin;
+    At chain;
+  };
+  const Late cases[] = {
+      {"two_liberties", kFace2Cases[0].diagram, kFace2Cases[0].origin, at(10, 10)},
+      {"in_atari", kFace2Cases[5].diagram, kFace2Cases[5].origin, at(10, 10)},
+      {"three_liberties", kFace2Cases[4].diagram, kFace2Cases[4].origin, at(10, 10)},
+      {"ko_stone", R"(
+          . X O .
+          X O . O
+          . X O .
+       )", at(5, 5), at(6, 6)},
+      {"two_eyes", R"(
+          X . X . X O
+          X X X X X O
+          O O O O O O
+       )", at(1, 1), at(1, 1)},
+  };
+  const int first_id = kDolCap - 60;
+  for (const Late& k : cases) {
+    SCOPED_TRACE(k.name);
+    GoEngine& early = position(k.diagram, k.origin);
+    auto late_engine = late_position(k.diagram, k.origin, first_id);
+    GoEngine& late = *late_engine;
+    const int d0 = chain_at(early, k.chain.x, k.chain.y), d = chain_at(late, k.chain.x, k.chain.y);
+    ASSERT_GE(d, first_id);
+    const int libs = late.dol_face[d];
+    if (libs == 1) EXPECT_EQ(unchanged(late, [&] { return face1_face(late, d); }), face1_face(early, d0));
+    if (libs == 2) {
+      EXPECT_EQ(unchanged(late, [&] { return face2_alive(late, d); }), face2_alive(early, d0));
+      EXPECT_EQ(unchanged(late, [&] { return Is_face2_alive(late, d); }), Is_face2_alive(early, d0));
+    }
+    if (libs == 3) EXPECT_EQ(unchanged(late, [&] { return face3(late, d); }), face3(early, d0));
+    EXPECT_EQ(unchanged(late, [&] { return kill(late, d); }), kill(early, d0));
+    EXPECT_EQ(unchanged(late, [&] { return alive_with_eye(late, d); }), alive_with_eye(early, d0));
+  }
+}
+
+TEST(ChainIds, AChainNumberPastTheTablesIsRefused) {
   GoEngine& e = position("X", at(10, 10));
-  EXPECT_FALSE(face2_alive(e, kDolCap));
-  EXPECT_FALSE(face1_face(e, kDolCap));
-  EXPECT_FALSE(face2_alive(e, -1));
+  for (int d : {kDolCap, kDolCap + 500, -1}) {
+    SCOPED_TRACE(d);
+    int x = 0, y = 0;
+    unchanged(e, [&] {
+      EXPECT_FALSE(face2_alive(e, d));
+      EXPECT_FALSE(Is_face2_alive(e, d));
+      EXPECT_FALSE(face3(e, d));
+      EXPECT_FALSE(face1_face(e, d));
+      EXPECT_FALSE(alive_with_eye(e, d));
+      EXPECT_EQ(kill(e, d), 4);
+      EXPECT_EQ(ladder_scan(e, d, &x, &y), 0);
+      return 0;
+    });
+  }
 }
 
 TEST(IsFace2Alive, TwoPlyRead) {
@@ -86,7 +141,7 @@ TEST(IsFace2Alive, TwoPlyRead) {
       O X O X
       . . X .
   )", at(9, 9));
-  EXPECT_TRUE(Is_face2_alive(atari, chain_at(atari, 10, 10)));
+  EXPECT_TRUE(unchanged(atari, [&] { return Is_face2_alive(atari, chain_at(atari, 10, 10)); }));
   GoEngine& open = position(kFace2Cases[0].diagram, kFace2Cases[0].origin);
   EXPECT_TRUE(unchanged(open, [&] { return Is_face2_alive(open, chain_at(open, 10, 10)); }));
   GoEngine& dead = position(kFace2Cases[1].diagram, kFace2Cases[1].origin);
@@ -155,7 +210,7 @@ TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
   EXPECT_TRUE(unchanged(e, [&] { return gondol3_at(e, 10, 9, d); })) << board_text(e);
   EXPECT_TRUE(unchanged(e, [&] { return gondol3(e, 12, 10, 10, 9, d, en); }));
   // Playing the far liberty first leaves black in atari.
-  EXPECT_FALSE(gondol3(e, 10, 9, 12, 10, d, en));
+  EXPECT_FALSE(unchanged(e, [&] { return gondol3(e, 10, 9, 12, 10, d, en); }));
   // Without the stone on (13,10) the extension gains two liberties.
   GoEngine& open = position(R"(
       . . X . .
@@ -203,10 +258,10 @@ TEST(EnemyNeighboursAlive, APinchedEdgeStoneIsNotRead) {
       X . . .
   )", at(1, 1));
   ASSERT_EQ(kill(pinched, chain_at(pinched, 1, 1)), 4);
-  EXPECT_TRUE(enemy_neighbours_alive(pinched, chain_at(pinched, 3, 1)));
+  EXPECT_TRUE(unchanged(pinched, [&] { return enemy_neighbours_alive(pinched, chain_at(pinched, 3, 1)); }));
   // Deep searches leave small chains alone.
   read.search_mode = 4;
-  EXPECT_TRUE(enemy_neighbours_alive(read, chain_at(read, 3, 1)));
+  EXPECT_TRUE(unchanged(read, [&] { return enemy_neighbours_alive(read, chain_at(read, 3, 1)); }));
 }
 
 }  // namespace

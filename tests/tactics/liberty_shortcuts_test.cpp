@@ -56,13 +56,13 @@ TEST(DolSafeByFaces, TwoLibertiesNeedTwoBackedMouths) {
   const int d = chain_at(e, 10, 10);
   ASSERT_EQ(e.dol_face[d], 2);
   e.cur_side = -1;
-  EXPECT_TRUE(dol_safe_by_faces(e, d));
+  EXPECT_TRUE(unchanged(e, [&] { return dol_safe_by_faces(e, d); }));
   GoEngine& one = position(kOneMouth, at(8, 6));
   one.cur_side = -1;
-  EXPECT_FALSE(dol_safe_by_faces(one, chain_at(one, 10, 10)));
+  EXPECT_FALSE(unchanged(one, [&] { return dol_safe_by_faces(one, chain_at(one, 10, 10)); }));
   // The owner to move: one backed mouth is enough.
   one.cur_side = 1;
-  EXPECT_TRUE(dol_safe_by_faces(one, chain_at(one, 10, 10)));
+  EXPECT_TRUE(unchanged(one, [&] { return dol_safe_by_faces(one, chain_at(one, 10, 10)); }));
 }
 
 TEST(DolSafeByFaces, TheChainItselfBacksItsMouth) {
@@ -70,13 +70,13 @@ TEST(DolSafeByFaces, TheChainItselfBacksItsMouth) {
   const int d = chain_at(e, 2, 2);
   ASSERT_EQ(e.dol_face[d], 4);
   e.cur_side = 1;  // s = 4 + 4
-  EXPECT_TRUE(dol_safe_by_faces(e, d));
+  EXPECT_TRUE(unchanged(e, [&] { return dol_safe_by_faces(e, d); }));
   e.cur_side = -1;  // 8 falls short of 9
-  EXPECT_FALSE(dol_safe_by_faces(e, d));
+  EXPECT_FALSE(unchanged(e, [&] { return dol_safe_by_faces(e, d); }));
   GoEngine& lone = position(". O X O", at(9, 10));
-  EXPECT_FALSE(dol_safe_by_faces(lone, chain_at(lone, 11, 10)));
+  EXPECT_FALSE(unchanged(lone, [&] { return dol_safe_by_faces(lone, chain_at(lone, 11, 10)); }));
   GoEngine& line = position("X X X", at(9, 10));
-  EXPECT_TRUE(dol_safe_by_faces(line, chain_at(line, 9, 10)));
+  EXPECT_TRUE(unchanged(line, [&] { return dol_safe_by_faces(line, chain_at(line, 9, 10)); }));
 }
 
 TEST(ProtectedFaceBonus, RaisesSafetyByTheSecondStrongestFriend) {
@@ -88,42 +88,42 @@ TEST(ProtectedFaceBonus, RaisesSafetyByTheSecondStrongestFriend) {
   EXPECT_EQ(unchanged(e, [&] { return protected_face_bonus(e, d, s); }), static_cast<float>(s + (1 - s) * 0.7));
   // Two liberties, or seven, leave the value as it is.
   GoEngine& two = position(kBackedMouths, at(8, 6));
-  EXPECT_EQ(protected_face_bonus(two, chain_at(two, 10, 10), s), s);
+  EXPECT_EQ(unchanged(two, [&] { return protected_face_bonus(two, chain_at(two, 10, 10), s); }), s);
   GoEngine& seven = position(R"(
       X X
       X .
   )", at(10, 10));
   ASSERT_EQ(seven.dol_face[chain_at(seven, 10, 10)], 7);
-  EXPECT_EQ(protected_face_bonus(seven, chain_at(seven, 10, 10), s), s);
+  EXPECT_EQ(unchanged(seven, [&] { return protected_face_bonus(seven, chain_at(seven, 10, 10), s); }), s);
   GoEngine& corner = position(kCornerChain, at(1, 1));
   EXPECT_EQ(unchanged(corner, [&] { return protected_face_bonus(corner, chain_at(corner, 2, 2), s); }), s);
 }
 
 TEST(Face2HoguSafe, TigersMouthLiberties) {
   GoEngine& both = position(kBackedMouths, at(8, 6));
-  EXPECT_TRUE(face2_hogu_safe(both, chain_at(both, 10, 10)));
+  EXPECT_TRUE(unchanged(both, [&] { return face2_hogu_safe(both, chain_at(both, 10, 10)); }));
   // One backed mouth, and the other liberty touches the chain alone.
   GoEngine& one = position(kOneMouth, at(8, 6));
-  EXPECT_TRUE(face2_hogu_safe(one, chain_at(one, 10, 10)));
+  EXPECT_TRUE(unchanged(one, [&] { return face2_hogu_safe(one, chain_at(one, 10, 10)); }));
   GoEngine& none = position(R"(
       . . .
       O X .
       . O .
   )", at(9, 9));
-  EXPECT_FALSE(face2_hogu_safe(none, chain_at(none, 10, 10)));
+  EXPECT_FALSE(unchanged(none, [&] { return face2_hogu_safe(none, chain_at(none, 10, 10)); }));
 }
 
 TEST(Face3HoguSafe, BackedMouthsAndLibertyCounts) {
   GoEngine& e = position(kThreeMouths, at(8, 6));
-  EXPECT_TRUE(face3_hogu_safe(e, chain_at(e, 10, 10)));
+  EXPECT_TRUE(unchanged(e, [&] { return face3_hogu_safe(e, chain_at(e, 10, 10)); }));
   GoEngine& open = position(R"(
       . . .
       O X .
       . . .
   )", at(9, 9));
-  EXPECT_FALSE(face3_hogu_safe(open, chain_at(open, 10, 10)));
+  EXPECT_FALSE(unchanged(open, [&] { return face3_hogu_safe(open, chain_at(open, 10, 10)); }));
   GoEngine& four = position("X", at(10, 10));
-  EXPECT_TRUE(face3_hogu_safe(four, chain_at(four, 10, 10)));
+  EXPECT_TRUE(unchanged(four, [&] { return face3_hogu_safe(four, chain_at(four, 10, 10)); }));
 }
 
 TEST(WeakEnemyNeighboursLinked, TwoLibertyEnemiesNeedFirmLinks) {
@@ -136,13 +136,13 @@ TEST(WeakEnemyNeighboursLinked, TwoLibertyEnemiesNeedFirmLinks) {
   e.mal_dol[en] = 1;
   e.mal_ptr(1)->p_saf = 0.45f;
   e.dol_ptr(en)->link[friend_dol] = 0.69f;
-  EXPECT_FALSE(weak_enemy_neighbours_linked(e, d, 0));
-  EXPECT_TRUE(weak_enemy_neighbours_linked(e, d, en));
+  EXPECT_FALSE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
+  EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, en); }));
   e.dol_ptr(en)->link[friend_dol] = 0.75f;
-  EXPECT_TRUE(weak_enemy_neighbours_linked(e, d, 0));
+  EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
   e.dol_ptr(en)->link[friend_dol] = 0.0f;
   e.mal_ptr(1)->p_saf = 0.46f;
-  EXPECT_TRUE(weak_enemy_neighbours_linked(e, d, 0));
+  EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
 }
 
 }  // namespace

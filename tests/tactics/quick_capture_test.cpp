@@ -41,7 +41,7 @@ TEST(TryEscapeAt, LineGateAndLibertyGain) {
 
 TEST(TryExtendSecond, FirstLineAndSuicideNeverCount) {
   GoEngine& e = position("X", at(10, 2));
-  EXPECT_FALSE(try_extend_second(e, 10, 1, 1, chain_at(e, 10, 2), 0));
+  EXPECT_FALSE(unchanged(e, [&] { return try_extend_second(e, 10, 1, 1, chain_at(e, 10, 2), 0); }));
   GoEngine& s = position(R"(
       . O .
       O . O
@@ -92,11 +92,17 @@ TEST(SetDolCaptureStatus, LostChainsAndEscapes) {
       O X . O
       . O O .
   )", at(9, 8));
-  set_dol_capture_status(dead, chain_at(dead, 10, 10));
+  unchanged_but(dead, {"dol_status", "dol_danger"}, [&] {
+    set_dol_capture_status(dead, chain_at(dead, 10, 10));
+    return 0;
+  });
   EXPECT_EQ(dead.dol_status[chain_at(dead, 10, 10)], 0);
   GoEngine& open = position("O X", at(9, 10));
   open.cur_side = -1;
-  set_dol_capture_status(open, chain_at(open, 10, 10));
+  unchanged_but(open, {"dol_status", "dol_danger"}, [&] {
+    set_dol_capture_status(open, chain_at(open, 10, 10));
+    return 0;
+  });
   EXPECT_EQ(open.dol_status[chain_at(open, 10, 10)], 2);
 }
 
