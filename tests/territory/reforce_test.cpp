@@ -95,6 +95,45 @@ TEST(FinalReForce, ReSpreadsTheChainsAroundEvenWhenHidden) {
   EXPECT_FLOAT_EQ(stone_force_record(e, 14, 10)->spread[9][11], before * (0.851f - 2 * step));
 }
 
+TEST(FinalReForce, TopsTheListUpToTwentyOneEntries) {
+  // A white chain of 38 stones touches the new black stone: its stones join
+  // the visible ones only while the list holds 20 entries or fewer, each once,
+  // and the new stone, listed with its own chain, is taken out again.
+  GoEngine& e = position(R"(
+      O O O O O O O O O O O O O O O O O O O
+      O O O O O O O O O O O O O O O O O O O
+  )", at(1, 9));
+  e.move_number = 40;
+  test::analyse_force(e);
+  e.cur_side = -1;
+  ASSERT_TRUE(play_move(e, 10, 11));
+  final_re_force(e, 10, 11, 1);
+  EXPECT_EQ(e.respread_count, 20);
+  for (int k = 1; k <= e.respread_count; ++k) {
+    EXPECT_FALSE(e.respread_x[k] == 10 && e.respread_y[k] == 11) << "the new stone itself";
+    for (int i = 1; i < k; ++i)
+      EXPECT_FALSE(e.respread_x[i] == e.respread_x[k] && e.respread_y[i] == e.respread_y[k])
+          << e.respread_x[k] << "," << e.respread_y[k] << " listed twice";
+  }
+}
+
+TEST(FinalReForce, RecordsTheStoneOfALateMove) {
+  GoEngine& e = position("X", at(4, 4));
+  test::analyse_force(e);
+  const auto before = test::copy_engine(e);
+  e.move_number = 699;
+  e.cur_side = 1;
+  ASSERT_TRUE(play_move(e, 16, 16));
+  ASSERT_EQ(e.move_pan[16][16], 700);
+  final_re_force(e, 16, 16, -1);
+  const MoveForceRecord* rec = e.move_rec_ptr(700);
+  EXPECT_LT(rec->spread[16][17], 0.0f);
+  EXPECT_LT(rec->applied[10][10], 0.0f);
+  EXPECT_FLOAT_EQ(e.white_force_sum[10][10], before->white_force_sum[10][10] + rec->applied[10][10]);
+  EXPECT_EQ(rec->spread[16][16], 0.0f);
+  EXPECT_EQ(e.force_map[16][16], 0.0f);
+}
+
 TEST(TempReForce, IsRepeatableAndLeavesTheSums) {
   GoEngine& e = fight();
   for (const auto& p : {at(7, 5), at(3, 3), at(10, 9)}) {
@@ -129,6 +168,36 @@ TEST(TempReForceDols, ChangesThePlanesUntilTheCallerRestores) {
     restore_force_backups(e);
     e.cur_side = before->cur_side;
     EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << "mode " << mode;
+  }
+}
+
+TEST(TempReForceDols, TrialProtocolGivesBackEveryPlaneAndRepeats) {
+  // Place, save the window, re-force, take back, restore both: every plane
+  // and force map as before, bit for bit; a second run gives the same planes.
+  GoEngine& e = fight();
+  for (const auto& p : {at(7, 5), at(3, 3), at(5, 6)}) {
+    for (int c : {1, -1}) {
+      auto before = test::copy_engine(e);
+      std::unique_ptr<GoEngine> first;
+      for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotMoveSafetyEval));
+        e.cur_side = c;
+        LocalIntBuffer s4b, s8b, s4w, s8w, s4, s8;
+        LocalFloatBuffer force, black_sum, white_sum;
+        save_local_maps(e, p.x, p.y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+        temp_re_force_dols(e, p.x, p.y, c, 0);
+        if (run == 0) {
+          first = test::copy_engine(e);
+        } else {
+          EXPECT_EQ(test::engine_diff(*first, e), "") << p.x << "," << p.y << " colour " << c;
+        }
+        recover(e, p.x, p.y, kSlotMoveSafetyEval);
+        restore_force_backups(e);
+        restore_local_maps(e, p.x, p.y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+        e.cur_side = before->cur_side;
+        EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << p.x << "," << p.y << " colour " << c;
+      }
+    }
   }
 }
 
@@ -179,6 +248,67 @@ TEST(ReForce2, OneStoneReSpreadsWhatItSees) {
     EXPECT_EQ(listed->respread_y[k], e.respread_y[k]);
   }
   recover(e, 9, 5, kSlotTrial);
+}
+
+TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
+  // Ten listed stones in a crowded board: the stones seen from the first and
+  // those near the others are far more than the list holds.
+  GoEngine& e = test::board(R"(
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+      . X O . X O . X O . X O . X O . X O .
+  )");
+  e.move_number = 240;
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+  const auto before = test::copy_engine(e);
+  int xs[11], ys[11], colours[11];
+  const int n = 10;
+  for (int i = 1; i <= n; ++i) {
+    xs[i] = 4 + 3 * ((i - 1) % 5);
+    ys[i] = i <= 5 ? 5 : 14;
+    colours[i] = 1;
+    ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1)) << xs[i] << "," << ys[i];
+  }
+  reforce2(e, xs, ys, colours, n);
+  EXPECT_EQ(e.respread_count, kRespreadCap - 1);
+  for (int i = n; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"point_list"}), "");
+}
+
+TEST(ReForce2, WorkedDeltas) {
+  // The listed stone has no recorded safety and adds nothing, so the board
+  // pass alone makes force_delta: one point whose force value would rise by
+  // 3, 2 or 1 with a weight of 100 (room counts 93, and 7).
+  const struct {
+    float old_value;
+    double want;
+  } cases[] = {{-3.0f, 28.5}, {-2.0f, 21.4}, {-1.0f, 11}};
+  for (const auto& c : cases) {
+    GoEngine& e = position("X", at(10, 10));
+    e.move_number = 100;
+    e.trial_count_black[1][10] = 93.0f;
+    e.force_map[1][10] = c.old_value;
+    int xs[] = {0, 10}, ys[] = {0, 10}, colours[] = {0, 1};
+    EXPECT_DOUBLE_EQ(reforce2_delta(e, xs, ys, colours, 1), c.want) << c.old_value;
+    EXPECT_EQ(e.force_delta, -100 * c.old_value);
+  }
 }
 
 TEST(ReForce2, DeltaIsBentAboveTwentyPoints) {
