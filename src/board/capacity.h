@@ -46,4 +46,7 @@ inline constexpr int kSearchMoveCap = 50;  // entries 1..49
 // Liberty gain list of a chain: one entry per liberty.
 inline constexpr int kFaceGainCap = 200;  // entries 1..199
 
+// Stones whose spreads interact with the stone being re-spread (1-based).
+inline constexpr int kRespreadCap = 71;  // entries 1..70
+
 }  // namespace tavik

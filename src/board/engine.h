@@ -227,8 +227,8 @@ struct GoEngine {
   int point_word1;
   int point_word2;
   int respread_count;
-  int respread_x[71];  // entries 1..70
-  int respread_y[71];
+  int respread_x[kRespreadCap];
+  int respread_y[kRespreadCap];
   int pattern_count;
   int face_threshold;
   int found_list[kFoundCap];

@@ -8,12 +8,6 @@
 
 namespace tavik {
 
-// Entries of the list of stones whose spreads interact with the stone being
-// spread (1-based, entries 1..kRespreadCap-1).
-inline constexpr int kRespreadCap = 71;
-static_assert(sizeof(GoEngine::respread_x) / sizeof(int) == kRespreadCap);
-static_assert(sizeof(GoEngine::respread_y) / sizeof(int) == kRespreadCap);
-
 // Stones collected around a stone and rings walked by every caller of the collector.
 inline constexpr int kRespreadStones = 15;
 inline constexpr int kRespreadRings = 18;
