@@ -13,9 +13,7 @@ void SetupDansu(GoEngine& e, int x, int y) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
     if (e.pan[nx][ny] == 0) continue;
     const int c = e.dol_pan[nx][ny];
-    bool again = false;
-    for (int k = 1; k <= n; ++k) again = again || seen[k] == c;
-    if (again) continue;
+    if (list_holds(seen, n, c)) continue;
     seen[++n] = c;
     if (e.dol_face[c] == 1) spread_dansu(e, c);
   }
@@ -77,8 +75,7 @@ void drop_dansu(GoEngine& e, int a) {
 void add_dansu(GoEngine& e, int owner, int a) {
   if (!valid_dol(owner)) return;
   int* list = e.dol_dansu[owner];
-  for (int i = 1; i <= list[0]; ++i)
-    if (list[i] == a) return;
+  if (list_holds(list, list[0], a)) return;
   if (list[0] >= kDansuCap) return;
   list[++list[0]] = a;
 }

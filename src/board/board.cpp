@@ -24,19 +24,16 @@ void append_stone(GoEngine& e, int d, int x, int y) {
   r->stone_y[k] = y;
 }
 
-// Whether chain id list[1..n] holds d.
-bool holds(const int list[], int n, int d) {
-  for (int i = 1; i <= n; ++i)
-    if (list[i] == d) return true;
-  return false;
-}
-
 }  // namespace
 
 bool opens_chain(const GoEngine& e, int x, int y, int colour) {
   for (int i = 0; i < 4; ++i)
     if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == colour) return false;
   return true;
+}
+
+bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
+  return opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1;
 }
 
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
@@ -143,7 +140,7 @@ void capture(GoEngine& e, int x, int y, int slot) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (e.pan[nx][ny] == 0) continue;
     const int c = e.dol_pan[nx][ny];
-    if (c == d || holds(handled, nh, c)) continue;
+    if (c == d || list_holds(handled, nh, c)) continue;
     handled[++nh] = c;
     if (--e.dol_face[c] != 0) continue;
     captured[++k] = c;
@@ -191,6 +188,17 @@ void capture(GoEngine& e, int x, int y, int slot) {
 
 namespace {
 
+// How many sides of (x,y) are closed: the edge, or a stone of colour whose
+// chain has two liberties or more.
+int closed_sides(const GoEngine& e, int x, int y, int colour) {
+  int closed = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (!on_board(nx, ny) || (e.pan[nx][ny] == colour && libs_at(e, nx, ny) >= 2)) ++closed;
+  }
+  return closed;
+}
+
 // Takes the chain of a suicide stone off the board again, with every trace of
 // it in the atari lists, and gives its enemy neighbours their liberties back.
 void undo_suicide(GoEngine& e, int d) {
@@ -218,8 +226,7 @@ bool play_move(GoEngine& e, int x, int y) {
     debug_trace("error in play_move: point (x=%d, y=%d)", x, y);
     return false;
   }
-  if (e.move_number >= kMoveCap - 1 ||
-      (stones::opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1)) {
+  if (e.move_number >= kMoveCap - 1 || stones::no_chain_id_left(e, x, y, colour)) {
     debug_trace("error in play_move: game tables full");
     return false;
   }
@@ -237,7 +244,7 @@ void make_dol(GoEngine& e, int x, int y, int keep) {
     debug_trace("error in make_dol: point (x=%d, y=%d)", x, y);
     return;
   }
-  if (stones::opens_chain(e, x, y, e.cur_side) && e.dolnumber >= kDolCap - 1) {
+  if (stones::no_chain_id_left(e, x, y, e.cur_side)) {
     debug_trace("error in make_dol: chain ids used up");
     return;
   }
@@ -270,8 +277,7 @@ void remove_dol(GoEngine& e, int d) {
 
 void add_recount_dol(GoEngine& e, int x, int y) {
   const int d = e.dol_pan[x][y];
-  for (int i = 1; i <= e.recount_count; ++i)
-    if (e.recount_list[i] == d) return;
+  if (list_holds(e.recount_list, e.recount_count, d)) return;
   // One entry stays free for the end mark of the slot's recount record.
   if (e.recount_count >= kRecountCap - 1) {
     debug_trace("recount list full");
@@ -321,13 +327,7 @@ bool is_pe_stone(GoEngine& e, int d) {
     }
   }
   if (lx == 0) return false;
-  const int c = e.color_of_dol[d];
-  int closed = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int nx = lx + kJoinX[i], ny = ly + kJoinY[i];
-    if (!on_board(nx, ny) || (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 2)) ++closed;
-  }
-  return closed == 3;
+  return closed_sides(e, lx, ly, e.color_of_dol[d]) == 3;
 }
 
 bool is_pe_stone_strong(GoEngine& e, int d) {
@@ -363,12 +363,7 @@ bool is_pe_point(GoEngine& e, int x, int y, int colour) {
     }
   }
   if (closed != 3) return false;
-  int sides = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int nx = px + kJoinX[i], ny = py + kJoinY[i];
-    if (!on_board(nx, ny) || (e.pan[nx][ny] == colour && libs_at(e, nx, ny) >= 2)) ++sides;
-  }
-  return sides == 3;
+  return closed_sides(e, px, py, colour) == 3;
 }
 
 }  // namespace tavik

@@ -7,9 +7,6 @@ namespace tavik {
 
 namespace {
 
-// Whether (x,y) is an empty playing point.
-bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
-
 // Adds (x,y) to the face list when it is an empty playing point.
 void add_if_empty(GoEngine& e, int x, int y) {
   if (empty_point(e, x, y)) add_face_point(e, x, y);
@@ -20,14 +17,6 @@ bool list_has(const int xs[], const int ys[], int x, int y) {
   for (int i = 1; i <= xs[0]; ++i)
     if (xs[i] == x && ys[i] == y) return true;
   return false;
-}
-
-// Calls f at each empty neighbour of (x,y) in the usual order.
-template <class F>
-void each_empty_neighbour(const GoEngine& e, int x, int y, F f) {
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (empty_point(e, nx, ny)) f(nx, ny);
-  });
 }
 
 // Lifts the enemy chains in atari around (x,y) off the board (board cells
@@ -67,22 +56,23 @@ void add_step_and_beside(GoEngine& e, int x, int y, int i) {
   }
 }
 
+// The extension areas of the empty neighbours of (x,y): above or below it
+// along y, left or right of it along x.
+void add_point_face_areas(GoEngine& e, int x, int y) {
+  each_empty_neighbour(e, x, y, [&](int nx, int ny) {
+    if (nx == x) {
+      add_face_area_y(e, nx, ny);
+    } else {
+      add_face_area_x(e, nx, ny);
+    }
+  });
+}
+
 }  // namespace
 
 // ---- liberties of a chain ----
 
-void add_face_point(GoEngine& e, int x, int y) {
-  FaceList& l = e.point_list;
-  for (int i = 1; i <= l.count; ++i)
-    if (l.x[i] == x && l.y[i] == y) return;
-  if (l.count >= kPointListCap - 1) {
-    debug_trace("face list full");
-    return;
-  }
-  ++l.count;
-  l.x[l.count] = x;
-  l.y[l.count] = y;
-}
+void add_face_point(GoEngine& e, int x, int y) { add_face_point_fast(e, x, y, e.point_list.count); }
 
 void add_point_unique(int xs[], int ys[], int x, int y) {
   if (list_has(xs, ys, x, y)) return;
@@ -172,8 +162,8 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   int n = 0;
   each_dol_stone(e, d, [&](int x, int y) {
     if (n >= maximum) return;
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (n < maximum && empty_point(e, nx, ny)) add_face_point_fast(e, nx, ny, n);
+    each_empty_neighbour(e, x, y, [&](int nx, int ny) {
+      if (n < maximum) add_face_point_fast(e, nx, ny, n);
     });
   });
   e.point_list.count = n;  // the count says how many entries are valid
@@ -305,16 +295,7 @@ void collect_dol_faces3(GoEngine& e, int d) {
 
 void collect_dol_face_areas(GoEngine& e, int d) {
   e.point_list.count = 0;
-  each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (!empty_point(e, nx, ny)) return;
-      if (nx == x) {
-        add_face_area_y(e, nx, ny);
-      } else {
-        add_face_area_x(e, nx, ny);
-      }
-    });
-  });
+  each_dol_stone(e, d, [&](int x, int y) { add_point_face_areas(e, x, y); });
 }
 
 void collect_dol_face_reach(GoEngine& e, int d) {
@@ -355,34 +336,21 @@ void collect_dol_faces_diag(GoEngine& e, int d) {
 void enemy_faces_except(GoEngine& e, int d, int n, const int excluded[]) {
   e.found_count = 0;
   dol_side_enemy_cross(e, d);
-  int enemies[kFoundCap];
-  const int count = e.found_count;
-  for (int i = 1; i <= count; ++i) enemies[i] = e.found_list[i];
-  for (int i = 1; i <= count; ++i) {
-    bool skip = false;
-    for (int k = 1; k <= n; ++k) skip = skip || excluded[k] == enemies[i];
-    if (!skip) collect_dol_faces(e, enemies[i]);
-  }
+  // Collecting liberties leaves the found set as it is.
+  for (int i = 1; i <= e.found_count; ++i)
+    if (!list_holds(excluded, n, e.found_list[i])) collect_dol_faces(e, e.found_list[i]);
 }
 
 void adjacent_enemy_dols_to_list(GoEngine& e, int d, int list[]) {
   if (!valid_dol(d)) return;
   const int c = -e.color_of_dol[d];
-  each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) { add_cell_dol_to_list(e, nx, ny, c, list); });
-  });
+  each_dol_stone(e, d, [&](int x, int y) { point_neighbour_dols_add(e, c, x, y, list); });
 }
 
 float area_safety_factor(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return 1.0f;
   e.point_list.count = 0;
-  each_empty_neighbour(e, x, y, [&](int nx, int ny) {
-    if (nx == x) {
-      add_face_area_y(e, nx, ny);
-    } else {
-      add_face_area_x(e, nx, ny);
-    }
-  });
+  add_point_face_areas(e, x, y);
   e.found_count = 0;
   for (int i = 1; i <= e.point_list.count; ++i)
     side_mal_cross(e, colour, e.point_list.x[i], e.point_list.y[i]);

@@ -9,6 +9,16 @@ namespace tavik {
 // Whether (x,y) is a playing point (1..19 both).
 inline bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
+// Whether (x,y) is an empty playing point.
+inline bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
+
+// Whether the 1-based id list list[1..n] holds id.
+inline bool list_holds(const int list[], int n, int id) {
+  for (int i = 1; i <= n; ++i)
+    if (list[i] == id) return true;
+  return false;
+}
+
 // Whether a chain id indexes the chain tables.
 inline bool valid_dol(int d) { return d >= 0 && d < kDolCap; }
 // Whether a group id indexes the group tables.
@@ -28,6 +38,14 @@ inline constexpr int kSlotY[4] = {0, 0, 1, -1};
 template <class F>
 inline void each_neighbour(int x, int y, F f) {
   for (int i = 0; i < 4; ++i) f(x + kStepX[i], y + kStepY[i]);
+}
+
+// Calls f(nx, ny) for the empty playing points among the four neighbours, in the usual query order.
+template <class F>
+inline void each_empty_neighbour(const GoEngine& e, int x, int y, F f) {
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (empty_point(e, nx, ny)) f(nx, ny);
+  });
 }
 
 // Calls f(x, y) for every stone of chain d in joining order.
@@ -58,21 +76,13 @@ inline void each_mal_stone(const GoEngine& e, int m, F f) {
 // (a liberty shared by two stones is visited twice).
 template <class F>
 inline void each_dol_liberty(const GoEngine& e, int d, F f) {
-  each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (on_board(nx, ny) && e.pan[nx][ny] == 0) f(nx, ny);
-    });
-  });
+  each_dol_stone(e, d, [&](int x, int y) { each_empty_neighbour(e, x, y, f); });
 }
 
 // The same for the stones of group m.
 template <class F>
 inline void each_mal_liberty(const GoEngine& e, int m, F f) {
-  each_mal_stone(e, m, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (on_board(nx, ny) && e.pan[nx][ny] == 0) f(nx, ny);
-    });
-  });
+  each_mal_stone(e, m, [&](int x, int y) { each_empty_neighbour(e, x, y, f); });
 }
 
 // The liberties of the chain on the stone at (x,y) (0 for an empty point).

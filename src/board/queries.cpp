@@ -63,7 +63,7 @@ void jump_at(GoEngine& e, int c, int x, int y, Expand expand) {
   each_neighbour(x, y, [&](int nx, int ny) {
     if (e.pan[nx][ny] == c) {
       add_if<Ids>(e, c, nx, ny);
-    } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+    } else if (empty_point(e, nx, ny)) {
       expand(e, c, nx, ny);
     }
   });
@@ -76,28 +76,26 @@ void square_at(GoEngine& e, int c, int x, int y) {
     for (int j = y - 1; j <= y + 1; ++j) add_if<Ids>(e, c, i, j);
 }
 
-// The "next to and at each liberty" scan: for each stone and each neighbour,
-// a stone of c adds its id, an empty on-board neighbour is expanded.
+// The "next to and at each liberty" scan: jump_at at every stone.
 template <IdMap Ids, class Each, class Expand>
 void touching_then_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
-  each_stone([&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (e.pan[nx][ny] == c) {
-        add_if<Ids>(e, c, nx, ny);
-      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
-        expand(e, c, nx, ny);
-      }
-    });
-  });
+  each_stone([&](int x, int y) { jump_at<Ids>(e, c, x, y, expand); });
 }
 
 // Expansion at each liberty only.
 template <class Each, class Expand>
 void at_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
   each_stone([&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) expand(e, c, nx, ny);
-    });
+    each_empty_neighbour(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
+  });
+}
+
+// Expansion at every stone of chain d and then at each of that stone's liberties.
+template <class Expand>
+void at_stones_and_liberties(GoEngine& e, int c, int d, Expand expand) {
+  each_dol_stone(e, d, [&](int x, int y) {
+    expand(e, c, x, y);
+    each_empty_neighbour(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
   });
 }
 
@@ -138,11 +136,7 @@ void remove_found_shift(GoEngine& e, int id) {
 }
 
 // Whether the found set holds the id.
-bool found_has(const GoEngine& e, int id) {
-  for (int i = 1; i <= e.found_count; ++i)
-    if (e.found_list[i] == id) return true;
-  return false;
-}
+bool found_has(const GoEngine& e, int id) { return list_holds(e.found_list, e.found_count, id); }
 
 // Whether (x,y) holds a stone of colour whose chain has at least 2 liberties.
 bool safe_stone(const GoEngine& e, int x, int y, int colour) {
@@ -171,8 +165,7 @@ void add_found_id(GoEngine& e, int id) {
 }
 
 void add_unique_to_list(int list[], int id) {
-  for (int i = 1; i <= list[0]; ++i)
-    if (list[i] == id) return;
+  if (list_holds(list, list[0], id)) return;
   if (list[0] >= kFoundCap - 1) {
     debug_trace("id list full");
     return;
@@ -277,7 +270,7 @@ void dol_side_enemy_libs(GoEngine& e, int d, int n) {
     each_neighbour(x, y, [&](int nx, int ny) {
       if (e.pan[nx][ny] == c) {
         if (libs_at(e, nx, ny) == n) add_if<kDols>(e, c, nx, ny);
-      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+      } else if (empty_point(e, nx, ny)) {
         side_dol_cross_libs(e, c, nx, ny, n);
       }
     });
@@ -393,23 +386,11 @@ void dol_side_own_mals_jump_diag(GoEngine& e, int d) {
 }
 
 void dol_area_own_mals_square(GoEngine& e, int d) {
-  const int c = own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) {
-    side_mal_square(e, c, x, y);
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) side_mal_square(e, c, nx, ny);
-    });
-  });
+  at_stones_and_liberties(e, own_of_dol(e, d), d, side_mal_square);
 }
 
 void dol_area_own_mals_jump_diag(GoEngine& e, int d) {
-  const int c = own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) {
-    side_mal_jump_diag(e, c, x, y);
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (e.pan[nx][ny] == 0 && on_board(nx, ny)) side_mal_jump_diag(e, c, nx, ny);
-    });
-  });
+  at_stones_and_liberties(e, own_of_dol(e, d), d, side_mal_jump_diag);
 }
 
 // ---- group wrappers ----
@@ -577,7 +558,7 @@ void dol_enemy_dols_to_list(GoEngine& e, int d, int list[]) {
     each_neighbour(x, y, [&](int nx, int ny) {
       if (e.pan[nx][ny] == c) {
         add_cell_dol_to_list(e, nx, ny, c, list);
-      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
+      } else if (empty_point(e, nx, ny)) {
         point_neighbour_dols_add(e, c, nx, ny, list);
       }
     });
@@ -632,12 +613,12 @@ void point_mals_square3(GoEngine& e, int x, int y, int c) {
 
 void point_mals_diag(GoEngine& e, int x, int y, int c) {
   e.found_count = 0;
-  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, side_mal_diag);
+  side_mal_jump_diag(e, c, x, y);
 }
 
 void point_mals_cross(GoEngine& e, int x, int y, int c) {
   e.found_count = 0;
-  jump_at<kMals>(e, query_colour(c, "could be error but not sure"), x, y, side_mal_cross);
+  side_mal_jump(e, c, x, y);
 }
 
 void point_mals_square5_to_list(GoEngine& e, int x, int y, int list[], int c) {
@@ -744,16 +725,18 @@ void max_near_dol_value(GoEngine& e, int d, const int list[], float table[]) {
   }
   // Chains opened by trial stones count 0.
   auto value = [&](int c) { return c > e.real_dolnumber ? 0.0f : table[c]; };
+  // The largest value of the chains ids[1..n], from v up.
+  auto largest = [&](float v, const int ids[], int n) {
+    for (int i = 1; i <= n; ++i) v = value(ids[i]) > v ? value(ids[i]) : v;
+    return v;
+  };
   const DolRecord* r = e.dol_ptr(d);
   const int c = own_of_dol(e, d);
   e.found_count = 0;
   if (list[0] > 0) {
     const int last = e.dol_stones[d];
     side_dol_jump_diag(e, c, r->stone_x[last], r->stone_y[last]);
-    float v = 0.0f;
-    for (int i = 1; i <= e.found_count; ++i) v = value(e.found_list[i]) > v ? value(e.found_list[i]) : v;
-    for (int i = 1; i <= list[0]; ++i) v = value(list[i]) > v ? value(list[i]) : v;
-    table[d] = v;
+    table[d] = largest(largest(0.0f, e.found_list, e.found_count), list, list[0]);
     return;
   }
   side_dol_jump_diag(e, c, r->stone_x[1], r->stone_y[1]);
@@ -761,9 +744,7 @@ void max_near_dol_value(GoEngine& e, int d, const int list[], float table[]) {
     table[d] = 1.0f;
     return;
   }
-  float v = 0.0f;
-  for (int i = 1; i <= e.found_count; ++i) v = value(e.found_list[i]) > v ? value(e.found_list[i]) : v;
-  table[d] = v;
+  table[d] = largest(0.0f, e.found_list, e.found_count);
 }
 
 bool own_dol_near(GoEngine& e, int a, int b) {

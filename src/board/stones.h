@@ -9,6 +9,8 @@ enum class Kind { kGame, kTrial };
 
 // Whether a stone of colour at (x,y) would open a chain of its own (no neighbour of its colour).
 bool opens_chain(const GoEngine& e, int x, int y, int colour);
+// Whether a stone of colour at (x,y) would open a chain and no chain id is left for it.
+bool no_chain_id_left(const GoEngine& e, int x, int y, int colour);
 // Puts a stone of colour on (x,y), joins its own neighbours, opens a chain
 // when it has none, and counts the liberties of the stone's chain.
 void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind);

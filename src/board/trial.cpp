@@ -11,6 +11,11 @@ namespace {
 // Whether a slot number names one of the save slots.
 bool valid_slot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
+// Copies an atari list, its count first and then its entries.
+void copy_atari_list(const int from[], int to[]) {
+  for (int i = 0; i <= from[0] && i <= kDansuCap; ++i) to[i] = from[i];
+}
+
 }  // namespace
 
 bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -24,7 +29,7 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     return false;
   }
   if (is_illegal_point(e, x, y, colour)) return false;
-  if (stones::opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1) {
+  if (stones::no_chain_id_left(e, x, y, colour)) {
     debug_trace("error in fmake_do: chain ids used up");
     return false;
   }
@@ -130,20 +135,14 @@ void restore(GoEngine& e, int x, int y, int slot) {
 
 void save_atari_lists(GoEngine& e, int slot) {
   SlotRecord* rec = e.slot_ptr(slot);
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    if (e.dol_stones[d] <= 0) continue;
-    const int n = e.dol_dansu[d][0];
-    for (int i = 0; i <= n && i <= kDansuCap; ++i) rec->atari_copy[d][i] = e.dol_dansu[d][i];
-  }
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) copy_atari_list(e.dol_dansu[d], rec->atari_copy[d]);
 }
 
 void restore_atari_lists(GoEngine& e, int slot) {
   const SlotRecord* rec = e.slot_ptr(slot);
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    if (e.dol_stones[d] <= 0) continue;
-    const int n = rec->atari_copy[d][0];
-    for (int i = 0; i <= n && i <= kDansuCap; ++i) e.dol_dansu[d][i] = rec->atari_copy[d][i];
-  }
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) copy_atari_list(rec->atari_copy[d], e.dol_dansu[d]);
 }
 
 namespace {
