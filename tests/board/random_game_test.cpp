@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "board/random_play.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
@@ -24,22 +25,12 @@ struct GameTally {
   int passes = 0;
 };
 
-// Whether the side to move (the opponent of cur_side) may play (x,y), asked
-// the way the game object asks it.
-bool engine_allows(GoEngine& e, int x, int y) {
-  const int colour = -e.cur_side;
-  if (is_illegal_point(e, x, y, colour)) return false;
-  e.cur_side = colour;
-  const bool ko = is_pe_forbidden(e, x, y);
-  e.cur_side = -colour;
-  return !ko;
-}
-
+// Whether (x,y) is an empty point whose neighbours on the board all hold colour.
 bool own_eye(const GoEngine& e, int x, int y, int colour) {
   if (e.pan[x][y] != 0) return false;
-  for (auto [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}})
-    if (nx >= 1 && nx <= 19 && ny >= 1 && ny <= 19 && e.pan[nx][ny] != colour) return false;
-  return true;
+  bool eye = true;
+  each_neighbour(x, y, [&](int nx, int ny) { eye = eye && (!on_board(nx, ny) || e.pan[nx][ny] == colour); });
+  return eye;
 }
 
 // Plays one random game of up to max_stones stones; every move is checked.
@@ -88,8 +79,8 @@ GameTally play_random_game(unsigned seed, int max_stones) {
         }
         if (taken == 1) {
           for (int i = 0; i < 4; ++i) {
-            const int nx = x + (i == 0) - (i == 1), ny = y + (i == 2) - (i == 3);
-            if (nx >= 1 && nx <= 19 && ny >= 1 && ny <= 19 && e->pan[nx][ny] == 0 && ref.board[nx][ny] == 0 &&
+            const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+            if (on_board(nx, ny) && e->pan[nx][ny] == 0 && ref.board[nx][ny] == 0 &&
                 e->move_pan[nx][ny] != 0)
               hot = {nx, ny};
           }

@@ -6,9 +6,21 @@
 #include <utility>
 #include <vector>
 
+#include "board/board.h"
 #include "board/engine.h"
 
 namespace tavik::test {
+
+// Whether the side to move (the opponent of cur_side) may play (x,y), asked
+// the way the game object asks it: not illegal, and no ko retake.
+inline bool engine_allows(GoEngine& e, int x, int y) {
+  const int colour = -e.cur_side;
+  if (is_illegal_point(e, x, y, colour)) return false;
+  e.cur_side = colour;
+  const bool ko = is_pe_forbidden(e, x, y);
+  e.cur_side = -colour;
+  return !ko;
+}
 
 class RandomPoints {
  public:

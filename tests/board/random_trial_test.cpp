@@ -22,12 +22,7 @@ namespace {
 void random_stones(GoEngine& e, RandomPoints& pick, int n) {
   for (int played = 0, tries = 0; played < n && tries < 50 * n; ++tries) {
     auto [x, y] = pick.next(e);
-    const int colour = -e.cur_side;
-    if (is_illegal_point(e, x, y, colour)) continue;
-    e.cur_side = colour;
-    const bool ko = is_pe_forbidden(e, x, y);
-    e.cur_side = -colour;
-    if (ko) continue;
+    if (!engine_allows(e, x, y)) continue;
     play_move(e, x, y);
     ++played;
   }

@@ -3,16 +3,12 @@
 #include <sstream>
 #include <vector>
 
+#include "board/points.h"
 #include "support/diagram.h"
 
 namespace tavik::test {
 
 namespace {
-
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-
-constexpr int kDx[4] = {0, 0, 1, -1};
-constexpr int kDy[4] = {1, -1, 0, 0};
 
 struct Checker {
   const GoEngine& e;
@@ -66,7 +62,7 @@ struct Checker {
           return fail();
         }
         for (int k = 0; k < 4; ++k) {
-          const int nx = x + kDx[k], ny = y + kDy[k];
+          const int nx = x + kStepX[k], ny = y + kStepY[k];
           if (e.pan[nx][ny] == c && e.dol_pan[nx][ny] != d) {
             fault << "neighbouring stones (" << x << "," << y << ") and (" << nx << "," << ny
                   << ") of one colour in chains " << d << " and " << e.dol_pan[nx][ny];
@@ -84,7 +80,7 @@ struct Checker {
     const DolRecord* r = e.dol_ptr(d);
     for (int k = 1; k <= e.dol_stones[d]; ++k) {
       for (int i = 0; i < 4; ++i) {
-        const int nx = r->stone_x[k] + kDx[i], ny = r->stone_y[k] + kDy[i];
+        const int nx = r->stone_x[k] + kStepX[i], ny = r->stone_y[k] + kStepY[i];
         if (on_board(nx, ny) && e.pan[nx][ny] == 0 && !seen[nx][ny]) {
           seen[nx][ny] = true;
           ++n;
@@ -135,7 +131,7 @@ struct Checker {
         const int x = stack_x[top], y = stack_y[top];
         ++count;
         for (int i = 0; i < 4; ++i) {
-          const int nx = x + kDx[i], ny = y + kDy[i];
+          const int nx = x + kStepX[i], ny = y + kStepY[i];
           if (on_board(nx, ny) && e.dol_pan[nx][ny] == d && !reached[nx][ny]) {
             reached[nx][ny] = true;
             stack_x[top] = nx;
@@ -162,7 +158,7 @@ struct Checker {
     const DolRecord* r = e.dol_ptr(d);
     for (int k = 1; k <= e.dol_stones[d]; ++k)
       for (int i = 0; i < 4; ++i) {
-        const int nx = r->stone_x[k] + kDx[i], ny = r->stone_y[k] + kDy[i];
+        const int nx = r->stone_x[k] + kStepX[i], ny = r->stone_y[k] + kStepY[i];
         if (on_board(nx, ny) && e.pan[nx][ny] == 0) return {nx, ny};
       }
     return {0, 0};
@@ -182,9 +178,9 @@ struct Checker {
     };
     const DolRecord* r = e.dol_ptr(a);
     for (int k = 1; k <= e.dol_stones[a]; ++k)
-      for (int i = 0; i < 4; ++i) add(r->stone_x[k] + kDx[i], r->stone_y[k] + kDy[i]);
+      for (int i = 0; i < 4; ++i) add(r->stone_x[k] + kStepX[i], r->stone_y[k] + kStepY[i]);
     auto [lx, ly] = liberty(a);
-    for (int i = 0; i < 4; ++i) add(lx + kDx[i], ly + kDy[i]);
+    for (int i = 0; i < 4; ++i) add(lx + kStepX[i], ly + kStepY[i]);
     return out;
   }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "board/board.h"
 
 namespace tavik::test {
@@ -76,6 +75,14 @@ std::string frame(size_t cell_width, const std::vector<std::string>& cells) {
 
 const char* stone_char(int c) { return c == 1 ? "X" : c == -1 ? "O" : "."; }
 
+// The board's cells for frame: X, O or '.'.
+std::vector<std::string> board_cells(const GoEngine& e) {
+  std::vector<std::string> cells;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) cells.push_back(stone_char(e.pan[x][y]));
+  return cells;
+}
+
 template <class Map>
 std::string numbers_text(const Map& m) {
   std::vector<std::string> cells;
@@ -131,21 +138,14 @@ void play_stone(GoEngine& e, int colour, int x, int y) {
   if (!play_move(e, x, y)) ADD_FAILURE() << "stone at (" << x << "," << y << ") refused\n" << board_text(e);
 }
 
-std::string board_text(const GoEngine& e) {
-  std::vector<std::string> cells;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) cells.push_back(stone_char(e.pan[x][y]));
-  return frame(3, cells);
-}
+std::string board_text(const GoEngine& e) { return frame(3, board_cells(e)); }
 
 std::string map_text(const int (&m)[21][21]) { return numbers_text(m); }
 
 std::string map_text(const int (&m)[20][20]) { return numbers_text(m); }
 
 std::string points_text(const GoEngine& e, const Points& points) {
-  std::vector<std::string> cells;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) cells.push_back(stone_char(e.pan[x][y]));
+  std::vector<std::string> cells = board_cells(e);
   for (auto [x, y] : points) {
     if (x < 1 || x > 19 || y < 1 || y > 19) continue;
     std::string& c = cells[(x - 1) * 19 + (y - 1)];

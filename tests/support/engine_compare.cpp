@@ -276,10 +276,7 @@ struct Differ {
 
   size_t live_ids() const { return static_cast<size_t>(std::clamp(a.dolnumber, 0, kDolCap - 1)) + 1; }
 
-  bool per_dol(const Region& r) {
-    const size_t n = opt.everything ? r.size / 4 : live_ids();
-    return cells(r.name, r.offset, 0, n, r.is_float, r.size / 4, r.size / 4);
-  }
+  bool per_dol(const Region& r) { return cells(r.name, r.offset, 0, live_ids(), r.is_float, r.size / 4, r.size / 4); }
 
   // A 1-based list with its count in front: the count and entries 1..count.
   bool counted(const std::string& name, size_t count_off, size_t list_off, size_t cap, bool is_float) {
@@ -291,7 +288,6 @@ struct Differ {
   }
 
   bool dansu(const Region& r) {
-    if (opt.everything) return plain(r);
     const size_t row = sizeof(a.dol_dansu[0]);
     for (size_t d = 0; d < live_ids(); ++d) {
       const std::string name = "dol_dansu[" + std::to_string(d) + "]";
@@ -301,12 +297,10 @@ struct Differ {
   }
 
   bool dol_pool(const Region& r) {
-    if (opt.everything) return records(r, sizeof(DolRecord), "dol_pool");
     const size_t ids = live_ids();
     for (size_t d = 0; d < ids; ++d) {
       const size_t base = r.offset + d * sizeof(DolRecord);
       const std::string rec = "dol_ptr(" + std::to_string(d) + ")->";
-      const DolRecord& ra = a.dol_pool[d];
 #define AT(f) (base + offsetof(DolRecord, f))
       if (!cells(rec + "link", AT(link), 0, ids, true, kDolCap, kDolCap)) return false;
       if (!cells(rec + "link_prev", AT(link_prev), 0, ids, true, kDolCap, kDolCap)) return false;
@@ -333,7 +327,6 @@ struct Differ {
       if (!cells(rec + "cut_mark", AT(cut_mark), 0, 1, false, 1, 1)) return false;
       if (!cells(rec + "status_cache", AT(status_cache), 0, 1, false, 1, 1)) return false;
 #undef AT
-      (void)ra;
     }
     return true;
   }
@@ -352,16 +345,26 @@ struct Differ {
     return true;
   }
 
+  // The record size of a record pool, 0 for any other field.
+  static size_t record_size(const Region& r) {
+    const std::string name = r.name;
+    if (name == "dol_pool") return sizeof(DolRecord);
+    if (name == "mal_pool") return sizeof(MalRecord);
+    if (name == "slot_pool") return sizeof(SlotRecord);
+    if (name == "move_rec_pool") return sizeof(MoveForceRecord);
+    return 0;
+  }
+
+  // The field whole: a pool record by record, anything else cell by cell.
+  bool whole(const Region& r) {
+    const size_t record = record_size(r);
+    return record != 0 ? records(r, record, r.name) : plain(r);
+  }
+
   bool region(const Region& r) {
     for (const std::string& s : opt.skip)
       if (s == r.name) return true;
-    if (opt.everything) {
-      if (r.kind == Kind::kDolPool) return records(r, sizeof(DolRecord), "dol_pool");
-      if (std::string(r.name) == "mal_pool") return records(r, sizeof(MalRecord), "mal_pool");
-      if (std::string(r.name) == "slot_pool") return records(r, sizeof(SlotRecord), "slot_pool");
-      if (std::string(r.name) == "move_rec_pool") return records(r, sizeof(MoveForceRecord), "move_rec_pool");
-      return plain(r);
-    }
+    if (opt.everything) return whole(r);
     switch (r.kind) {
       case Kind::kScratch:
         return true;
@@ -374,9 +377,7 @@ struct Differ {
       case Kind::kPlain:
         break;
     }
-    if (std::string(r.name) == "mal_pool") return records(r, sizeof(MalRecord), "mal_pool");
-    if (std::string(r.name) == "move_rec_pool") return records(r, sizeof(MoveForceRecord), "move_rec_pool");
-    return plain(r);
+    return whole(r);
   }
 
   // The bytes that no named field covers (fields added later, padding).
