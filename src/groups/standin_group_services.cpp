@@ -2,6 +2,7 @@
 // plays trial stones or runs the eye tests of the real readers yet.
 #include "groups/standin_group_services.h"
 
+#include "board/points.h"
 #include "board/queries.h"
 #include "tactics/hogu.h"
 
@@ -9,18 +10,13 @@ namespace tavik {
 
 namespace {
 
-// Whether (x,y) is a point of the board.
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-
 // True when one of the chain's stones has three or four neighbours of its colour.
-bool has_packed_stone(const GoEngine& e, int dol) {
+bool has_packed_stone(GoEngine& e, int dol) {
   const int c = e.color_of_dol[dol];
   const DolRecord* r = e.dol_ptr(dol);
   for (int i = 1; i <= e.dol_stones[dol]; ++i) {
-    const int x = r->stone_x[i], y = r->stone_y[i];
-    const int n = (e.pan[x - 1][y] == c) + (e.pan[x + 1][y] == c) + (e.pan[x][y - 1] == c) +
-                  (e.pan[x][y + 1] == c);
-    if (n >= 3) return true;
+    // The cross holds the stone itself and its neighbours of its colour.
+    if (count_colour_cross(e, r->stone_x[i], r->stone_y[i], c) - 1 >= 3) return true;
   }
   return false;
 }

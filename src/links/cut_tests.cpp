@@ -1,18 +1,12 @@
 #include "links/cut_tests.h"
 
+#include "board/points.h"
 #include "board/queries.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik {
 
 namespace {
-
-// Whether (x,y) is a point of the board.
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-// Whether a coordinate lies on the first line.
-bool on_first_line(int v) { return v == 1 || v == 19; }
-
-// Liberties of the chain on an occupied point.
-int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[e.dol_pan[x][y]]; }
 
 // The sixteen (stone, point) pairs around a point that the near tests look at:
 // the stone's offset, then the offset of the empty point tried next to it.
@@ -110,13 +104,12 @@ int cut_block(GoEngine& e, int x, int y, int dx, int dy, int c, int flag, int L,
 // The worst push or cut next to the stone (x,y), milder by one where the
 // answer would make an empty triangle.
 int stone_cut_risk_with(GoEngine& e, int x, int y, int c, int flag) {
-  if (!on_board(x, y) || e.pan[x][y] == 0 || on_first_line(x) || on_first_line(y)) return 0;
-  const int qx[4] = {x + 1, x - 1, x, x};  // east, west, south, north
-  const int qy[4] = {y, y, y + 1, y - 1};
+  if (!on_board(x, y) || e.pan[x][y] == 0 || on_line1(x, y)) return 0;
   int best = 0;
-  for (int i = 0; i < 4; ++i) {
-    int r = cut_point_test(e, x, y, qx[i], qy[i], c, flag);
-    if (r >= 1 && count_empty_triangles(e, qx[i], qy[i], c) >= 1) --r;
+  for (int i = 0; i < 4; ++i) {  // east, west, south, north
+    const int qx = x + kSlotX[i], qy = y + kSlotY[i];
+    int r = cut_point_test(e, x, y, qx, qy, c, flag);
+    if (r >= 1 && count_empty_triangles(e, qx, qy, c) >= 1) --r;
     if (r == 2) return 2;
     if (r > best) best = r;
   }
@@ -129,7 +122,7 @@ int stone_cut_risk_with(GoEngine& e, int x, int y, int c, int flag) {
 // stone (x,y) of the side being cut, c.
 int cut_point_test(GoEngine& e, int x, int y, int x2, int y2, int c, int flag) {
   if (!on_board(x, y) || !on_board(x2, y2) || e.pan[x][y] == 0) return 0;
-  if (on_first_line(x) || on_first_line(y) || on_first_line(x2) || on_first_line(y2)) return 0;
+  if (on_line1(x, y) || on_line1(x2, y2)) return 0;
   const int dol = e.dol_pan[x][y];
   const int L = e.dol_face[dol];
   if (L == 1) return 0;
@@ -147,9 +140,8 @@ int cut_point_test(GoEngine& e, int x, int y, int x2, int y2, int c, int flag) {
 
   const bool weak = L <= 2 && e.hogu_face[dol] <= 2;
   if (e.pan[x2][y2] != 0) return 0;
-  const int dx = x2 - x, dy = y2 - y;
-  if ((dx == 0) == (dy == 0) || dx * dx + dy * dy != 1) return 0;
-  return cut_block(e, x, y, dx, dy, c, flag, L, weak);
+  if (!orthogonal_neighbours(x, y, x2, y2)) return 0;
+  return cut_block(e, x, y, x2 - x, y2 - y, c, flag, L, weak);
 }
 
 // How firmly colour c holds the point (x,y) beside a cut: 0 not at all .. 2 firmly.
@@ -158,13 +150,12 @@ int cut_side_grade(GoEngine& e, int weak, int x, int y, int c) {
   const int t = e.pan[x][y];
   if (t == -c && libs_at(e, x, y) >= 2) return 0;
   if (t == c && libs_at(e, x, y) >= 3) return weak ? 1 : 2;
-  const int nx[4] = {x - 1, x + 1, x, x};  // W, E, N, S
-  const int ny[4] = {y, y, y - 1, y + 1};
   int score = 0, pressing = 0, pressing_libs = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int p = e.pan[nx[i]][ny[i]];
+  for (int i = 0; i < 4; ++i) {  // W, E, N, S
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    const int p = e.pan[nx][ny];
     if (p == 0) continue;
-    const int libs = libs_at(e, nx[i], ny[i]);
+    const int libs = libs_at(e, nx, ny);
     if (p == -c && libs >= 3) {
       ++pressing;
       pressing_libs = libs;

@@ -1,18 +1,15 @@
 #include "links/liberty_safety.h"
 
 #include "board/liberty.h"
+#include "board/points.h"
 #include "board/queries.h"
 #include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 
 namespace tavik {
 
 namespace {
-
-// Whether (x,y) is a point of the board.
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
-// Whether a coordinate lies on the first line.
-bool on_first_line(int v) { return v == 1 || v == 19; }
 
 // True when the enemy chain stands in the chain's atari list.
 bool in_atari_list(const GoEngine& e, int dol, int other) {
@@ -86,13 +83,13 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
   if (L >= 10) return 1.0f;
   const int c = e.color_of_dol[dol];
 
-  int n = find_dol_free_side_point(e, dol, L);
-  if (n > 9) n = 9;
-  int lx[10], ly[10], real[10];
-  for (int i = 1; i <= n; ++i) {
-    lx[i] = e.point_list.x[i];
-    ly[i] = e.point_list.y[i];
-  }
+  // The liberties, fewer than ten here.
+  FaceCopy libs;
+  copy_faces(e, dol, L, libs);
+  const int n = libs.n;
+  const int* lx = libs.x;
+  const int* ly = libs.y;
+  int real[10];
 
   float sum = 0.0f;
   int best = 0, second = 0, real_count = 0;
@@ -106,12 +103,11 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
     int gain = make_face1(e, c, x, y) - L;
 
     bool atari = false, strong = false;
-    const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
     for (int k = 0; k < 4; ++k) {
-      if (e.pan[nx[k]][ny[k]] != -c) continue;
-      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
-      if (libs == 1) atari = true;
-      if (libs >= 3) strong = true;
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (e.pan[nx][ny] != -c) continue;
+      if (libs_at(e, nx, ny) == 1) atari = true;
+      if (libs_at(e, nx, ny) >= 3) strong = true;
     }
     if (atari && gain > 1) gain = 1;
 
@@ -158,10 +154,8 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
   // Real liberties next to each other count as one.
   for (int i = 1; i < n; ++i) {
     if (real[i] < 2) continue;
-    for (int j = i + 1; j <= n; ++j) {
-      const int dx = lx[i] - lx[j], dy = ly[i] - ly[j];
-      if (dx * dx + dy * dy == 1) --real[i];
-    }
+    for (int j = i + 1; j <= n; ++j)
+      if (orthogonal_neighbours(lx[i], ly[i], lx[j], ly[j])) --real[i];
   }
   int R = 0;
   for (int i = 1; i <= n; ++i) R += real[i];
@@ -181,7 +175,7 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
     int fx = 0, fy = 0;
     get_one_face(e, en, &fx, &fy);
     int q = e.strong4_black[fx][fy] + e.strong4_white[fx][fy];
-    if (on_first_line(fx) || on_first_line(fy)) ++q;
+    if (on_line1(fx, fy)) ++q;
     t = t - 0.1 * q;
     if (face1_face(e, en)) t = t * 0.4;
     atari_sum += t;
@@ -223,13 +217,13 @@ float dol_face_safety_b(GoEngine& e, int dol) { return face_safety_with(e, dol, 
 float face_area_score(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol];
   float sum = 2 * face_point_score(e, x, y, dol);
-  const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
   for (int k = 0; k < 4; ++k) {
-    const int p = e.pan[nx[k]][ny[k]];
+    const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+    const int p = e.pan[nx][ny];
     if (p == 0) {
-      if (on_board(nx[k], ny[k])) sum += face_point_score(e, nx[k], ny[k], dol);
-    } else if (p == c && e.dol_pan[nx[k]][ny[k]] != dol) {
-      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
+      if (on_board(nx, ny)) sum += face_point_score(e, nx, ny, dol);
+    } else if (p == c && e.dol_pan[nx][ny] != dol) {
+      const int libs = libs_at(e, nx, ny);
       if (libs >= 5) sum += 1.0f;
       else if (libs == 4) sum += 0.6f;
       else if (libs == 3) sum += 0.3f;
@@ -244,12 +238,12 @@ float face_point_score(GoEngine& e, int x, int y, int dol) {
   int open = 0, f = 0, a = 0;
   // W, E, N, S; an empty on-board neighbour also looks at the point straight
   // beyond it and the two points beside it.
-  const int dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& d : dir) {
-    const int nx = x + d[0], ny = y + d[1];
+  for (int k = 0; k < 4; ++k) {
+    const int dx = kJoinX[k], dy = kJoinY[k];
+    const int nx = x + dx, ny = y + dy;
     if (!tally_point(e, dol, nx, ny, true, &f, &a)) continue;
     ++open;
-    const int outer[3][2] = {{nx + d[0], ny + d[1]}, {nx + d[1], ny + d[0]}, {nx - d[1], ny - d[0]}};
+    const int outer[3][2] = {{nx + dx, ny + dy}, {nx + dy, ny + dx}, {nx - dy, ny - dx}};
     for (const auto& o : outer)
       if (tally_point(e, dol, o[0], o[1], false, &f, &a)) ++open;
   }
@@ -290,13 +284,13 @@ void enemy_outer_score(GoEngine& e, int dol, int other, int* for_tally, int* aga
 // How firmly the liberty (x,y) of a chain of colour c is closed against the enemy.
 int is_real_face(GoEngine& e, int x, int y, int colour) {
   const int c = colour;
-  const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
   int closed = 0;
-  for (int k = 0; k < 4; ++k)
-    if (e.pan[nx[k]][ny[k]] == c && e.dol_face[e.dol_pan[nx[k]][ny[k]]] >= 2) ++closed;
-  const bool edge = on_first_line(x) || on_first_line(y);
-  closed += on_first_line(x) ? 1 : 0;
-  closed += on_first_line(y) ? 1 : 0;
+  for (int k = 0; k < 4; ++k) {
+    const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+    if (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 2) ++closed;
+  }
+  const bool edge = on_line1(x, y);
+  closed += edge_count(x, y);
   if (closed < 2) return 0;
 
   bool weak = false;
@@ -304,9 +298,8 @@ int is_real_face(GoEngine& e, int x, int y, int colour) {
     if (!(x == 2 || x == 18 || y == 2 || y == 18)) return 0;
     int libs_sum = 0;
     for (int k = 0; k < 4; ++k) {
-      if (e.pan[nx[k]][ny[k]] != c) continue;
-      const int libs = e.dol_face[e.dol_pan[nx[k]][ny[k]]];
-      if (libs >= 3) libs_sum += libs;
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 3) libs_sum += libs_at(e, nx, ny);
     }
     if (libs_sum < 6) return 0;
     weak = libs_sum <= 7;
@@ -316,7 +309,7 @@ int is_real_face(GoEngine& e, int x, int y, int colour) {
   int pressure = edge ? 1 : 0;
   for (int dx = -1; dx <= 1; dx += 2)
     for (int dy = -1; dy <= 1; dy += 2)
-      if (e.pan[x + dx][y + dy] == -c && e.dol_face[e.dol_pan[x + dx][y + dy]] >= 3) ++pressure;
+      if (e.pan[x + dx][y + dy] == -c && libs_at(e, x + dx, y + dy) >= 3) ++pressure;
 
   if (closed == 2) {
     if (pressure >= 2) return 0;

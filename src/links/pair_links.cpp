@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/points.h"
 #include "tactics/hogu.h"
 
 namespace tavik {
@@ -15,8 +16,6 @@ bool in_table(int x, int y) { return x >= 0 && x <= 20 && y >= 0 && y <= 20; }
 int colour_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.pan[x][y] : 0; }
 // The chain on the cell, 0 outside the table.
 int dol_at(const GoEngine& e, int x, int y) { return in_table(x, y) ? e.dol_pan[x][y] : 0; }
-// The liberties of the chain on the cell.
-int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[dol_at(e, x, y)]; }
 
 // A stone of a chain, a jump direction f from it and the unit across f; points
 // are named by (along, across) offsets, the across offset carrying the side.
@@ -28,23 +27,10 @@ struct Frame {
   int py(int along, int across) const { return y + along * fy + across * ay; }
 };
 
-// The four jump directions in their visiting order: +x, -x, +y, -y.
-constexpr int kDir[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-// The frame of direction d at the point (x,y).
+// The frame of direction d (visited +x, -x, +y, -y) at the point (x,y).
 Frame frame_at(int x, int y, int d) {
-  const int fx = kDir[d][0], fy = kDir[d][1];
+  const int fx = kSlotX[d], fy = kSlotY[d];
   return Frame{x, y, fx, fy, fx != 0 ? 0 : 1, fx != 0 ? 1 : 0};
-}
-
-// The stone's coordinate along f leaves room for a step in direction f.
-bool room_along(int x, int y, int d) {
-  switch (d) {
-    case 0: return x <= 18;
-    case 1: return x >= 2;
-    case 2: return y <= 18;
-    default: return y >= 2;
-  }
 }
 
 // Reads of the frame's points for the chains' colour c.
@@ -54,7 +40,7 @@ struct FrameView {
   int c;
   int colour(int al, int ac) const { return colour_at(e, f.px(al, ac), f.py(al, ac)); }
   int dol(int al, int ac) const { return dol_at(e, f.px(al, ac), f.py(al, ac)); }
-  int libs(int al, int ac) const { return libs_at(e, f.px(al, ac), f.py(al, ac)); }
+  int libs(int al, int ac) const { return e.dol_face[dol(al, ac)]; }
   bool own(int al, int ac) const { return colour(al, ac) == c; }
   bool enemy(int al, int ac) const { return colour(al, ac) == -c; }
   bool empty(int al, int ac) const { return colour(al, ac) == 0; }
@@ -80,7 +66,8 @@ bool any_wall_shape(GoEngine& e, int a, int b, Test test) {
   const DolRecord* r = e.dol_ptr(a);
   for (int i = 1; i <= e.dol_stones[a]; ++i)
     for (int d = 0; d < 4; ++d) {
-      if (!room_along(r->stone_x[i], r->stone_y[i], d)) continue;
+      // A step in direction d stays on the board.
+      if (!on_board(r->stone_x[i] + kSlotX[d], r->stone_y[i] + kSlotY[d])) continue;
       const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
       const FrameView v{e, f, e.color_of_dol[a]};
       for (int s = 1; s >= -1; s -= 2)
@@ -267,14 +254,14 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
   for (int i = 1; i <= e.dol_stones[a]; ++i)
     for (int d = 0; d < 4; ++d) {
       const int x = r->stone_x[i], y = r->stone_y[i];
-      const int gx = x + kDir[d][0], gy = y + kDir[d][1];
-      const int along = kDir[d][0] != 0 ? gx : gy;
+      const int gx = x + kSlotX[d], gy = y + kSlotY[d];
+      const int along = kSlotX[d] != 0 ? gx : gy;
       if (along < 3 || along > 17) continue;
-      if (colour_at(e, gx, gy) != 0 || dol_at(e, x + 2 * kDir[d][0], y + 2 * kDir[d][1]) != b)
+      if (colour_at(e, gx, gy) != 0 || dol_at(e, x + 2 * kSlotX[d], y + 2 * kSlotY[d]) != b)
         continue;
       const Frame f = frame_at(gx, gy, d);
       const FrameView v{e, f, c};
-      const int across = kDir[d][0] != 0 ? y : x;
+      const int across = kSlotX[d] != 0 ? y : x;
       if (across == 1 || across == 19) {
         // A jump along the first line: the second-line point beside the gap decides.
         const int in = across == 1 ? 1 : -1;

@@ -77,17 +77,9 @@ int back_attack_own_stone(GoEngine& e, int c, int x, int y, int walls, int o, in
     saved_enemy_face[i] = e.dol_face[enemy[i]];
     e.dol_face[enemy[i]] -= 1;
   }
-  static constexpr int kOrder[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   int nx = 0, ny = 0;
-  for (const auto& p : kOrder) {
-    int qx = sx + p[0], qy = sy + p[1];
-    if (on_board(qx, qy) && e.pan[qx][qy] == 0) {
-      nx = qx;
-      ny = qy;
-    }
-  }
   bool k = false;
-  if (nx != 0) {
+  if (empty_neighbours(e, sx, sy, &nx, &ny) > 0) {
     e.back_attack_trial = 1;
     k = is_back_attack(e, -c, nx, ny);
     e.back_attack_trial = 0;
@@ -290,17 +282,7 @@ void mark_single_stone_escape(GoEngine& e, int d) {
   get_one_face(e, d, &lx, &ly);
   get_one_face(e, en, &ex, &ey);
   if (lx != ex || ly != ey) return;
-  int open = 0;
-  static constexpr int kOrder[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& p : kOrder) {
-    int qx = lx + p[0], qy = ly + p[1];
-    if (on_board(qx, qy) && e.pan[qx][qy] == 0) {
-      ++open;
-      ex = qx;
-      ey = qy;
-    }
-  }
-  if (open != 1) return;
+  if (empty_neighbours(e, lx, ly, &ex, &ey) != 1) return;
   int ec = e.color_of_dol[en];
   fmake_do(e, ex, ey, en, ec, kSlotQuickEscapeFirst);
   if (libs_at(e, ex, ey) >= 2) {

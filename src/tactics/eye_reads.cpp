@@ -143,10 +143,9 @@ bool eye_region_neighbour(GoEngine& e, int x, int y, int nx, int ny, EyeVisitLis
 }
 
 bool eye_point_diagonals_ok(GoEngine& e, int x, int y, int d) {
-  static constexpr int kDiag[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   int bad = on_line1(x, y) ? 1 : 0;
   int mark = 0;
-  for (const auto& p : kDiag) {
+  for (const auto& p : kDiagonal) {
     if (bad_eye_diagonal(e, x + p[0], y + p[1], d, &mark)) {
       ++bad;
       if (bad >= 2) return false;
@@ -263,7 +262,7 @@ int ladder_scan(GoEngine& e, int d, int* x, int* y) {
   const DolRecord* r = e.dol_ptr(d);
   for (int k = 1; k <= e.dol_stones[d]; ++k) {
     int sx = r->stone_x[k], sy = r->stone_y[k];
-    if (sx < 3 || sx > 17 || sy < 3 || sy > 17) continue;
+    if (!in_centre(sx, sy)) continue;
     for (const LadderShape& s : kLadderShapes) {
       int px = sx + s.ex, py = sy + s.ey;
       int ax = sx + s.ax, ay = sy + s.ay;

@@ -62,8 +62,7 @@ bool two_faces_adjacent(GoEngine& e, int d) {
 // liberties each, from different chains, hold only when two of them on
 // adjacent sides of P leave the point diagonally between them empty.
 bool two_enemy_diagonal_gap(const GoEngine& e, int c, int x, int y) {
-  static constexpr int kPairs[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-  for (const auto& p : kPairs) {
+  for (const auto& p : kDiagonal) {
     int ax = x + p[0], by = y + p[1];
     if (e.pan[ax][y] == -c && e.pan[x][by] == -c && e.pan[ax][by] == 0) return true;
   }

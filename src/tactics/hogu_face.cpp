@@ -5,44 +5,18 @@
 #include "choice/candidates.h"
 #include "links/cut_tests.h"
 #include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik {
 
 namespace {
 
-// Whether a coordinate lies on the board.
-bool on_line(int v) { return v >= 1 && v <= 19; }
-
-// A chain's liberties copied out of the shared point list (1-based).
-struct PointCopy {
-  int n;
-  int x[kPointListCap];
-  int y[kPointListCap];
-};
-
-// Copies up to max liberties of the chain, in the order the liberty list gives them.
-void copy_liberties(GoEngine& e, int chain, int max, PointCopy& p) {
-  int n = find_dol_free_side_point(e, chain, max);
-  if (n > kPointListCap - 1) n = kPointListCap - 1;
-  p.n = n;
-  for (int i = 1; i <= n; ++i) {
-    p.x[i] = e.point_list.x[i];
-    p.y[i] = e.point_list.y[i];
-  }
-}
-
-// Appends a point unless the copy is full.
-void add_point(PointCopy& p, int x, int y) {
-  if (p.n >= kPointListCap - 1) return;
+// Appends a point unless the list is full.
+void add_point(FaceCopy& p, int x, int y) {
+  if (p.n >= kFaceCopyCap - 1) return;
   ++p.n;
   p.x[p.n] = x;
   p.y[p.n] = y;
-}
-
-// Whether the two points are orthogonal neighbours.
-bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
-  const int dx = x1 - x2, dy = y1 - y2;
-  return dx * dx + dy * dy == 1;
 }
 
 // Whether the chain already stands in the friend list.
@@ -102,14 +76,16 @@ int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
   if (x == 1 || x == 19) {
     const int in = x == 1 ? 2 : 18;
     if (e.pan[x][y - 1] == 0 && e.pan[x][y + 1] == 0)
-      return on_line(y - 1) && on_line(y + 1) && e.pan[in][y - 1] == -c && e.pan[in][y + 1] == -c
+      return on_board(x, y - 1) && on_board(x, y + 1) && e.pan[in][y - 1] == -c &&
+                     e.pan[in][y + 1] == -c
                  ? 1
                  : 0;
   }
   if (y == 1 || y == 19) {
     const int in = y == 1 ? 2 : 18;
     if (e.pan[x - 1][y] == 0 && e.pan[x + 1][y] == 0)
-      return on_line(x - 1) && on_line(x + 1) && e.pan[x - 1][in] == -c && e.pan[x + 1][in] == -c
+      return on_board(x - 1, y) && on_board(x + 1, y) && e.pan[x - 1][in] == -c &&
+                     e.pan[x + 1][in] == -c
                  ? 1
                  : 0;
   }
@@ -131,8 +107,8 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   rec->extra_face = 0;
   if (L <= 0) return;
 
-  PointCopy p;
-  copy_liberties(e, chain, L, p);
+  FaceCopy p;
+  copy_faces(e, chain, L, p);
   const int n = p.n;
   int gain[kPointListCap];
   for (int i = 1; i <= n; ++i)
@@ -168,7 +144,7 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
 
 // The chain's liberties counting tiger's mouths and the friends next to them.
 int find1hoguface(GoEngine& e, int chain, int limit) {
-  if (chain < 0 || chain >= kDolCap) {
+  if (!valid_dol(chain)) {
     debug_trace("error in find1hoguface", chain);
     return 5;
   }
@@ -177,11 +153,11 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
   if (n >= 9 || n >= limit || n == 1) return n;
 
   const int c = e.color_of_dol[chain];
-  PointCopy libs;
-  copy_liberties(e, chain, n, libs);
+  FaceCopy libs;
+  copy_faces(e, chain, n, libs);
   int friends[kFoundCap];
   friends[0] = 0;
-  PointCopy mouths;
+  FaceCopy mouths;
   mouths.n = 0;
   int total = n;
   for (int i = 1; i <= libs.n; ++i) {
@@ -206,7 +182,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   *a = 0;
   *max_gain = 0;
   *sum = 0;
-  if (chain < 0 || chain >= kDolCap) {
+  if (!valid_dol(chain)) {
     debug_trace("error in find_hoguface", chain);
     return 5;
   }
@@ -220,7 +196,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   const DolRecord* rec = e.dol_ptr(chain);
   int friends[kFoundCap];
   friends[0] = 0;
-  PointCopy mouths;
+  FaceCopy mouths;
   mouths.n = 0;
   int total = n;
   for (int i = 1; i <= rec->increase_face_count; ++i) {
@@ -245,28 +221,22 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
     total += h - 1;
   } else if (h == 1) {
     // A lone tiger's mouth whose only way out would make an empty triangle.
-    const int x = mouths.x[1], y = mouths.y[1];
-    const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
-    int empty = 0, ex = 0, ey = 0;
-    for (int i = 0; i < 4; ++i)
-      if (on_line(nx[i]) && on_line(ny[i]) && e.pan[nx[i]][ny[i]] == 0) {
-        ++empty;
-        ex = nx[i];
-        ey = ny[i];
-      }
-    if (empty == 1 && count_empty_triangles(e, ex, ey, c) >= 1) flag = 1;
+    int ex = 0, ey = 0;
+    if (empty_neighbours(e, mouths.x[1], mouths.y[1], &ex, &ey) == 1 &&
+        count_empty_triangles(e, ex, ey, c) >= 1)
+      flag = 1;
   }
   if (total >= limit) return total;
 
   // The friends found so far lend their own tiger's mouths and diagonal friends.
   const int before = friends[0];
   take_friend(friends, chain);
-  PointCopy flibs;
+  FaceCopy flibs;
   for (int k = 1; k <= before; ++k) {
     const int f = friends[k];
     if (e.dol_face[f] == 2 && flag == 1) continue;
     if (e.dol_face[f] <= 2 && n <= 2) continue;
-    copy_liberties(e, f, e.dol_face[f], flibs);
+    copy_faces(e, f, e.dol_face[f], flibs);
     for (int i = 1; i <= flibs.n; ++i) {
       if (!is_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
       const int g = hogu_point_gain(e, f, flibs.x[i], flibs.y[i], friends);
@@ -312,10 +282,10 @@ int diagonal_friend_gain(GoEngine& e, int chain, int x, int y, int dx, int dy, i
   if (listed(friends, f) || !take_friend(friends, f)) return 0;
   // How open the two ways round the diagonal are.
   int a = 0, b = 0;
-  if (on_line(y - dy) && e.pan[x + dx][y - dy] == 0 && e.pan[x][y - dy] != c) ++a;
-  if (on_line(x + 2 * dx) && e.pan[x + 2 * dx][y] == 0 && e.pan[x + 2 * dx][y + dy] != c) ++a;
-  if (on_line(x - dx) && e.pan[x - dx][y + dy] == 0 && e.pan[x - dx][y] != c) ++b;
-  if (on_line(y + 2 * dy) && e.pan[x][y + 2 * dy] == 0 && e.pan[x + dx][y + 2 * dy] != c) ++b;
+  if (on_board(x + dx, y - dy) && e.pan[x + dx][y - dy] == 0 && e.pan[x][y - dy] != c) ++a;
+  if (on_board(x + 2 * dx, y) && e.pan[x + 2 * dx][y] == 0 && e.pan[x + 2 * dx][y + dy] != c) ++a;
+  if (on_board(x - dx, y + dy) && e.pan[x - dx][y + dy] == 0 && e.pan[x - dx][y] != c) ++b;
+  if (on_board(x, y + 2 * dy) && e.pan[x][y + 2 * dy] == 0 && e.pan[x + dx][y + 2 * dy] != c) ++b;
   const int g = e.dol_face[f] + (a < b ? a : b) - 4;
   return g > 0 ? g : 0;
 }
@@ -326,20 +296,19 @@ int can_gain_faces(GoEngine& e, int chain, int n) {
   const int L = e.dol_face[chain];
   if (L > n) return L + 1;
   const int c = e.color_of_dol[chain];
-  PointCopy libs;
-  copy_liberties(e, chain, L, libs);
+  FaceCopy libs;
+  copy_faces(e, chain, L, libs);
   for (int i = 1; i <= libs.n; ++i) {
     const int m = make_face1(e, c, libs.x[i], libs.y[i]);
     if (m > n) return m;
   }
   e.found_count = 0;
   for (int i = 1; i <= libs.n; ++i) add_hogu_linked_dols(e, libs.x[i], libs.y[i], chain);
-  int linked[kFoundCap];
-  const int count = e.found_count;
-  for (int i = 1; i <= count; ++i) linked[i] = e.found_list[i];
-  PointCopy flibs;
-  for (int k = 1; k <= count; ++k) {
-    copy_liberties(e, linked[k], e.dol_face[linked[k]], flibs);
+  FoundCopy linked;
+  copy_found(e, linked);
+  FaceCopy flibs;
+  for (int k = 1; k <= linked.n; ++k) {
+    copy_faces(e, linked.id[k], e.dol_face[linked.id[k]], flibs);
     for (int i = 1; i <= flibs.n; ++i) {
       const int m = make_face1(e, c, flibs.x[i], flibs.y[i]);
       if (m > n) return m;

@@ -25,6 +25,25 @@ inline bool orthogonal_neighbours(int x1, int y1, int x2, int y2) {
   return (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
 }
 
+// The four diagonal steps in the order (x-1,y-1), (x+1,y-1), (x-1,y+1), (x+1,y+1).
+inline constexpr int kDiagonal[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+// How many empty on-board neighbours (x, y) has; the last of them in the
+// order (x-1,y), (x+1,y), (x,y-1), (x,y+1) goes to *nx, *ny (left as they
+// are when there is none).
+inline int empty_neighbours(const GoEngine& e, int x, int y, int* nx, int* ny) {
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    int qx = x + kJoinX[i], qy = y + kJoinY[i];
+    if (on_board(qx, qy) && e.pan[qx][qy] == 0) {
+      ++n;
+      *nx = qx;
+      *ny = qy;
+    }
+  }
+  return n;
+}
+
 // The first empty on-board neighbour of (x, y) in the order of the steps
 // (dx[i], dy[i]); false when there is none.
 inline bool first_empty_neighbour(const GoEngine& e, int x, int y, const int (&dx)[4], const int (&dy)[4],
@@ -41,8 +60,8 @@ inline bool first_empty_neighbour(const GoEngine& e, int x, int y, const int (&d
 }
 
 // The liberties of a chain, copied out of the face list before a later
-// query overwrites it (1-based, at most 100).
-inline constexpr int kFaceCopyCap = 101;
+// query overwrites it (1-based, as many as the face list holds).
+inline constexpr int kFaceCopyCap = kPointListCap;
 struct FaceCopy {
   int n = 0;
   int x[kFaceCopyCap];

@@ -273,10 +273,10 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
     if (j == i) continue;
     int x = libs.x[j], y = libs.y[j];
     add_candidate(cand, x, y);
-    if (x >= 2 && e.pan[x - 1][y] == 0) add_candidate(cand, x - 1, y);
-    if (x <= 18 && e.pan[x + 1][y] == 0) add_candidate(cand, x + 1, y);
-    if (y >= 2 && e.pan[x][y - 1] == 0) add_candidate(cand, x, y - 1);
-    if (y <= 18 && e.pan[x][y + 1] == 0) add_candidate(cand, x, y + 1);
+    for (int s = 0; s < 4; ++s) {
+      int nx = x + kJoinX[s], ny = y + kJoinY[s];
+      if (on_board(nx, ny) && e.pan[nx][ny] == 0) add_candidate(cand, nx, ny);
+    }
   }
   for (int k = 1; k <= enemies.n; ++k) {
     int en = enemies.id[k];
@@ -310,12 +310,11 @@ bool face1_move_lives(GoEngine& e, int d, int x, int y) {
 // Is one stone of the small enemy chain en pinched by the edge or strong
 // diagonal stones of colour c?
 bool pinched(const GoEngine& e, int en, int c) {
-  static constexpr int kDiag[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   const DolRecord* r = e.dol_ptr(en);
   for (int s = 1; s <= e.dol_stones[en]; ++s) {
     int x = r->stone_x[s], y = r->stone_y[s];
     int k = on_line1(x, y) ? 1 : 0;
-    for (const auto& p : kDiag)
+    for (const auto& p : kDiagonal)
       if (e.pan[x + p[0]][y + p[1]] == c && libs_at(e, x + p[0], y + p[1]) >= 3) ++k;
     if (k >= 2) return true;
   }

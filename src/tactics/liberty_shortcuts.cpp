@@ -10,17 +10,13 @@ namespace tavik {
 namespace {
 
 // The largest liberty count among the chains of colour c on the neighbours
-// of (x, y), visited (x+1,y), (x-1,y), (x,y-1), (x,y+1); chain `skip` is
-// left out (0 leaves none out). 0 when there are none.
+// of (x, y); chain `skip` is left out (0 leaves none out). 0 when there are none.
 int strongest_neighbour(const GoEngine& e, int c, int x, int y, int skip) {
-  static constexpr int kDx[4] = {1, -1, 0, 0};
-  static constexpr int kDy[4] = {0, 0, -1, 1};
   int m = 0;
-  for (int i = 0; i < 4; ++i) {
-    int nx = x + kDx[i], ny = y + kDy[i];
-    if (e.pan[nx][ny] != c || e.dol_pan[nx][ny] == skip) continue;
-    if (libs_at(e, nx, ny) > m) m = libs_at(e, nx, ny);
-  }
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (e.pan[nx][ny] == c && e.dol_pan[nx][ny] != skip && libs_at(e, nx, ny) > m)
+      m = libs_at(e, nx, ny);
+  });
   return m;
 }
 

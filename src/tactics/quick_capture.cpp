@@ -14,18 +14,9 @@ constexpr int kExtensionSlot = kSlotQuickEscapeFirst + 1;  // try_escape_at
 constexpr int kAttackSlot = kSlotQuickEscapeFirst + 2;     // escape_after_attack
 static_assert(kAttackSlot == kSlotQuickEscapeLast);
 
-// Is (x, y) on the first line (a coordinate 1 or 19)?
-bool first_line(int x, int y) { return on_line1(x, y); }
-
 // Is (x, y) on the second line and not on the first?
 bool second_line(int x, int y) {
-  return !first_line(x, y) && (x == 2 || x == 18 || y == 2 || y == 18);
-}
-
-// How many neighbours of (x, y) hold colour.
-int own_neighbours(const GoEngine& e, int x, int y, int colour) {
-  return (e.pan[x - 1][y] == colour) + (e.pan[x + 1][y] == colour) + (e.pan[x][y - 1] == colour) +
-         (e.pan[x][y + 1] == colour);
+  return !on_line1(x, y) && (x == 2 || x == 18 || y == 2 || y == 18);
 }
 
 // After the first extension at (x, y): does the neighbour (nx, ny) give the
@@ -81,8 +72,9 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
       if (g != dol && e.dol_danger[g] == 1) return true;
     }
   }
-  int own = own_neighbours(e, x, y, colour);
-  if (first_line(x, y)) {
+  // Own stones next to the liberty (the liberty itself is empty).
+  int own = count_colour_cross(e, x, y, colour);
+  if (on_line1(x, y)) {
     if (own < 2) return false;
   } else if (second_line(x, y)) {
     if (own <= 1 && !(mode == 0 ? l0 >= 3 : l0 >= 2)) return false;
@@ -111,7 +103,7 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
 
 bool try_extend_second(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   int l1 = e.dol_face[dol];
-  if (first_line(x, y)) return false;
+  if (on_line1(x, y)) return false;
   if (is_illegal_point(e, x, y, colour)) return false;
   fmake_do(e, x, y, dol, colour, kSecondExtension);
   int l = libs_at(e, x, y);

@@ -2,14 +2,10 @@
 
 #include "groups/standin_group_safety.h"
 #include "groups/standin_group_services.h"
-#include "links/position.h"
+#include "tactics/reading.h"
 
-namespace tavik {
+namespace tavik::test {
 namespace {
-
-using test::at;
-using test::chain_at;
-using test::strong_position;
 
 // The contract points the callers rely on, kept by the stand-ins.
 TEST(GroupServiceStandIns, EyeGainBySizeAndStatus) {
@@ -56,7 +52,7 @@ TEST(GroupServiceStandIns, FalseEyeTestCountsTheDiagonals) {
     auto e = strong_position(c.diagram, at(c.ox, c.oy));
     for (int d = 1; d <= e->dolnumber; ++d)
       e->dol_status[d] = e->color_of_dol[d] == 1 ? 4 : c.white_status;
-    EXPECT_EQ(false_eye_test(*e, c.x, c.y, 1, 0, 100), c.code) << c.name << test::board_text(*e);
+    EXPECT_EQ(false_eye_test(*e, c.x, c.y, 1, 0, 100), c.code) << c.name << board_text(*e);
     EXPECT_EQ(e->eye_pan[c.x][c.y], c.eye_pan) << c.name;
   }
 }
@@ -95,4 +91,4 @@ TEST(GroupServiceStandIns, ThreatValuesWriteTheFirstWorthOnly) {
 }
 
 }  // namespace
-}  // namespace tavik
+}  // namespace tavik::test

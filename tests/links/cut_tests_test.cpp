@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "links/position.h"
+#include "tactics/reading.h"
 
-namespace tavik {
+namespace tavik::test {
 namespace {
-
-using test::at;
-using test::strong_position;
-
-
-constexpr int X = 1, O = -1;
 
 // Empty triangles a black stone at (5,5) would make; the diagram covers
 // (4,4)..(6,6) unless the case says otherwise.
@@ -30,7 +24,7 @@ TEST(EmptyTriangles, CountsEachSquareThroughThePoint) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(4, 4));
-    EXPECT_EQ(count_empty_triangles(*e, c.x, c.y, X), c.want) << c.name << test::board_text(*e);
+    EXPECT_EQ(count_empty_triangles(*e, c.x, c.y, X), c.want) << c.name << board_text(*e);
   }
 }
 
@@ -55,7 +49,7 @@ constexpr const char* kHane = R"(
 
 TEST(CutPointTest, HaneOnOneSideWorks) {
   auto e = strong_position(kHane, at(8, 9));
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << test::board_text(*e);
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << board_text(*e);
   EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2);
   // The point between P and (8,10) is closed by two strong black stones.
   EXPECT_EQ(cut_point_test(*e, 10, 10, 9, 10, X, 1), 0);
@@ -71,11 +65,11 @@ TEST(CutPointTest, BothSidesOpenNeedsSupportBehindTheStoneWhenFlagged) {
       . X .
       . O .
   )", at(9, 9));
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2) << test::board_text(*e);
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 0), 2) << board_text(*e);
   // Flagged: a single strong black stone around the point behind P is not enough.
   EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 0);
-  test::add_stones(*e, "X", at(8, 10));
-  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << test::board_text(*e);
+  add_stones(*e, "X", at(8, 10));
+  EXPECT_EQ(cut_point_test(*e, 10, 10, 11, 10, X, 1), 2) << board_text(*e);
 }
 
 TEST(CutPointTest, PincerFromTheEastNeedsRoomBeyond) {
@@ -86,12 +80,12 @@ TEST(CutPointTest, PincerFromTheEastNeedsRoomBeyond) {
       . O .
   )";
   auto inside = strong_position(pincer, at(16, 9));  // P = (16,10), R = (18,10)
-  EXPECT_EQ(cut_point_test(*inside, 16, 10, 17, 10, X, 0), 2) << test::board_text(*inside);
+  EXPECT_EQ(cut_point_test(*inside, 16, 10, 17, 10, X, 0), 2) << board_text(*inside);
   auto edge = strong_position(pincer, at(17, 9));  // P = (17,10), R = (19,10) on the first line
-  EXPECT_EQ(cut_point_test(*edge, 17, 10, 18, 10, X, 0), 0) << test::board_text(*edge);
+  EXPECT_EQ(cut_point_test(*edge, 17, 10, 18, 10, X, 0), 0) << board_text(*edge);
   // The guard reads the stone's x only: the same shape near the top edge still counts.
   auto top = strong_position(pincer, at(16, 2));
-  EXPECT_EQ(cut_point_test(*top, 16, 3, 17, 3, X, 0), 2) << test::board_text(*top);
+  EXPECT_EQ(cut_point_test(*top, 16, 3, 17, 3, X, 0), 2) << board_text(*top);
 }
 
 TEST(CutPointTest, NoCutOnTheFirstLineOrForAChainInAtari) {
@@ -104,9 +98,9 @@ TEST(CutPointTest, NoCutOnTheFirstLineOrForAChainInAtari) {
       . . . . .
   )", at(1, 9));
   // Stone on the first line, and a neighbour on the first line.
-  EXPECT_EQ(cut_point_test(*e, 1, 10, 2, 10, X, 0), 0) << test::board_text(*e);
+  EXPECT_EQ(cut_point_test(*e, 1, 10, 2, 10, X, 0), 0) << board_text(*e);
   // The black stone (3,13) has one liberty.
-  ASSERT_EQ(e->dol_face[test::chain_at(*e, 3, 13)], 1);
+  ASSERT_EQ(e->dol_face[chain_at(*e, 3, 13)], 1);
   EXPECT_EQ(cut_point_test(*e, 3, 13, 3, 14, X, 0), 0);
 }
 
@@ -126,7 +120,7 @@ TEST(StoneCutRisk, AnEmptyTriangleMakesTheCutMilder) {
   auto e = strong_position(kHane, at(8, 9));
   // The answer at (11,10) would make an empty triangle with (12,10), (12,11).
   ASSERT_EQ(count_empty_triangles(*e, 11, 10, X), 1);
-  EXPECT_EQ(stone_cut_risk(*e, 10, 10, X), 1) << test::board_text(*e);
+  EXPECT_EQ(stone_cut_risk(*e, 10, 10, X), 1) << board_text(*e);
   EXPECT_EQ(stone_cut_risk_b(*e, 10, 10, X), 1);
   EXPECT_EQ(stone_cut_risk(*e, 11, 10, X), 0);  // an empty point
   // Without the triangle the push works outright.
@@ -135,8 +129,8 @@ TEST(StoneCutRisk, AnEmptyTriangleMakesTheCutMilder) {
       X . X . X
       . . O . .
   )", at(8, 9));
-  EXPECT_EQ(stone_cut_risk(*plain, 10, 10, X), 2) << test::board_text(*plain);
-  const int chain = test::chain_at(*plain, 10, 10);
+  EXPECT_EQ(stone_cut_risk(*plain, 10, 10, X), 2) << board_text(*plain);
+  const int chain = chain_at(*plain, 10, 10);
   EXPECT_EQ(dol_cut_risk_sum(*plain, chain), 2);
 }
 
@@ -164,7 +158,7 @@ TEST(CutSideGrade, HowFirmlyThePointIsHeld) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(cut_side_grade(*e, c.weak, c.x, c.y, X), c.want)
-        << "(" << c.x << "," << c.y << ") weak " << c.weak << test::board_text(*e);
+        << "(" << c.x << "," << c.y << ") weak " << c.weak << board_text(*e);
 }
 
 TEST(CutPointList, AddsRaisesAndAges) {
@@ -204,4 +198,4 @@ TEST(CutPointList, AFullListTakesNoMorePoints) {
 }
 
 }  // namespace
-}  // namespace tavik
+}  // namespace tavik::test

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "links/position.h"
+#include "tactics/reading.h"
 
-namespace tavik {
+namespace tavik::test {
 namespace {
-
-using test::at;
-
-using test::strong_position;
-
-
-constexpr int X = 1, O = -1;
 
 // A black chain on the line y = 6 pressed by white from both sides: the
 // liberty count sets a floor under the safety, which the territory form does
@@ -32,12 +25,12 @@ TEST(LibertySafety, FloorsByLibertiesAndOneFromTen) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(5, 5));
-    const int d = test::chain_at(*e, 7, 6);
-    ASSERT_EQ(e->dol_face[d], c.liberties) << test::board_text(*e);
-    EXPECT_EQ(dol_face_safety(*e, d), c.want) << test::board_text(*e);
+    const int d = chain_at(*e, 7, 6);
+    ASSERT_EQ(e->dol_face[d], c.liberties) << board_text(*e);
+    EXPECT_EQ(dol_face_safety(*e, d), c.want) << board_text(*e);
     const float b = dol_face_safety_b(*e, d);
     if (c.liberties < 10)
-      EXPECT_LT(b, c.want) << c.liberties << " liberties" << test::board_text(*e);
+      EXPECT_LT(b, c.want) << c.liberties << " liberties" << board_text(*e);
     else
       EXPECT_EQ(b, 1.0f);
   }
@@ -45,7 +38,7 @@ TEST(LibertySafety, FloorsByLibertiesAndOneFromTen) {
 
 TEST(LibertySafety, TenLibertiesTouchNeitherScratchList) {
   auto e = strong_position(". X X X X .", at(4, 10));
-  const int d = test::chain_at(*e, 5, 10);
+  const int d = chain_at(*e, 5, 10);
   e->point_list.count = 77;
   e->found_count = 55;
   EXPECT_EQ(dol_face_safety(*e, d), 1.0f);
@@ -61,7 +54,7 @@ TEST(LibertySafety, AnEnemyInAtariHeldByTheChainAddsNothingNextToALiberty) {
       . X O X
       . . . .
   )", at(4, 4));
-  const int d = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 6, 5);
+  const int d = chain_at(*e, 5, 5), w = chain_at(*e, 6, 5);
   ASSERT_EQ(e->dol_face[w], 1);
   ASSERT_EQ(e->dol_dansu[d][0], 1);
   int f = 0, a = 0;
@@ -94,8 +87,8 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
       {5, 5, 8, 4, 0, 2, 0},
   };
   for (const Case& c : cases) {
-    const int other = test::chain_at(*e, c.x, c.y);
-    ASSERT_EQ(e->dol_face[other], c.libs) << c.x << "," << c.y << test::board_text(*e);
+    const int other = chain_at(*e, c.x, c.y);
+    ASSERT_EQ(e->dol_face[other], c.libs) << c.x << "," << c.y << board_text(*e);
     int f = 0, a = 0;
     own_adjacent_score(*e, 0, other, &f, &a);
     EXPECT_EQ(f, c.own_adj_for);
@@ -107,8 +100,8 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
   }
   // White (2,1) has 2 liberties, white (2,4) has 3.
   int f = 0, a = 0;
-  enemy_adjacent_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 1), &f, &a);
-  enemy_outer_score(*e, test::chain_at(*e, 1, 1), test::chain_at(*e, 2, 4), &f, &a);
+  enemy_adjacent_score(*e, chain_at(*e, 1, 1), chain_at(*e, 2, 1), &f, &a);
+  enemy_outer_score(*e, chain_at(*e, 1, 1), chain_at(*e, 2, 4), &f, &a);
   EXPECT_EQ(f, 2);
   EXPECT_EQ(a, 0);
 }
@@ -117,7 +110,7 @@ TEST(LibertySafety, ScoreTablesByTheOtherChainsLiberties) {
 // liberty count is all they read).
 TEST(LibertySafety, TheFourScoreTablesRowByRow) {
   auto e = strong_position("X", at(10, 10));
-  const int d = test::chain_at(*e, 10, 10), other = 50;
+  const int d = chain_at(*e, 10, 10), other = 50;
   using Tally = void (*)(GoEngine&, int, int, int*, int*);
   const Tally tables[4] = {own_adjacent_score, own_outer_score, enemy_adjacent_score,
                            enemy_outer_score};
@@ -149,12 +142,12 @@ TEST(LibertySafety, APointScoreNeverExceedsOne) {
   )", at(8, 8));
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) e->force_map[x][y] = 1.0f;
-  const int d = test::chain_at(*e, 10, 8);
+  const int d = chain_at(*e, 10, 8);
   ASSERT_EQ(e->dol_face[d], 6);
-  EXPECT_FLOAT_EQ(face_point_score(*e, 10, 10, d), 1.0f) << test::board_text(*e);
+  EXPECT_FLOAT_EQ(face_point_score(*e, 10, 10, d), 1.0f) << board_text(*e);
   // An open point of a lone stone: 16 open points around it score 16 x 5/11.
   auto open = strong_position("X", at(10, 10));
-  EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, test::chain_at(*open, 10, 10)),
+  EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, chain_at(*open, 10, 10)),
                   float(float(12 * 0.45454545454545453) * 0.1));
 }
 
@@ -174,7 +167,7 @@ TEST(LibertySafety, CornerLibertyGrades) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(1, 1));
-    EXPECT_EQ(is_real_face(*e, 1, 1, X), c.want) << c.name << test::board_text(*e);
+    EXPECT_EQ(is_real_face(*e, 1, 1, X), c.want) << c.name << board_text(*e);
   }
 }
 
@@ -185,7 +178,7 @@ TEST(LibertySafety, RealFacesClosedByStrongStones) {
       . X .
   )", at(9, 9));
   // Four strong black stones and no white pressure.
-  EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << test::board_text(*e);
+  EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << board_text(*e);
   EXPECT_EQ(is_real_face(*e, 10, 10, O), 0);
   EXPECT_EQ(is_real_face(*e, 12, 12, X), 0);
 }
@@ -197,16 +190,17 @@ TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
       . X O X .
       . . . . .
   )", at(5, 5));
-  auto before = std::make_unique<GoEngine>(*e);
-  for (int d = 1; d <= e->dolnumber; ++d) {
-    if (e->dol_stones[d] == 0) continue;
-    const float s = dol_face_safety(*e, d);
-    EXPECT_GE(s, 0.0f);
-    EXPECT_LE(s, 1.0f);
-    dol_face_safety_b(*e, d);
-  }
-  EXPECT_EQ(test::engine_diff(*before, *e), "");
+  unchanged(*e, [&] {
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0) continue;
+      const float s = dol_face_safety(*e, d);
+      EXPECT_GE(s, 0.0f);
+      EXPECT_LE(s, 1.0f);
+      dol_face_safety_b(*e, d);
+    }
+    return 0;
+  });
 }
 
 }  // namespace
-}  // namespace tavik
+}  // namespace tavik::test

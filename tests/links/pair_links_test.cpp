@@ -4,17 +4,10 @@
 
 #include "board/slots.h"
 #include "board/trial.h"
-#include "links/position.h"
+#include "tactics/reading.h"
 
-namespace tavik {
+namespace tavik::test {
 namespace {
-
-using test::at;
-
-using test::strong_position;
-
-
-constexpr int X = 1, O = -1;
 
 using Measure = float (*)(GoEngine&, int, int);
 constexpr Measure kBundles[] = {dol_pair_link, dol_pair_link_sum, dol_pair_link_edge};
@@ -23,7 +16,7 @@ TEST(PairLinks, AChainWithItselfAndChainsOfTwoColours) {
   auto e = strong_position(R"(
       X . O
   )", at(5, 5));
-  const int a = test::chain_at(*e, 5, 5), w = test::chain_at(*e, 7, 5);
+  const int a = chain_at(*e, 5, 5), w = chain_at(*e, 7, 5);
   for (Measure m : kBundles) {
     EXPECT_EQ(m(*e, a, a), 1.0f);
     EXPECT_EQ(m(*e, w, w), 1.0f);
@@ -41,10 +34,10 @@ TEST(PairLinks, TwoLibertyChainsLinkByBambooAndDiagonalButNotByShape) {
       O X . X O
       . O . O .
   )", at(4, 4));
-  const int a = test::chain_at(*bamboo, 5, 5), b = test::chain_at(*bamboo, 7, 5);
+  const int a = chain_at(*bamboo, 5, 5), b = chain_at(*bamboo, 7, 5);
   ASSERT_EQ(bamboo->dol_face[a], 2);
   ASSERT_EQ(bamboo->dol_face[b], 2);
-  EXPECT_EQ(bamboo_link(*bamboo, a, b), 1.0f) << test::board_text(*bamboo);
+  EXPECT_EQ(bamboo_link(*bamboo, a, b), 1.0f) << board_text(*bamboo);
   EXPECT_EQ(bamboo_link(*bamboo, b, a), 1.0f);
   EXPECT_EQ(dol_pair_shape_link(*bamboo, a, b), 0.0f);
   EXPECT_EQ(jump_link(*bamboo, a, b), 0.0f);  // the far side of the gap is b's own stone
@@ -56,10 +49,10 @@ TEST(PairLinks, TwoLibertyChainsLinkByBambooAndDiagonalButNotByShape) {
       . . X O
       . O O .
   )", at(4, 4));
-  const int c = test::chain_at(*diagonal, 5, 5), d = test::chain_at(*diagonal, 6, 6);
+  const int c = chain_at(*diagonal, 5, 5), d = chain_at(*diagonal, 6, 6);
   ASSERT_EQ(diagonal->dol_face[c], 2);
   ASSERT_EQ(diagonal->dol_face[d], 2);
-  EXPECT_EQ(diagonal_link(*diagonal, c, d), 1.0f) << test::board_text(*diagonal);
+  EXPECT_EQ(diagonal_link(*diagonal, c, d), 1.0f) << board_text(*diagonal);
   EXPECT_EQ(diagonal_link_nb(*diagonal, d, c), 1.0f);
   EXPECT_EQ(dol_pair_shape_link(*diagonal, c, d), 0.0f);
 }
@@ -69,16 +62,16 @@ TEST(PairLinks, DiagonalWithAnOccupiedSharedNeighbourIsNoLink) {
       X O
       . X
   )", at(5, 5));
-  const int a = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 6, 6);
-  EXPECT_EQ(diagonal_link(*e, a, b), 0.0f) << test::board_text(*e);
+  const int a = chain_at(*e, 5, 5), b = chain_at(*e, 6, 6);
+  EXPECT_EQ(diagonal_link(*e, a, b), 0.0f) << board_text(*e);
   EXPECT_EQ(diagonal_link_nb(*e, a, b), 0.0f);
   // On the edge column the guards skip the outward pair and find the inward one.
   auto edge = strong_position(R"(
       . X
       X .
   )", at(18, 5));
-  EXPECT_EQ(diagonal_link(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
-  EXPECT_EQ(diagonal_link_nb(*edge, test::chain_at(*edge, 19, 5), test::chain_at(*edge, 18, 6)), 1.0f);
+  EXPECT_EQ(diagonal_link(*edge, chain_at(*edge, 19, 5), chain_at(*edge, 18, 6)), 1.0f);
+  EXPECT_EQ(diagonal_link_nb(*edge, chain_at(*edge, 19, 5), chain_at(*edge, 18, 6)), 1.0f);
 }
 
 TEST(PairLinks, JumpFromATwoStoneWall) {
@@ -87,8 +80,8 @@ TEST(PairLinks, JumpFromATwoStoneWall) {
       X . X
       X . .
   )", at(5, 5));
-  const int wall = test::chain_at(*e, 5, 5), b = test::chain_at(*e, 7, 5);
-  EXPECT_EQ(jump_link(*e, wall, b), 1.0f) << test::board_text(*e);
+  const int wall = chain_at(*e, 5, 5), b = chain_at(*e, 7, 5);
+  EXPECT_EQ(jump_link(*e, wall, b), 1.0f) << board_text(*e);
   EXPECT_EQ(jump_link(*e, b, wall), 0.0f);  // a lone stone has no wall
   // A strong white chain on Q, nothing of black beyond it: no jump.
   auto cut = strong_position(R"(
@@ -96,7 +89,7 @@ TEST(PairLinks, JumpFromATwoStoneWall) {
       X . X O
       X . . .
   )", at(5, 4));
-  EXPECT_EQ(jump_link(*cut, test::chain_at(*cut, 5, 5), test::chain_at(*cut, 7, 5)), 0.0f) << test::board_text(*cut);
+  EXPECT_EQ(jump_link(*cut, chain_at(*cut, 5, 5), chain_at(*cut, 7, 5)), 0.0f) << board_text(*cut);
 }
 
 // The wall (5,5)-(5,6) jumps to (7,5) across (6,5); P = (7,6) beside b,
@@ -121,8 +114,8 @@ TEST(PairLinks, WallJumpByThePointsAroundTheGap) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(5, 3));
-    EXPECT_EQ(jump_link(*e, test::chain_at(*e, 5, 5), test::chain_at(*e, 7, 5)), c.want)
-        << c.name << test::board_text(*e);
+    EXPECT_EQ(jump_link(*e, chain_at(*e, 5, 5), chain_at(*e, 7, 5)), c.want)
+        << c.name << board_text(*e);
   }
 }
 
@@ -130,16 +123,16 @@ TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
   auto bare = strong_position(R"(
       X . X
   )", at(5, 10));
-  const int a = test::chain_at(*bare, 5, 10), b = test::chain_at(*bare, 7, 10);
-  EXPECT_EQ(dol_pair_shape_link(*bare, a, b), 0.0f) << test::board_text(*bare);
+  const int a = chain_at(*bare, 5, 10), b = chain_at(*bare, 7, 10);
+  EXPECT_EQ(dol_pair_shape_link(*bare, a, b), 0.0f) << board_text(*bare);
   EXPECT_EQ(dol_pair_link(*bare, a, b), 0.0f);
   // A black stone at (8,9) makes two strong black stones around the shoulder (7,9).
   auto shoulder = strong_position(R"(
       . . . X
       X . X .
   )", at(5, 9));
-  EXPECT_EQ(dol_pair_shape_link(*shoulder, test::chain_at(*shoulder, 5, 10), test::chain_at(*shoulder, 7, 10)), 1.0f)
-      << test::board_text(*shoulder);
+  EXPECT_EQ(dol_pair_shape_link(*shoulder, chain_at(*shoulder, 5, 10), chain_at(*shoulder, 7, 10)), 1.0f)
+      << board_text(*shoulder);
 }
 
 TEST(PairLinks, ShapeLinkSkipsAGapOnTheSecondLine) {
@@ -149,7 +142,7 @@ TEST(PairLinks, ShapeLinkSkipsAGapOnTheSecondLine) {
       . X .
       X . X
   )", at(1, 4));
-  EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 1, 5), test::chain_at(*e, 3, 5)), 0.0f) << test::board_text(*e);
+  EXPECT_EQ(dol_pair_shape_link(*e, chain_at(*e, 1, 5), chain_at(*e, 3, 5)), 0.0f) << board_text(*e);
 }
 
 TEST(PairLinks, ShapeLinkAlongTheFirstLine) {
@@ -167,8 +160,8 @@ TEST(PairLinks, ShapeLinkAlongTheFirstLine) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(5, 1));
-    EXPECT_EQ(dol_pair_shape_link(*e, test::chain_at(*e, 5, 1), test::chain_at(*e, 7, 1)), c.want)
-        << c.name << test::board_text(*e);
+    EXPECT_EQ(dol_pair_shape_link(*e, chain_at(*e, 5, 1), chain_at(*e, 7, 1)), c.want)
+        << c.name << board_text(*e);
   }
 }
 
@@ -184,9 +177,9 @@ TEST(PairLinks, AnOwnStoneInAtariBesideTheFirstGapBreaksTheShapeLink) {
       . X .
   )";
   auto e = strong_position(broken, at(5, 8));
-  const int a = test::chain_at(*e, 5, 10), b = test::chain_at(*e, 7, 10);
-  ASSERT_EQ(e->dol_face[test::chain_at(*e, 6, 9)], 1);
-  EXPECT_EQ(dol_pair_shape_link(*e, a, b), 0.0f) << test::board_text(*e);
+  const int a = chain_at(*e, 5, 10), b = chain_at(*e, 7, 10);
+  ASSERT_EQ(e->dol_face[chain_at(*e, 6, 9)], 1);
+  EXPECT_EQ(dol_pair_shape_link(*e, a, b), 0.0f) << board_text(*e);
   auto whole = strong_position(R"(
       . O .
       O . O
@@ -194,8 +187,8 @@ TEST(PairLinks, AnOwnStoneInAtariBesideTheFirstGapBreaksTheShapeLink) {
       X . X
       . X .
   )", at(5, 8));
-  EXPECT_EQ(dol_pair_shape_link(*whole, test::chain_at(*whole, 5, 10), test::chain_at(*whole, 7, 10)), 1.0f)
-      << test::board_text(*whole);
+  EXPECT_EQ(dol_pair_shape_link(*whole, chain_at(*whole, 5, 10), chain_at(*whole, 7, 10)), 1.0f)
+      << board_text(*whole);
 }
 
 TEST(PairLinks, LinkRowsComeBackAfterATrial) {
@@ -217,12 +210,12 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   e->mal_stones[2] = 1;
   e->mal_ptr(1)->mal_link[2] = 0.4f;
   e->mal_ptr(2)->mal_link[1] = 0.6f;
-  auto before = std::make_unique<GoEngine>(*e);
+  auto before = copy_engine(*e);
 
   save_dol_links(*e);
   save_mal_links(*e);
   ASSERT_TRUE(fmake_do(*e, 6, 5, 1, X, kSlotTrial));
-  ASSERT_EQ(e->pan[6][6], 0) << test::board_text(*e);
+  ASSERT_EQ(e->pan[6][6], 0) << board_text(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
     e->hogu_face[d] = -3;
     for (int j = 1; j <= e->dolnumber; ++j) e->dol_ptr(d)->link[j] = 0.5f;
@@ -246,12 +239,13 @@ TEST(PairLinks, TheShapeTestsLeaveTheEngineAsTheyFoundIt) {
       X . . O .
       . O X . X
   )", at(4, 8));
-  auto before = std::make_unique<GoEngine>(*e);
-  for (int a = 1; a <= e->dolnumber; ++a)
-    for (int b = 1; b <= e->dolnumber; ++b)
-      for (Measure m : kBundles) m(*e, a, b);
-  EXPECT_EQ(test::engine_diff(*before, *e), "");
+  unchanged(*e, [&] {
+    for (int a = 1; a <= e->dolnumber; ++a)
+      for (int b = 1; b <= e->dolnumber; ++b)
+        for (Measure m : kBundles) m(*e, a, b);
+    return 0;
+  });
 }
 
 }  // namespace
-}  // namespace tavik
+}  // namespace tavik::test

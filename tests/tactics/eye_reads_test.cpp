@@ -103,8 +103,7 @@ TEST_P(KillTest, EstimatesTheMovesToCapture) {
       << board_text(e);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KillTest, ::testing::ValuesIn(kKillCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, KillTest, ::testing::ValuesIn(kKillCases), case_name);
 
 TEST(Kill, AFullChargedListChargesNoMore) {
   // A black snake touching far more single enemy stones than the list holds.
@@ -170,8 +169,7 @@ TEST_P(LadderScanTest, WalksTheEscapePath) {
   EXPECT_EQ(y, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, LadderScanTest, ::testing::ValuesIn(kLadderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walks, LadderScanTest, ::testing::ValuesIn(kLadderCases), case_name);
 
 TEST(LadderScan, NeedsTwoLibertiesAndNoEnemyInAtari) {
   GoEngine& three = position(R"(

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "board/board.h"
-#include "links/position.h"
+#include "reading.h"
 
-namespace tavik {
+namespace tavik::test {
 namespace {
-
-using test::at;
-
-using test::strong_position;
-
-
-constexpr int X = 1;
 
 TEST(HoguFace, PlainCountForManyLibertiesAtTheLimitAndInAtari) {
   auto e = strong_position(R"(
@@ -26,16 +19,16 @@ TEST(HoguFace, PlainCountForManyLibertiesAtTheLimitAndInAtari) {
       . . . . . O .
       . . . . . . .
   )", at(4, 4));
-  const int long_chain = test::chain_at(*e, 5, 5);  // 8 liberties
-  const int lone = test::chain_at(*e, 9, 6);        // 3 liberties, the white stone below
+  const int long_chain = chain_at(*e, 5, 5);  // 8 liberties
+  const int lone = chain_at(*e, 9, 6);        // 3 liberties, the white stone below
   ASSERT_EQ(e->dol_face[long_chain], 8);
   EXPECT_EQ(find1hoguface(*e, lone, 3), 3);
   EXPECT_EQ(find1hoguface(*e, long_chain, 8), 8);
   auto big = strong_position(". X X X X .", at(4, 10));
-  ASSERT_EQ(big->dol_face[test::chain_at(*big, 5, 10)], 10);
-  EXPECT_EQ(find1hoguface(*big, test::chain_at(*big, 5, 10), 20), 10);
+  ASSERT_EQ(big->dol_face[chain_at(*big, 5, 10)], 10);
+  EXPECT_EQ(find1hoguface(*big, chain_at(*big, 5, 10), 20), 10);
   auto atari = strong_position("X O\n. .", at(1, 1));
-  EXPECT_EQ(find1hoguface(*atari, test::chain_at(*atari, 1, 1), 5), 1);
+  EXPECT_EQ(find1hoguface(*atari, chain_at(*atari, 1, 1), 5), 1);
 }
 
 // A black ring with two adjacent inner liberties, walled in by white.
@@ -63,11 +56,11 @@ constexpr const char* kRingApart = R"(
 TEST(HoguFace, TwoAdjacentTigersMouthsAddOneLessThanTwoApart) {
   auto adjacent = strong_position(kRing, at(4, 4));
   auto apart = strong_position(kRingApart, at(4, 4));
-  const int a = test::chain_at(*adjacent, 5, 5), b = test::chain_at(*apart, 5, 5);
+  const int a = chain_at(*adjacent, 5, 5), b = chain_at(*apart, 5, 5);
   ASSERT_EQ(adjacent->dol_face[a], 2);
   ASSERT_EQ(apart->dol_face[b], 2);
-  EXPECT_EQ(find1hoguface(*adjacent, a, 5), 2) << test::board_text(*adjacent);
-  EXPECT_EQ(find1hoguface(*apart, b, 5), 3) << test::board_text(*apart);
+  EXPECT_EQ(find1hoguface(*adjacent, a, 5), 2) << board_text(*adjacent);
+  EXPECT_EQ(find1hoguface(*apart, b, 5), 3) << board_text(*apart);
   update_hoguface(*apart);
   EXPECT_EQ(apart->hogu_face[b], 3);
 }
@@ -80,16 +73,16 @@ TEST(HoguFace, FriendsLendTheirSpareLiberties) {
       X . X
   )";
   auto e = strong_position(with_friend, at(5, 4));
-  const int d = test::chain_at(*e, 5, 4);
+  const int d = chain_at(*e, 5, 4);
   ASSERT_EQ(e->dol_face[d], 7);
-  EXPECT_EQ(find1hoguface(*e, d, 10), 9) << test::board_text(*e);
+  EXPECT_EQ(find1hoguface(*e, d, 10), 9) << board_text(*e);
   auto alone = strong_position("X X\nX .", at(5, 4));
-  EXPECT_EQ(find1hoguface(*alone, test::chain_at(*alone, 5, 4), 10), 7);
+  EXPECT_EQ(find1hoguface(*alone, chain_at(*alone, 5, 4), 10), 7);
 
   // A diagonal friend with both shared points empty and open ways round it.
   auto diagonal = strong_position("X .\n. X", at(10, 10));
-  const int s = test::chain_at(*diagonal, 10, 10);
-  EXPECT_EQ(find1hoguface(*diagonal, s, 10), 6) << test::board_text(*diagonal);
+  const int s = chain_at(*diagonal, 10, 10);
+  EXPECT_EQ(find1hoguface(*diagonal, s, 10), 6) << board_text(*diagonal);
   int friends[kFoundCap] = {0};
   EXPECT_EQ(diagonal_friend_gain(*diagonal, s, 10, 10, 1, 1, friends), 2);
   EXPECT_EQ(friends[0], 1);
@@ -100,21 +93,19 @@ TEST(HoguFace, AFullFriendListTakesNoMoreFriends) {
   auto e = strong_position("X X .\nX . X", at(5, 4));
   int friends[kFoundCap] = {0};
   friends[0] = kFoundCap - 1;
-  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 0);
+  EXPECT_EQ(hogu_friend_gain(*e, chain_at(*e, 5, 4), 7, 5, friends), 0);
   EXPECT_EQ(friends[0], kFoundCap - 1);
   friends[0] = 0;
-  EXPECT_EQ(hogu_friend_gain(*e, test::chain_at(*e, 5, 4), 7, 5, friends), 2);
-  EXPECT_EQ(friends[1], test::chain_at(*e, 7, 5));
+  EXPECT_EQ(hogu_friend_gain(*e, chain_at(*e, 5, 4), 7, 5, friends), 2);
+  EXPECT_EQ(friends[1], chain_at(*e, 7, 5));
 }
 
 // Chain ids run far past 300 in a long game: they are counted like any other,
 // and only an id past the chain tables gives the fallback 5.
 TEST(HoguFace, ChainIdsPastThreeHundredAreCounted) {
   auto low = strong_position(kRingApart, at(4, 4));
-  auto high = test::new_engine();
-  high->dolnumber = 349;
-  test::add_stones(*high, kRingApart, at(4, 4));
-  const int l = test::chain_at(*low, 5, 5), h = test::chain_at(*high, 5, 5);
+  auto high = strong_position(kRingApart, at(4, 4), 350);
+  const int l = chain_at(*low, 5, 5), h = chain_at(*high, 5, 5);
   ASSERT_GE(h, 350);
   EXPECT_EQ(find1hoguface(*high, h, 5), 3);
   EXPECT_EQ(find1hoguface(*high, h, 5), find1hoguface(*low, l, 5));
@@ -139,27 +130,27 @@ TEST(HoguFace, UpdateMarksEmptyIdsAndChainsInAtari) {
       . . . O .
       . . O X O
   )", at(1, 1));
-  const int captured = test::chain_at(*e, 2, 1);
+  const int captured = chain_at(*e, 2, 1);
   e->cur_side = -1;
   ASSERT_TRUE(play_move(*e, 3, 1));
   ASSERT_EQ(e->dol_stones[captured], 0);
-  const int in_atari = test::chain_at(*e, 4, 5);
+  const int in_atari = chain_at(*e, 4, 5);
   ASSERT_EQ(e->dol_face[in_atari], 1);
   update_hoguface(*e);
   EXPECT_EQ(e->hogu_face[captured], -1);
   EXPECT_EQ(e->hogu_face[in_atari], 1);
   // The corner points (2,1) and (1,2), diagonal to each other, are tiger's
   // mouths of (2,2): one extra liberty, and one more lent by (3,1).
-  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 2, 2)], 6) << test::board_text(*e);
-  test::add_stones(*e, "X\nX", at(15, 15));
+  EXPECT_EQ(e->hogu_face[chain_at(*e, 2, 2)], 6) << board_text(*e);
+  add_stones(*e, "X\nX", at(15, 15));
   update_hoguface(*e);
-  EXPECT_EQ(e->hogu_face[test::chain_at(*e, 15, 15)], 6);  // five liberties or more: the plain count
+  EXPECT_EQ(e->hogu_face[chain_at(*e, 15, 15)], 6);  // five liberties or more: the plain count
 }
 
 TEST(FaceGainList, GainsSortedWithTheBestElsewhere) {
   // A lone black stone; the white stone (12,10) costs the liberty (11,10) a gain.
   auto e = strong_position("X . O", at(10, 10));
-  const int d = test::chain_at(*e, 10, 10);
+  const int d = chain_at(*e, 10, 10);
   int best = -9, second = -9, sum = -9;
   face_gain_list(*e, d, &best, &second, &sum);
   const DolRecord* r = e->dol_ptr(d);
@@ -191,7 +182,7 @@ TEST(FaceGainList, AFullGainListTakesNoMoreEntries) {
   std::string rows = ". X X X X X X X X X X X X X X X X . .\n";
   for (int y = 2; y <= 19; ++y) rows += ". X . . X . . X . . X . . X . . X . .\n";
   auto e = strong_position(rows, at(1, 1));
-  const int d = test::chain_at(*e, 2, 1);
+  const int d = chain_at(*e, 2, 1);
   ASSERT_EQ(e->dol_face[d], 218);
   ASSERT_GT(e->dol_face[d], kFaceGainCap - 1);
   int best = 0, second = 0, sum = 0;
@@ -205,7 +196,7 @@ TEST(FaceGainList, AFullGainListTakesNoMoreEntries) {
 
 TEST(FaceGainList, ALoneLibertyHasNoSecondGain) {
   auto e = strong_position("X O", at(1, 1));
-  const int d = test::chain_at(*e, 1, 1);
+  const int d = chain_at(*e, 1, 1);
   int best = -9, second = -9, sum = -9;
   face_gain_list(*e, d, &best, &second, &sum);
   EXPECT_EQ(e->dol_ptr(d)->increase_face_count, 1);
@@ -229,21 +220,21 @@ TEST(FaceGainList, FirstLineGainOfOneNeedsBothSecondLineEnemies) {
   };
   for (const Case& c : cases) {
     auto e = strong_position(c.diagram, at(4, 1));
-    const int d = test::chain_at(*e, 5, 2);
+    const int d = chain_at(*e, 5, 2);
     int best = 0, second = 0, sum = 0;
     face_gain_list(*e, d, &best, &second, &sum);
     const DolRecord* r = e->dol_ptr(d);
     int gain = -99;
     for (int i = 1; i <= r->increase_face_count; ++i)
       if (r->increase_face_x[i] == 5 && r->increase_face_y[i] == 1) gain = r->increase_face_gain[i];
-    EXPECT_EQ(gain, c.want) << test::board_text(*e);
+    EXPECT_EQ(gain, c.want) << board_text(*e);
   }
 }
 
 TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
   auto e = strong_position(kRing, at(4, 4));
-  test::add_stones(*e, "X .\n. X", at(11, 5));
-  auto before = std::make_unique<GoEngine>(*e);
+  add_stones(*e, "X .\n. X", at(11, 5));
+  auto before = copy_engine(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
     find1hoguface(*e, d, 5);
     int a, m, s;
@@ -259,17 +250,17 @@ TEST(HoguFace, TheCountsLeaveTheBoardAsTheyFoundIt) {
     std::memcpy(r->increase_face_gain, w->increase_face_gain, sizeof r->increase_face_gain);
     r->extra_face = w->extra_face;
   }
-  EXPECT_EQ(test::engine_diff(*before, *e), "");
+  EXPECT_EQ(engine_diff(*before, *e), "");
 }
 
 TEST(HoguFace, CanGainFacesAboveACount) {
   // A lone stone of 4 liberties: already above 3; an extension reaches 6.
   auto e = strong_position("X", at(10, 10));
-  const int d = test::chain_at(*e, 10, 10);
+  const int d = chain_at(*e, 10, 10);
   EXPECT_EQ(can_gain_faces(*e, d, 3), 5);
   EXPECT_EQ(can_gain_faces(*e, d, 5), 6);
   EXPECT_EQ(can_gain_faces(*e, d, 6), 0);
 }
 
 }  // namespace
-}  // namespace tavik
+}  // namespace tavik::test

@@ -91,8 +91,7 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
   EXPECT_EQ(unchanged(e, [&] { return is_hogu_point_nb(e, 1, x, y); }), k.point_nb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases), case_name);
 
 TEST(HoguPoint, OccupiedPointsAndTheBoardRange) {
   GoEngine& e = position(R"(

@@ -70,8 +70,7 @@ TEST_P(Face2AliveTest, ReadsTheTwoLibertyPattern) {
   EXPECT_EQ(unchanged(e, [&] { return face2_alive(e, d); }), k.alive) << board_text(e);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases), case_name);
 
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids
@@ -106,12 +105,16 @@ TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
     const int d0 = chain_at(early, k.chain.x, k.chain.y), d = chain_at(late, k.chain.x, k.chain.y);
     ASSERT_GE(d, first_id);
     const int libs = late.dol_face[d];
-    if (libs == 1) EXPECT_EQ(unchanged(late, [&] { return face1_face(late, d); }), face1_face(early, d0));
+    if (libs == 1) {
+      EXPECT_EQ(unchanged(late, [&] { return face1_face(late, d); }), face1_face(early, d0));
+    }
     if (libs == 2) {
       EXPECT_EQ(unchanged(late, [&] { return face2_alive(late, d); }), face2_alive(early, d0));
       EXPECT_EQ(unchanged(late, [&] { return Is_face2_alive(late, d); }), Is_face2_alive(early, d0));
     }
-    if (libs == 3) EXPECT_EQ(unchanged(late, [&] { return face3(late, d); }), face3(early, d0));
+    if (libs == 3) {
+      EXPECT_EQ(unchanged(late, [&] { return face3(late, d); }), face3(early, d0));
+    }
     EXPECT_EQ(unchanged(late, [&] { return kill(late, d); }), kill(early, d0));
     EXPECT_EQ(unchanged(late, [&] { return alive_with_eye(late, d); }), alive_with_eye(early, d0));
   }
