@@ -1,17 +1,23 @@
 // Stand-in bodies of the chain-safety services read by the influence code.
 #include "links/standin_influence.h"
 
+#include "board/points.h"
+
 namespace tavik {
 
 namespace {
 
-// Gives the chains on (x,y) and on its four neighbours their liberty safety.
+// Gives the chain on (x,y), if any, its liberty safety.
+void refresh_chain_at(GoEngine& e, int x, int y) {
+  const int d = e.dol_pan[x][y];
+  if (d > 0 && e.dol_stones[d] > 0) e.dol_ptr(d)->safety = dol_face_safety(e, d);
+}
+
+// Gives the chains on (x,y) and on its four neighbours (in the save-slot
+// order) their liberty safety.
 void refresh_chains_around(GoEngine& e, int x, int y) {
-  const int pts[5][2] = {{x, y}, {x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-  for (const auto& p : pts) {
-    const int d = e.dol_pan[p[0]][p[1]];
-    if (d > 0 && e.dol_stones[d] > 0) e.dol_ptr(d)->safety = dol_face_safety(e, d);
-  }
+  refresh_chain_at(e, x, y);
+  for (int i = 0; i < 4; ++i) refresh_chain_at(e, x + kSlotX[i], y + kSlotY[i]);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ inline FloatMap& trial_count_of(GoEngine& e, int c) {
   return c > 0 ? e.trial_count_black : e.trial_count_white;
 }
 
+// Whether a coordinate lies on lines 5 to 15.
+inline bool in_middle(int v) { return v >= 5 && v <= 15; }
+
 // Sets both force sums to 0 at every point of the board.
 void clear_force_sums(GoEngine& e);
 

@@ -1,5 +1,6 @@
 // The force maps: stone forces, the force value of a point from the two force
 // sums, and the two rebuilds of the sums from the stones on the board.
+#include "board/points.h"
 #include "board/trace.h"
 #include "territory/force.h"
 #include "territory/force_internal.h"
@@ -18,7 +19,7 @@ MoveForceRecord* stone_force_record(GoEngine& e, int x, int y) {
 void stone_force(GoEngine& e, int x, int y) {
   const int c = e.pan[x][y];
   if (c == 0) return;
-  const int libs = e.dol_face[e.dol_pan[x][y]];
+  const int libs = libs_at(e, x, y);
   float f;
   if (libs >= 5) {
     f = 1.0f;
@@ -51,9 +52,6 @@ struct RegionConstants {
 constexpr RegionConstants kCentre{0.2, 0.01, 0.08, 0.17, 6.0};
 constexpr RegionConstants kSide{0.35, 0.025, 0.1, 0.15, 6.67};
 constexpr RegionConstants kCorner{0.4, 0.03, 0.1, 0.15, 6.67};
-
-// Whether a coordinate lies on lines 5 to 15.
-bool in_middle(int v) { return v >= 5 && v <= 15; }
 
 }  // namespace
 

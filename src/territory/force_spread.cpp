@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/points.h"
 #include "territory/force.h"
 #include "territory/force_internal.h"
 
@@ -214,7 +215,7 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     const int p = b_fwd + sign * fwd;
     const int i = along_x ? p : lat;
     const int j = along_x ? lat : p;
-    if (i < 1 || i > 19 || j < 1 || j > 19) return;
+    if (!on_board(i, j)) return;
     e.oriented_force[i][j] *= f;
     if (diagonal_neighbour) {
       e.oriented_force[i][j] *= 0.701;

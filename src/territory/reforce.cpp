@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "board/trace.h"
 #include "links/standin_influence.h"
 #include "territory/force.h"
@@ -28,6 +29,16 @@ void add_spread_to_sum(GoEngine& e, int c, float f) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j)
       if (e.pan[i][j] == 0) sum[i][j] += f * e.oriented_force[i][j];
+}
+
+// Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
+// into its colour's sum with its strength factor of the given kind; the stones
+// it sees stay in the re-spread list.
+void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind) {
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, kind);
+  spread_shadowed_by_list(e, x, y);
+  add_spread_to_sum(e, c, f);
 }
 
 // Re-spreads the listed stone E on (ex,ey) with the shadows of the n new stones
@@ -89,7 +100,7 @@ void correct_sums_and_refresh(GoEngine& e, float limit, bool trace) {
     }
 }
 
-// Copies both force sums of every point into their backups, or back from them.
+// Copies both force sums of every point into their backups.
 void backup_force_sums(GoEngine& e) {
   std::memcpy(e.force_sum_backup_black, e.black_force_sum, sizeof(FloatMap));
   std::memcpy(e.force_sum_backup_white, e.white_force_sum, sizeof(FloatMap));
@@ -97,11 +108,8 @@ void backup_force_sums(GoEngine& e) {
 
 // Copies both force sums of every point back from their backups.
 void restore_force_sums(GoEngine& e) {
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) {
-      e.black_force_sum[i][j] = e.force_sum_backup_black[i][j];
-      e.white_force_sum[i][j] = e.force_sum_backup_white[i][j];
-    }
+  std::memcpy(e.black_force_sum, e.force_sum_backup_black, sizeof(FloatMap));
+  std::memcpy(e.white_force_sum, e.force_sum_backup_white, sizeof(FloatMap));
 }
 
 // Whether v lies in lo..hi.
@@ -111,38 +119,34 @@ bool in_window(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // with the stones of the chains around it.
 constexpr int kChainStoneFill = 20;
 
+// The first entry of the re-spread list on (x,y); 0 when (x,y) is not listed.
+int respread_index(const GoEngine& e, int x, int y) {
+  for (int i = 1; i <= e.respread_count; ++i)
+    if (e.respread_x[i] == x && e.respread_y[i] == y) return i;
+  return 0;
+}
+
 // Adds to the re-spread list the stones of the chains of both colours next to
 // (x,y) or beyond its empty neighbours, each stone once.
 void add_neighbour_chain_stones(GoEngine& e, int x, int y) {
   e.found_count = 0;
   side_dol_jump(e, 1, x, y);
   side_dol_jump(e, -1, x, y);
-  for (int k = 1; k <= e.found_count; ++k) {
-    const int d = e.found_list[k];
-    const DolRecord* rec = e.dol_ptr(d);
-    for (int s = 1; s <= e.dol_stones[d]; ++s) {
-      if (e.respread_count > kChainStoneFill) return;
-      const int sx = rec->stone_x[s];
-      const int sy = rec->stone_y[s];
-      bool listed = false;
-      for (int i = 1; i <= e.respread_count && !listed; ++i)
-        listed = e.respread_x[i] == sx && e.respread_y[i] == sy;
-      if (!listed) append_respread(e, sx, sy);
-    }
-  }
+  for (int k = 1; k <= e.found_count && e.respread_count <= kChainStoneFill; ++k)
+    each_dol_stone(e, e.found_list[k], [&](int sx, int sy) {
+      if (e.respread_count <= kChainStoneFill && respread_index(e, sx, sy) == 0)
+        append_respread(e, sx, sy);
+    });
 }
 
 // Takes the first occurrence of (x,y) out of the re-spread list (the last
 // entry moves into its place).
 void remove_from_respread(GoEngine& e, int x, int y) {
-  for (int i = 1; i <= e.respread_count; ++i) {
-    if (e.respread_x[i] == x && e.respread_y[i] == y) {
-      e.respread_x[i] = e.respread_x[e.respread_count];
-      e.respread_y[i] = e.respread_y[e.respread_count];
-      --e.respread_count;
-      return;
-    }
-  }
+  const int i = respread_index(e, x, y);
+  if (i == 0) return;
+  e.respread_x[i] = e.respread_x[e.respread_count];
+  e.respread_y[i] = e.respread_y[e.respread_count];
+  --e.respread_count;
 }
 
 }  // namespace
@@ -261,12 +265,8 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
-  const float f = group_strength_factor(e, x, y);
-  spread_shadowed_by_list(e, x, y);
-  add_spread_to_sum(e, c, f);
-  for (int k = 1; k <= e.respread_count; ++k)
-    if (e.respread_x[k] == x && e.respread_y[k] == y) debug_trace("error in force", x, y);
+  add_new_stone_spread(e, x, y, c, Factor::kGroup);
+  if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_against(e, x, y, Factor::kGroup, false);
 
   float* gain = trial_gain(e);
@@ -302,10 +302,7 @@ void temp_re_force_dols(GoEngine& e, int x, int y, int c, int mode) {
   const Factor kind = mode == 1 ? Factor::kChain : Factor::kGroup;
   std::memcpy(e.force_map_backup, e.force_map, sizeof(FloatMap));
   backup_force_sums(e);
-  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
-  const float f = factor_of(e, x, y, kind);
-  spread_shadowed_by_list(e, x, y);
-  add_spread_to_sum(e, c, f);
+  add_new_stone_spread(e, x, y, c, kind);
   respread_list_against(e, x, y, kind, false);
   if (e.respread_count > 0) {
     correct_sums_and_refresh(e, 0.0001f, true);
@@ -336,9 +333,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
 
   for (int i = 1; i <= n; ++i) {
     e.cur_side = colours[i];
-    collect_respread_stones(e, xs[i], ys[i], kRespreadStones, kRespreadRings);
-    spread_shadowed_by_list(e, xs[i], ys[i]);
-    add_spread_to_sum(e, colours[i], group_strength_factor(e, xs[i], ys[i]));
+    add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
   }
 
   // The stones whose spreads the listed stones shadow: those seen from the

@@ -1,5 +1,6 @@
 // The strong-neighbour planes (stones of chains with two liberties or more
 // around every point) and their local save, patch and restore around a trial stone.
+#include "board/points.h"
 #include "territory/force.h"
 
 namespace tavik {
@@ -8,11 +9,8 @@ namespace {
 
 // A stone of colour c on (x,y) whose chain has two liberties or more.
 bool strong_stone(const GoEngine& e, int x, int y, int c) {
-  return e.pan[x][y] == c && e.dol_face[e.dol_pan[x][y]] >= 2;
+  return e.pan[x][y] == c && libs_at(e, x, y) >= 2;
 }
-
-// Whether (x,y) is a point of the board.
-bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
 // The buffer cell of the window point (dx, dy).
 int window_cell(int dx, int dy) { return 21 + 6 * dx + dy; }
@@ -45,16 +43,15 @@ float patched_force(float f, int c, bool strong_step) {
 // Recounts the strong stones (chains of two liberties or more) around (x,y).
 void count_strong_neighbours(GoEngine& e, int x, int y) {
   int b4 = 0, b8 = 0, w4 = 0, w8 = 0;
-  const int orth[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-  for (const auto& p : orth) {
-    if (strong_stone(e, p[0], p[1], 1)) {
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (strong_stone(e, nx, ny, 1)) {
       ++b4;
       ++b8;
-    } else if (strong_stone(e, p[0], p[1], -1)) {
+    } else if (strong_stone(e, nx, ny, -1)) {
       ++w4;
       ++w8;
     }
-  }
+  });
   const int diag[4][2] = {{x + 1, y + 1}, {x + 1, y - 1}, {x - 1, y + 1}, {x - 1, y - 1}};
   for (const auto& p : diag) {
     if (strong_stone(e, p[0], p[1], 1)) {
@@ -106,7 +103,7 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
 
   // A refused trial stone placed nothing: only the counts are refreshed.
   const int c = on_board(x, y) ? e.pan[x][y] : 0;
-  const int libs = c != 0 ? e.dol_face[e.dol_pan[x][y]] : 0;
+  const int libs = c != 0 ? libs_at(e, x, y) : 0;
   const float s = libs >= 3 ? 1.0f : libs == 2 ? 0.35f : 0.0f;
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -2; dy <= 2; ++dy) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "choice/standin_influence.h"
 #include "links/standin_influence.h"
 #include "territory/force.h"
@@ -27,8 +28,7 @@ void fill_room_window(const GoEngine& e, int x, int y, RoomWindow& w, bool ring_
   for (int dx = -3; dx <= 3; ++dx)
     for (int dy = -3; dy <= 3; ++dy) {
       const int px = x + dx, py = y + dy;
-      const bool on = px >= 1 && px <= 19 && py >= 1 && py <= 19;
-      const bool occ = !on || e.pan[px][py] != 0;
+      const bool occ = !on_board(px, py) || e.pan[px][py] != 0;
       w.occupied[dx + 3][dy + 3] = occ;
       const int ring = std::max(std::abs(dx), std::abs(dy));
       float v = 1.0f;
@@ -91,9 +91,6 @@ float zone_safety(GoEngine& e, int x, int y, int c) {
   }
   return best;
 }
-
-// Whether a coordinate lies on lines 5 to 15.
-bool in_middle(int v) { return v >= 5 && v <= 15; }
 
 // One trial stone of colour s at every legal empty point: its safety, its
 // territory gain and its move value; with best the largest move value is kept

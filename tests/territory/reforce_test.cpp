@@ -3,6 +3,8 @@
 // trial stones at once.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/core.h"
 #include "support/diagram.h"
 #include "territory/force.h"
@@ -251,29 +253,12 @@ TEST(ReForce2, OneStoneReSpreadsWhatItSees) {
 }
 
 TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
-  // Ten listed stones in a crowded board: the stones seen from the first and
+  // Ten listed stones in a crowded board, every row alike (columns of black and
+  // white chains beside empty columns): the stones seen from the first and
   // those near the others are far more than the list holds.
-  GoEngine& e = test::board(R"(
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-      . X O . X O . X O . X O . X O . X O .
-  )");
+  std::string rows;
+  for (int y = 1; y <= 19; ++y) rows += ". X O . X O . X O . X O . X O . X O .\n";
+  GoEngine& e = test::board(rows);
   e.move_number = 240;
   test::analyse_force(e);
   make_trial_stone_maps(e);

@@ -6,6 +6,7 @@
 #include "links/standin_influence.h"
 #include "shapes/standin_influence.h"
 #include "support/diagram.h"
+#include "support/groups.h"
 #include "territory/force.h"
 
 namespace tavik {
@@ -90,12 +91,8 @@ TEST(GroupFactor, WithoutATrustedGroup) {
     e.dol_ptr(e.dol_pan[10][10])->safety = 1.0f;
     e.black_force_sum[10][10] = c.own_sum;
     if (c.near_stones > 0) {
-      e.malnumber = e.real_malnumber = 1;
-      e.mal_pan[10][12] = 1;
-      e.mal_dol[e.dol_pan[10][12]] = 1;
-      e.mal_stones[1] = c.near_stones;
-      e.color_of_mal[1] = 1;
-      e.mal_ptr(1)->saf = c.near_saf;
+      test::set_group(e, 1, {e.dol_pan[10][12]}, c.near_saf);
+      e.mal_stones[1] = c.near_stones;  // the size that weights the neighbour's safety
     }
     EXPECT_NEAR(group_strength_factor(e, 10, 10), c.want, 1e-5) << "move " << c.move;
   }
