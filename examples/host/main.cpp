@@ -8,48 +8,15 @@
 #include <cstdlib>
 #include <random>
 
-#include "tavik.h"
+#include "tavik_loader.h"
 
 namespace {
-
-// The engine's eleven functions, resolved from the loaded library.
-struct Engine {
-  decltype(&TavikInitGame) init_game;
-  decltype(&TavikPutStone) put_stone;
-  decltype(&TavikPlayComputer) play_computer;
-  decltype(&TavikPass) pass;
-  decltype(&TavikUndo) undo;
-  decltype(&TavikGetTotalPoints) total_points;
-  decltype(&TavikGetPan) get_pan;
-  decltype(&TavikGetOwner) get_owner;
-  decltype(&TavikIsThinking) is_thinking;
-  decltype(&TavikRelease) release;
-  decltype(&TavikGetErrString) err_string;
-};
-
-// Looks up one function of the library.
-template <class F>
-bool resolve(void* lib, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(lib, name));
-  if (f == nullptr) std::fprintf(stderr, "missing function %s\n", name);
-  return f != nullptr;
-}
-
-// Looks up all eleven functions.
-bool load(void* lib, Engine& t) {
-  return resolve(lib, "TavikInitGame", t.init_game) && resolve(lib, "TavikPutStone", t.put_stone) &&
-         resolve(lib, "TavikPlayComputer", t.play_computer) && resolve(lib, "TavikPass", t.pass) &&
-         resolve(lib, "TavikUndo", t.undo) && resolve(lib, "TavikGetTotalPoints", t.total_points) &&
-         resolve(lib, "TavikGetPan", t.get_pan) && resolve(lib, "TavikGetOwner", t.get_owner) &&
-         resolve(lib, "TavikIsThinking", t.is_thinking) && resolve(lib, "TavikRelease", t.release) &&
-         resolve(lib, "TavikGetErrString", t.err_string);
-}
 
 // The letter of a colour on the printed board.
 char mark(int colour) { return colour > 0 ? 'X' : colour < 0 ? 'O' : '.'; }
 
 // Prints the board and, beside it, the owner of every point.
-void print_position(const Engine& t) {
+void print_position(const TavikFunctions& t) {
   std::printf("   board (X black, O white)                 owners\n");
   for (int y = 19; y >= 1; --y) {
     std::printf("%2d ", y);
@@ -65,7 +32,7 @@ void print_position(const Engine& t) {
 
 // True when every neighbour of (x,y) on the board holds a stone of colour:
 // the opponent does not fill its own eyes.
-bool own_eye(const Engine& t, int x, int y, int colour) {
+bool own_eye(const TavikFunctions& t, int x, int y, int colour) {
   const int dx[4] = {-1, 1, 0, 0};
   const int dy[4] = {0, 0, -1, 1};
   for (int i = 0; i < 4; ++i) {
@@ -79,7 +46,7 @@ bool own_eye(const Engine& t, int x, int y, int colour) {
 
 // The opponent's move: a random point that the engine accepts and that is no
 // own eye; a pass when none is found.
-bool opponent_move(const Engine& t, std::mt19937& rng, int colour, int& mx, int& my) {
+bool opponent_move(const TavikFunctions& t, std::mt19937& rng, int colour, int& mx, int& my) {
   std::uniform_int_distribution<int> coord(1, 19);
   for (int tries = 0; tries < 400; ++tries) {
     const int x = coord(rng);
@@ -107,8 +74,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load %s: %s\n", path, dlerror());
     return 1;
   }
-  Engine t{};
-  if (!load(lib, t)) return 1;
+  TavikFunctions t{};
+  if (!load_tavik_functions(lib, t)) return 1;
 
   if (!t.init_game(0, 6, level, 0)) {
     std::fprintf(stderr, "%s\n", t.err_string());

@@ -36,7 +36,6 @@ int GoGame::begin_computer_move(int* x, int* y) {
   thinking = 1;
   *x = -1;
   *y = -1;
-  think_side = engine.cur_side;
   std::memcpy(owner_snapshot, engine.owner_pan, sizeof owner_snapshot);
   set_current_view(&view);
   return 1;
@@ -60,6 +59,8 @@ void GoGame::think_computer_move() {
 }
 
 // Records the engine's move (or pass), returns it and lowers the thinking flag.
+// The engine's move, stone or pass, made its colour cur_side; the record
+// keeps minus that colour.
 int GoGame::end_computer_move(int* x, int* y) {
   const GoEngine& e = engine;
   if (!e.pass_flag) {
@@ -70,7 +71,7 @@ int GoGame::end_computer_move(int* x, int* y) {
     const MoveRecordEntry& last = record.back();
     if (last.x == 0 && last.y == 0) *x = 0;
   }
-  record_move(think_side, *x, *y);
+  record_move(-e.cur_side, *x, *y);
   set_text(kTextPlayOk, *x, *y);
   thinking = 0;
   status = kStatusOk;

@@ -15,7 +15,34 @@ namespace {
 // Index of point (x,y) in the host's board.
 int host_cell(int x, int y) { return 19 * (x - 1) + (y - 1); }
 
+// The status text of a refused stone.
+const char* refusal_text(int refusal) {
+  switch (refusal) {
+    case kStatusRange:
+      return kTextRange;
+    case kStatusOccupied:
+      return kTextOccupied;
+    case kStatusSuicide:
+      return kTextSuicide;
+    default:
+      return kTextKo;
+  }
+}
+
 }  // namespace
+
+// The status that refuses a stone of colour on (x,y), or kStatusOk.
+int stone_refusal(GoEngine& e, int x, int y, int colour) {
+  if (!on_board(x, y)) return kStatusRange;
+  if (e.pan[x][y] != 0) return kStatusOccupied;
+  if (is_illegal_point(e, x, y, colour)) return kStatusSuicide;
+  // The ko test asks about a stone of cur_side.
+  const int side = e.cur_side;
+  e.cur_side = colour;
+  const bool ko = is_pe_forbidden(e, x, y);
+  e.cur_side = side;
+  return ko ? kStatusKo : kStatusOk;
+}
 
 // Creates the game object with no game started.
 GoGame::GoGame() { game_ctor(); }
@@ -27,12 +54,8 @@ GoGame::~GoGame() { game_dtor(); }
 void GoGame::game_ctor() {
   static constexpr int kPoints[5][2] = {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {10, 10}};
   std::memcpy(handicap_points, kPoints, sizeof handicap_points);
-  std::memset(api_pan, 0, sizeof api_pan);
-  std::memset(move_index, 0, sizeof move_index);
-  std::memset(static_cast<void*>(&view), 0, sizeof view);
-  clear_engine(engine);
+  clear_boards();
   engine_ptr = &engine;
-  view.view_engine = &engine;
   std::memset(owner_snapshot, 0, sizeof owner_snapshot);
   report_text[0] = '\0';
   format_status(status_text, sizeof status_text, "%s", kTextCreated);
@@ -42,6 +65,16 @@ void GoGame::game_ctor() {
 // Lets the library forget the game's view.
 void GoGame::game_dtor() {
   if (current_view() == &view) set_current_view(nullptr);
+}
+
+// Clears the host's board, the move index, the view block and the engine,
+// and points the view at the engine.
+void GoGame::clear_boards() {
+  std::memset(api_pan, 0, sizeof api_pan);
+  std::memset(move_index, 0, sizeof move_index);
+  std::memset(static_cast<void*>(&view), 0, sizeof view);
+  clear_engine(engine);
+  view.view_engine = &engine;
 }
 
 // Writes the status code and text.
@@ -109,40 +142,28 @@ int GoGame::init_game_params(int handicap_count, int komi_points, int game_level
 // Starts the game afresh: clears the engine, places the handicap stones and,
 // for a new record, writes its start entry.
 void GoGame::reset_game() {
-  std::memset(api_pan, 0, sizeof api_pan);
-  std::memset(move_index, 0, sizeof move_index);
-  std::memset(static_cast<void*>(&view), 0, sizeof view);
-  clear_engine(engine);
+  clear_boards();
   set_current_view(&view);
-  view.view_engine = &engine;
   engine.level = level;
   engine.cur_side = -1;
   last_side = -1;
 
-  // The corners first, then the sides, then the centre.
-  int xs[9];
-  int ys[9];
-  int n = 0;
-  const auto add = [&](int x, int y) {
-    xs[n] = x;
-    ys[n] = y;
-    ++n;
+  // The corners first, then the sides, then the centre; every stone black.
+  const auto place = [&](int x, int y) {
+    engine.cur_side = -1;
+    play_move(engine, x, y);
   };
   const int corners = handicap >= 4 ? 4 : handicap >= 2 ? handicap : 0;
-  for (int i = 0; i < corners; ++i) add(handicap_points[i][0], handicap_points[i][1]);
+  for (int i = 0; i < corners; ++i) place(handicap_points[i][0], handicap_points[i][1]);
   if (handicap >= 6) {
-    add(4, 10);
-    add(16, 10);
+    place(4, 10);
+    place(16, 10);
   }
   if (handicap >= 8) {
-    add(10, 4);
-    add(10, 16);
+    place(10, 4);
+    place(10, 16);
   }
-  if (handicap == 5 || handicap == 7 || handicap == 9) add(handicap_points[4][0], handicap_points[4][1]);
-  for (int i = 0; i < n; ++i) {
-    engine.cur_side = -1;
-    play_move(engine, xs[i], ys[i]);
-  }
+  if (handicap == 5 || handicap == 7 || handicap == 9) place(handicap_points[4][0], handicap_points[4][1]);
 
   if (record.empty()) record_move(-engine.cur_side, 0, 0);
   initialised = 1;
@@ -169,23 +190,9 @@ int GoGame::put_stone(int x, int y) {
   if (refuse_change()) return 0;
   const bool pass = x == 0 && y == 0;
   if (!pass) {
-    if (!on_board(x, y)) {
-      set_status(kStatusRange, kTextRange, x, y);
-      return 0;
-    }
-    if (api_pan[host_cell(x, y)] != 0) {
-      set_status(kStatusOccupied, kTextOccupied, x, y);
-      return 0;
-    }
-    if (is_illegal_point(engine, x, y, -engine.cur_side)) {
-      set_status(kStatusSuicide, kTextSuicide, x, y);
-      return 0;
-    }
-    engine.cur_side = -engine.cur_side;
-    const bool ko = is_pe_forbidden(engine, x, y);
-    engine.cur_side = -engine.cur_side;
-    if (ko) {
-      set_status(kStatusKo, kTextKo, x, y);
+    const int refusal = stone_refusal(engine, x, y, -engine.cur_side);
+    if (refusal != kStatusOk) {
+      set_status(refusal, refusal_text(refusal), x, y);
       return 0;
     }
   }

@@ -33,6 +33,11 @@ inline constexpr int kStatusSuicide = -7;
 inline constexpr int kStatusKo = -8;
 inline constexpr int kStatusHistoryFull = -9;
 
+// The status that refuses a stone of colour on (x,y): off the board, on a
+// taken point, a suicide, or a ko retaken at once; kStatusOk when the stone
+// may be played. The opponent's stones and the engine's own pass this test.
+int stone_refusal(GoEngine& e, int x, int y, int colour);
+
 // The game object is large (it embeds the engine): allocate it on the heap.
 struct GoGame {
   GoGame();
@@ -135,8 +140,6 @@ struct GoGame {
   int status = 0;
   int initialised = 0;
 
-  // The colour that was to move when the engine's request began.
-  int think_side = 0;
   // The owner marks as they were when the think began; read while it runs.
   IntMap owner_snapshot;
   // The buffer of format_report.
@@ -147,6 +150,8 @@ struct GoGame {
   void game_ctor();
   // Lets the library forget the game's view.
   void game_dtor();
+  // Clears the host's board, the move index, the view block and the engine.
+  void clear_boards();
   // Copies the engine board, points 1..19, into the host's board.
   void copy_board_to_host();
   // Refuses a request that would change the game before its start or during a think.

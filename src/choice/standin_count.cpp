@@ -29,12 +29,8 @@ void count_house(GoEngine& e, int /*mode*/) {
       ++n;
       seen[sx][sy] = true;
       for (int k = 0; k < n; ++k) {
-        static constexpr int kDx[4] = {-1, 1, 0, 0};
-        static constexpr int kDy[4] = {0, 0, -1, 1};
-        for (int i = 0; i < 4; ++i) {
-          const int x = region_x[k] + kDx[i];
-          const int y = region_y[k] + kDy[i];
-          if (!on_board(x, y)) continue;
+        each_neighbour(region_x[k], region_y[k], [&](int x, int y) {
+          if (!on_board(x, y)) return;
           if (e.pan[x][y] > 0) {
             borders_black = true;
           } else if (e.pan[x][y] < 0) {
@@ -45,7 +41,7 @@ void count_house(GoEngine& e, int /*mode*/) {
             region_y[n] = y;
             ++n;
           }
-        }
+        });
       }
       if (borders_black == borders_white) continue;
       const int owner = borders_black ? 1 : -1;

@@ -3,8 +3,8 @@
 // its think only counts the territory and passes.
 #include "choice/standin_move.h"
 
+#include "api/game.h"
 #include "board/core.h"
-#include "board/points.h"
 #include "choice/standin_count.h"
 #include "platform/local_clock.h"
 #include "territory/force.h"
@@ -17,15 +17,6 @@ void think(GoEngine& e) {
   count_house(e, 0);
   e.think_initialised = 1;
   e.pass_flag = 1;
-}
-
-// True when a stone of the side to move (cur_side) may be played on (x,y):
-// the occupancy, suicide and ko tests of the opponent's stones.
-bool playable(GoEngine& e, int x, int y) {
-  if (!on_board(x, y)) return false;
-  if (e.pan[x][y] != 0) return false;
-  if (is_illegal_point(e, x, y, e.cur_side)) return false;
-  return !is_pe_forbidden(e, x, y);
 }
 
 }  // namespace
@@ -47,7 +38,7 @@ void play_computer_move(GoGameView& view) {
   if (e.pass_flag) return;
   const int x = e.chosen_x;
   const int y = e.chosen_y;
-  if (!playable(e, x, y)) {
+  if (stone_refusal(e, x, y, e.cur_side) != kStatusOk) {
     e.pass_flag = 1;
     return;
   }

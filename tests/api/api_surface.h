@@ -4,21 +4,12 @@
 
 #include <string>
 
+#include "../../examples/host/tavik_loader.h"
+#include "support/diagram.h"
+
 namespace tavik::test {
 
-struct Api {
-  const char* name;
-  int (*init_game)(int handicap, int komi, int level, int undo_pair);
-  int (*put_stone)(int x, int y);
-  int (*play_computer)(int* x, int* y);
-  int (*pass)();
-  int (*undo)();
-  int (*total_points)();
-  int (*get_pan)(int x, int y);
-  int (*get_owner)(int x, int y);
-  int (*is_thinking)();
-  int (*release)();
-  const char* (*err_string)();
+struct Api : TavikFunctions {
   // Only in the test program: the status code (no export returns it), and a
   // way to hold the engine in the middle of a think.
   int (*status_code)();
@@ -37,5 +28,8 @@ const char* library_path();
 
 // The board as the host reads it, rows from y = 19 down: X black, O white.
 std::string host_board(const Api& a);
+
+// The black stones a game with the handicap starts with, in the order they are placed.
+Points handicap_stones(int handicap);
 
 }  // namespace tavik::test

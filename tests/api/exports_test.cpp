@@ -69,32 +69,11 @@ struct LibraryTest : ::testing::Test {
 };
 
 TEST_F(LibraryTest, HandicapStonesAreBlackOnTheirPoints) {
-  struct Case {
-    int handicap;
-    std::vector<std::pair<int, int>> stones;
-  };
-  const std::vector<std::pair<int, int>> four = {{16, 4}, {4, 16}, {4, 4}, {16, 16}};
-  auto with = [&](std::vector<std::pair<int, int>> more) {
-    std::vector<std::pair<int, int>> v = four;
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-  };
-  const Case cases[] = {
-      {0, {}},
-      {1, {}},
-      {2, {{16, 4}, {4, 16}}},
-      {3, {{16, 4}, {4, 16}, {4, 4}}},
-      {4, four},
-      {5, with({{10, 10}})},
-      {6, with({{4, 10}, {16, 10}})},
-      {7, with({{4, 10}, {16, 10}, {10, 10}})},
-      {8, with({{4, 10}, {16, 10}, {10, 4}, {10, 16}})},
-      {9, with({{4, 10}, {16, 10}, {10, 4}, {10, 16}, {10, 10}})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("handicap " + std::to_string(c.handicap));
-    ASSERT_EQ(lib->init_game(c.handicap, 0, 1, 0), 1);
-    std::set<std::pair<int, int>> want(c.stones.begin(), c.stones.end());
+  for (int handicap = 0; handicap <= 9; ++handicap) {
+    SCOPED_TRACE("handicap " + std::to_string(handicap));
+    ASSERT_EQ(lib->init_game(handicap, 0, 1, 0), 1);
+    const Points stones = handicap_stones(handicap);
+    const std::set<std::pair<int, int>> want(stones.begin(), stones.end());
     std::set<std::pair<int, int>> black;
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) {
@@ -106,7 +85,7 @@ TEST_F(LibraryTest, HandicapStonesAreBlackOnTheirPoints) {
     EXPECT_EQ(lib->total_points(), 1);
     // With two stones or more white moves next, else black.
     ASSERT_EQ(lib->put_stone(1, 1), 1);
-    EXPECT_EQ(lib->get_pan(1, 1), c.handicap >= 2 ? -1 : 1);
+    EXPECT_EQ(lib->get_pan(1, 1), handicap >= 2 ? -1 : 1);
   }
 }
 

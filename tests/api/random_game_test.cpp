@@ -21,19 +21,7 @@ namespace {
 
 // The handicap stones as the host sees them placed.
 void place_handicap(RefGo& ref, int handicap) {
-  const std::vector<std::pair<int, int>> order[10] = {
-      {},
-      {},
-      {{16, 4}, {4, 16}},
-      {{16, 4}, {4, 16}, {4, 4}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {10, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 4}, {10, 16}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 4}, {10, 16}, {10, 10}},
-  };
-  for (const auto& [x, y] : order[handicap]) ref.place_black(x, y);
+  for (const auto& [x, y] : handicap_stones(handicap)) ref.place_black(x, y);
   ref.to_move = handicap >= 2 ? -1 : 1;
 }
 
@@ -97,18 +85,9 @@ struct GameRun {
     }
     ASSERT_EQ(ok, 1) << x << "," << y << ": " << a.err_string() << "\n" << ref().diagram();
     Step next{ref(), false};
-    const int before = count_stones(next.ref);
-    next.ref.play(x, y);
-    if (count_stones(next.ref) < before + 1) ++captures_seen;
+    if (next.ref.play(x, y) > 0) ++captures_seen;
     steps.push_back(next);
     expect_same_board("a stone");
-  }
-
-  static int count_stones(const RefGo& r) {
-    int n = 0;
-    for (int x = 1; x <= 19; ++x)
-      for (int y = 1; y <= 19; ++y) n += r.board[x][y] != 0;
-    return n;
   }
 
   void pass() {
