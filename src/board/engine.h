@@ -258,13 +258,37 @@ struct GoEngine {
   // --- tactical reading ---
   int back_attack_trial;  // 1 while the snapback test reads its hand-placed stone
 
+  // capture search: weights, targets and the move evaluator
+
+  // capture search: the loop, its candidates and entry points
+
+  // chase reading, races and cutting-point values
+
   // --- chain connectivity and safety ---
+  // link shapes and the link matrix row
+
+  // chain safety, link matrix build, worth and status
 
   // --- groups, eyes and life ---
+  // group record and building
+
+  // eyes and life by eyes
+
+  // life grades, urgency and the defence and attack reads
 
   // --- group safety and value ---
+  // safety from parts and links, move safety and corrections
+
+  // urgent groups, life and kill map, escape maps
 
   // --- move choice ---
+  // computer move, think, analysis, combiner and selection
+
+  // endangered groups, urgent rules and candidate passes
+
+  // combiner factors and checks
+
+  // candidate look-ahead and capture-threat pre-pass
 
   // --- influence, territory and frameworks ---
   float opening_bias;             // damping of the opening's force values, set by the analysis
@@ -272,6 +296,10 @@ struct GoEngine {
   FloatMap force_sum_backup_white;
   FloatMap force_map_backup;        // force_map before a trial re-force that rewrites it
   float force_delta;                // weighted force change of the stones of the last reforce2
+
+  // territory estimate and the influence move maps
+
+  // group extensions, boundary map and carry-over
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
