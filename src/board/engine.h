@@ -58,6 +58,16 @@ struct DolRecord {
   int save_backup_y[kDolMoveCap];
   int cut_mark;      // 1 when the cut analysis marked the chain
   int status_cache;  // status code capped at 2, set once per think
+
+  // capture search
+
+  // link shapes and the link matrix row
+
+  // chain safety, worth and status
+
+  // chase reading and cutting-point values
+
+  // groups and the think
 };
 
 // The save record of one trial-move slot.

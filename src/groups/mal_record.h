@@ -69,6 +69,18 @@ struct MalRecord {
   float map_pass_value;
   float attack;
   float attack_after_trial;
+
+  // group record and building
+
+  // eyes and life by eyes
+
+  // life grades and the defence and attack reads
+
+  // group safety
+
+  // group maps
+
+  // the think
 };
 
 }  // namespace tavik
