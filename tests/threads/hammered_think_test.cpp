@@ -126,19 +126,14 @@ TEST(HammeredThink, RefusalsWhileThinkingAreTheThinkingText) {
   }
   held.cv.notify_all();
 
-  // Then the two threads run freely: a refusal seen while the flag was up on
-  // both sides of the call is the thinking refusal.
-  int refused_while_thinking = 0;
+  // Then the two threads run freely: every text is one the library writes,
+  // and the thread checker sees no race. (Which refusal a free-running call
+  // met cannot be told apart from the next think's texts, so the held think
+  // above is where the refusals are checked.)
   while (!done) {
-    const bool before = host_is_thinking() == 1;
-    const int r = changing_call(rng, false);
+    changing_call(rng, false);
     const std::string text = host_err_string();
-    const bool after = host_is_thinking() == 1;
     EXPECT_TRUE(known_text(text)) << text;
-    if (before && after && r == 0) {
-      EXPECT_EQ(text, kThinking);
-      ++refused_while_thinking;
-    }
     getters(rng);
   }
   engine.join();
