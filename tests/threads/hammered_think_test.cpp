@@ -5,39 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <random>
-#include <set>
 #include <string>
 #include <thread>
 
 #include "api/host_api.h"
 #include "platform/local_clock.h"
+#include "support/held_clock.h"
 
 namespace tavik {
 namespace {
 
 const std::string kThinking = "Computer \xbb\xfd\xb0\xa2\xc1\xdf";
-
-// A clock that holds the engine's first move where it reads the time until
-// the test lets it go on.
-struct HeldClock {
-  std::mutex m;
-  std::condition_variable cv;
-  bool inside = false;
-  bool go = false;
-} held;
-
-LocalTime holding_clock() {
-  std::unique_lock<std::mutex> lock(held.m);
-  held.inside = true;
-  held.cv.notify_all();
-  held.cv.wait(lock, [] { return held.go; });
-  return LocalTime{2031, 2, 28, 9, 15, 10};
-}
 
 // Whether a status text is one the library writes (its fixed part).
 bool known_text(const std::string& t) {
@@ -92,9 +73,7 @@ void getters(std::mt19937& rng) {
 TEST(HammeredThink, RefusalsWhileThinkingAreTheThinkingText) {
   host_release();
   ASSERT_EQ(host_init_game(0, 6, 3, 0), 1);
-  read_local_clock_with(holding_clock);
-  held.inside = false;
-  held.go = false;
+  test::hold_think_at_clock();
 
   std::atomic<bool> done{false};
   std::atomic<int> engine_moves{0};
@@ -109,10 +88,7 @@ TEST(HammeredThink, RefusalsWhileThinkingAreTheThinkingText) {
 
   // While the first move is held inside its think, every changing call is
   // refused with the thinking text, the game-ending ones included.
-  {
-    std::unique_lock<std::mutex> lock(held.m);
-    ASSERT_TRUE(held.cv.wait_for(lock, std::chrono::seconds(60), [] { return held.inside; }));
-  }
+  ASSERT_TRUE(test::wait_until_think_held());
   std::mt19937 rng(3);
   for (int i = 0; i < 300; ++i) {
     EXPECT_EQ(changing_call(rng, true), 0);
@@ -120,11 +96,7 @@ TEST(HammeredThink, RefusalsWhileThinkingAreTheThinkingText) {
     getters(rng);
     EXPECT_EQ(host_is_thinking(), 1);
   }
-  {
-    std::lock_guard<std::mutex> lock(held.m);
-    held.go = true;
-  }
-  held.cv.notify_all();
+  test::let_held_think_go();
 
   // Then the two threads run freely: every text is one the library writes,
   // and the thread checker sees no race. (Which refusal a free-running call
