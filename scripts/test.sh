@@ -15,4 +15,22 @@ cmake --build build/asan -j "$jobs"
 (cd build/asan && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs")
-echo "all tests passed in both builds"
+
+# The thread checker build runs the tests that use threads.
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_THREADS=ON >/dev/null
+cmake --build build/tsan -j "$jobs" --target test_threads
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/test_threads
+
+# The coverage-guided fuzz target over the host functions, for a bounded time,
+# starting from the committed seeds; a disagreement or sanitizer report fails.
+CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF >/dev/null
+cmake --build build/fuzz -j "$jobs" --target exports_fuzz
+mkdir -p build/fuzz/corpus
+if ! build/fuzz/fuzz/exports_fuzz -max_total_time="${TAVIK_FUZZ_SECONDS:-30}" -print_final_stats=1 \
+     -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
+  tail -40 build/fuzz/fuzz.log
+  echo "the fuzz target failed"
+  exit 1
+fi
+grep -E "^stat::number_of_executed_units|^Done" build/fuzz/fuzz.log || true
+echo "all tests passed in the optimised, sanitizer and thread-checker builds and the fuzz run"

@@ -33,6 +33,7 @@ int GoGame::begin_computer_move(int* x, int* y) {
     set_status(kStatusThinking, kTextThinking);
     return 0;
   }
+  if (refuse_full_record(0, 0)) return 0;
   thinking = 1;
   *x = -1;
   *y = -1;

@@ -187,7 +187,7 @@ bool GoGame::refuse_change() {
 // is off the board, taken, a suicide, a ko retaken at once, or the move
 // history has no room left.
 int GoGame::put_stone(int x, int y) {
-  if (refuse_change()) return 0;
+  if (refuse_change() || refuse_full_record(x, y)) return 0;
   const bool pass = x == 0 && y == 0;
   if (!pass) {
     const int refusal = stone_refusal(engine, x, y, -engine.cur_side);
@@ -209,8 +209,7 @@ int GoGame::put_stone(int x, int y) {
 
 // The opponent passes.
 int GoGame::pass_move() {
-  if (refuse_change()) return 0;
-  put_stone(0, 0);
+  if (refuse_change() || !put_stone(0, 0)) return 0;
   set_status(kStatusOk, kTextPassOk);
   return 1;
 }
@@ -267,6 +266,14 @@ void GoGame::rebuild_move_index() {
     const MoveRecordEntry& m = record[static_cast<std::size_t>(i)];
     if (m.x >= 1 && m.y >= 1) move_index[m.x][m.y] = i;
   }
+}
+
+// True when the record has room for no further entry; the status then says
+// so for the move on (x,y).
+bool GoGame::refuse_full_record(int x, int y) {
+  if (static_cast<int>(record.size()) < kRecordCap) return false;
+  set_status(kStatusHistoryFull, kTextHistoryFull, x, y);
+  return true;
 }
 
 // The number of record entries (the start entry included).

@@ -33,6 +33,11 @@ inline constexpr int kStatusSuicide = -7;
 inline constexpr int kStatusKo = -8;
 inline constexpr int kStatusHistoryFull = -9;
 
+// Entries the move record holds, the start entry included: a whole game of
+// kMaxGameMoves stones with as many passes. A host that keeps passing past it
+// is refused with the record-full text.
+inline constexpr int kRecordCap = 2 * kMaxGameMoves + 1;
+
 // The status that refuses a stone of colour on (x,y): off the board, on a
 // taken point, a suicide, or a ko retaken at once; kStatusOk when the stone
 // may be played. The opponent's stones and the engine's own pass this test.
@@ -65,6 +70,9 @@ struct GoGame {
   void rebuild_move_index();
   // The number of record entries (the start entry included).
   int get_total_points();
+  // True when the record has room for no further entry, stone or pass; the
+  // status then says so for the move on (x,y).
+  bool refuse_full_record(int x, int y);
   // The colour on (x,y) as the host sees it, or -1 for a point off the board.
   int get_pan(int x, int y);
   // The owner of (x,y) by the last territory count, or -1 for a point off the board.

@@ -102,10 +102,14 @@ int host_release() {
   return 1;
 }
 
-// The last status text, or a fixed text without a game object.
+// The last status text, or a fixed text without a game object. The host gets
+// its own thread's copy of the text: it stays as it is, whatever other threads
+// do and after the game is released, until this thread asks again.
 const char* host_err_string() {
+  thread_local char copy[kStatusTextCap];
   Guard guard(library_lock);
-  return the_game ? the_game->status_text : kTextNotCalled;
+  format_status(copy, sizeof copy, "%s", the_game ? the_game->status_text : kTextNotCalled);
+  return copy;
 }
 
 // The game object's status code, 0 without a game object.

@@ -52,22 +52,6 @@ std::string host_board(const Api& a) {
   return seen.diagram();
 }
 
-Points handicap_stones(int handicap) {
-  static const Points kStones[10] = {
-      {},
-      {},
-      {{16, 4}, {4, 16}},
-      {{16, 4}, {4, 16}, {4, 4}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {10, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 10}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 4}, {10, 16}},
-      {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {4, 10}, {16, 10}, {10, 4}, {10, 16}, {10, 10}},
-  };
-  return kStones[handicap];
-}
-
 const Api& core_api() {
   static const Api a{{host_init_game, host_put_stone, host_play_computer, host_pass, host_undo,
                       host_get_total_points, host_get_pan, host_get_owner, host_is_thinking, host_release,

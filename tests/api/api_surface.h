@@ -6,6 +6,7 @@
 
 #include "../../examples/host/tavik_loader.h"
 #include "support/diagram.h"
+#include "support/handicap.h"
 
 namespace tavik::test {
 
@@ -28,8 +29,5 @@ const char* library_path();
 
 // The board as the host reads it, rows from y = 19 down: X black, O white.
 std::string host_board(const Api& a);
-
-// The black stones a game with the handicap starts with, in the order they are placed.
-Points handicap_stones(int handicap);
 
 }  // namespace tavik::test

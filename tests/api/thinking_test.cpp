@@ -3,52 +3,30 @@
 // requests that would change the game are refused, and the getters answer.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "api/host_api.h"
 #include "platform/local_clock.h"
+#include "support/held_clock.h"
 
 namespace tavik {
 namespace {
 
 const char kThinking[] = "Computer \xbb\xfd\xb0\xa2\xc1\xdf";
 
-// A clock that stops the first move of the engine where it reads the time,
-// until the test lets it go on.
-struct HeldThink {
-  std::mutex m;
-  std::condition_variable cv;
-  bool inside = false;
-  bool go = false;
-} held;
-
-LocalTime stopping_clock() {
-  std::unique_lock<std::mutex> lock(held.m);
-  held.inside = true;
-  held.cv.notify_all();
-  held.cv.wait(lock, [] { return held.go; });
-  return LocalTime{2031, 2, 28, 9, 15, 10};
-}
-
 TEST(ThinkingFlag, RaisedExactlyWhileTheEngineMoves) {
   host_release();
   ASSERT_EQ(host_init_game(0, 6, 1, 0), 1);
   EXPECT_EQ(host_is_thinking(), 0);
-  read_local_clock_with(stopping_clock);
+  test::hold_think_at_clock();
 
   int x = 7;
   int y = 7;
   int result = -99;
   std::thread request([&] { result = host_play_computer(&x, &y); });
-  {
-    std::unique_lock<std::mutex> lock(held.m);
-    ASSERT_TRUE(held.cv.wait_for(lock, std::chrono::seconds(30), [] { return held.inside; }))
-        << "the engine's move never reached its think";
-  }
+  ASSERT_TRUE(test::wait_until_think_held()) << "the engine's move never reached its think";
 
   // The library lock is free while the engine thinks: every call answers.
   EXPECT_EQ(host_is_thinking(), 1);
@@ -82,11 +60,7 @@ TEST(ThinkingFlag, RaisedExactlyWhileTheEngineMoves) {
   EXPECT_EQ(host_get_total_points(), 1);
   EXPECT_EQ(host_is_thinking(), 1);
 
-  {
-    std::lock_guard<std::mutex> lock(held.m);
-    held.go = true;
-  }
-  held.cv.notify_all();
+  test::let_held_think_go();
   request.join();
   release_local_clock();
 
