@@ -5,6 +5,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "board/stones.h"
+#include "tactics/search_weights.h"
 
 namespace tavik {
 
@@ -41,6 +42,7 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   const int b = e.dol_pan[nx][ny];
   if (a == 0) {
     e.dol_pan[x][y] = b;
+    if (kind == Kind::kWeighted) raise_dol_weight(e, b);
     append_stone(e, b, x, y);
     e.joined_dols[0] = b;
     if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
@@ -78,12 +80,13 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   const int* list = e.dol_dansu[absorbed];
   for (int i = 1; i <= list[0] && i <= kDansuCap; ++i) add_dansu(e, survivor, list[i]);
 
-  if (kind == Kind::kTrial) {
+  if (kind != Kind::kGame) {
     e.dol_value[survivor] += e.dol_value[absorbed];
     e.dol_value2[survivor] += e.dol_value2[absorbed];
     e.dol_value[absorbed] = 0.0f;
     e.dol_value2[absorbed] = 0.0f;
   }
+  if (kind == Kind::kWeighted) merge_dol_weight(e, absorbed, survivor, keep);
   each_dol_stone(e, absorbed, [&](int sx, int sy) {
     e.dol_pan[sx][sy] = survivor;
     append_stone(e, survivor, sx, sy);
@@ -113,7 +116,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
     r->stone_y[1] = y;
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;
-    if (kind == Kind::kTrial) {
+    if (kind != Kind::kGame) {
       e.dol_status[d] = 4;
       e.dol_value[d] = 0.0f;
       e.dol_value2[d] = 0.0f;
@@ -122,10 +125,13 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
     }
   }
   const int d = e.dol_pan[x][y];
+  const int old_libs = e.dol_face[d];
   e.dol_face[d] = count_face(e, d);
+  if (kind == Kind::kWeighted && e.dol_stones[d] >= 2)
+    update_dol_weights_after_move(e, old_libs, e.dol_face[d], d, x, y, keep);
 }
 
-void capture(GoEngine& e, int x, int y, int slot) {
+void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
   const bool game = slot < 0;
   const int d = e.dol_pan[x][y];
   e.recount_count = 0;
@@ -175,10 +181,18 @@ void capture(GoEngine& e, int x, int y, int slot) {
     if (rec != nullptr) {
       rec->recount_ids[i] = r;
       rec->recount_faces[i] = e.dol_face[r];
+      if (weighted) rec->recount_weights[i] = e.dol_weight[r];
     }
     if (e.dol_face[r] == 1) drop_dansu(e, r);
     for (int j = 1; j <= k; ++j) remove_dansu(e, r, captured[j]);
     e.dol_face[r] = count_face(e, r);
+    if (weighted && e.dol_face[r] >= 3) {
+      if (e.dol_weight[r] >= 15) {
+        e.dol_weight[r] = 2;
+      } else if (e.dol_weight[r] >= 6) {
+        e.dol_weight[r] = 1;
+      }
+    }
   }
   if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
   SetupDansu(e, x, y);

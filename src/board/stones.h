@@ -5,7 +5,8 @@
 
 namespace tavik::stones {
 
-enum class Kind { kGame, kTrial };
+// Game stones, plain trial stones, and the weighted trial stones of the search.
+enum class Kind { kGame, kTrial, kWeighted };
 
 // Whether a stone of colour at (x,y) would open a chain of its own (no neighbour of its colour).
 bool opens_chain(const GoEngine& e, int x, int y, int colour);
@@ -15,11 +16,15 @@ bool no_chain_id_left(const GoEngine& e, int x, int y, int colour);
 // when it has none, and counts the liberties of the stone's chain.
 void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind);
 // Joins the stone at (x,y) to the chain at (nx,ny); the survivor of a merge
-// is chosen by kind (game: smaller id; trial: higher status), keep first.
+// is chosen by kind (game and weighted: smaller id; trial: higher status),
+// keep first. Trial stones add the worth figures of an absorbed chain to the
+// survivor's; weighted ones also apply the weight rules of joins and merges.
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind);
 // Takes liberties from the enemy chains next to (x,y), removes those left
 // without any, recounts their captors and updates the atari lists. slot < 0:
-// a game stone (capture counts, ko record); else the trial slot.
-void capture(GoEngine& e, int x, int y, int slot);
+// a game stone (capture counts, ko record); else the trial slot. A weighted
+// trial also saves the recounted chains' weights and lowers the weight of
+// those that come out with three or more liberties.
+void capture(GoEngine& e, int x, int y, int slot, bool weighted = false);
 
 }  // namespace tavik::stones

@@ -8,6 +8,9 @@
 
 namespace tavik {
 
+// Enemy chains the race rules compare with the target.
+inline constexpr int kRaceEnemies = 3;
+
 // The race rules for a target dol of two or more liberties. best_gain and
 // second_gain are per chain (indexed by chain number); enemies[1..enemy_count]
 // are the target's closest enemy chains, fewest liberties first.

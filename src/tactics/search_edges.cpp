@@ -1,35 +1,268 @@
 #include "tactics/search_edges.h"
 
+#include "board/core.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
+#include "tactics/search_eval.h"
+
 namespace tavik {
 
+namespace {
+
+// One edge line of a point: the inward step (ix, iy) and the step along the edge (tx, ty).
+struct EdgeLine {
+  int ix, iy, tx, ty;
+};
+
+// The edge lines P lies on, in the order x = 1, x = 19, y = 1, y = 19; returns how many.
+int edge_lines(int x, int y, EdgeLine lines[4]) {
+  int n = 0;
+  if (x == 1) lines[n++] = {1, 0, 0, 1};
+  if (x == 19) lines[n++] = {-1, 0, 0, 1};
+  if (y == 1) lines[n++] = {0, 1, 1, 0};
+  if (y == 19) lines[n++] = {0, -1, 1, 0};
+  return n;
+}
+
+// What (x,y) holds: a colour, 0 for an empty point or one off the board.
+int holds(const GoEngine& e, int x, int y) { return on_board(x, y) ? e.pan[x][y] : 0; }
+
+// The chain on (x,y).
+int chain_on(const GoEngine& e, int x, int y) { return e.dol_pan[x][y]; }
+
+// The reach of a chain: its liberties and the extra liberties of its gain list.
+int reach(const GoEngine& e, int c) { return e.dol_face[c] + e.dol_ptr(c)->extra_face; }
+
+// Adds the split term of chains a and b with factor k to the running value v.
+int split_term(const GoEngine& e, int a, int b, float k, int v, const int w[]) {
+  const int ea = reach(e, a), eb = reach(e, b);
+  if (ea >= 3)
+    v = static_cast<int>(static_cast<float>(lw(w, eb) - lw(w, ea + eb - 2)) * e.dol_target_weight[b] * k + v);
+  if (eb >= 3)
+    v = static_cast<int>(static_cast<float>(lw(w, ea) - lw(w, ea + eb - 2)) * e.dol_target_weight[a] * k + v);
+  return v;
+}
+
+// The largest gain of the chain's liberty-gain list; false when the list is empty.
+bool largest_gain(const GoEngine& e, int d, int* g) {
+  const DolRecord* r = e.dol_ptr(d);
+  if (r->increase_face_count < 1) return false;
+  int m = r->increase_face_gain[1];
+  for (int i = 2; i <= r->increase_face_count && i < kFaceGainCap; ++i)
+    if (r->increase_face_gain[i] > m) m = r->increase_face_gain[i];
+  *g = m;
+  return true;
+}
+
+// Puts a caller's chain list into the found set as its first entries.
+void list_to_found(GoEngine& e, int n, const int list[]) {
+  e.found_count = 0;
+  for (int i = 1; i <= n && i < kFoundCap; ++i) e.found_list[++e.found_count] = list[i];
+}
+
+}  // namespace
+
 int edge_split_value(GoEngine& e, int x, int y, int S, const int w[]) {
-  return 0;
+  if (!on_board(x, y)) return 0;
+  const int E = -S;
+  EdgeLine lines[4];
+  const int n = edge_lines(x, y, lines);
+  int v = 0;
+  for (int k = 0; k < n; ++k) {
+    const EdgeLine& l = lines[k];
+    if (holds(e, x + l.ix, y + l.iy) != S) continue;
+    const int ax = x + l.ix + l.tx, ay = y + l.iy + l.ty, bx = x - l.tx, by = y - l.ty;
+    if (holds(e, ax, ay) == E && holds(e, bx, by) == E)
+      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), 1.0f, v, w);
+    const int cx = x + l.tx, cy = y + l.ty, dx = x + l.ix - l.tx, dy = y + l.iy - l.ty;
+    if (holds(e, cx, cy) == E && holds(e, dx, dy) == E)
+      v = split_term(e, chain_on(e, cx, cy), chain_on(e, dx, dy), 1.0f, v, w);
+  }
+  return static_cast<int>(v * 1.7);
 }
 
 int edge_wedge_value(GoEngine& e, int x, int y, int S, const int w[]) {
-  return 0;
+  if (!on_board(x, y)) return 0;
+  const int E = -S;
+  EdgeLine lines[4];
+  const int n = edge_lines(x, y, lines);
+  int v = 0;
+  for (int k = 0; k < n; ++k) {
+    const EdgeLine& l = lines[k];
+    const int ax = x + l.ix + l.tx, ay = y + l.iy + l.ty, bx = x + l.ix - l.tx, by = y + l.iy - l.ty;
+    if (holds(e, ax, ay) == E && holds(e, bx, by) == E && holds(e, x + l.ix, y + l.iy) == S)
+      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), 1.0f, v, w);
+  }
+  return static_cast<int>(v * 1.7);
 }
 
-int first_line_block_value(GoEngine& e, int x, int y, int S, const int w[]) {
+int first_line_block_value(GoEngine& e, int x, int y, int S, const int* /*w*/) {
+  if (!on_board(x, y)) return 0;
+  const int E = -S;
+  EdgeLine lines[4];
+  const int n = edge_lines(x, y, lines);
+  for (int k = 0; k < n; ++k) {
+    const EdgeLine& l = lines[k];
+    if (!empty_point(e, x + l.ix, y + l.iy)) continue;
+    for (int sgn = 1; sgn >= -1; sgn -= 2) {
+      const int tx = sgn * l.tx, ty = sgn * l.ty;
+      const int ox = x + l.ix + tx, oy = y + l.iy + ty;
+      const int bx = x + tx, by = y + ty;
+      if (holds(e, ox, oy) != S || libs_at(e, ox, oy) < 3) continue;
+      if (holds(e, bx, by) != E || libs_at(e, bx, by) > 2) continue;
+      if (!empty_point(e, x - tx, y - ty)) continue;
+      const int b = chain_on(e, bx, by);
+      double v = 10.0 * e.dol_urgency[b];
+      const int above = e.deep - 1;
+      if (above >= 1 && above < kSlotCount && e.search_path_x[above] == bx && e.search_path_y[above] == by)
+        v *= 1.7;
+      return static_cast<int>(v);
+    }
+  }
   return 0;
 }
 
 int edge_own_split_value(GoEngine& e, int x, int y, int dol, int S, const int w[]) {
-  return 0;
+  if (!on_board(x, y)) return 0;
+  const int E = -S;
+  EdgeLine lines[4];
+  const int n = edge_lines(x, y, lines);
+  int v = 0;
+  for (int k = 0; k < n; ++k) {
+    const EdgeLine& l = lines[k];
+    const int ix = x + l.ix, iy = y + l.iy;
+    const int ax = ix + l.tx, ay = iy + l.ty, bx = ix - l.tx, by = iy - l.ty;
+    if (holds(e, ax, ay) == S && holds(e, bx, by) == S && holds(e, ix, iy) == E) {
+      const float k5 = libs_at(e, ix, iy) > 2 ? 1.7f : 5.0f;
+      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), k5, v, w);
+    }
+    for (int sgn = 1; sgn >= -1; sgn -= 2) {
+      const int tx = sgn * l.tx, ty = sgn * l.ty;
+      const int fx = x + 2 * tx, fy = y + 2 * ty;
+      const int ox = ix - tx, oy = iy - ty;
+      if (!on_board(fx, fy) || holds(e, ox, oy) != S || holds(e, x - tx, y - ty) == E ||
+          holds(e, ix, iy) != E || !empty_point(e, x + tx, y + ty) || !empty_point(e, ix + tx, iy + ty) ||
+          e.pan[fx][fy] == 0 || chain_on(e, fx, fy) != dol)
+        continue;
+      const int lo = libs_at(e, ox, oy);
+      v += lo >= 5 ? 400 : lo == 4 ? 320 : lo == 3 ? 130 : 0;
+    }
+  }
+  return v;
 }
 
 int escapebonus(GoEngine& e, int x, int y, int dol, const int w[]) {
-  return 0;
+  if (e.dol_stones[dol] < 1) debug_trace("ERROR in escapebonus");
+  const int c = e.color_of_dol[dol], lt = e.dol_face[dol];
+  const float tw = e.dol_target_weight[dol];
+  int met[5];
+  int n_met = 0;
+  int v = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int qx = x + kJoinX[i], qy = y + kJoinY[i];
+    if (holds(e, qx, qy) != c) continue;
+    const int q = chain_on(e, qx, qy);
+    if (q == dol || list_holds(met, n_met, q)) continue;
+    met[++n_met] = q;
+    const int lq = e.dol_face[q];
+    if (lq >= 3) {
+      v = static_cast<int>(v + static_cast<float>(lw(w, lt) - lw(w, lq + lt - 2)) * tw);
+    } else if (lq == 2) {
+      const int h = find1hoguface(e, q, 4);
+      if (h >= 3)
+        v = static_cast<int>(v + static_cast<float>(lw(w, lt) - lw(w, lt + 1)) * tw * (h == 3 ? 0.5f : 1.0f));
+    }
+  }
+  return v;
 }
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[]) {
-  return 0;
+  list_to_found(e, n_own, own);
+  if (is_hogu_point(e, S, x, y)) return 0;
+  int total = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (!empty_point(e, nx, ny) || !is_hogu_point(e, S, nx, ny)) continue;
+    list_to_found(e, n_own, own);
+    side_dol_cross(e, S, nx, ny);
+    int m = est;
+    for (int k = n_own + 1; k <= e.found_count; ++k) {
+      const int c = e.found_list[k];
+      const int l = e.dol_face[c] + (i == 0 && e.dol_dansu[c][0] > 0 ? 1 : 0);
+      if (l > m) m = l;
+    }
+    int v = 0;
+    for (int k = 1; k <= e.found_count; ++k) {
+      const int f = e.found_list[k];
+      v += (lw(w, e.dol_face[f]) - lw(w, m)) * e.dol_urgency[f];
+    }
+    if (v >= 80 && is_hogu_edge(e, S, nx, ny)) v /= 4;
+    total += v;
+  }
+  return total;
 }
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]) {
-  return 0;
+  if (e.deep >= 10) return 0;
+  list_to_found(e, n_enemy, enemy);
+  int m = 1;
+  for (int i = 1; i <= n_enemy; ++i)
+    if (e.dol_face[enemy[i]] > m) m = e.dol_face[enemy[i]];
+  int k = 0;
+  for (int i = 0; i < 4; ++i)
+    if (holds(e, x + kSlotX[i], y + kSlotY[i]) == -E) ++k;
+  const bool edge = on_line1(x, y);
+  const int deep = e.deep;
+  int v = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (!empty_point(e, nx, ny)) continue;
+    if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_hogu_point(e, E, nx, ny))) continue;
+    list_to_found(e, n_enemy, enemy);
+    side_dol_cross(e, E, nx, ny);
+    for (int j = n_enemy + 1; j <= e.found_count; ++j)
+      if (e.dol_face[e.found_list[j]] > m) m = e.dol_face[e.found_list[j]];
+    for (int j = 1; j <= e.found_count; ++j) {
+      const int f = e.found_list[j];
+      int g = 0;
+      const bool listed = largest_gain(e, f, &g) && e.dol_face[f] > 0;
+      double factor;
+      if (i == 0) {
+        factor = !listed || g < 0 ? 1.4 : g >= 2 ? 0.15 : g == 1 ? 0.6 : 1.0;
+      } else {
+        factor = !listed || g < 0 ? 2.0 : g >= 2 ? 0.24 : g == 1 ? 1.0 : 1.6;
+      }
+      const int l = e.dol_face[f];
+      if (l == 2) {
+        if (deep > 3 && deep <= 6) {
+          factor *= 0.75;
+        } else if (deep > 6) {
+          factor *= 0.6;
+        }
+      } else if (l == 3) {
+        factor *= deep <= 3 ? 0.4 : deep <= 6 ? 0.3 : 0.2;
+      } else if (l == 4) {
+        factor *= deep <= 3 ? 0.15 : deep <= 6 ? 0.1 : 0.05;
+      } else {
+        factor = 0.0;
+      }
+      if (k == 2) {
+        factor *= 0.5;
+      } else if (k >= 3) {
+        factor *= 0.25;
+      }
+      v = static_cast<int>((lw(w, l) - lw(w, m + 1)) * e.dol_urgency[f] * factor + v);
+    }
+  }
+  if (est <= 3) {
+    v = static_cast<int>(v * 0.5);
+  } else if (est == 4) {
+    v = static_cast<int>(v * 0.85);
+  }
+  return v;
 }
 
 }  // namespace tavik

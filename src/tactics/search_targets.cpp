@@ -1,12 +1,252 @@
 #include "tactics/search_targets.h"
 
+#include "board/core.h"
+#include "links/pair_links.h"
+#include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
+#include "tactics/liberty_reads.h"
+#include "tactics/liberty_shortcuts.h"
+#include "tactics/race_urgency.h"
+
 namespace tavik {
 
-void tx_target_pass(GoEngine& e, int dol) {
+namespace {
+
+// A search path move that stands for a pass.
+constexpr int kPassMove = 10000;
+
+// Raises chain c to n: when its urgency is at most n, urgency n and weight factor n.
+void raise_to(GoEngine& e, int c, int n) {
+  if (e.dol_urgency[c] <= n) {
+    e.dol_urgency[c] = n;
+    e.dol_target_weight[c] = static_cast<float>(n);
+  }
 }
 
-void matching_life_short(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+// Multiplies a chain's urgency (truncated) and weight factor by f.
+void scale(GoEngine& e, int c, double f) {
+  e.dol_urgency[c] = static_cast<int>(e.dol_urgency[c] * f);
+  e.dol_target_weight[c] *= static_cast<float>(f);
+}
+
+// The class of a two-liberty chain: 2 when it survives, else 0.
+int two_liberty_class(GoEngine& e, int d) { return face2_alive(e, d) ? 2 : 0; }
+// The class of a one-liberty chain: 1 when it escapes, else 0.
+int one_liberty_class(GoEngine& e, int d) { return face1_face(e, d) ? 1 : 0; }
+
+// Puts chain d into the enemy list, fewest liberties first (ties keep the lower number first).
+void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
+  int pos = count + 1;
+  while (pos > 1 && e.dol_face[enemies[pos - 1]] > e.dol_face[d]) --pos;
+  if (pos > kRaceEnemies) return;
+  const int last = count < kRaceEnemies ? count + 1 : kRaceEnemies;
+  for (int i = last; i > pos; --i) enemies[i] = enemies[i - 1];
+  enemies[pos] = d;
+  if (count < kRaceEnemies) ++count;
+}
+
+}  // namespace
+
+void tx_target_pass(GoEngine& e, int dol) {
+  const int t = e.color_of_dol[dol];
+  const int s = e.cur_side;
+  const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  bool read[kDolCap];
+  int best[kDolCap], second[kDolCap];
+
+  for (int d = 1; d <= n; ++d) {
+    read[d] = false;
+    e.dol_tx_class[d] = 1;
+    if (e.dol_stones[d] < 1) continue;
+    const int l = e.dol_face[d];
+    if (l >= 3) {
+      e.dol_tx_class[d] = 2;
+    } else if (l == 2 && e.dol_weight[d] >= 1) {
+      read[d] = true;
+      e.dol_tx_class[d] = two_liberty_class(e, d);
+    } else if (l == 1 && e.dol_weight[d] >= 1) {
+      read[d] = true;
+      e.dol_tx_class[d] = one_liberty_class(e, d);
+    }
+  }
+
+  for (int d = 1; d <= n; ++d) {
+    const int w = e.dol_weight[d], l = e.dol_face[d];
+    e.dol_urgency[d] = w >= 3 ? w : l >= 6 ? 0 : l == 5 ? w : 2 * w;
+    e.dol_target_weight[d] = 1.0f;
+    best[d] = second[d] = 0;
+    if (e.dol_stones[d] > 0 && w >= 1) {
+      int sum = 0;
+      face_gain_list(e, d, &best[d], &second[d], &sum);
+    }
+  }
+  best[0] = second[0] = 0;
+
+  int enemies[kRaceEnemies + 1] = {0, 0, 0, 0};
+  int enemy_count = 0;
+  for (int d = 1; d <= n; ++d)
+    if (e.dol_stones[d] > 0 && e.color_of_dol[d] == -t && e.dol_weight[d] >= 15)
+      add_enemy(e, d, enemy_count, enemies);
+
+  if (e.dol_face[dol] <= 1) {
+    matching_life_short(e, dol, best, second, enemy_count, enemies);
+  } else {
+    matching_life(e, dol, best, second, enemy_count, enemies);
+  }
+
+  for (int d = 1; d <= n; ++d)
+    if (e.dol_stones[d] > 0) e.dol_target_weight[d] *= static_cast<float>(e.dol_urgency[d]);
+
+  const int lt = e.dol_face[dol];
+  e.found_count = 0;
+  dol_side_enemy_cross(e, dol);
+  FoundCopy adjacent;
+  copy_found(e, adjacent);
+  for (int i = 1; i <= adjacent.n; ++i) {
+    const int c = adjacent.id[i];
+    const int l = e.dol_face[c];
+    const int big = e.dol_stones[c] >= 3 ? 50 : e.dol_stones[c] == 2 ? 40 : 30;
+    if (l == 3) {
+      raise_to(e, c, 2);
+    } else if (l == 2) {
+      if (!read[c]) {
+        e.dol_tx_class[c] = two_liberty_class(e, c);
+        read[c] = true;
+      }
+      if (e.dol_tx_class[c] == 0) {
+        raise_to(e, c, lt >= 3 ? big : 10);
+      } else {
+        raise_to(e, c, 4);
+      }
+    } else if (l == 1) {
+      if (!read[c]) {
+        e.dol_tx_class[c] = one_liberty_class(e, c);
+        read[c] = true;
+      }
+      if (lt < 2) {
+        raise_to(e, c, 15);
+      } else {
+        raise_to(e, c, e.dol_tx_class[c] == 1 ? big : 10);
+      }
+    }
+    if (e.dol_urgency[c] >= 2) {
+      int u = e.dol_urgency[c] / 2;
+      if (u > 10) u = 10;
+      for (int k = 1; k <= e.dol_dansu[c][0] && k <= kDansuCap; ++k) {
+        const int a = e.dol_dansu[c][k];
+        if (e.dol_urgency[a] < u) e.dol_urgency[a] = u;
+        if (e.dol_target_weight[a] < static_cast<float>(u)) e.dol_target_weight[a] = static_cast<float>(u);
+      }
+    }
+  }
+
+  e.found_count = 0;
+  for (int i = 1; i <= e.deep - 1 && i < kSlotCount; ++i) {
+    const int mx = e.search_path_x[i], my = e.search_path_y[i];
+    if (!on_board(mx, my)) {
+      if (mx != kPassMove && my != kPassMove) debug_trace("error in tx");
+      continue;
+    }
+    const int v = e.pan[mx][my];
+    if (v != 0) add_found_id(e, e.dol_pan[mx][my]);
+    side_dol_cross(e, v != 0 ? -v : 1, mx, my);
+  }
+  FoundCopy path;
+  copy_found(e, path);
+  for (int i = 1; i <= path.n; ++i) {
+    const int c = path.id[i];
+    const int l = e.dol_face[c];
+    if (l == 3) {
+      raise_to(e, c, 1);
+    } else if (l == 2) {
+      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
+      raise_to(e, c, e.dol_tx_class[c] == 0 ? 5 : 2);
+    } else if (l == 1) {
+      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);
+      raise_to(e, c, 6);
+    }
+  }
+
+  if (s == t && e.deep == 1) {
+    for (int d = 1; d <= n; ++d) {
+      if (d == dol || e.dol_stones[d] < 1 || dol_pair_link(e, dol, d) <= 0.9f) continue;
+      if (e.dol_face[d] >= 3) {
+        e.dol_urgency[d] = e.dol_urgency[d] < e.dol_urgency[dol] ? e.dol_urgency[dol] : 50;
+      } else if (e.dol_face[d] == 2 && e.dol_urgency[d] < 20) {
+        e.dol_urgency[d] = 20;
+      }
+    }
+  }
+
+  if (s == -t && e.deep == 1) {
+    const int cls = e.dol_tx_class[dol];
+    if ((lt == 2 && (cls == 0 || cls == 1)) || (lt == 1 && cls == 0)) {
+      scale(e, dol, 0.5);
+      for (int d = 1; d <= n; ++d)
+        if (e.dol_stones[d] > 0 && e.color_of_dol[d] == s && e.dol_weight[d] >= 1) scale(e, d, 2.0);
+    }
+  }
+
+  for (int d = 1; d <= n; ++d) {
+    if (lt >= 3 && e.dol_face[d] == 1 && e.dol_weight[d] >= 3 && e.dol_stones[d] > 0 &&
+        e.dol_dansu[d][0] == 0) {
+      int lx = 0, ly = 0;
+      get_one_face(e, d, &lx, &ly);
+      if (is_illegal_point(e, lx, ly, e.color_of_dol[d])) {
+        if (lt >= 4) {
+          e.dol_urgency[d] = 2;
+          e.dol_target_weight[d] = 2.0f;
+        } else {
+          if (e.dol_urgency[d] > 6) e.dol_urgency[d] = 6;
+          if (e.dol_target_weight[d] > 6.0f) e.dol_target_weight[d] = 6.0f;
+        }
+      }
+    }
+    if (e.dol_stones[d] > 0 && e.dol_urgency[d] >= 1 && dol_safe_by_faces(e, d)) {
+      if (e.dol_urgency[d] > 2) {
+        e.dol_urgency[d] = static_cast<int>(e.dol_urgency[d] * 0.3);
+        if (e.dol_urgency[d] < 2) e.dol_urgency[d] = 2;
+      }
+      if (e.dol_target_weight[d] > 2.0f) {
+        e.dol_target_weight[d] *= 0.3f;
+        if (e.dol_target_weight[d] < 2.0f) e.dol_target_weight[d] = 2.0f;
+      }
+    }
+  }
+
+  if (lt <= 3) {
+    for (int d = 1; d <= n; ++d) {
+      if (d == dol || e.dol_stones[d] < 1 || e.color_of_dol[d] != t) continue;
+      const int u = e.dol_urgency[d];
+      if (u >= 5) scale(e, d, u >= 16 ? 0.5 : u >= 9 ? 0.6 : 0.7);
+    }
+  }
+
+  if (e.deep >= 11) {
+    dol_side_shared_face(e, dol);
+    FoundCopy shared;
+    copy_found(e, shared);
+    const bool deeper = e.deep >= 14;
+    for (int d = 1; d <= n; ++d) {
+      if (d == dol || e.dol_stones[d] < 1 || e.color_of_dol[d] != t || e.dol_urgency[d] < 3) continue;
+      const bool in = list_holds(shared.id, shared.n, d);
+      scale(e, d, in ? (deeper ? 0.4 : 0.7) : (deeper ? 0.2 : 0.45));
+    }
+  }
+
+  for (int d = 1; d <= n; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    if (e.dol_urgency[d] <= 2) e.dol_urgency[d] = 0;
+    if (e.dol_target_weight[d] <= 2.0f) e.dol_target_weight[d] = 0.0f;
+  }
+}
+
+void matching_life_short(GoEngine& e, int dol, const int* /*best_gain*/, const int* /*second_gain*/,
                          int enemy_count, const int enemies[]) {
+  e.dol_urgency[dol] = 100;
+  if (e.cur_side != e.color_of_dol[dol]) return;
+  for (int i = 1; i <= enemy_count && i <= kRaceEnemies; ++i)
+    if (e.dol_face[enemies[i]] == 1) e.dol_urgency[enemies[i]] = 200;
 }
 
 }  // namespace tavik

@@ -6,11 +6,9 @@
 #pragma once
 
 #include "board/engine.h"
+#include "tactics/race_urgency.h"
 
 namespace tavik {
-
-// Enemy chains the race rules compare with the target (1-based, at most 3).
-inline constexpr int kRaceEnemyCap = 4;
 
 // Prepares the class, urgency and weight factor of every chain for a node of
 // the search of chain dol. The found set is overwritten.
