@@ -139,6 +139,25 @@ const char* const kLadder = R"(
     . . O O .
     . . . . .
  )";
+// The same ladder with X's stone at (11,11) on its way.
+const char* const kBrokenLadder = R"(
+    . . . . . . .
+    . X . . . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . X O
+    . . . . . O O .
+    . . . . . . . .
+ )";
+// O's capture at (1,1) or (2,1) of X's throw-in leaves the O chain in atari
+// on the point just emptied: X takes back five stones.
+const char* const kSnapback = R"(
+    . . O X .
+    O O O X .
+    X X X X .
+    . . . . .
+ )";
 // O's stone at (11,9) nets the stone at (10,10).
 const char* const kNet = R"(
     . . . . . .
@@ -182,6 +201,10 @@ const char* const kSeki = R"(
 
 const WholeCase kWhole[] = {
     {"ladder_works", kLadder, at(12, 14), at(15, 15), O, 1, false, -7, {at(15, 14)}, at(0, 0), 1},
+    // The ladder runs into X's stone: no attack kills.
+    {"ladder_broken", kBrokenLadder, at(10, 10), at(16, 15), O, 1, false, 7, {}, at(0, 0), 0},
+    {"snapback", kSnapback, at(1, 1), at(3, 1), X, 1, false, -7, {at(1, 1), at(2, 1)}, at(4, 4), 2},
+    {"snapback_defender", kSnapback, at(1, 1), at(3, 1), O, 1, false, -7, {}, at(0, 0), 0},
     {"net", kNet, at(8, 8), at(10, 10), O, 2, false, -7, {at(11, 9)}, at(10, 9), -1},
     {"race_won_by_one", kRaceTargetAhead, at(8, 6), at(10, 9), O, 1, false, 7, {}, at(0, 0), 0},
     {"race_lost_by_one", kRaceTargetBehind, at(8, 6), at(10, 9), X, 1, false, -7, {}, at(0, 0), 0},
@@ -212,6 +235,18 @@ TEST_P(WholeSearch, ResultAndLists) {
   for (At a : k.listed) EXPECT_TRUE(listed(list, a)) << points_text(*e, list);
   EXPECT_FALSE(listed(list, k.not_listed)) << points_text(*e, list);
   if (k.list_count >= 0) EXPECT_EQ(static_cast<int>(list.size()), k.list_count) << points_text(*e, list);
+}
+
+// In the seki neither side has a move worth trying: the attacker passes at the
+// root, the defender passes at depth 2, and two passes leave the chain alive.
+TEST(SearchPass, AttackerPassesInSeki) {
+  auto e = strong_position(kSeki, at(7, 7));
+  e->level = 3;
+  const int d = chain_at(*e, 9, 10);
+  searched(*e, d, [&] { search(*e, d, O, 1, 0); });
+  EXPECT_EQ(e->search_result, 7);
+  EXPECT_EQ(e->search_path_x[1], kSearchPass);
+  EXPECT_EQ(e->search_path_x[2], kSearchPass);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, WholeSearch, ::testing::ValuesIn(kWhole), case_name);
