@@ -8,6 +8,9 @@
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/search.h"
+#include "tactics/search_moves.h"
+#include "tactics/search_targets.h"
+#include "links/life_value.h"
 #include "tactics/search_weights.h"
 
 namespace tavik {
@@ -204,6 +207,103 @@ void search_dol_ex(GoEngine& e, int dol, int colour, int mode, int flag) {
     }
   }
   if (f2 && e.search_result != -7) e.search_result = 7;
+}
+
+void reset_dol_flags_from_status(GoEngine& e) {
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
+    e.dol_tx_class[d] = e.dol_status[d] == 4 ? 2 : e.dol_status[d] != 0 ? 1 : 0;
+}
+
+namespace {
+
+// The candidate value of the older node reader with its large values flattened.
+float compress_node_value(int v) {
+  float f = static_cast<float>(v);
+  static constexpr float kKnee[5] = {300.0f, 600.0f, 1000.0f, 1500.0f, 2500.0f};
+  for (float k : kKnee)
+    if (f > k) f = k + (f - k) * 0.5f;
+  return f;
+}
+
+}  // namespace
+
+void old_dol_search_values(GoEngine& e, int dol, MoveMap map, float factor) {
+  if (!searchable_dol(e, dol)) return;
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  int saved[kDolCap];
+  for (int d = 1; d <= last; ++d) saved[d] = e.dol_weight[d];
+  const int saved_deep = e.deep;
+  const float life = dol_life_value(e, dol);
+  mark_related_dols(e, dol);
+  MoveMap visited;
+  int passed[kSlotCount] = {};
+  e.deep = 2;
+  reset_search_moves(e, visited, passed, 20);
+  tx_target_pass(e, dol);
+  collect_hogu_liberties(e, dol);
+  int relevant[kFoundCap];
+  int n = 0;
+  for (int c = 1; c <= last; ++c)
+    if (e.dol_urgency[c] >= 3 && e.dol_stones[c] >= 1 && n < kFoundCap - 1) relevant[++n] = c;
+  gen_search_moves(e, relevant, n, dol, visited);
+  const SearchCandidateTable& t = e.search_cand;
+  const float first = t.count >= 1 ? compress_node_value(t.value[1]) : 0.0f;
+  if (first > 0.0f) {
+    const float worth = e.dol_value[dol] * (1.0f - life * 0.5f) * factor;
+    for (int k = 1; k <= t.count; ++k) {
+      if (t.value[k] <= 0 || !on_board(t.x[k], t.y[k])) continue;
+      const float v = compress_node_value(t.value[k]);
+      map[t.x[k]][t.y[k]] += static_cast<int>(v * (v / first) * worth * 0.01f);
+    }
+  }
+  e.deep = saved_deep;
+  for (int d = 1; d <= last; ++d) e.dol_weight[d] = saved[d];
+}
+
+void old_weak_dol_search_map(GoEngine& e, MoveMap map, float factor) {
+  reset_dol_flags_from_status(e);
+  MoveMap black = {}, white = {};
+  const int S = e.cur_side;
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+    if (e.dol_stones[d] == 0 || e.dol_face[d] < 1 || e.dol_face[d] > 6) continue;
+    old_dol_search_values(e, d, e.color_of_dol[d] == 1 ? black : white, factor);
+  }
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0 || is_hogu_edge(e, -S, x, y)) continue;
+      const int own = S == 1 ? black[x][y] : white[x][y];
+      const int other = S == 1 ? white[x][y] : black[x][y];
+      float v = static_cast<float>(2 * own + other);
+      if (v <= 150.0f || !fmake_do(e, x, y, 1, S, kSlotTrial)) continue;
+      const int c = e.dol_pan[x][y];
+      // A stone short of liberties or shut in by tiger's mouths does little.
+      if (e.dol_face[c] <= 1) v *= 0.3f;
+      else if (e.dol_face[c] == 2) v *= 0.7f;
+      recover(e, x, y, kSlotTrial);
+      if (v > 150.0f) map[x][y] += static_cast<int>(v - 150.0f);
+    }
+}
+
+int joined_liberty_count(GoEngine& e, int dol, int x, int y) {
+  if (!searchable_dol(e, dol) || !on_board(x, y)) return 0;
+  const int colour = e.color_of_dol[dol];
+  e.found_count = 0;
+  side_dol_jump(e, colour, x, y);
+  FoundCopy near;
+  copy_found(e, near);
+  const int own = e.pan[x][y] == colour ? e.dol_pan[x][y] : 0;
+  int best = 0;
+  bool seen = false;
+  for (int i = 1; i <= near.n; ++i) {
+    const int c = near.id[i];
+    if (c == dol || dol_pair_link(e, dol, c) <= 0.95f) continue;
+    if (c == own) seen = true;
+    const float s1 = e.dol_ptr(dol)->safety, s2 = e.dol_ptr(c)->safety;
+    const bool shaky = (s1 > 0.87f && s1 < 0.95f) || (s2 > 0.87f && s2 < 0.95f);
+    const int v = e.dol_face[dol] + e.dol_face[c] - (shaky ? 3 : 2);
+    if (v > best) best = v;
+  }
+  return seen ? best : 0;
 }
 
 }  // namespace tavik
