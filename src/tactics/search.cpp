@@ -344,6 +344,7 @@ void search(GoEngine& e, int dol, int colour, int mode, int flag) {
       const int t = fmake_do_capture(e, x, y, dol, e.cur_side, deep);
       played = e.slot_played[deep] == 1 && e.pan[x][y] != 0;
       if (played) {
+        ++e.search_node_count;
         const int c = e.dol_pan[x][y];
         if (e.dol_stones[c] == 1) weigh_new_stone(e, c, dol, x, y);
         reweigh_free_stone(e, c);

@@ -43,6 +43,7 @@ void forget_search_scratch(const GoEngine& before, GoEngine& after) {
   KEEP(save_move_count);
   KEEP(save_move_x);
   KEEP(save_move_y);
+  KEEP(search_node_count);
 #undef KEEP
   for (int d = 0; d < kDolCap; ++d) {
     const DolRecord& b = *before.dol_ptr(d);
