@@ -271,6 +271,7 @@ struct GoEngine {
   // capture search: weights, targets and the move evaluator
 
   // capture search: the loop, its candidates and entry points
+  int search_node_count;  // trial moves the capture searches have played (a running count)
 
   // chase reading, races and cutting-point values
 

@@ -1,0 +1,316 @@
+#include "tactics/search_moves.h"
+
+#include "board/core.h"
+#include "choice/candidates.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
+#include "tactics/search_eval.h"
+#include "tactics/search_rules.h"
+
+namespace tavik {
+
+namespace {
+
+// Tiger's-mouth connection points of one node with their values.
+struct ConnectionList {
+  int n = 0;
+  int x[kConnectionCap];
+  int y[kConnectionCap];
+  int v[kConnectionCap];
+};
+
+// Keeps (x,y) in the connection list with the larger of its values.
+void add_connection(ConnectionList& c, int x, int y, int v) {
+  for (int i = 1; i <= c.n; ++i)
+    if (c.x[i] == x && c.y[i] == y) {
+      if (v > c.v[i]) c.v[i] = v;
+      return;
+    }
+  if (c.n >= kConnectionCap - 1) return;
+  ++c.n;
+  c.x[c.n] = x;
+  c.y[c.n] = y;
+  c.v[c.n] = v;
+}
+
+// Whether a stone of chain d stands next to (x,y).
+bool touches_dol(const GoEngine& e, int d, int x, int y) {
+  bool t = false;
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) t = true;
+  });
+  return t;
+}
+
+// Makes (x,y) the node's only candidate, with value 1000.
+void single_candidate(GoEngine& e, int x, int y) {
+  SearchCandidateTable& t = e.search_cand;
+  t.count = 1;
+  t.value[1] = 1000;
+  t.x[1] = x;
+  t.y[1] = y;
+  sort_candidates(e, 1, t.value, t.x, t.y);
+}
+
+// The connections of the target through its tiger's-mouth liberties to friendly
+// chains that can gain liberties; true when one of them ended the node as its only move.
+bool tiger_mouth_connections(GoEngine& e, int dol, ConnectionList& conn) {
+  const int owner = e.color_of_dol[dol];
+  const int LT = e.dol_face[dol];
+  const DolRecord* tr = e.dol_ptr(dol);
+  FaceCopy mouths;
+  for (int i = 1; i <= tr->increase_face_count && i < kFaceGainCap; ++i)
+    if (is_hogu_edge(e, owner, tr->increase_face_x[i], tr->increase_face_y[i]) && mouths.n < kFaceCopyCap - 1) {
+      ++mouths.n;
+      mouths.x[mouths.n] = tr->increase_face_x[i];
+      mouths.y[mouths.n] = tr->increase_face_y[i];
+    }
+  for (int i = 1; i <= mouths.n; ++i) {
+    e.found_count = 0;
+    side_dol_cross(e, owner, mouths.x[i], mouths.y[i]);
+    FoundCopy friends;
+    copy_found(e, friends);
+    for (int j = 1; j <= friends.n; ++j) {
+      const int f = friends.id[j];
+      if (f == dol) continue;
+      if (e.dol_weight[f] < 1) {
+        FaceCopy libs;
+        copy_faces(e, f, 101, libs);
+        for (int k = 1; k <= libs.n; ++k) {
+          const int px = libs.x[k], py = libs.y[k];
+          if (touches_dol(e, dol, px, py)) continue;
+          const int m = make_face1(e, owner, px, py);
+          const int g = LT + m - 3;
+          if (g >= 5 && e.deep >= 2) {
+            single_candidate(e, px, py);
+            return true;
+          }
+          const int gain = m - e.dol_face[f];
+          if (gain <= 0) continue;
+          if (g >= 5) add_connection(conn, px, py, gain >= 2 ? 700 : 500);
+          else if (g == 4) add_connection(conn, px, py, gain >= 2 ? 350 : 250);
+        }
+      } else {
+        const DolRecord* fr = e.dol_ptr(f);
+        for (int k = 1; k <= fr->increase_face_count && k < kFaceGainCap; ++k) {
+          const int px = fr->increase_face_x[k], py = fr->increase_face_y[k];
+          const int gain = fr->increase_face_gain[k];
+          if (touches_dol(e, dol, px, py) || gain < 1) continue;
+          const int g = LT + e.dol_face[f] + gain - 3;
+          if (g >= 5) {
+            if (e.deep >= 2) {
+              single_candidate(e, px, py);
+              return true;
+            }
+            add_connection(conn, px, py, gain >= 2 ? 700 : 500);
+          } else if (g == 4) {
+            add_connection(conn, px, py, gain >= 2 ? 350 : 250);
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Offers (x,y) when it is an empty point of the board; true when it was empty.
+bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
+  if (!empty_point(e, x, y)) return false;
+  add_search_move(e, x, y, dol, visited, count);
+  return true;
+}
+
+// Offers the points around the stones of one relevant chain.
+void offer_around(GoEngine& e, int d, int dol, MoveMap visited, int& count) {
+  const bool far = e.dol_target_weight[d] < 4.0f;
+  const bool diag = e.dol_urgency[d] >= 3;
+  each_dol_stone(e, d, [&](int x, int y) {
+    if (offer(e, x, y + 1, dol, visited, count) && far) offer(e, x, y + 2, dol, visited, count);
+    if (diag) {
+      offer(e, x + 1, y + 1, dol, visited, count);
+      offer(e, x - 1, y + 1, dol, visited, count);
+    }
+    if (offer(e, x, y - 1, dol, visited, count) && far) offer(e, x, y - 2, dol, visited, count);
+    if (diag) {
+      offer(e, x + 1, y - 1, dol, visited, count);
+      offer(e, x - 1, y - 1, dol, visited, count);
+    }
+    if (offer(e, x + 1, y, dol, visited, count) && far) offer(e, x + 2, y, dol, visited, count);
+    if (offer(e, x - 1, y, dol, visited, count) && far) offer(e, x - 2, y, dol, visited, count);
+  });
+}
+
+// Adds a bonus b to every candidate on (x,y); a value that stays below b but
+// not below -199 becomes b.
+void add_bonus(GoEngine& e, int x, int y, int b) {
+  SearchCandidateTable& t = e.search_cand;
+  for (int k = 1; k <= t.count; ++k) {
+    if (t.x[k] != x || t.y[k] != y) continue;
+    const int v = t.value[k] + b;
+    t.value[k] = v < b && v >= -199 ? b : v;
+  }
+}
+
+// Whether one of the four neighbours of (x,y) holds a stone of colour.
+bool next_to(const GoEngine& e, int x, int y, int colour) {
+  bool found = false;
+  each_neighbour(x, y, [&](int nx, int ny) {
+    if (on_board(nx, ny) && e.pan[nx][ny] == colour) found = true;
+  });
+  return found;
+}
+
+// The eye-shape bonuses around the liberties of the urgent chains of the side to move.
+void eye_shape_bonuses(GoEngine& e, const int relevant[], int n) {
+  const int S = e.cur_side;
+  e.point_list.count = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int d = relevant[i];
+    if (e.color_of_dol[d] == S && e.dol_urgency[d] >= 5) collect_dol_faces(e, d);
+  }
+  FaceCopy pts;
+  pts.n = e.point_list.count < kFaceCopyCap ? e.point_list.count : kFaceCopyCap - 1;
+  for (int i = 1; i <= pts.n; ++i) {
+    pts.x[i] = e.point_list.x[i];
+    pts.y[i] = e.point_list.y[i];
+  }
+  for (int i = 1; i <= pts.n; ++i) {
+    const int x = pts.x[i], y = pts.y[i];
+    if (is_hogu_edge(e, S, x, y)) continue;
+    const int edges = edge_count(x, y);
+    int c = edges, ev = 2 * edges;
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (on_board(nx, ny) && e.pan[nx][ny] == S && libs_at(e, nx, ny) >= 2) ++c;
+    });
+    if (c < 3) continue;
+    for (const auto& d : kDiagonal) {
+      const int qx = x + d[0], qy = y + d[1];
+      if (!on_board(qx, qy)) continue;
+      if (e.pan[qx][qy] == S) ev += 2;
+      else if (e.pan[qx][qy] == 0) ev += next_to(e, qx, qy, -S) ? 1 : 2;
+    }
+    const float ef = ev == 3 ? 0.3f : ev == 4 ? 0.5f : ev == 5 ? 1.0f : 0.0f;
+    const int b = static_cast<int>(150.0f * (c == 4 ? 1.0f : 0.5f) * ef);
+    for (const auto& d : kDiagonal)
+      if (empty_point(e, x + d[0], y + d[1])) add_bonus(e, x + d[0], y + d[1], b);
+    if (c == 3) {
+      int ox = 0, oy = 0;
+      if (first_empty_neighbour(e, x, y, kJoinX, kJoinY, &ox, &oy)) {
+        int walls = edge_count(ox, oy);
+        each_neighbour(ox, oy, [&](int nx, int ny) {
+          if (on_board(nx, ny) && e.pan[nx][ny] == -S) ++walls;
+        });
+        if (walls >= 3) {
+          SearchCandidateTable& t = e.search_cand;
+          for (int k = 1; k <= t.count; ++k)
+            if (t.x[k] == ox && t.y[k] == oy) t.value[k] = t.value[k] + 120 < 120 ? 120 : t.value[k] + 120;
+        }
+      }
+    }
+    const int s = ev >= 6 ? 150 : ev == 5 ? 75 : 0;
+    each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_bonus(e, nx, ny, s); });
+  }
+}
+
+}  // namespace
+
+void reset_search_moves(GoEngine& e, MoveMap visited, int passed[], int n) {
+  if (e.deep >= 0 && e.deep < kSlotCount) passed[e.deep] = 0;
+  if (n > kSearchCandCap - 1) n = kSearchCandCap - 1;
+  for (int k = 1; k <= n; ++k) e.search_cand.value[k] = -100;
+  fill_value_map(e, visited, 0);
+  e.ko_point_count = 0;
+}
+
+void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
+  if (!on_board(x, y)) {
+    debug_trace("error1 in the range of x,y ");
+    return;
+  }
+  if (visited[x][y] != 0) return;
+  visited[x][y] = 1;
+  e.target_touched = 0;
+  const int S = e.cur_side;
+  if (is_illegal_point(e, x, y, S) || is_ko_eye_fill(e, dol, x, y, S)) return;
+  if (next_to(e, x, y, S) && is_hogu_edge(e, -S, x, y)) return;
+  int v = eval_search_move(e, x, y, dol);
+  if (v > 10000) v = 10000 + static_cast<int>(static_cast<float>(v - 10000) * 0.1f);
+  bool good_edge = false;
+  if (e.deep == 1 && on_line1(x, y)) {
+    good_edge = count_safe_cross(e, x, y, -S) >= 2 && e.target_touched == 1;
+    if (!good_edge) v = static_cast<int>(static_cast<float>(v) * 0.7f);
+  }
+  if (good_edge || e.target_touched == 1) visited[x][y] = 2;
+  if (count >= kSearchCandCap - 1) {
+    debug_trace("error: search candidate table full");
+    return;
+  }
+  ++count;
+  e.search_cand.value[count] = v;
+  e.search_cand.x[count] = x;
+  e.search_cand.y[count] = y;
+  e.search_cand.count = count;
+}
+
+bool is_ko_eye_fill(GoEngine& e, int dol, int x, int y, int colour) {
+  int one_lib = 0, one_lib_count = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
+    if (!on_board(nx, ny)) continue;
+    if (e.pan[nx][ny] != colour) return false;
+    const int c = e.dol_pan[nx][ny];
+    if (e.dol_face[c] == 1 && c != one_lib) {
+      ++one_lib_count;
+      one_lib = c;
+    }
+  }
+  if (one_lib_count != 1 || one_lib == dol || !is_pe_stone(e, one_lib)) return false;
+  e.found_count = 0;
+  side_dol_cross(e, colour, x, y);
+  if (e.found_count != 2) return false;
+  const DolRecord* r = e.dol_ptr(one_lib);
+  e.found_count = 0;
+  side_dol_cross(e, -colour, r->stone_x[1], r->stone_y[1]);
+  return e.found_count < 2;
+}
+
+void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap visited) {
+  const int S = e.cur_side;
+  const bool owner = S == e.color_of_dol[dol];
+  SearchCandidateTable& t = e.search_cand;
+  ConnectionList conn;
+  if (owner && tiger_mouth_connections(e, dol, conn)) return;
+
+  int count = 0;
+  t.count = 0;
+  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, count);
+  t.count = count;
+  eye_shape_bonuses(e, relevant, n);
+
+  if (owner) {
+    if (e.dol_face[dol] <= 5) add_race_moves(e, dol);
+    if (e.dol_face[dol] >= 3 && e.deep <= 7) attack_protecting_stones(e, dol);
+  }
+  for (int i = 1; i <= conn.n; ++i) raise_or_add_candidate(e, conn.x[i], conn.y[i], conn.v[i]);
+
+  const int d = e.deep;
+  const int lx = d >= 2 ? e.search_path_x[d - 1] : 0, ly = d >= 2 ? e.search_path_y[d - 1] : 0;
+  for (int k = 1; k <= t.count; ++k) {
+    if (d >= 2 && on_board(lx, ly)) {
+      const int dx = t.x[k] - lx, dy = t.y[k] - ly;
+      const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+      if (adx + ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
+      else if (adx == 1 && ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
+    }
+    if (t.value[k] >= 1 && is_illegal_point(e, t.x[k], t.y[k], S)) t.value[k] = -100;
+  }
+
+  if (owner && d <= 2) avoid_empty_triangle(e, dol);
+  if (e.root_extra_moves == 1) add_root_extra_moves(e, dol, visited);
+  boost_atari_on_last_stone(e);
+  cap_own_eye_fill(e, dol, S);
+  sort_candidates(e, t.count, t.value, t.x, t.y);
+}
+
+}  // namespace tavik
