@@ -1,0 +1,83 @@
+#include "links/link_row.h"
+
+#include "board/board.h"
+#include "board/liberty.h"
+#include "board/points.h"
+#include "board/queries.h"
+#include "links/link_window.h"
+#include "links/pair_links.h"
+#include "tactics/hogu.h"
+
+namespace tavik {
+
+namespace {
+
+// The link that the pair measures find between chains d and j (first above
+// 0.95 wins, replacing the shape value); the shape value when none does.
+float pair_measure(GoEngine& e, int d, int j, float shape) {
+  if (bamboo_link(e, d, j) > 0.95f) return 1.0f;
+  if (jump_link(e, d, j) > 0.95f || jump_link(e, j, d) > 0.95f) {
+    const bool light = (e.dol_stones[d] == 1 && e.dol_face[d] <= 3) || (e.dol_stones[j] == 1 && e.dol_face[j] <= 3);
+    return light ? 0.951f : 1.0f;
+  }
+  if (diagonal_link(e, d, j) > 0.95f) return 1.0f;
+  if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
+  if (dol_pair_shape_link(e, d, j) > 0.95f) return 0.951f;
+  return shape;
+}
+
+// A link above 0.1 capped by a chain status: nothing for 0, at most 0.25 / 0.5 / 0.75 for 1 / 2 / 3.
+float status_cap(float v, int status) {
+  if (v <= 0.1f) return v;
+  switch (status) {
+    case 0: return 0.0f;
+    case 1: return v < 0.25f ? v : 0.25f;
+    case 2: return v < 0.5f ? v : 0.5f;
+    case 3: return v < 0.75f ? v : 0.75f;
+    default: return v;
+  }
+}
+
+}  // namespace
+
+void dol_link_row(GoEngine& e, int d, float row[]) {
+  eval_dol_links_by_shape(e, d, row);
+  if (!valid_dol(d) || d == 0) return;
+  const int c = e.color_of_dol[d];
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  if (e.dol_stones[d] > 0 && is_pe_stone(e, d)) {
+    int fx = 0, fy = 0;
+    get_one_face(e, d, &fx, &fy);
+    e.found_count = 0;
+    if (on_board(fx, fy)) side_dol_cross(e, c, fx, fy);
+    for (int i = 1; i <= e.found_count; ++i) {
+      const int k = e.found_list[i];
+      if (valid_dol(k) && row[k] < 0.75f) row[k] = 0.75f;
+    }
+  }
+  for (int j = 1; j <= last; ++j) {
+    if (j == d || e.color_of_dol[j] != c) continue;
+    row[j] = pair_measure(e, d, j, row[j]);
+    row[j] = status_cap(row[j], e.dol_status[j]);
+  }
+  if (e.dol_status[d] != 4)
+    for (int j = 1; j <= last; ++j) row[j] = status_cap(row[j], e.dol_status[d]);
+  row[d] = 1.0f;
+}
+
+bool point_linked_to_mal(GoEngine& e, int x, int y, int mal, const int list[]) {
+  if (!on_board(x, y) || !valid_mal(mal)) return false;
+  const int p = e.dol_pan[x][y];
+  if (e.color_of_dol[p] != e.color_of_mal[mal]) return false;
+  for (int i = 1; i <= list[0] && i < kFoundCap; ++i)
+    if (valid_dol(list[i]) && e.mal_dol[list[i]] == mal) return true;
+  const MalRecord* m = e.mal_ptr(mal);
+  const int n = e.mal_dol_count[mal] < kMalDolCap ? e.mal_dol_count[mal] : kMalDolCap - 1;
+  for (int i = 1; i <= n; ++i) {
+    const int k = m->mal_dols[i];
+    if (valid_dol(k) && e.dol_ptr(p)->link[k] > 0.85f) return true;
+  }
+  return false;
+}
+
+}  // namespace tavik

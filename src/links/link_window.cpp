@@ -1,0 +1,216 @@
+#include "links/link_window.h"
+
+#include "board/board.h"
+#include "board/points.h"
+#include "tactics/hogu.h"
+
+namespace tavik {
+
+bool LinkCells::ko(int a, int b) const {
+  const int k = dol(a, b);
+  return k > 0 && k < kDolCap && is_pe_stone(e_, k);
+}
+
+void LinkCells::raise(int a, int b, float v) const {
+  const int k = dol(a, b);
+  if (k <= 0 || k >= kDolCap) return;
+  if (v > row_[k]) row_[k] = v;
+}
+
+namespace {
+
+// The orientations of the window: offset (a, b) shows (x0 + dx, y0 + dy) with
+// dx = kOrient[k][0] a + kOrient[k][1] b and dy = kOrient[k][2] a + kOrient[k][3] b.
+constexpr int kOrient[8][4] = {
+    {1, 0, 0, 1},    // (a, b)
+    {0, 1, 1, 0},    // (b, a)
+    {1, 0, 0, -1},   // (a, -b)
+    {0, 1, -1, 0},   // (b, -a)
+    {-1, 0, 0, 1},   // (-a, b)
+    {0, -1, 1, 0},   // (-b, a)
+    {-1, 0, 0, -1},  // (-a, -b)
+    {0, -1, -1, 0},  // (-b, -a)
+};
+
+// The class of the stone on (x,y), either colour: 0 empty or a chain of at most
+// 2 liberties, 1 for 3 liberties (2 when the chain is safer than 0.86), 2 for 4 or more.
+int stone_class(const GoEngine& e, int x, int y) {
+  if (e.pan[x][y] == 0) return 0;
+  const int d = e.dol_pan[x][y];
+  const int libs = e.dol_face[d];
+  if (libs >= 4) return 2;
+  if (libs == 3) return e.dol_ptr(d)->safety > 0.86f ? 2 : 1;
+  return 0;
+}
+
+// How firmly colour c holds (x,y): 2, 1 or 0 by the class of a c stone on it
+// and the tiger's-mouth tests; count4 is c's strong-neighbour plane there.
+int strength_class(GoEngine& e, int x, int y, int c, int cls, int count4) {
+  const bool c_stone = e.pan[x][y] == c;
+  if (c_stone && cls == 2) return 2;
+  if (is_hogu(e, c, x, y)) return 2;
+  if (c_stone && cls == 1) return 1;
+  const bool second_line = x == 2 || x == 18 || y == 2 || y == 18;
+  if ((!second_line || count4 >= 2) && is_hogu_point(e, c, x, y)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
+  const int o = e.color_of_dol[dol];
+  const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
+  const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
+  const IntMap& s8e = o == 1 ? e.strong8_white : e.strong8_black;
+  const IntMap& s4e = o == 1 ? e.strong4_white : e.strong4_black;
+  p = LinkPlanes{};
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int c = e.pan[x][y];
+      const bool strong = c != 0 && e.dol_face[e.dol_pan[x][y]] >= 2;
+      const int own_self = strong && c == o ? 1 : 0, enemy_self = strong && c == -o ? 1 : 0;
+      p.own8[x][y] = s8o[x][y] + own_self;
+      p.own4[x][y] = s4o[x][y] + own_self;
+      p.enemy8[x][y] = s8e[x][y] + enemy_self;
+      p.enemy4[x][y] = s4e[x][y] + enemy_self;
+    }
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int cls = stone_class(e, x, y);
+      p.own_class[x][y] = strength_class(e, x, y, o, cls, p.own4[x][y]);
+      p.enemy_class[x][y] = strength_class(e, x, y, -o, cls, p.enemy4[x][y]);
+      p.force[x][y] = e.force_map[x][y] * static_cast<float>(o);
+    }
+}
+
+void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
+  for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
+  if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
+  LinkPlanes planes;
+  build_link_planes(e, dol, planes);
+  each_dol_stone(e, dol, [&](int x, int y) { build_link_window(e, dol, x, y, planes, row); });
+}
+
+void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
+                      LinkWindow& w) {
+  const int* m = kOrient[orientation - 1];
+  for (int a = -4; a <= 4; ++a)
+    for (int b = -4; b <= 4; ++b) {
+      const int i = kLinkCentre + 11 * a + b;
+      const int x = x0 + m[0] * a + m[1] * b, y = y0 + m[2] * a + m[3] * b;
+      w.x[i] = x;
+      w.y[i] = y;
+      if (!on_board(x, y)) {
+        w.dol[i] = 0;
+        w.colour[i] = kOffBoardColour;
+        w.own8[i] = w.own4[i] = w.enemy8[i] = w.enemy4[i] = 0;
+        w.own_class[i] = w.enemy_class[i] = 0;
+        w.force[i] = 0.0f;
+        continue;
+      }
+      w.dol[i] = e.pan[x][y] != 0 ? e.dol_pan[x][y] : 0;
+      w.colour[i] = e.pan[x][y];
+      w.own8[i] = p.own8[x][y];
+      w.own4[i] = p.own4[x][y];
+      w.enemy8[i] = p.enemy8[x][y];
+      w.enemy4[i] = p.enemy4[x][y];
+      w.own_class[i] = p.own_class[x][y];
+      w.enemy_class[i] = p.enemy_class[x][y];
+      w.force[i] = p.force[x][y];
+    }
+}
+
+void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]) {
+  LinkWindow w;
+  for (int k = 1; k <= 8; ++k) {
+    fill_link_window(e, x0, y0, k, planes, w);
+    run_link_rules(e, dol, w, row);
+  }
+}
+
+void run_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]) {
+  diagonal_cut_link_rules(e, dol, w, row);
+  knight_link_rules(e, dol, w, row);
+  one_jump_link_rules(e, dol, w, row);
+  two_jump_link_rules(e, dol, w, row);
+  large_knight_link_rules(e, dol, w, row);
+  three_jump_link_rules(e, dol, w, row);
+  far_knight_link_rules(e, dol, w, row);
+  two_diagonal_link_rule(e, dol, w, row);
+  third_line_link_rules(e, dol, w, row);
+}
+
+void two_diagonal_link_rule(GoEngine& e, int dol, const LinkWindow& w, float row[]) {
+  const LinkCells c(e, dol, w, row);
+  if (c.own(2, 2) && c.dol(2, 2) != dol && c.o4(1, 1) == 0 && c.e4(1, 1) == 0) c.raise(2, 2, 0.5f);
+}
+
+namespace {
+
+// A jump along the third line under an enemy stone on (1,0) to the own stone on (3,0).
+void third_line_jump_under(const LinkCells& c) {
+  if (!c.enemy(1, 0) || !c.own(3, 0) || c.dol(3, 0) == c.centre_dol()) return;
+  if (!c.off(1, -3) || !c.on(1, -2) || c.e8(1, -1) != 1 || c.lib(3, 0) < 3 || c.enemy(3, -1)) return;
+  const int lib_d = c.lib(0, 0), lib_p = c.lib(3, 0);
+  float v;
+  if (c.lib(1, 0) <= 3 && (lib_d >= 3 || (c.oc(0, -1) >= 1 && c.o4(0, -1) >= 2))) {
+    if (c.oc(0, -1) >= 1) {
+      v = 0.5f;
+    } else if (c.st(1, 0) == 1) {
+      v = c.ec(-1, -1) >= 1 || c.ec(4, -1) >= 1 ? 0.0f : 0.5f;
+    } else if (c.e4(4, -1) == 0 && (lib_p >= 5 || c.o8(4, -1) >= 2)) {
+      v = 0.5f;
+    } else {
+      v = c.o8(-1, -1) >= 2 && c.e4(-2, -1) == 0 && c.e4(-1, -1) == 0 ? 0.5f : 0.0f;
+    }
+  } else if ((c.own(0, -1) && lib_d >= 3) || (c.oc(0, -1) >= 1 && c.o4(0, -1) >= 2)) {
+    if (c.own(0, -1)) {
+      v = c.enemy(4, -1) && (c.hlib(4, -1) >= 4 || (c.lib(4, -1) == 3 && lib_p <= 3)) ? 0.0f : 0.5f;
+    } else if ((c.e4(4, -1) >= 1 && c.o4(4, -1) == 0) ||
+               (c.enemy(4, -1) && (c.lib(4, -1) >= 3 || c.at(4, -1) >= 1))) {
+      v = 0.0f;
+    } else if (lib_p >= 4) {
+      v = 0.5f;
+    } else if (lib_p == 3) {
+      v = c.hlib(3, 0) >= 4 ? 0.5f : 0.0f;
+    } else {
+      v = 0.0f;
+    }
+  } else {
+    v = c.own(0, -1) && c.own(3, -1) ? 0.5f : 0.0f;
+  }
+  if (v > 0.9f) v = 0.9f;
+  c.raise(3, 0, v);
+}
+
+// A link to the own stone on (-2,-2) past an enemy stone on (-2,-1).
+void third_line_corner_link(const LinkCells& c) {
+  if (!c.own(-2, -2) || c.dol(-2, -2) == c.centre_dol() || !c.enemy(-2, -1) || c.e4(-1, -1) != 1) return;
+  if (c.oc(-1, -2) >= 1 || (c.lib(-2, -2) >= 3 && c.off(0, -4) && c.e4(-1, -2) == 0)) c.raise(-2, -2, 0.5f);
+}
+
+}  // namespace
+
+void third_line_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]) {
+  const LinkCells c(e, dol, w, row);
+  third_line_jump_under(c);
+  third_line_corner_link(c);
+}
+
+float late_game_damping(int m, float v) {
+  float bound, high, low;
+  if (m > 210) {
+    bound = 0.85f, high = 1.0f, low = 0.6f;
+  } else if (m > 170) {
+    bound = 0.8f, high = 0.5f, low = 0.667f;
+  } else if (m > 130) {
+    bound = 0.75f, high = 0.2f, low = 0.8f;
+  } else {
+    return v;
+  }
+  if (v > bound) return v - high * (1.0f - v);
+  if (v > 0.5f) return 0.5f + low * (v - 0.5f);
+  return v;
+}
+
+}  // namespace tavik

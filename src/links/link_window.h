@@ -1,0 +1,157 @@
+// The link window: a 9x9 picture of the board around one stone of a chain d,
+// in one of the eight symmetries of the square, that every link shape rule
+// reads, with the whole-board planes it is cut from and the reads the rules
+// make of it. A rule names a cell by its offset (a, b) from the centre stone;
+// the window maps the offset to a board point by the orientation it was built
+// in, so each rule is written once and holds in all eight positions.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// Cells 11r + c with r, c = 1..9; the centre is cell 60.
+inline constexpr int kLinkWindowCells = 121;
+inline constexpr int kLinkCentre = 60;
+// The colour a cell off the board reads.
+inline constexpr int kOffBoardColour = -100;
+
+// Whole-board planes for the colour o of the chain whose row is built
+// (cell [x][y], points 1..19; the border and the cells beyond read 0).
+struct LinkPlanes {
+  IntMap own8, own4;      // strong own stones around the point, plus 1 for a strong own stone on it
+  IntMap enemy8, enemy4;  // the same for the other colour
+  IntMap own_class;       // 0..2: how firmly o holds the point (stone class or tiger's mouth)
+  IntMap enemy_class;     // the same for the other colour
+  FloatMap force;         // force_map times o: positive where o dominates
+};
+
+// The link window, one plane per array, in the order the rules take them.
+struct LinkWindow {
+  int dol[kLinkWindowCells];     // chain on the point, 0 when empty or off the board
+  int x[kLinkWindowCells];       // board coordinates (read only at cells on the board)
+  int y[kLinkWindowCells];
+  int colour[kLinkWindowCells];  // +1, -1, 0; kOffBoardColour off the board
+  int own8[kLinkWindowCells];
+  int own4[kLinkWindowCells];
+  int enemy8[kLinkWindowCells];
+  int enemy4[kLinkWindowCells];
+  int own_class[kLinkWindowCells];
+  int enemy_class[kLinkWindowCells];
+  float force[kLinkWindowCells];
+};
+
+// Stretch of v by k: further from 0.5 (above 0.75 toward 1.0).
+inline float stretch(float v, float k) { return v > 0.75f ? v + k * (1.0f - v) : v + k * (v - 0.5f); }
+// Pull of v by k: back toward 0.5 (above 0.75 away from 1.0).
+inline float pull(float v, float k) { return v > 0.75f ? v - k * (1.0f - v) : 0.5f + (1.0f - k) * (v - 0.5f); }
+
+// The reads a rule makes of the window, for the chain d whose row it raises.
+// A view may be read across a symmetry of the shape (cell (a, b) read at
+// (p a + q b + r, s a + t b + u)), so that a rule and its mirror image share
+// one text. A cell outside the window reads as a cell off the board.
+class LinkCells {
+ public:
+  LinkCells(GoEngine& e, int dol, const LinkWindow& w, float row[])
+      : e_(e), w_(w), row_(row), d_(dol), o_(e.color_of_dol[dol]) {}
+
+  // The same window read through the symmetry (a, b) -> (p a + q b + r, s a + t b + u).
+  LinkCells through(int p, int q, int r, int s, int t, int u) const {
+    LinkCells v = *this;
+    // compose: the new map applied first, then this view's map
+    const int np = m_[0] * p + m_[1] * s, nq = m_[0] * q + m_[1] * t, nr = m_[0] * r + m_[1] * u + m_[2];
+    const int ns = m_[3] * p + m_[4] * s, nt = m_[3] * q + m_[4] * t, nu = m_[3] * r + m_[4] * u + m_[5];
+    v.m_[0] = np, v.m_[1] = nq, v.m_[2] = nr, v.m_[3] = ns, v.m_[4] = nt, v.m_[5] = nu;
+    return v;
+  }
+
+  GoEngine& engine() const { return e_; }
+  int centre_dol() const { return d_; }
+  int own_colour() const { return o_; }
+
+  int colour(int a, int b) const { int i = cell(a, b); return i < 0 ? kOffBoardColour : w_.colour[i]; }
+  bool own(int a, int b) const { return colour(a, b) == o_; }
+  bool enemy(int a, int b) const { return colour(a, b) == -o_; }
+  bool empty(int a, int b) const { return colour(a, b) == 0; }
+  bool off(int a, int b) const { return colour(a, b) < -10; }
+  bool on(int a, int b) const { return colour(a, b) >= -9; }
+
+  int o4(int a, int b) const { return plane(w_.own4, a, b); }
+  int o8(int a, int b) const { return plane(w_.own8, a, b); }
+  int e4(int a, int b) const { return plane(w_.enemy4, a, b); }
+  int e8(int a, int b) const { return plane(w_.enemy8, a, b); }
+  int oc(int a, int b) const { return plane(w_.own_class, a, b); }
+  int ec(int a, int b) const { return plane(w_.enemy_class, a, b); }
+  float f(int a, int b) const { int i = cell(a, b); return i < 0 ? 0.0f : w_.force[i]; }
+
+  // The chain on the cell (0 for none) and its tables; a cell without a stone reads 0.
+  int dol(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.dol[i]; }
+  int lib(int a, int b) const { return per_dol(e_.dol_face, a, b); }
+  int hlib(int a, int b) const { return per_dol(e_.hogu_face, a, b); }
+  int st(int a, int b) const { return per_dol(e_.dol_stones, a, b); }
+  int status(int a, int b) const { return per_dol(e_.dol_status, a, b); }
+  int at(int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? e_.dol_dansu[k][0] : 0; }
+  bool ko(int a, int b) const;
+  // The board point of the cell (meaningful only on the board).
+  int bx(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.x[i]; }
+  int by(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.y[i]; }
+
+  // Raises the row entry of the chain on the cell to v (never lowers it).
+  void raise(int a, int b, float v) const;
+
+ private:
+  int cell(int a, int b) const {
+    const int ta = m_[0] * a + m_[1] * b + m_[2], tb = m_[3] * a + m_[4] * b + m_[5];
+    if (ta < -4 || ta > 4 || tb < -4 || tb > 4) return -1;
+    return kLinkCentre + 11 * ta + tb;
+  }
+  int plane(const int (&p)[kLinkWindowCells], int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : p[i]; }
+  int per_dol(const int (&t)[kDolCap], int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? t[k] : 0; }
+
+  GoEngine& e_;
+  const LinkWindow& w_;
+  float* row_;
+  int d_;
+  int o_;
+  int m_[6] = {1, 0, 0, 0, 1, 0};
+};
+
+// The rule sets, each reading one window of chain dol and raising entries of row.
+
+// A diagonal contact to (1,1) with one cutting point already held by the enemy.
+void diagonal_cut_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The knight's move to (2,1).
+void knight_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The one-space jump to (2,0), the middle point free or contested.
+void one_jump_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The two-space jump to (3,0).
+void two_jump_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The large knight's move to (3,1).
+void large_knight_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The three-space jump to (4,0).
+void three_jump_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// The wide knight's move to (4,1).
+void far_knight_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// Two diagonal steps to (2,2) with nothing strong around the point between.
+void two_diagonal_link_rule(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+// Third-line shapes: a jump under an enemy stone to (3,0), and a link to (-2,-2).
+void third_line_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+
+// The late-game damping of the distant links (moves above 130 pull values above 0.5 down).
+float late_game_damping(int move_number, float v);
+
+// The shape-rule part of a chain's link row: row[1..] := 0.0, then every rule
+// set raises the chains it links to d around every stone of d.
+void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]);
+// Fills the whole-board planes for the colour of chain dol.
+void build_link_planes(GoEngine& e, int dol, LinkPlanes& planes);
+// Fills the window around the stone (x0, y0) of chain dol in each of the eight
+// orientations and runs the rule sets on it.
+void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]);
+// Fills the window around (x0, y0) in one orientation (1..8).
+void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& planes,
+                      LinkWindow& w);
+// Runs the nine rule sets, in their fixed order, on one window.
+void run_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]);
+
+}  // namespace tavik

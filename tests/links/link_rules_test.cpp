@@ -1,0 +1,364 @@
+#include "links/link_window.h"
+
+#include <gtest/gtest.h>
+
+#include "board/points.h"
+#include "links/link_fixture.h"
+
+namespace tavik::test {
+namespace {
+
+// ---- the window ----
+
+TEST(LinkWindow, EachOrientationShowsTheBoardPointOfItsTable) {
+  // A white marker two rows below and one column right of the centre stone.
+  auto e = link_position(R"(
+      X . .
+      . . .
+      . O .
+  )", at(9, 9));
+  const int d = chain_at(*e, 9, 9);
+  auto planes = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, d, *planes);
+  // (dx, dy) = (1, 2) is read at the offset (a, b) of each orientation.
+  const int want[8][2] = {{1, 2}, {2, 1}, {1, -2}, {-2, 1}, {-1, 2}, {2, -1}, {-1, -2}, {-2, -1}};
+  LinkWindow w;
+  for (int k = 1; k <= 8; ++k) {
+    fill_link_window(*e, 9, 9, k, *planes, w);
+    const int cell = kLinkCentre + 11 * want[k - 1][0] + want[k - 1][1];
+    EXPECT_EQ(w.colour[cell], -1) << "orientation " << k;
+    EXPECT_EQ(w.x[cell], 10);
+    EXPECT_EQ(w.y[cell], 11);
+    int whites = 0;
+    for (int i = 0; i < kLinkWindowCells; ++i) whites += w.colour[i] == -1;
+    EXPECT_EQ(whites, 1) << "orientation " << k;
+  }
+}
+
+TEST(LinkWindow, CellsOffTheBoardAndEmptyCellsReadTheirNeutralValues) {
+  auto e = link_position(R"(
+      X O
+      . .
+  )", at(1, 1));
+  set_force(*e, 0.7f);
+  const int d = chain_at(*e, 1, 1);
+  auto planes = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, d, *planes);
+  LinkWindow w;
+  std::vector<float> row(kDolCap, 0.0f);
+  for (int k = 1; k <= 8; ++k) {
+    fill_link_window(*e, 1, 1, k, *planes, w);
+    const LinkCells c(*e, d, w, row.data());
+    for (int a = -4; a <= 4; ++a)
+      for (int b = -4; b <= 4; ++b) {
+        const int i = kLinkCentre + 11 * a + b;
+        const bool on = on_board(w.x[i], w.y[i]);
+        EXPECT_EQ(c.off(a, b), !on);
+        EXPECT_EQ(c.on(a, b), on);
+        if (on) {
+          EXPECT_EQ(c.f(a, b), 0.7f);
+          continue;
+        }
+        EXPECT_EQ(c.colour(a, b), kOffBoardColour);
+        EXPECT_EQ(c.dol(a, b), 0);
+        EXPECT_EQ(c.o4(a, b) + c.o8(a, b) + c.e4(a, b) + c.e8(a, b) + c.oc(a, b) + c.ec(a, b), 0);
+        EXPECT_EQ(c.f(a, b), 0.0f);
+        EXPECT_EQ(c.lib(a, b) + c.hlib(a, b) + c.st(a, b) + c.at(a, b), 0);
+      }
+    // Beyond the window (a view read through a symmetry can reach there) a cell is off the board.
+    EXPECT_TRUE(c.through(1, 0, 5, 0, 1, 0).off(0, 0));
+  }
+  // An empty cell reads chain 0 and, through it, nothing.
+  fill_link_window(*e, 1, 1, 1, *planes, w);
+  const LinkCells c(*e, d, w, row.data());
+  EXPECT_TRUE(c.empty(1, 1));
+  EXPECT_EQ(c.lib(1, 1) + c.hlib(1, 1) + c.st(1, 1) + c.at(1, 1) + c.status(1, 1), 0);
+  EXPECT_FALSE(c.ko(1, 1));
+}
+
+TEST(LinkWindow, PlanesCountStrongStonesForTheChainsColour) {
+  // White (6,5) has 3 liberties and counts as strong; white (8,5) is in atari.
+  auto e = link_position(R"(
+      . . . X .
+      X O . O X
+      . . X X .
+  )", at(5, 4));
+  set_force(*e, 0.25f);
+  auto black = std::make_unique<LinkPlanes>(), white = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, chain_at(*e, 5, 5), *black);
+  build_link_planes(*e, chain_at(*e, 6, 5), *white);
+  // On the strong black stone (5,5): itself, and the strong white stone beside it.
+  EXPECT_EQ(black->own4[5][5], 1);
+  EXPECT_EQ(black->enemy4[5][5], 1);
+  EXPECT_EQ(white->own4[5][5], 1);  // the planes swap with the colour
+  EXPECT_EQ(white->enemy4[5][5], 1);
+  // On the empty point (7,5): the white stone in atari is not counted.
+  EXPECT_EQ(black->own4[7][5], 1);
+  EXPECT_EQ(black->enemy4[7][5], 1);
+  EXPECT_EQ(black->own8[7][5], 3);
+  EXPECT_EQ(white->own8[7][5], 1);
+  EXPECT_EQ(black->force[7][5], 0.25f);
+  EXPECT_EQ(white->force[7][5], -0.25f);
+  // The white stone in atari is no strong stone of its own point.
+  EXPECT_EQ(white->own4[8][5], 0);
+  EXPECT_EQ(black->enemy4[8][5], 0);
+}
+
+TEST(LinkWindow, StrengthClassesByLibertiesSafetyAndTigersMouths) {
+  // Black (5,5)-(6,5) has 6 liberties (class 2); black (12,5) has 3 (class 1,
+  // 2 once safer than 0.86); the empty (9,6) is a tiger's mouth of black.
+  auto e = link_position(R"(
+      . . . . . . . O
+      X X . . . . . X
+      . . . X . X . .
+      . . . . X . . .
+  )", at(5, 4));
+  const int d = chain_at(*e, 5, 5);
+  ASSERT_EQ(e->dol_face[chain_at(*e, 12, 5)], 3);
+  auto p = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, d, *p);
+  EXPECT_EQ(p->own_class[5][5], 2);
+  EXPECT_EQ(p->enemy_class[5][5], 0);
+  EXPECT_EQ(p->own_class[12][5], 1);
+  EXPECT_EQ(p->own_class[9][6], 2) << "tiger's mouth";
+  EXPECT_EQ(p->enemy_class[9][6], 0);
+  e->dol_ptr(chain_at(*e, 12, 5))->safety = 0.9f;
+  build_link_planes(*e, d, *p);
+  EXPECT_EQ(p->own_class[12][5], 2);
+}
+
+// ---- the rule sets: one table per rule set, the value its tree gives ----
+
+struct RuleCase {
+  const char* name;
+  RuleSet rule;
+  const char* diagram;
+  At origin;
+  At a, b;      // the chain whose row is built, the partner read
+  float want;
+  float force = 0.0f;
+  int move_number = 0;  // 0: the diagram's own count
+};
+
+class LinkRuleCases : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(LinkRuleCases, GiveTheValueOfTheirLeaf) {
+  const RuleCase& t = GetParam();
+  auto e = link_position(t.diagram, t.origin);
+  set_force(*e, t.force);
+  if (t.move_number > 0) e->move_number = t.move_number;
+  EXPECT_NEAR(rule_link(*e, t.rule, t.a, t.b), t.want, 1e-6) << board_text(*e);
+}
+
+// The same shape turned and mirrored on the board gives the same link.
+TEST_P(LinkRuleCases, HoldInAllEightBoardSymmetries) {
+  const RuleCase& t = GetParam();
+  auto flat = new_position(t.diagram, t.origin);
+  auto e = new_engine();
+  for (int k = 1; k <= 8; ++k) {
+    turn_into(*e, *flat, k);
+    set_force(*e, t.force);
+    if (t.move_number > 0) e->move_number = t.move_number;
+    EXPECT_NEAR(rule_link(*e, t.rule, turned(t.a, k), turned(t.b, k)), t.want, 1e-6)
+        << "symmetry " << k << board_text(*e);
+  }
+}
+
+// The diagonal contact of (5,5) and (6,6), the white cutting stone on (6,5).
+const RuleCase kDiagonalCases[] = {
+    {"CutterInAtari", diagonal_cut_link_rules, R"(
+        . . . .
+        . X O X
+        . . X .
+    )", at(4, 4), at(5, 5), at(6, 6), 0.97f},
+    {"InAtariItselfGivesNothing", diagonal_cut_link_rules, R"(
+        . O . . .
+        O X O . .
+        . . X . .
+    )", at(4, 4), at(5, 5), at(6, 6), 0.0f},
+    {"InAtariAgainstAKoCutter", diagonal_cut_link_rules, R"(
+        . . O .
+        . O . O
+        O X O X
+        . . X .
+    )", at(4, 3), at(5, 5), at(6, 6), 0.75f},
+    {"CuttingPointWalledByThreeStrongStones", diagonal_cut_link_rules, R"(
+        . . . .
+        . X O .
+        X . X .
+    )", at(4, 4), at(5, 5), at(6, 6), 0.97f},
+    {"GuardOfTwoLibertiesWithoutAtariList", diagonal_cut_link_rules, R"(
+        . X O .
+        . . X .
+        X O . .
+        . X . .
+    )", at(4, 5), at(5, 5), at(6, 6), 0.68f},
+    {"BothGuardsStrong", diagonal_cut_link_rules, R"(
+        . X O .
+        O . X .
+        . O . .
+    )", at(4, 5), at(5, 5), at(6, 6), 0.5f},
+    // Open: (F(-1,2) + 1)^2 x 0.075 + 0.5, three liberties on both sides leave it.
+    {"OpenCutGraded", diagonal_cut_link_rules, R"(
+        . X O .
+        . . X .
+    )", at(8, 9), at(9, 9), at(10, 10), 0.575f},
+};
+INSTANTIATE_TEST_SUITE_P(Diagonal, LinkRuleCases, ::testing::ValuesIn(kDiagonalCases), case_name);
+
+// The knight's move from (9,9) to (11,10).
+const RuleCase kKnightCases[] = {
+    {"SidePointEnemyInAtariClamped", knight_link_rules, R"(
+        . X . . .
+        X O . X .
+        . X . . .
+    )", at(8, 9), at(9, 9), at(11, 10), 0.9f},
+    {"CutAtK1ByAStoneInAtari", knight_link_rules, R"(
+        . . X .
+        . X O X
+        . . . X
+    )", at(8, 8), at(9, 9), at(11, 10), 0.7f},
+    // 0.45 + 0.55 x (0.25 + 0.75 x 0.125) with zero force and four liberties each.
+    {"OpenKnight", knight_link_rules, R"(
+        X . .
+        . . X
+    )", at(9, 9), at(9, 9), at(11, 10), 0.6390625f},
+    {"ClosedBeyondK2UpgradedAndClamped", knight_link_rules, R"(
+        X . .
+        . . X
+        X . .
+    )", at(9, 9), at(9, 9), at(11, 10), 0.9f},
+    {"CutAtK1ByATwoLibertyStone", knight_link_rules, R"(
+        . X .
+        X O .
+        . . X
+    )", at(9, 8), at(9, 9), at(11, 10), 0.5f},
+};
+INSTANTIATE_TEST_SUITE_P(Knight, LinkRuleCases, ::testing::ValuesIn(kKnightCases), case_name);
+
+// The one-space jump from (9,9) to (11,9).
+const RuleCase kJumpCases[] = {
+    {"OpenJumpOfTwoLibertyChains", one_jump_link_rules, R"(
+        . O . O .
+        O X . X O
+    )", at(8, 8), at(9, 9), at(11, 9), 0.5f},
+    {"OpenJumpWithOwnStonesBesideBothEnds", one_jump_link_rules, R"(
+        X . X
+        X . X
+    )", at(9, 9), at(9, 9), at(11, 9), 0.95f},
+    {"JumpOnTheFirstLine", one_jump_link_rules, "X . X", at(9, 19), at(9, 19), at(11, 19), 0.95f},
+    {"StoneInAtariOnTheMiddlePoint", one_jump_link_rules, R"(
+        X O X
+        . X X
+    )", at(9, 9), at(9, 9), at(11, 9), 0.95f},
+    {"KoStoneOnTheMiddlePoint", one_jump_link_rules, R"(
+        . . O . .
+        . O . O .
+        . X O X .
+        . . X X .
+    )", at(8, 7), at(9, 9), at(11, 9), 0.75f},
+    {"ThreeStrongStonesAroundTheMiddlePoint", one_jump_link_rules, R"(
+        X . X
+        . X .
+    )", at(9, 9), at(9, 9), at(11, 9), 0.95f},
+    {"LoneStoneStretched", one_jump_link_rules, R"(
+        . O . . .
+        O X . X .
+    )", at(8, 8), at(9, 9), at(11, 9), 0.7f},
+    {"ThirdLineWithTwoSecondLineEnemies", one_jump_link_rules, R"(
+        O . O
+        X . X
+    )", at(9, 2), at(9, 3), at(11, 3), 0.55f},
+    {"TwoStrongEnemiesAtAnEmptyMiddlePoint", one_jump_link_rules, R"(
+        . O .
+        X . X
+        . O .
+    )", at(9, 8), at(9, 9), at(11, 9), 0.5f},
+    // The strong cutting stone in the open, nothing else around: the rows end
+    // in 0.25 (neither (0,-1) nor (2,-1) held, no class, no wall behind).
+    {"StrongCuttingStoneInTheOpen", one_jump_link_rules, "X O X", at(9, 9), at(9, 9), at(11, 9), 0.25f},
+    {"PeepAgainstAWalledJump", one_jump_link_rules, R"(
+        . O .
+        X . X
+        X X .
+    )", at(9, 8), at(9, 9), at(11, 9), 0.95f},
+};
+INSTANTIATE_TEST_SUITE_P(Jump, LinkRuleCases, ::testing::ValuesIn(kJumpCases), case_name);
+
+const RuleCase kDistantCases[] = {
+    // 0.5 x 0.3 x 0.3 = 0.045, raised to the floor 0.4.
+    {"ThreeSpaceJumpOfTwoLibertyChains", three_jump_link_rules, R"(
+        . O . . . . .
+        O X . . . X O
+        . . . . . O .
+    )", at(8, 8), at(9, 9), at(13, 9), 0.4f, 0.5f},
+    {"ThreeSpaceJumpFromAWall", three_jump_link_rules, R"(
+        X . . . .
+        X . . . X
+        X . . . .
+    )", at(9, 8), at(9, 9), at(13, 9), 0.86f},
+    {"ThreeSpaceJumpFromAWallAtMove150", three_jump_link_rules, R"(
+        X . . . .
+        X . . . X
+        X . . . .
+    )", at(9, 8), at(9, 9), at(13, 9), 0.832f, 0.0f, 150},
+    {"ThreeSpaceJumpFromAWallAtMove180", three_jump_link_rules, R"(
+        X . . . .
+        X . . . X
+        X . . . .
+    )", at(9, 8), at(9, 9), at(13, 9), 0.79f, 0.0f, 180},
+    {"ThreeSpaceJumpFromAWallAtMove220", three_jump_link_rules, R"(
+        X . . . .
+        X . . . X
+        X . . . .
+    )", at(9, 8), at(9, 9), at(13, 9), 0.72f, 0.0f, 220},
+    {"LargeKnightToTheSecondLine", large_knight_link_rules, R"(
+        X . . .
+        . . . X
+    )", at(9, 17), at(9, 17), at(12, 18), 0.95f},
+    {"LargeKnightToTheSecondLineLate", large_knight_link_rules, R"(
+        X . . .
+        . . . X
+    )", at(9, 17), at(9, 17), at(12, 18), 0.95f, 0.0f, 250},
+    // The first-line jump is valued in the window whose (1,1) side is off the board.
+    {"TwoSpaceJumpOnTheFirstLine", two_jump_link_rules, "X . . X", at(9, 19), at(9, 19), at(12, 19), 0.95f},
+    // (0 + 1) x (0 + 1) x 0.125 + 0.5 in the open.
+    {"TwoSpaceJumpInTheOpen", two_jump_link_rules, "X . . X", at(9, 9), at(9, 9), at(12, 9), 0.625f},
+    // f = 0.5 x 0.7 in the middle of the board: 0.4 + 0.7 x 0.15.
+    {"WideKnightInTheOpen", far_knight_link_rules, R"(
+        X . . . .
+        . . . . X
+    )", at(9, 9), at(9, 9), at(13, 10), 0.505f, 0.5f},
+};
+INSTANTIATE_TEST_SUITE_P(Distant, LinkRuleCases, ::testing::ValuesIn(kDistantCases), case_name);
+
+const RuleCase kSmallCases[] = {
+    {"TwoDiagonalSteps", two_diagonal_link_rule, R"(
+        X . .
+        . . .
+        . . X
+    )", at(9, 9), at(9, 9), at(11, 11), 0.5f},
+    {"TwoDiagonalStepsBesideAStrongStone", two_diagonal_link_rule, R"(
+        X . .
+        . . .
+        . O X
+    )", at(9, 9), at(9, 9), at(11, 11), 0.0f},
+    {"ThirdLineJumpUnderAStone", third_line_link_rules, "X O . X", at(9, 3), at(9, 3), at(12, 3), 0.5f},
+    {"ThirdLineJumpToAPartnerOfTwoLiberties", third_line_link_rules, R"(
+        X O . X O
+        . . . O .
+    )", at(9, 3), at(9, 3), at(12, 3), 0.0f},
+    {"ThirdLineJumpBlockedAtThreeMinusOne", third_line_link_rules, R"(
+        . . . O
+        X O . X
+    )", at(9, 2), at(9, 3), at(12, 3), 0.0f},
+    {"CornerLinkPastAnEnemyStone", third_line_link_rules, R"(
+        X . .
+        O . .
+        . . X
+    )", at(7, 2), at(9, 4), at(7, 2), 0.5f},
+};
+INSTANTIATE_TEST_SUITE_P(Small, LinkRuleCases, ::testing::ValuesIn(kSmallCases), case_name);
+
+}  // namespace
+}  // namespace tavik::test
