@@ -36,8 +36,37 @@ bool makes_free_hogu(GoEngine& e, int x, int y, int c) {
   return false;
 }
 
-// Doubles (up to 100, else +100) the working value of points where a stone
-// next to an unsettled own group makes a free tiger's mouth.
+// The zone value of the groups at every legal point, read with a trial stone there.
+void fill_zone_values(GoEngine& e, MoveMap zone) {
+  const int c = e.cur_side;
+  LocalIntBuffer s4b, s8b, s4w, s8w, s4, s8;
+  LocalFloatBuffer force, black_sum, white_sum;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, c) || !fmake_do(e, x, y, 1, c, kSlotTrial)) continue;
+      save_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+      float own = 0.0f, enemy = 0.0f;
+      point_mal_gain(e, x, y, c, &own, &enemy);
+      zone[x][y] = static_cast<int>(100 * zone_point_mal_value(e, c, x, y, own, enemy));
+      recover(e, x, y, kSlotTrial);
+      restore_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+    }
+}
+
+// The lowering of a filling move worth v next to own chains of m liberties.
+int lowered_fill_value(int v, int m) {
+  if (m == 4) return v < 400 ? static_cast<int>(v * 0.5f) : v - 200;
+  if (m == 3) return v < 400 ? static_cast<int>(v * 0.3f) : v - 280;
+  return v < 500 ? static_cast<int>(v * 0.2f) : v - 400;
+}
+
+}  // namespace
+
+// How much of a gote value counts by the progress of the game.
+float jip_game_factor(GoEngine& e) { return e.move_number < 200 ? e.move_number * 0.005f : 1.0f; }
+
+// Doubles (up to 100, else adds 100) the working value of points where a
+// stone next to an unsettled own group makes a free tiger's mouth.
 void add_hogu_bonus(GoEngine& e, MoveMap w) {
   const int c = e.cur_side;
   for (int x = 1; x <= 19; ++x)
@@ -64,31 +93,17 @@ int compressed_rec_value(GoEngine& e, int x, int y, int v) {
   return v;
 }
 
-// The zone value of the groups at every legal point, read with a trial stone there.
-void fill_zone_values(GoEngine& e, MoveMap zone) {
-  const int c = e.cur_side;
-  LocalIntBuffer s4b, s8b, s4w, s8w, s4, s8;
-  LocalFloatBuffer force, black_sum, white_sum;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, c) || !fmake_do(e, x, y, 1, c, kSlotTrial)) continue;
-      save_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
-      float own = 0.0f, enemy = 0.0f;
-      point_mal_gain(e, x, y, c, &own, &enemy);
-      zone[x][y] = static_cast<int>(100 * zone_point_mal_value(e, c, x, y, own, enemy));
-      recover(e, x, y, kSlotTrial);
-      restore_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
-    }
+// The jip value of the empty point (x,y) mixed by its trial strength.
+int jip_point_mix(GoEngine& e, int x, int y, int w, int j, int m) {
+  const float t = e.trial_strength[x][y];
+  const float a = t > 0.95f ? 1.0f : t > 0.55f ? (t - 0.55f) * 2.5f : 0.0f;
+  const float b = t > 0.95f ? 1.0f : t > 0.8f ? (t - 0.8f) * 6.667f : 0.0f;
+  const float q = b * m;
+  const float r = j > q ? j + 0.5f * q : q + 0.5f * j;
+  int v = static_cast<int>(w * a + r);
+  if (x == 1 || x == 19 || y == 1 || y == 19) v = static_cast<int>(v * 0.7f);
+  return v;
 }
-
-// The lowering of a filling move worth v next to own chains of m liberties.
-int lowered_fill_value(int v, int m) {
-  if (m == 4) return v < 400 ? static_cast<int>(v * 0.5f) : v - 200;
-  if (m == 3) return v < 400 ? static_cast<int>(v * 0.3f) : v - 280;
-  return v < 500 ? static_cast<int>(v * 0.2f) : v - 400;
-}
-
-}  // namespace
 
 // Lowers the map at moves that only fill the side to move's own short liberties.
 void jip_shape_adjust(GoEngine& e, MoveMap map) {
@@ -146,7 +161,7 @@ double cut_point_factor(GoEngine& e, int x, int y) {
 void make_jip_map(GoEngine& e, MoveMap jip, MoveMap rec) {
   MoveMap w = {}, j = {}, zone = {};
   husu_end(e, w, 2.0f);
-  const float factor = e.move_number < 200 ? e.move_number * 0.005f : 1.0f;
+  const float factor = jip_game_factor(e);
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) w[x][y] = static_cast<int>(w[x][y] * factor);
   jip_shape_adjust(e, w);
@@ -166,14 +181,7 @@ void make_jip_map(GoEngine& e, MoveMap jip, MoveMap rec) {
         jip[x][y] = 0;
         continue;
       }
-      const float t = e.trial_strength[x][y];
-      const float a = t > 0.95f ? 1.0f : t > 0.55f ? (t - 0.55f) * 2.5f : 0.0f;
-      const float b = t > 0.95f ? 1.0f : t > 0.8f ? (t - 0.8f) * 6.667f : 0.0f;
-      const float q = b * zone[x][y];
-      const float r = j[x][y] > q ? j[x][y] + 0.5f * q : q + 0.5f * j[x][y];
-      int v = static_cast<int>(w[x][y] * a + r);
-      if (x == 1 || x == 19 || y == 1 || y == 19) v = static_cast<int>(v * 0.7f);
-      jip[x][y] = v;
+      jip[x][y] = jip_point_mix(e, x, y, w[x][y], j[x][y], zone[x][y]);
     }
   weak_mal_area_values(e, jip);
 }

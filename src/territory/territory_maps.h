@@ -76,6 +76,21 @@ void jip_shape_adjust(GoEngine& e, MoveMap map);
 // How sharp a cutting point (x,y) is for the side to move (0 to 1.6).
 double cut_point_factor(GoEngine& e, int x, int y);
 
+// How much of a gote value counts by the progress of the game: 0.005 a move, in full from move 200.
+float jip_game_factor(GoEngine& e);
+
+// Doubles (up to 100, else adds 100) the working value of points where a
+// stone next to an unsettled own group makes a free tiger's mouth.
+void add_hogu_bonus(GoEngine& e, MoveMap w);
+
+// The rec value v of (x,y) compressed above 1500 and 3000, and lowered where
+// the stone would make an empty triangle.
+int compressed_rec_value(GoEngine& e, int x, int y, int v);
+
+// The jip value of the empty point (x,y) from its working value w, its
+// compressed rec value j and its zone value m, mixed by its trial strength.
+int jip_point_mix(GoEngine& e, int x, int y, int w, int j, int m);
+
 // --- rec maps ---
 
 // Clears the rec map and fills it with how much a stone at every point
