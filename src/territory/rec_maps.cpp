@@ -175,9 +175,7 @@ void fill_rec(GoEngine& e, MoveMap rec, float weight, int mode, float damping_li
       float a = 0.0f, b = 0.0f;
       weighted_rec_parts(e, x, y, mode, chain_safety, weight, &a, &b);
       e.rec_plane[x][y] = static_cast<int>(a);
-      float t = a + b;
-      if (t <= damping_limit) t *= 1 - e.result_certainty;
-      rec[x][y] = static_cast<int>(rec[x][y] + t);
+      rec[x][y] = static_cast<int>(rec[x][y] + certainty_damped(e, a + b, damping_limit));
     }
 }
 
@@ -286,6 +284,11 @@ void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, fl
   }
   *weaken = weak;
   *strengthen = strong;
+}
+
+// A rec value t damped by the certainty of the result when it is at most the limit.
+float certainty_damped(GoEngine& e, float t, float limit) {
+  return t <= limit ? t * (1 - e.result_certainty) : t;
 }
 
 // Clears the rec map and fills it with the full reading.

@@ -108,6 +108,9 @@ void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, fl
 // Overwrites the map with the rec values of the points around one group.
 void fill_mal_rec_map(GoEngine& e, int mal, MoveMap map);
 
+// A rec value t damped by the certainty of the result when it is at most the limit.
+float certainty_damped(GoEngine& e, float t, float limit);
+
 // --- safety-change values ---
 
 // The own loss and the enemy gain of the chain safety changes that a trial stone made.
