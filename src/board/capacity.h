@@ -49,4 +49,11 @@ inline constexpr int kFaceGainCap = 200;  // entries 1..199
 // Stones whose spreads interact with the stone being re-spread (1-based).
 inline constexpr int kRespreadCap = 71;  // entries 1..70
 
+// Territory estimate and the influence move maps.
+// The scratch group that marks a gote trial stone with its estimated safety;
+// an id of its own beside the other scratch records.
+inline constexpr int kMalGoteScratch = kMalInvalidFrom;
+// Chains whose safety one rec point evaluation estimates (1-based).
+inline constexpr int kRecChainCap = 50;  // entries 1..49
+
 }  // namespace tavik

@@ -309,6 +309,9 @@ struct GoEngine {
   float force_delta;                // weighted force change of the stones of the last reforce2
 
   // territory estimate and the influence move maps
+  int se_reply_total;  // boundary total after the opponent's most damaging reply
+  int se_reply_own;    // the side to move's own part of the boundary after that reply
+  int se_top_value;    // the fourth (levels 3-5) or third largest se value
 
   // group extensions, boundary map and carry-over
 

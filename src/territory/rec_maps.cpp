@@ -1,0 +1,335 @@
+// The rec maps: for every empty point, how much a stone of the side to move
+// there strengthens the own chains and weakens the enemy chains around it,
+// from the estimated safety of every chain that matters before and after a
+// trial stone, weighted by the chains' worth.
+#include <cstring>
+
+#include "board/core.h"
+#include "board/points.h"
+#include "choice/candidates.h"
+#include "groups/standin_territory.h"
+#include "links/liberty_safety.h"
+#include "links/standin_territory.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_face.h"
+#include "tactics/liberty_shortcuts.h"
+#include "territory/force.h"
+#include "territory/territory_maps.h"
+
+namespace tavik {
+
+namespace {
+
+// The chains of one point evaluation: the set whose safety is estimated and
+// the lists it is built from.
+struct RecChains {
+  int own[5];    // own chains on and next to the point, count in entry 0
+  int atari[5];  // enemy chains in atari next to it, count in entry 0
+  int set[kRecChainCap];  // the chain set, count in entry 0
+  float before[kRecChainCap];
+};
+
+// Appends id to a 1-based list with its count in entry 0 unless it is full.
+void append_id(int list[], int cap, int id) {
+  if (list[0] >= cap - 1) {
+    debug_trace("rec chain list full", id);
+    return;
+  }
+  list[++list[0]] = id;
+}
+
+// The largest max(saf, p_saf) of the groups of colour c found around (x,y), and how many there are.
+float best_mal_figure(GoEngine& e, int x, int y, int c, int* found) {
+  e.found_count = 0;
+  side_mal_jump_diag(e, c, x, y);
+  *found = e.found_count;
+  float best = 0.0f;
+  for (int k = 1; k <= e.found_count; ++k) {
+    const MalRecord* r = e.mal_ptr(e.found_list[k]);
+    const float v = r->saf > r->p_saf ? r->saf : r->p_saf;
+    if (v > best) best = v;
+  }
+  return best;
+}
+
+// The count and the largest saf of the groups of colour c found around (x,y).
+float best_mal_saf(GoEngine& e, int x, int y, int c, int* found) {
+  e.found_count = 0;
+  side_mal_jump_diag(e, c, x, y);
+  *found = e.found_count;
+  float best = 0.0f;
+  for (int k = 1; k <= e.found_count; ++k)
+    if (e.mal_ptr(e.found_list[k])->saf > best) best = e.mal_ptr(e.found_list[k])->saf;
+  return best;
+}
+
+// The list position of chain d in the chain set; 0 when it is not there.
+int set_index(const RecChains& r, int d) {
+  for (int k = 1; k <= r.set[0]; ++k)
+    if (r.set[k] == d) return k;
+  return 0;
+}
+
+// The liberty safety of a chain as the fill reads it.
+float fill_liberty_safety(GoEngine& e, int d, int mode) {
+  return mode == 0 ? dol_face_safety(e, d) : dol_face_safety_b(e, d);
+}
+
+// Builds the chain lists of the point (x,y) for the side to move c.
+void collect_rec_chains(GoEngine& e, int x, int y, int c, RecChains& r) {
+  r.own[0] = r.atari[0] = r.set[0] = 0;
+  e.found_count = 0;
+  side_dol_cross(e, c, x, y);
+  for (int k = 1; k <= e.found_count; ++k) append_id(r.own, 5, e.found_list[k]);
+  e.found_count = 0;
+  side_dol_cross_libs(e, -c, x, y, 1);
+  for (int k = 1; k <= e.found_count; ++k) append_id(r.atari, 5, e.found_list[k]);
+
+  e.found_count = 0;
+  for (int k = 1; k <= r.own[0]; ++k) add_found_id(e, r.own[k]);
+  for (int k = 1; k <= r.atari[0]; ++k) add_found_id(e, r.atari[k]);
+  const int two_groups = e.found_count;
+  side_dol_cross(e, -c, x, y);
+  const int three_groups = e.found_count;
+  side_dol_jump_diag(e, 1, x, y);
+  side_dol_jump_diag(e, -1, x, y);
+  int first[kFoundCap];
+  for (int k = 1; k <= three_groups; ++k) first[k] = e.found_list[k];
+  for (int k = 1; k <= three_groups; ++k) dol_side_enemy_cross(e, first[k]);
+
+  for (int k = 1; k <= e.found_count; ++k) {
+    const int d = e.found_list[k];
+    if (k > two_groups && e.dol_ptr(d)->safety > 0.98f && e.dol_face[d] >= 3) continue;
+    append_id(r.set, kRecChainCap, d);
+  }
+}
+
+// The estimated safety of chain f from its working safety raised by its
+// links to safe chains of its colour, corrected and compressed.
+float estimate_chain(GoEngine& e, int f, int mode, const float working[], const RecChains& r) {
+  float s = working[f];
+  float row[kDolCap];
+  dol_link_row(e, f, row);
+  const int c = e.color_of_dol[f];
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+    if (d == f || e.dol_stones[d] <= 0 || e.color_of_dol[d] != c) continue;
+    const float link = row[d], sd = working[d];
+    if (sd <= 0.8f || link <= 0.2f) continue;
+    float u = link > 0.5f ? (link - 0.5f) * 1.4f + 0.3f : 0.6f * link;
+    if (u > 0.98f) u *= 1.2f;
+    if (mode == 1) {
+      if (e.dol_face[d] <= 2 || e.dol_face[f] <= 2) {
+        u *= 0.65f;
+      } else if (e.dol_face[d] <= 3 || e.dol_face[f] <= 3) {
+        u *= 0.85f;
+      }
+    }
+    if (set_index(r, d) != 0) u *= 1.3f;
+    if (mode == 0) {
+      s += 3 * u * (1 - s) * (sd - 0.8f);
+    } else if (sd > 0.83f) {
+      s += 3 * u * (1 - s) * (sd - 0.83f);
+    }
+  }
+  float out = s;
+  adjust_dol_safety(e, f, s, const_cast<float*>(working), &out);
+  s = out;
+  if (c == -e.cur_side && dol_group_saf(e, f) < 0.05f) s = dol_group_saf(e, f) * s * 20;
+  s = protected_face_bonus(e, f, s);
+  return static_cast<float>(weight_curve_24(e, s));
+}
+
+// Whether (x,y) is in the 1-based move list of n entries.
+bool listed_move(int n, const int xs[], const int ys[], int x, int y) {
+  for (int k = 1; k <= n && k < kDolMoveCap; ++k)
+    if (xs[k] == x && ys[k] == y) return true;
+  return false;
+}
+
+// The weakening part a' and the strengthening part b' of one point, weighted
+// by the groups around it.
+void weighted_rec_parts(GoEngine& e, int x, int y, int mode, float* chain_safety, float weight, float* a,
+                        float* b) {
+  float weaken = 0.0f, strengthen = 0.0f;
+  rec_point_eval(e, x, y, mode, chain_safety, &weaken, &strengthen);
+  const int c = e.cur_side;
+  int found = 0;
+  const float s = best_mal_figure(e, x, y, c, &found);
+  float w = found > 0 && s < 0.1f ? 10 * s : 1.0f;
+  const float en = best_mal_figure(e, x, y, -c, &found);
+  if (found > 0 && en < 0.15f) w *= en * 6.67f;
+  const float k = w * weight * 100;
+  *a = k * weaken;
+  *b = k * strengthen;
+}
+
+// Clears the rec map and fills it with the chosen reading and damping limit.
+void fill_rec(GoEngine& e, MoveMap rec, float weight, int mode, float damping_limit) {
+  fill_value_map(e, rec, 0);
+  float chain_safety[kDolCap];
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
+    chain_safety[d] = e.dol_stones[d] > 0 ? fill_liberty_safety(e, d, mode) : 0.0f;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0) continue;
+      float a = 0.0f, b = 0.0f;
+      weighted_rec_parts(e, x, y, mode, chain_safety, weight, &a, &b);
+      e.rec_plane[x][y] = static_cast<int>(a);
+      rec[x][y] = static_cast<int>(rec[x][y] + certainty_damped(e, a + b, damping_limit));
+    }
+}
+
+}  // namespace
+
+// How much a stone of the side to move on (x,y) weakens enemy and strengthens own chains.
+void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,
+                    float* strengthen) {
+  *weaken = 0.0f;
+  *strengthen = 0.0f;
+  const int c = e.cur_side;
+  if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, c)) return;
+  const int hogu = is_hogu(e, c, x, y) ? 1 : is_hogu(e, -c, x, y) ? 2 : 0;
+
+  int n_own = 0, n_enemy = 0;
+  const float own_saf = best_mal_saf(e, x, y, c, &n_own);
+  const float enemy_saf = best_mal_saf(e, x, y, -c, &n_enemy);
+  if (enemy_saf < 0.03f && (n_own == 0 || (n_own == 1 && own_saf > 0.8f))) return;
+  if (own_saf < 0.03f && (n_enemy == 0 || (n_enemy == 1 && enemy_saf > 0.8f))) return;
+
+  const int dols = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  float values[kDolCap];
+  int statuses[kDolCap];
+  float working[kDolCap];
+  std::memcpy(values, e.dol_value, sizeof(values));
+  std::memcpy(statuses, e.dol_status, sizeof(statuses));
+  std::memcpy(working, chain_safety, sizeof(float) * (dols + 1));
+
+  RecChains r;
+  collect_rec_chains(e, x, y, c, r);
+  add_capture_chance(e, working);
+  for (int k = 1; k <= r.set[0]; ++k) r.before[k] = estimate_chain(e, r.set[k], mode, working, r);
+
+  // The trial stone, keeping the id of the first listed own chain next to it.
+  std::memcpy(working, chain_safety, sizeof(float) * (dols + 1));
+  const int keep = adjacent_listed_dol(e, x, y, c, r.set);
+  if (!fmake_do(e, x, y, keep, c, kSlotPointValue)) return;
+  const int t = e.dol_pan[x][y];
+  const bool single = e.dol_stones[t] == 1 && set_index(r, t) == 0;
+  if (single) e.dol_status[t] = e.dol_face[t] == 1 ? 0 : 4;
+  LocalIntBuffer s4b, s8b, s4w, s8w, s4, s8;
+  LocalFloatBuffer force, black_sum, white_sum;
+  save_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+  int touched[kRecChainCap + 1];
+  int old_hogu[kRecChainCap + 1];
+  int n_touched = 0;
+  auto refresh = [&](int d) {
+    touched[++n_touched] = d;
+    old_hogu[n_touched] = e.hogu_face[d];
+    e.hogu_face[d] = find1hoguface(e, d, 10);
+    working[d] = fill_liberty_safety(e, d, mode);
+  };
+  for (int k = 1; k <= r.set[0]; ++k)
+    if (e.dol_stones[r.set[k]] > 0) refresh(r.set[k]);
+  if (single) refresh(t);
+  for (int k = 1; k <= r.set[0]; ++k) {
+    const int d = r.set[k];
+    const int st = e.dol_status[d];
+    if (e.dol_stones[d] <= 0 || st < 1 || st > 3) continue;
+    const DolRecord* rec = e.dol_ptr(d);
+    if (e.color_of_dol[d] == c && listed_move(rec->save_count, rec->save_x, rec->save_y, x, y)) e.dol_status[d] = 4;
+    if (e.color_of_dol[d] == -c && listed_move(rec->kill_count, rec->kill_x, rec->kill_y, x, y)) e.dol_status[d] = 0;
+  }
+  add_capture_chance(e, working);
+
+  const float cap = mode == 0 ? 0.2f : 0.15f;
+  auto capped = [&](float v) { return v > cap ? cap : v; };
+  float weak_sum = 0.0f, strong_sum = 0.0f;
+  for (int k = 1; k <= r.set[0]; ++k) {
+    const int f = r.set[k];
+    if (e.dol_stones[f] <= 0) continue;
+    const float after = estimate_chain(e, f, mode, working, r);
+    if (f == t) {
+      for (int i = 1; i <= r.own[0]; ++i) {
+        const int o = r.own[i];
+        const int at = set_index(r, o);
+        if (at != 0) strong_sum += capped(after - r.before[at]) * values[o];
+      }
+    } else if (e.color_of_dol[f] == c) {
+      strong_sum += capped(after - r.before[k]) * values[f];
+    } else {
+      weak_sum += capped(r.before[k] - after) * values[f];
+    }
+  }
+  for (int i = 1; i <= r.atari[0]; ++i) {
+    const int at = set_index(r, r.atari[i]);
+    if (at == 0) continue;
+    const float b = r.before[at] < 0.15f ? r.before[at] : 0.15f;
+    weak_sum += b * values[r.atari[i]];
+  }
+
+  for (int k = n_touched; k >= 1; --k) e.hogu_face[touched[k]] = old_hogu[k];
+  std::memcpy(e.dol_status, statuses, sizeof(int) * (dols + 1));
+  recover(e, x, y, kSlotPointValue);
+  restore_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
+  std::memcpy(e.dol_value, values, sizeof(float) * (dols + 1));
+
+  const float g = static_cast<float>(weight_curve_27(e, e.trial_strength[x][y]));
+  float weak = 5 * g * weak_sum, strong = 5 * g * strong_sum;
+  if (hogu == 1) {
+    weak *= 0.25f;
+    strong *= 0.5f;
+  } else if (hogu == 2) {
+    weak *= 0.5f;
+    if (strong > 0) strong *= 0.25f;
+  }
+  *weaken = weak;
+  *strengthen = strong;
+}
+
+// A rec value t damped by the certainty of the result when it is at most the limit.
+float certainty_damped(GoEngine& e, float t, float limit) {
+  return t <= limit ? t * (1 - e.result_certainty) : t;
+}
+
+// Clears the rec map and fills it with the full reading.
+void fill_rec_map(GoEngine& e, MoveMap rec, float weight) { fill_rec(e, rec, weight, 0, 100.0f); }
+
+// Clears the rec map and fills it with the milder reading.
+void fill_rec_map_b(GoEngine& e, MoveMap rec, float weight) { fill_rec(e, rec, weight, 1, 150.0f); }
+
+// Overwrites the map with the rec values of the points around one group.
+void fill_mal_rec_map(GoEngine& e, int mal, MoveMap map) {
+  if (!valid_mal(mal) || e.mal_stones[mal] <= 0) return;
+  const int side = e.cur_side;
+  const int c = e.color_of_mal[mal];
+  e.cur_side = c;
+  float chain_safety[kDolCap];
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
+    chain_safety[d] = e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.0f;
+  auto value_point = [&](int x, int y) {
+    if (!empty_point(e, x, y) || is_illegal_point(e, x, y, c)) return;
+    float a = 0.0f, b = 0.0f;
+    weighted_rec_parts(e, x, y, 0, chain_safety, 1.0f, &a, &b);
+    e.rec_plane[x][y] = static_cast<int>(a);
+    map[x][y] = static_cast<int>(1.6f * a + b);
+  };
+  const MalRecord* rec = e.mal_ptr(mal);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int z = rec->zone[x][y];
+      if (z == 2) value_point(x, y);
+      if ((z != -1 && z != 3) || e.pan[x][y] == 0) continue;
+      const int d = e.dol_pan[x][y];
+      const int st = e.dol_status[d];
+      if (st < 1 || st > 3) continue;
+      const DolRecord* dr = e.dol_ptr(d);
+      if (e.color_of_dol[d] == c) {
+        for (int k = 1; k <= dr->save_count && k < kDolMoveCap; ++k) value_point(dr->save_x[k], dr->save_y[k]);
+      } else {
+        for (int k = 1; k <= dr->kill_count && k < kDolMoveCap; ++k) value_point(dr->kill_x[k], dr->kill_y[k]);
+      }
+    }
+  e.cur_side = side;
+}
+
+}  // namespace tavik

@@ -1,0 +1,143 @@
+// The gote values: which points are worth a count with a trial stone, the
+// value of the count change with its bonuses and the enemy reply, the
+// compression of large values and the marks of contested points.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "support/diagram.h"
+#include "territory/move_maps_fixture.h"
+#include "territory/territory_maps.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+using test::position;
+
+// A dead white stone in the corner, a living white pair below the point
+// (1,2) between them: both colours' marks are 3 there.
+GoEngine& corner() {
+  GoEngine& e = position(R"(
+      O . . .
+      . . . .
+      O O . .
+      . . . .
+  )", at(1, 1));
+  e.cur_side = 1;
+  test::set_group(e, 1, {e.dol_pan[1][1]}, 0.05f);
+  test::set_group(e, 2, {e.dol_pan[1][3]}, 0.9f);
+  e.dol_status[e.dol_pan[1][3]] = 4;
+  return e;
+}
+
+TEST(HusuEnd, LargeValuesAreCompressedAndContestedPointsMarked) {
+  // A black stone on (1,2) or (2,1) puts the dead stone in atari but is weak
+  // itself: the count gains less than 0.2, and the contested point is valued at 0.2.
+  GoEngine& e = corner();
+  MoveMap map = {};
+  map[10][10] = 7;
+  auto before = test::copy_engine(e);
+  husu_end(e, map, 75.0f);
+  EXPECT_EQ(map[1][2], 1380) << test::map_text(map);  // 1500 compressed above 1200
+  EXPECT_EQ(e.exempt_map[0][0], 1500);
+  EXPECT_EQ(e.exempt_map[1][2], 1);
+  EXPECT_EQ(map[10][10], 7);  // no group, no strength, no atari: not evaluated
+  EXPECT_EQ(e.exempt_map[10][10], 0);
+  EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"exempt_map", "eye_points1"}), "");
+
+  // With the callers' weight the contested point is worth at least 40.
+  GoEngine& f = corner();
+  MoveMap map2 = {};
+  husu_end(f, map2, 2.0f);
+  EXPECT_EQ(map2[1][2], 40);
+  EXPECT_EQ(f.exempt_map[0][0], 40);
+}
+
+TEST(HusuEnd, MiddleGameLeavesTheEngineAsFound) {
+  for (int side : {1, -1}) {
+    GoEngine& e = test::middle_game(side);
+    MoveMap values = {}, flags = {};
+    float b = 0, w = 0;
+    count_jip(e, side, values, flags, &b, &w);  // the eye codes of the position itself
+    auto before = test::copy_engine(e);
+    MoveMap map = {};
+    husu_end(e, map, 2.0f);
+    EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"exempt_map", "eye_points1"}), "") << side;
+    int valued = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) valued += map[x][y] != 0;
+    EXPECT_GT(valued, 10) << side;
+  }
+}
+
+TEST(TouchesSafeMal, NeighbourStoneOfASafeGroup) {
+  GoEngine& e = position(R"(
+      . X .
+      O . .
+  )", at(9, 9));
+  test::set_group(e, 1, {e.dol_pan[10][9]}, 0.41f);
+  test::set_group(e, 2, {e.dol_pan[9][10]}, 0.4f);
+  EXPECT_TRUE(touches_safe_mal(e, 10, 10, 1));
+  EXPECT_FALSE(touches_safe_mal(e, 10, 10, -1));  // 0.4 is not above 0.4
+  EXPECT_FALSE(touches_safe_mal(e, 10, 9, 1));    // the stone itself does not count
+}
+
+TEST(HusuNeighbourGain, SumsTheColoursValuesAtEmptyNeighbours) {
+  GoEngine& e = position("X . .", at(9, 10));
+  MoveMap m = {};
+  m[10][11] = 30;
+  m[10][9] = -20;
+  m[9][10] = 50;  // a stone: left out
+  m[11][10] = 40;
+  EXPECT_DOUBLE_EQ(husu_neighbour_gain(e, 10, 10, 1, m), 70);
+  EXPECT_DOUBLE_EQ(husu_neighbour_gain(e, 10, 10, -1, m), 20);
+}
+
+// Two black stones each left with one liberty by a white stone on (10,10),
+// next to a strong white wall.
+GoEngine& threat_fight() {
+  GoEngine& e = position(R"(
+      . . . . .
+      . O X O .
+      . X . O .
+      . O O O .
+      . . . . .
+  )", at(8, 8));
+  make_strength_maps(e);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] == 0) continue;
+    e.dol_status[d] = 4;
+    e.dol_ptr(d)->safety = 0.9f;
+  }
+  int m = 0;
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) test::set_group(e, ++m, {d}, 0.9f);
+  e.dol_status[e.dol_pan[9][9]] = 2;  // the white stone between the black ones is short of liberties
+  return e;
+}
+
+TEST(HusuThreatValue, EachChainIsJudgedFromItsOwnLevel) {
+  GoEngine& e = threat_fight();
+  MoveMap values = {};
+  values[10][8] = 100;  // the last liberty of (10,9): a doubtful eye worth a point
+  values[8][10] = 50;   // the last liberty of (9,10): worth half a point
+  auto before = test::copy_engine(e);
+  // The first chain's threat stands although the second chain's is smaller.
+  EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.5f);
+  EXPECT_EQ(test::engine_diff(*before, e, {false, {"eye_pan", "eye_points1"}}), "");
+  values[10][8] = 40;  // too little to count
+  EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.0f);
+}
+
+TEST(HusuThreatValue, NeedsTwoOwnChainsAndAStrongEnemy) {
+  GoEngine& e = threat_fight();
+  MoveMap values = {};
+  values[10][8] = 100;
+  e.dol_ptr(e.dol_pan[11][10])->safety = 0.8f;  // the wall is no longer strong
+  EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.0f);
+  GoEngine& f = position(". X .\n. . O", at(9, 9));
+  EXPECT_FLOAT_EQ(husu_threat_value(f, 10, 10, 1, values), 0.0f);
+}
+
+}  // namespace
+}  // namespace tavik
