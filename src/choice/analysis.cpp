@@ -175,8 +175,7 @@ void level1_group_life(GoEngine& e, int m) {
   settle_attack(r);
   r->p = 0.0f;
   r->eye_space = mal_space_value(e, m);
-  const float s = r->eye_space;
-  r->gung = s > 40.0f ? 50.0f : s > 30.0f ? static_cast<float>(30.0 + 2 * (s - 30.0)) : s;
+  r->gung = level1_gung(r->eye_space);
 }
 
 // The eye estimate of a group from its eye reading, capped by the status of a lone chain.
@@ -366,26 +365,6 @@ void group_safety_passes(GoEngine& e, MoveMap jung, bool with_jung) {
   update_dol_safety(e);
 }
 
-// The opening-book shortcut: in the first moves at the lower levels the
-// playable empty point with the greatest joseki value of at least 10 is the move.
-bool book_shortcut(GoEngine& e, MoveMap jung) {
-  const int n = e.move_number;
-  const int level = e.level;
-  if (!((n <= 15 && level <= 2) || (n <= 10 && level <= 4))) return false;
-  int best = 9;
-  bool found = false;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      if (e.pan[x][y] != 0 || jung[x][y] <= best || !is_playable_move(e, x, y)) continue;
-      best = jung[x][y];
-      e.chosen_x = x;
-      e.chosen_y = y;
-      found = true;
-    }
-  if (found) e.urgent_move_flag = 1;
-  return found;
-}
-
 // The analysis; for a count it leaves out the urgent local move, the joseki
 // map and the book shortcut.
 void analyse(GoEngine& e, MoveMap jung, bool for_think) {
@@ -433,7 +412,7 @@ void analyse(GoEngine& e, MoveMap jung, bool for_think) {
   build_groups(e, prev);
   judge_groups(e, prev);
   group_safety_passes(e, jung, for_think);
-  if (for_think && book_shortcut(e, jung)) return;
+  if (for_think && opening_book_shortcut(e, jung)) return;
 
   if (e.move_number <= 26)
     for (int x = 1; x <= 19; ++x)
@@ -454,6 +433,32 @@ void analyse_position(GoEngine& e, MoveMap jung) { analyse(e, jung, true); }
 void analyse_for_score(GoEngine& e) {
   MoveMap unused = {};
   analyse(e, unused, false);
+}
+
+// The opening-book shortcut: in the first moves at the lower levels the
+// playable empty point with the greatest joseki value of at least 10 is the move.
+bool opening_book_shortcut(GoEngine& e, MoveMap jung) {
+  const int n = e.move_number;
+  const int level = e.level;
+  if (!((n <= 15 && level <= 2) || (n <= 10 && level <= 4))) return false;
+  int best = 9;
+  bool found = false;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0 || jung[x][y] <= best || !is_playable_move(e, x, y)) continue;
+      best = jung[x][y];
+      e.chosen_x = x;
+      e.chosen_y = y;
+      found = true;
+    }
+  if (found) e.urgent_move_flag = 1;
+  return found;
+}
+
+// The worth of a group at level 1, from its eye space alone.
+float level1_gung(float eye_space) {
+  const float s = eye_space;
+  return s > 40.0f ? 50.0f : s > 30.0f ? static_cast<float>(30.0 + 2 * (s - 30.0)) : s;
 }
 
 // Hands every group's safety to each of its chains, which carry it into the next analysis.

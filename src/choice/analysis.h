@@ -19,4 +19,12 @@ void analyse_for_score(GoEngine& e);
 // Hands every group's safety to each of its chains, which carry it into the next analysis.
 void dump_groups(GoEngine& e);
 
+// The opening-book shortcut: while the move number is at most 15 at levels 1
+// and 2, or at most 10 at levels 3 and 4, the playable empty point with the
+// strictly greatest jung value of at least 10 becomes the move (urgent_move_flag).
+bool opening_book_shortcut(GoEngine& e, MoveMap jung);
+
+// The worth of a group at level 1, from its eye space alone.
+float level1_gung(float eye_space);
+
 }  // namespace tavik

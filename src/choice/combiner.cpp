@@ -225,6 +225,25 @@ double endangered_group_factor(GoEngine& e, int m, int x, int y, float& v) {
 
 }  // namespace
 
+// The core of the first pass: the larger of the framework and escape values
+// plus half the smaller, compressed between 250 and compress_limit.
+double combine_core(GoEngine& e, double se, double escape) {
+  double core = std::max(se, escape) + 0.5 * std::min(se, escape);
+  if (core < e.compress_limit && core > 250) core = (core - 250) * 0.25 + 250;
+  return core;
+}
+
+// The sente value of a point at level 1; a cutting point the stone leaves the
+// enemy costs it all (two or more) or four fifths (one).
+int level1_sente_value(int se, int rec, int kill, int cut) {
+  if (cut >= 2) return -1000;
+  const int v = static_cast<int>(0.7 * se + std::max(rec, kill) + 0.5 * std::min(rec, kill));
+  return cut == 1 ? static_cast<int>(v * 0.2) : v;
+}
+
+// A value above 20000 keeps 30% of its excess.
+float compress_high_value(float v) { return v > 20000 ? static_cast<float>(20000 + 0.3 * (v - 20000)) : v; }
+
 // The combined move value of the empty legal point (x,y) for cur_side.
 int combine_move_value(GoEngine& e, int x, int y, int se, int sunsu_make, int mal_life, int jip, int esc,
                        int esc2, int esc3, int end, int rec, int pierce, int kill, int conn,
@@ -256,9 +275,7 @@ int combine_move_value(GoEngine& e, int x, int y, int se, int sunsu_make, int ma
   const int lib = make_face1(e, own, x, y);
   if (e.level <= 1) {
     c = cut_after_trial_stone(e, x, y);
-    sunsu_make = static_cast<int>(0.7 * se + std::max(rec, kill) + 0.5 * std::min(rec, kill));
-    if (c >= 2) sunsu_make = -1000;
-    else if (c == 1) scale(sunsu_make, 0.2);
+    sunsu_make = level1_sente_value(se, rec, kill, c);
   }
   const double u = sunsu_make;
   if (la > 0) anti_conn = static_cast<int>((1 - la) * anti_conn);
@@ -326,8 +343,7 @@ int combine_move_value(GoEngine& e, int x, int y, int se, int sunsu_make, int ma
   } else {
     scale(pierce, 1.5);
     if (conn < 0) scale(conn, 0.07);
-    double core = std::max(static_cast<double>(se), esc_sum) + 0.5 * std::min(static_cast<double>(se), esc_sum);
-    if (core < e.compress_limit && core > 250) core = (core - 250) * 0.25 + 250;
+    const double core = combine_core(e, se, esc_sum);
     if (end < e.combine_mode && end > 250) end = static_cast<int>((end - 250) * 0.3 + 250);
     v = static_cast<float>(core + 1.5 * kill + 1.25 * rec);
   }
@@ -616,7 +632,7 @@ int combine_move_value(GoEngine& e, int x, int y, int se, int sunsu_make, int ma
   else if (pf > 1.2) pf = 1.2 + 0.5 * (pf - 1.2);
   scale(v, pf);
 
-  if (v > 20000) v = static_cast<float>(20000 + 0.3 * (v - 20000));
+  v = compress_high_value(v);
   apply_fix_val(e, x, y, &v);
 
   // Ko adjustments.

@@ -15,4 +15,16 @@ int combine_move_value(GoEngine& e, int x, int y, int se, int sunsu_make, int ma
                        int esc2, int esc3, int end, int rec, int pierce, int kill, int conn,
                        int anti_conn, int type, float connf);
 
+// The core of the first pass from the framework value and the escape sum:
+// the larger plus half the smaller, compressed to slope 0.25 between 250 and
+// compress_limit.
+double combine_core(GoEngine& e, double se, double escape);
+
+// The sente value of a point at level 1 from its framework, territory-gain and
+// kill values and the enemy's cutting point after a stone there.
+int level1_sente_value(int se, int rec, int kill, int cut);
+
+// A value above 20000 keeps 30% of its excess.
+float compress_high_value(float v);
+
 }  // namespace tavik

@@ -143,29 +143,35 @@ int recombine_candidate(GoEngine& e, int k, int x, int y, Examined& ex, int vals
   if (ex.marked[k]) r = static_cast<int>(r * 0.3);
   vals[k] = r;
   candidate_ring_check(e, x, y, k, vals, maps.m[kKill]);
-  const int j = v[kJung];
-  if (j > 100) {
-    e.point_mark[x][y] = 6;
-    if (j > vals[k]) {
-      if (j <= 3000) {
-        vals[k] = j;
-      } else {
-        const int base = vals[k] >= 3000 ? vals[k] : 3000;
-        vals[k] = static_cast<int>(base + (j - base) * 0.5);
-      }
-    }
-  }
-  if (vals[k] > 20000) vals[k] = static_cast<int>((vals[k] - 20000) * 0.2 + 20000);
-  if (e.move_number > 330 && e.exempt_map[x][y] == 0) {
-    const int n = e.exempt_map[0][0];
-    const int limit = n < 50 ? 200 : n < 100 ? 150 : n < 200 ? 100 : 50;
-    if (vals[k] < limit) vals[k] = 0;
-  }
+  vals[k] = settle_candidate_value(e, x, y, vals[k], v[kJung]);
   for (int c = kSe; c < kComponents; ++c) maps.m[c][x][y] = v[c];
   return vals[k];
 }
 
 }  // namespace
+
+// The re-combined value of a candidate after its joseki floor, the cap above
+// 20000 and the late-game zeroing.
+int settle_candidate_value(GoEngine& e, int x, int y, int value, int jung) {
+  if (jung > 100) {
+    e.point_mark[x][y] = 6;
+    if (jung > value) {
+      if (jung <= 3000) {
+        value = jung;
+      } else {
+        const int base = value >= 3000 ? value : 3000;
+        value = static_cast<int>(base + (jung - base) * 0.5);
+      }
+    }
+  }
+  if (value > 20000) value = static_cast<int>((value - 20000) * 0.2 + 20000);
+  if (e.move_number > 330 && e.exempt_map[x][y] == 0) {
+    const int n = e.exempt_map[0][0];
+    const int limit = n < 50 ? 200 : n < 100 ? 150 : n < 200 ? 100 : 50;
+    if (value < limit) value = 0;
+  }
+  return value;
+}
 
 // How many of the candidates the final selection examines at the low levels.
 int examined_candidate_count(GoEngine& e, const int vals[]) {

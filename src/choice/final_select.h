@@ -29,4 +29,9 @@ void candidate_group_pass(GoEngine& e, int vals[], int xs[], int ys[]);
 // levels 4 and 5 keep candidate_count.
 int examined_candidate_count(GoEngine& e, const int vals[]);
 
+// The re-combined value of a candidate on (x,y) after its joseki floor (a
+// joseki value above 100 also marks the point 6), the cap above 20000 and,
+// after move 330, the zeroing of small values on points not exempt.
+int settle_candidate_value(GoEngine& e, int x, int y, int value, int jung);
+
 }  // namespace tavik

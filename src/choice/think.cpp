@@ -32,6 +32,22 @@
 #include "territory/standin_think.h"
 
 namespace tavik {
+
+// Whether the gated pass runs at the engine's level: the connection map and
+// the weak pairs from level 2, the saving moves from 3, the rec refill at 5.
+bool gate_open(const GoEngine& e, LevelGate g) {
+  switch (g) {
+    case LevelGate::kConnMap:
+    case LevelGate::kWeakPairs:
+      return e.level >= 2;
+    case LevelGate::kSavingMoves:
+      return e.level >= 3;
+    case LevelGate::kRecRefill:
+      return e.level >= 5;
+  }
+  return false;
+}
+
 namespace {
 
 // Reads every chain that was never searched once per game, and starts its
@@ -86,9 +102,9 @@ void fill_component_maps(GoEngine& e, CandidateMaps& c) {
   make_se_map(e, c.se);
   fill_end_map(e, c.end);
   make_jip_map(e, c.jip, c.rec);
-  if (e.level >= 5) fill_rec_map(e, c.rec, 1.0f);
+  if (gate_open(e, LevelGate::kRecRefill)) fill_rec_map(e, c.rec, 1.0f);
   eval_shape_moves(e, e.cur_side, c.pierce);
-  if (e.level >= 2) make_conn_map(e, c.conn, 1.0f, c.connf);
+  if (gate_open(e, LevelGate::kConnMap)) make_conn_map(e, c.conn, 1.0f, c.connf);
   make_mal_life_map(e, c.mal_life);
   chain_attack_defence_maps(e, c.kill, c.rec);
   add_kill_values(e, c.kill, c.mal_life);
@@ -98,7 +114,7 @@ void fill_component_maps(GoEngine& e, CandidateMaps& c) {
   make_esc_map(e, c.esc);
   make_esc2_map(e, c.esc2);
   set_compress_limit(e, c.se, c.esc, c.esc2);
-  if (e.level >= 2) weak_mal_pair_values(e, c.mal_life, c.kill, 1.0f);
+  if (gate_open(e, LevelGate::kWeakPairs)) weak_mal_pair_values(e, c.mal_life, c.kill, 1.0f);
 }
 
 // Combines the components into one value per empty legal point, post-processes
@@ -152,7 +168,7 @@ bool early_way_out(GoEngine& e, CandidateMaps& c) {
     final_shape_check(e, e.cur_side, c.mal_life, c.cand_x, c.cand_y, c.urgent_val);
     return true;
   }
-  if (e.level >= 3) {
+  if (gate_open(e, LevelGate::kSavingMoves)) {
     collect_saving_moves(e);
     dol_rescue_values(e);
   }

@@ -34,6 +34,12 @@ struct CandidateMaps {
   int urgent_val[20];  // values of the rescue path
 };
 
+// The passes of the think that run only from a playing level on.
+enum class LevelGate { kSavingMoves, kRecRefill, kConnMap, kWeakPairs };
+
+// Whether the gated pass runs at the engine's level.
+bool gate_open(const GoEngine& e, LevelGate g);
+
 // Chooses the engine's move for cur_side: leaves it in chosen_x, chosen_y,
 // or sets pass_flag.
 void think(GoEngine& e);
