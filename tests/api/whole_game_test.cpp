@@ -67,19 +67,28 @@ struct WholeGame {
   }
 };
 
+// Plays a game at the level to two passes or the cap; the engine takes every
+// turn when self_play, else the even turns against the random opponent.
+WholeGame play_game(const Api& lib, int level, bool self_play, int& turns) {
+  WholeGame g{lib};
+  EXPECT_EQ(lib.init_game(0, 6, level, 0), 1);
+  for (turns = 0; turns < kTurnCap && g.passes < 2; ++turns) {
+    if (self_play || turns % 2 == 0) g.engine_move(turns);
+    else g.random_move();
+    if (testing::Test::HasFatalFailure()) break;
+    g.expect_same_board(turns);
+  }
+  return g;
+}
+
 TEST(WholeGame, AgainstARandomOpponentAtEveryLevel) {
   const Api* lib = library_api();
   ASSERT_NE(lib, nullptr);
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
-    WholeGame g{*lib};
-    ASSERT_EQ(lib->init_game(0, 6, level, 0), 1);
-    for (int turn = 0; turn < kTurnCap && g.passes < 2; ++turn) {
-      if (turn % 2 == 0) g.engine_move(turn);
-      else g.random_move();
-      if (testing::Test::HasFatalFailure()) return;
-      g.expect_same_board(turn);
-    }
+    int turns = 0;
+    const WholeGame g = play_game(*lib, level, false, turns);
+    if (HasFatalFailure()) return;
     EXPECT_GE(g.engine_stones, 1);
   }
 }
@@ -89,16 +98,11 @@ TEST(WholeGame, AgainstItselfToTwoPasses) {
   ASSERT_NE(lib, nullptr);
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
-    WholeGame g{*lib};
-    ASSERT_EQ(lib->init_game(0, 6, level, 0), 1);
-    int turn = 0;
-    for (; turn < kTurnCap && g.passes < 2; ++turn) {
-      g.engine_move(turn);
-      if (testing::Test::HasFatalFailure()) return;
-      g.expect_same_board(turn);
-    }
+    int turns = 0;
+    const WholeGame g = play_game(*lib, level, true, turns);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(g.passes, 2) << "the game ends with two passes";
-    EXPECT_EQ(lib->total_points(), turn + 1) << "one record entry for the start, one per move";
+    EXPECT_EQ(lib->total_points(), turns + 1) << "one record entry for the start, one per move";
   }
 }
 

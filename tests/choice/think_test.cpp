@@ -16,28 +16,13 @@
 namespace tavik::test {
 namespace {
 
-// Two walls that touch nothing of each other across the open column x = 10.
-constexpr const char* kWalls = R"(
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-  X . O
-)";
+// Two walls of black on x = 9 and white on x = 11 across the open column x = 10.
+void place_walls(GoEngine& e) {
+  for (int y = 1; y <= 19; ++y) {
+    play_stone(e, 1, 9, y);
+    play_stone(e, -1, 11, y);
+  }
+}
 
 TEST(ComputerMove, APassLeavesBoardHistoryAndViewAsTheyWere) {
   auto g = std::make_unique<GoGame>();
@@ -64,7 +49,7 @@ TEST(ComputerMove, AStoneIsRecordedBeforeItGoesOnTheBoard) {
   ASSERT_EQ(g->init_game_params(0, 6, 1, 0), 1);
   g->reset_game();
   GoEngine& e = g->engine;
-  place(e, kWalls, at(9, 1));
+  place_walls(e);
   e.cur_side = -1;  // black, the engine, is to play after white's wall
   play_computer_move(g->view);
   ASSERT_EQ(e.pass_flag, 0) << "a neutral point between two living walls is filled";
@@ -82,7 +67,8 @@ TEST(ComputerMove, AStoneIsRecordedBeforeItGoesOnTheBoard) {
 TEST(Think, FillsADamePointBetweenTwoSafeWalls) {
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
-    auto e = new_position(kWalls, at(9, 1));
+    auto e = new_engine();
+    place_walls(*e);
     e->level = level;
     e->cur_side = 1;
     auto c = std::make_unique<CandidateMaps>();
