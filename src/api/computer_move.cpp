@@ -3,7 +3,7 @@
 
 #include "api/game.h"
 #include "api/game_texts.h"
-#include "choice/standin_move.h"
+#include "choice/move_driver.h"
 #include "tactics/standin_status.h"
 #include "territory/force.h"
 

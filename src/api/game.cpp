@@ -6,7 +6,8 @@
 #include "api/game_texts.h"
 #include "board/core.h"
 #include "board/points.h"
-#include "choice/standin_count.h"
+#include "choice/analysis.h"
+#include "choice/house_count.h"
 #include "platform/local_clock.h"
 
 namespace tavik {
@@ -145,6 +146,7 @@ void GoGame::reset_game() {
   clear_boards();
   set_current_view(&view);
   engine.level = level;
+  engine.komi_points = static_cast<int>(komi);
   engine.cur_side = -1;
   last_side = -1;
 

@@ -1,0 +1,13 @@
+#include "groups/standin_escape_maps.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace tavik {
+
+// Fills the escape values of the own weak groups; the stand-in writes none.
+void make_esc_map(GoEngine& e, MoveMap esc) {}
+
+// Fills the escape values of the enemy's weak groups; the stand-in writes none.
+void make_esc2_map(GoEngine& e, MoveMap esc2) {}
+
+}  // namespace tavik

@@ -1,0 +1,24 @@
+#include "shapes/standin_shape_rules.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace tavik {
+
+// Looks for an urgent local tactic for colour; the stand-in finds none.
+void find_urgent_local_move(GoEngine& e, int colour, MoveMap out) {}
+
+// Adds the cut and push-through shape values of colour to the map; the stand-in adds none.
+void eval_shape_moves(GoEngine& e, int colour, MoveMap map) {}
+
+// Writes the shape-type value of every legal point for colour; the stand-in writes none.
+void make_type_map(GoEngine& e, int colour, MoveMap map) {}
+
+// Sets the final shape weight of every candidate and scales the values by it; the stand-in leaves every weight at 1.0.
+void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int ys[], int vals[]) {
+  for (int k = 1; k <= 29; ++k) e.final_shape_weight[k] = 1.0f;
+}
+
+// Adds the edge-strip shape values to the map; the stand-in adds none.
+void add_local_shape_values(GoEngine& e, MoveMap map, float weight) {}
+
+}  // namespace tavik

@@ -1,0 +1,189 @@
+// The computer move driver, the ways out of the think and the position
+// analysis, on small diagram positions.
+#include "choice/think.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "api/game.h"
+#include "choice/analysis.h"
+#include "choice/move_driver.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+
+namespace tavik::test {
+namespace {
+
+// Two walls of black on x = 9 and white on x = 11 across the open column x = 10.
+void place_walls(GoEngine& e) {
+  for (int y = 1; y <= 19; ++y) {
+    play_stone(e, 1, 9, y);
+    play_stone(e, -1, 11, y);
+  }
+}
+
+TEST(ComputerMove, APassLeavesBoardHistoryAndViewAsTheyWere) {
+  auto g = std::make_unique<GoGame>();
+  ASSERT_EQ(g->init_game_params(0, 6, 2, 0), 1);
+  g->reset_game();
+  ASSERT_EQ(g->put_stone(16, 16), 1);
+  GoEngine& e = g->engine;
+  std::memcpy(g->view.board_mirror, e.pan, sizeof e.pan);
+  const auto before = copy_engine(e);
+  IntMap mirror;
+  std::memcpy(mirror, g->view.board_mirror, sizeof mirror);
+
+  play_computer_move(g->view);  // nothing on the board is worth a stone yet
+  ASSERT_EQ(e.pass_flag, 1);
+  EXPECT_EQ(e.cur_side, -before->cur_side);
+  EXPECT_EQ(e.move_number, before->move_number);
+  EXPECT_EQ(std::memcmp(e.pan, before->pan, sizeof e.pan), 0);
+  EXPECT_EQ(std::memcmp(e.move_x, before->move_x, sizeof e.move_x), 0);
+  EXPECT_EQ(std::memcmp(g->view.board_mirror, mirror, sizeof mirror), 0);
+}
+
+TEST(ComputerMove, AStoneIsRecordedBeforeItGoesOnTheBoard) {
+  auto g = std::make_unique<GoGame>();
+  ASSERT_EQ(g->init_game_params(0, 6, 1, 0), 1);
+  g->reset_game();
+  GoEngine& e = g->engine;
+  place_walls(e);
+  e.cur_side = -1;  // black, the engine, is to play after white's wall
+  play_computer_move(g->view);
+  ASSERT_EQ(e.pass_flag, 0) << "a neutral point between two living walls is filled";
+  const int x = e.move_x[e.move_number];
+  const int y = e.move_y[e.move_number];
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(e.pan[x][y], 1);
+  EXPECT_EQ(e.move_pan[x][y], e.move_number);
+  EXPECT_EQ(g->view.board_mirror[x][y], 1);
+}
+
+// Between two safe walls the think finds nothing worth more than a neutral
+// point: the candidate check fills one of the 19 dame points (the lists hold
+// only 18) with value 30.
+TEST(Think, FillsADamePointBetweenTwoSafeWalls) {
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    auto e = new_engine();
+    place_walls(*e);
+    e->level = level;
+    e->cur_side = 1;
+    auto c = std::make_unique<CandidateMaps>();
+    think_with(*e, *c);
+    EXPECT_EQ(e->pass_flag, 0);
+    EXPECT_EQ(e->chosen_x, 10);
+    EXPECT_EQ(c->val[1], 30);
+    EXPECT_LE(e->candidate_count, 18);
+    EXPECT_EQ(e->malnumber, 2) << "one group for each wall";
+  }
+}
+
+TEST(Think, LevelGates) {
+  struct Row {
+    LevelGate gate;
+    int from;
+  };
+  const Row rows[] = {{LevelGate::kConnMap, 2}, {LevelGate::kWeakPairs, 2},
+                      {LevelGate::kSavingMoves, 3}, {LevelGate::kRecRefill, 5}};
+  auto e = new_engine();
+  for (const Row& r : rows)
+    for (int level = 1; level <= 5; ++level) {
+      e->level = level;
+      EXPECT_EQ(gate_open(*e, r.gate), level >= r.from) << static_cast<int>(r.gate) << " at level " << level;
+    }
+}
+
+TEST(Analysis, BookShortcutByMoveAndLevel) {
+  struct Case {
+    int move;
+    int level;
+    int value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {10, 4, 10000, true}, {11, 4, 10000, false}, {10, 3, 10000, true}, {15, 2, 10000, true},
+      {16, 1, 10000, false}, {15, 3, 10000, false}, {10, 5, 10000, false}, {1, 1, 9, false},
+      {1, 1, 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "move " << c.move << " level " << c.level << " value " << c.value);
+    auto e = new_position("X", at(4, 4));
+    e->move_number = c.move;
+    e->level = c.level;
+    e->cur_side = -1;
+    MoveMap jung = {};
+    jung[4][4] = 20000;  // occupied: never the move
+    jung[16][4] = c.value;
+    jung[16][16] = c.value;  // equal: the first met stands
+    EXPECT_EQ(opening_book_shortcut(*e, jung), c.taken);
+    EXPECT_EQ(e->urgent_move_flag, c.taken ? 1 : 0);
+    if (c.taken) {
+      EXPECT_EQ(e->chosen_x, 16);
+      EXPECT_EQ(e->chosen_y, 4);
+    }
+  }
+}
+
+TEST(Analysis, BookShortcutSkipsAPointTheBoardRefuses) {
+  // White to play; (2,1) is suicide for white, (5,5) is fine.
+  GoEngine& e = position(R"(
+    X . X
+    . X .
+  )", at(1, 1));
+  e.cur_side = -1;
+  e.level = 1;
+  MoveMap jung = {};
+  jung[2][1] = 10000;
+  jung[5][5] = 500;
+  ASSERT_TRUE(opening_book_shortcut(e, jung));
+  EXPECT_EQ(e.chosen_x, 5);
+  EXPECT_EQ(e.chosen_y, 5);
+}
+
+TEST(Analysis, LevelOneWorthFollowsTheEyeSpace) {
+  const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {30.0f, 30.0f}, {35.0f, 40.0f},
+                                           {40.0f, 50.0f}, {45.0f, 50.0f}, {12.5f, 12.5f}};
+  for (const auto& [space, gung] : cases) EXPECT_FLOAT_EQ(level1_gung(space), gung) << space;
+}
+
+// Every analysis starts from the position: the group table is rebuilt, the
+// capture values of the last position are gone, the chains carry their
+// group's safety, and the mal mark map is cleared only through move 26.
+TEST(Analysis, RebuildsThePositionState) {
+  for (const int move : {26, 27}) {
+    SCOPED_TRACE(move);
+    GoEngine& e = position(R"(
+      . X X .
+      . O . .
+      . . . O
+    )", at(3, 3));
+    e.cur_side = 1;
+    e.level = 2;
+    e.move_number = move;
+    e.capture_value_map[10][10] = 900;
+    e.mal_mark_map[12][12] = 3;
+    e.malnumber = 40;  // a stale table from some earlier think
+    MoveMap jung = {};
+    analyse_position(e, jung);
+    EXPECT_EQ(e.malnumber, 3);
+    EXPECT_EQ(e.real_malnumber, 3);
+    EXPECT_EQ(e.real_dolnumber, e.dolnumber);
+    EXPECT_EQ(e.capture_value_map[10][10], 0);
+    EXPECT_EQ(e.mal_mark_map[12][12], move <= 26 ? 0 : 3);
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      if (e.dol_stones[d] == 0) continue;
+      const int m = e.mal_dol[d];
+      ASSERT_GE(m, 1);
+      EXPECT_EQ(e.color_of_mal[m], e.color_of_dol[d]);
+      EXPECT_EQ(e.dol_ptr(d)->mal_safety, e.mal_ptr(m)->saf);
+    }
+    EXPECT_EQ(e.urgent_move_flag, 0);
+    EXPECT_EQ(e.candidate_count, 18);
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
