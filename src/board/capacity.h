@@ -22,12 +22,27 @@ inline constexpr int kSlotCount = 81;
 inline constexpr int kDolCap = kMaxGameMoves + kSlotCount + 19;  // ids 0..1099
 
 // Group ids. Groups are rebuilt at every think from the chains on the board.
-// The three highest ids are reserved: the scratch records of the readers and
-// the first id that the liberty figure treats as invalid.
-inline constexpr int kMalCap = 300;                  // ids 0..299
-inline constexpr int kMalInvalidFrom = kMalCap - 3;  // ids from here are never real groups
-inline constexpr int kMalScratch = kMalCap - 2;      // scratch group of the readers
-inline constexpr int kMalScratch2 = kMalCap - 1;     // scratch group of the chain safety
+// A legal board holds at most 288 chains (each needs a liberty of its own
+// among at most 4 neighbours), so a rebuild opens at most kMalMaxBoard groups;
+// every nested trial stone may open one more. Real and trial groups take ids
+// 1..kMalLast. The ids above are scratch records of their own, one per use,
+// so that no reader shares its scratch group with a reader it calls.
+inline constexpr int kMalMaxBoard = 288;
+inline constexpr int kMalLast = kMalMaxBoard + kSlotCount;  // 369
+// The joint record of two groups built by the weak pair map.
+inline constexpr int kMalScratchPair = kMalLast + 1;
+// The temporary group of a new single enemy stone in the trial upkeep.
+inline constexpr int kMalScratchTrial = kMalLast + 2;
+// Ids from here are never groups of the board: the liberty figure of a group
+// answers 4 for them.
+inline constexpr int kMalInvalidFrom = kMalLast + 3;
+// Spare group of the shape and side rules (a chain without a group of its own).
+inline constexpr int kMalScratch = kMalInvalidFrom;
+// Spare group of the candidate look-ahead.
+inline constexpr int kMalScratchLookahead = kMalInvalidFrom + 1;
+// Scratch group of the chain safety.
+inline constexpr int kMalScratch2 = kMalInvalidFrom + 2;
+inline constexpr int kMalCap = kMalInvalidFrom + 3;  // ids 0..374
 
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
