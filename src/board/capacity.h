@@ -64,4 +64,8 @@ inline constexpr int kFaceGainCap = 200;  // entries 1..199
 // Stones whose spreads interact with the stone being re-spread (1-based).
 inline constexpr int kRespreadCap = 71;  // entries 1..70
 
+// Candidate lists and value maps: the think's candidate lists hold this many
+// slots (the sentinel slot 0, the candidates, one scratch slot behind them).
+inline constexpr int kCandidateListSlots = 20;
+
 }  // namespace tavik
