@@ -81,8 +81,9 @@ TEST_F(TopTest, BestEmptyPointsInScanOrder) {
   const int want[][3] = {{100000, 7, 7}, {50, 3, 4}, {50, 3, 8}, {50, 9, 2}, {-300, 1, 1}};
   for (int k = 0; k <= 4; ++k) {
     EXPECT_EQ(v[k], want[k][0]) << k;
-    if (k > 0) EXPECT_EQ(x[k], want[k][1]) << k;
-    if (k > 0) EXPECT_EQ(y[k], want[k][2]) << k;
+    if (k == 0) continue;
+    EXPECT_EQ(x[k], want[k][1]) << k;
+    EXPECT_EQ(y[k], want[k][2]) << k;
   }
   e->candidate_count = 6;
   float fv[kCandidateListSlots];
