@@ -1,5 +1,7 @@
-// Stand-in bodies of five weighting curves; see the header.
+// Stand-in bodies of five weighting curves and two group figures; see the header.
 #include "groups/standin_groups.h"
+
+#include "board/points.h"
 
 namespace tavik {
 
@@ -51,5 +53,22 @@ double weight_curve_31(GoEngine& /*e*/, float v) {
   if (w > 0.15) return 1.0;
   return w * 5.33 + 0.2;
 }
+
+// The worth-weighted mean chain safety of a group.
+double mal_mean_dol_safety(GoEngine& e, int mal) {
+  if (!valid_mal(mal) || e.mal_stones[mal] <= 0) return 0.0;
+  double sum = 0.0, worth = 0.0;
+  const MalRecord* r = e.mal_ptr(mal);
+  for (int k = 1; k <= e.mal_dol_count[mal]; ++k) {
+    const int d = r->mal_dols[k];
+    if (!valid_dol(d) || e.dol_stones[d] <= 0) continue;
+    sum += static_cast<double>(e.dol_ptr(d)->safety) * e.dol_value[d];
+    worth += e.dol_value[d];
+  }
+  return worth <= 0.1 ? 0.0 : sum / worth;
+}
+
+// Stand-in: capturing a chain is at stake for no group.
+double dol_capture_stake(GoEngine& /*e*/, int /*dol*/, float /*weights*/[]) { return 0.0; }
 
 }  // namespace tavik

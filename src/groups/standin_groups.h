@@ -1,8 +1,8 @@
-// Stand-ins for the weighting curves that group building, the group sizes and
-// the group carry-over read, until the curve family is built in this folder.
-// Each computes its curve's pieces as the family defines them (double
-// arithmetic on the widened float, breakpoints tested from the lowest upward
-// or the highest downward as the curve says); they share no table yet.
+// Stand-ins for the group safety services that the group sizes and the group
+// carry-over read, until group safety is built in this folder. The curves
+// compute their pieces as the curve family defines them (double arithmetic on
+// the widened float, breakpoints tested from the lowest upward or the highest
+// downward as the curve says); they share no table yet.
 #pragma once
 
 #include "board/engine.h"
@@ -19,5 +19,12 @@ double weight_curve_22(GoEngine& e, float v);
 double weight_curve_30(GoEngine& e, float v);
 // Rising share of a weak group: 0.2 at 0, 1 above 0.15.
 double weight_curve_31(GoEngine& e, float v);
+
+// The worth-weighted mean chain safety of a group; 0 without stones or worth.
+double mal_mean_dol_safety(GoEngine& e, int mal);
+
+// The stake of capturing the chain for the groups around it, with weights[]
+// per group. Stand-in: 0, no capture stake is read yet.
+double dol_capture_stake(GoEngine& e, int dol, float weights[]);
 
 }  // namespace tavik
