@@ -42,7 +42,9 @@ inline constexpr int kMalScratch = kMalInvalidFrom;
 inline constexpr int kMalScratchLookahead = kMalInvalidFrom + 1;
 // Scratch group of the chain safety.
 inline constexpr int kMalScratch2 = kMalInvalidFrom + 2;
-inline constexpr int kMalCap = kMalInvalidFrom + 3;  // ids 0..374
+// Target record of an extension reading that only wants the figure.
+inline constexpr int kMalScratchExtension = kMalInvalidFrom + 3;
+inline constexpr int kMalCap = kMalInvalidFrom + 4;  // ids 0..375
 
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
