@@ -35,4 +35,10 @@ float dol_color(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/) { return 
 // Stand-in: no point is a cutting point.
 int empty_cut_test(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/) { return 0; }
 
+// Stand-in: copies the chain's stored link row.
+void dol_link_row(GoEngine& e, int dol, float* out) {
+  for (int j = 0; j < kDolCap; ++j) out[j] = valid_dol(dol) ? e.dol_ptr(dol)->link[j] : 0.0f;
+  if (valid_dol(dol)) out[dol] = 1.0f;
+}
+
 }  // namespace tavik

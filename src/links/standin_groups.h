@@ -32,4 +32,8 @@ float dol_color(GoEngine& e, int x, int y, int colour);
 // 2 or more a cut of two strong chains. Stand-in: 0, no cut is read yet.
 int empty_cut_test(GoEngine& e, int x, int y, int colour);
 
+// The link 0..1 from chain dol to every chain (out[j], its own entry 1.0).
+// Stand-in: the chain's stored link row; no link is read anew.
+void dol_link_row(GoEngine& e, int dol, float* out);
+
 }  // namespace tavik
