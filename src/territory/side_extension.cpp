@@ -198,8 +198,10 @@ void compress_point_value(GoEngine& /*e*/, int /*colour*/, float* value) {
   else if (*value > 3) *value = 3 + 0.5f * (*value - 3);
 }
 
-// The room that the single point (x,y) offers group mal.
-float extension_point_value(GoEngine& e, int mal, int x, int y) {
+namespace {
+
+// The point value; twin selects the variant that the chain-safety readings use.
+float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
   if (!valid_mal(mal) || !on_board(x, y) || mal_near_point(e, mal, x, y)) return 0.0f;
   const int c = e.color_of_mal[mal];
   const MalRecord* r = e.mal_ptr(mal);
@@ -233,12 +235,12 @@ float extension_point_value(GoEngine& e, int mal, int x, int y) {
   const int line = line_of(x, y);
   float q = enemy_force(e, c, x, y);
   if (strong8(e, -c, x, y) == 0) {
-    if (line == 2) q *= 0.4f;
-    else if (line == 3) q *= 0.5f;
-    else if (line >= 4) q *= 0.65f;
+    if (line == 2) q *= twin ? 0.5f : 0.4f;
+    else if (line == 3) q *= twin ? 0.6f : 0.5f;
+    else if (line >= 4) q *= twin ? 0.7f : 0.65f;
     int open = 0;
     auto counts = [&](int px, int py) {
-      return e.pan[px][py] == 0 && strong8(e, -c, px, py) == 0 && r->zone[px][py] == 0;
+      return e.pan[px][py] == 0 && strong8(e, -c, px, py) == 0 && (twin || r->zone[px][py] == 0);
     };
     auto inner = [](int v) { return v >= 2 && v <= 18; };
     for (int sx : {-1, 1})
@@ -248,10 +250,15 @@ float extension_point_value(GoEngine& e, int mal, int x, int y) {
       if (inner(x + s) && counts(x + s, y)) ++open;
       if (inner(y + s) && counts(x, y + s)) ++open;
     }
-    const float by_open[5] = {1.0f, 0.7f, 0.5f, 0.3f, 0.15f};
-    q = open >= 5 ? 0.0f : q * by_open[open];
+    if (twin) {
+      const float by_open[6] = {0.8f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f};
+      q *= by_open[std::min(open, 5)];
+    } else {
+      const float by_open[5] = {1.0f, 0.7f, 0.5f, 0.3f, 0.15f};
+      q = open >= 5 ? 0.0f : q * by_open[open];
+    }
   }
-  q *= 0.8f;
+  if (!twin) q *= 0.8f;
   float w;
   if (q < 0.01f) {
     w = 4.0f;
@@ -296,11 +303,12 @@ float extension_point_value(GoEngine& e, int mal, int x, int y) {
     }
     w = t > 7 ? 4.0f : t > 1 ? 1 + 0.5f * (t - 1) : std::max(t, 0.0f);
   }
-  if (line == 1) w *= 0.4f;
+  if (line == 1) w *= twin ? 0.3f : 0.4f;
   const int own8 = strong8(e, c, x, y), enemy8 = strong8(e, -c, x, y);
   if (r->zone[x][y] == 2) {
     if (point_near_mal(e, x, y, mal)) w *= own8 > 0 ? 0.12f : 0.25f;
     else if (mal_two_steps_from(e, x, y, mal)) w *= own8 == 0 ? 0.4f : 0.25f;
+    else if (twin) w *= own8 == 0 ? 0.6f : 0.4f;
     else if (own8 > 0) w *= enemy8 == 0 ? 0.4f : enemy8 == 1 ? 0.5f : 0.6f;
     else w *= enemy8 == 0 ? 0.6f : enemy8 == 1 ? 0.7f : 0.8f;
   } else if (w < 0.1f) {
@@ -310,9 +318,9 @@ float extension_point_value(GoEngine& e, int mal, int x, int y) {
     else if (c * e.force_map[x][y] > -0.7f) kind = 1;
     if (kind > 0) {
       float b = (x == 2 || x == 18 || y == 2 || y == 18) ? 0.3f : (x == 3 || x == 17 || y == 3 || y == 17) ? 0.2f : 0.1f;
-      if (own8 == 1) b *= strong4(e, c, x, y) > 0 ? 0.35f : 0.6f;
-      else if (own8 >= 2) b = 0.0f;
-      if (b > 0.01f) {
+      if (own8 == 1) b *= strong4(e, c, x, y) > 0 ? (twin ? 0.3f : 0.35f) : 0.6f;
+      else if (own8 >= 2 && !twin) b = 0.0f;
+      if (b > 0.01f && !twin) {
         if (enemy8 == 0) b *= 1.5f;
         else if (enemy8 == 1) b *= 1.2f;
       }
@@ -328,12 +336,12 @@ float extension_point_value(GoEngine& e, int mal, int x, int y) {
   return w;
 }
 
-// How much a stone of group mal's colour at (x,y) would extend the group.
-float side_extension_value(GoEngine& e, int mal, int x, int y) {
+// The extension value; twin selects the variant that the chain-safety readings use.
+float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
   if (!valid_mal(mal) || !on_board(x, y)) return 0.0f;
   const int c = e.color_of_mal[mal];
   const MalRecord* r = e.mal_ptr(mal);
-  float total = extension_point_value(e, mal, x, y);
+  float total = point_value(e, mal, x, y, twin);
   compress_point_value(e, c, &total);
   // The four points two steps away in line.
   const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
@@ -341,8 +349,8 @@ float side_extension_value(GoEngine& e, int mal, int x, int y) {
     const int sx = x + dx[k], sy = y + dy[k], tx = x + 2 * dx[k], ty = y + 2 * dy[k];
     const int across = dx[k] != 0 ? y : x;  // the coordinate across the direction
     if (!on_board(tx, ty) || across < 2 || across > 18 || extension_step_blocked(e, mal, sx, sy)) continue;
-    float v = extension_point_value(e, mal, tx, ty);
-    if (across == 2 || across == 18) v *= 1.5f;
+    float v = point_value(e, mal, tx, ty, twin);
+    if (across == 2 || across == 18) v *= twin ? 1.8f : 1.5f;
     const int inward = across < 10 ? 1 : -1;  // toward the centre across the direction
     const int ix = dx[k] != 0 ? sx : sx + inward, iy = dx[k] != 0 ? sy + inward : sy;
     const int ex = dx[k] != 0 ? sx : sx - inward, ey = dx[k] != 0 ? sy - inward : sy;
@@ -358,8 +366,8 @@ float side_extension_value(GoEngine& e, int mal, int x, int y) {
     for (int sy : {-1, 1}) {
       const int px = x + sx, py = y + sy;
       if (px < 2 || px > 18 || py < 2 || py > 18 || extension_step_blocked(e, mal, px, py)) continue;
-      float v = extension_point_value(e, mal, px, py);
-      if (line_of(px, py) == 2) v *= 1.35f;
+      float v = point_value(e, mal, px, py, twin);
+      if (line_of(px, py) == 2) v *= twin ? 1.45f : 1.35f;
       diagonal_point_factor(e, c, px, py, &v);
       diagonal_contact_factor(e, c, px, y, &v);
       diagonal_contact_factor(e, c, x, py, &v);
@@ -391,16 +399,23 @@ float side_extension_value(GoEngine& e, int mal, int x, int y) {
   }
   if (strong4(e, -c, x, y) >= 3 && strong4(e, c, x, y) == 0) total = 0.0f;
   linked_mal_factor(e, x, y, mal, &total);
-  if (total < 0.4f) total = 0.5f * total;
-  else if (total < 1.4f) total = 0.2f + 0.25f * (total - 0.4f);
-  else if (total < 4) total = 0.45f + 0.1f * (total - 1.4f);
-  else if (total < 10) total = 0.71f + 0.04f * (total - 4);
-  else total = 1.0f;
-  if (strong4(e, c, x, y) == 0) {
-    if (strong8(e, c, x, y) == 1) total *= 0.85f;
-    else if (strong8(e, c, x, y) >= 2) total *= 0.7f;
+  if (!twin) {
+    if (total < 0.4f) total = 0.5f * total;
+    else if (total < 1.4f) total = 0.2f + 0.25f * (total - 0.4f);
+    else if (total < 4) total = 0.45f + 0.1f * (total - 1.4f);
+    else if (total < 10) total = 0.71f + 0.04f * (total - 4);
+    else total = 1.0f;
   }
-  if (x >= 4 && x <= 16 && y >= 4 && y <= 16) {
+  if (strong4(e, c, x, y) == 0) {
+    if (twin) {
+      if (strong8(e, c, x, y) >= 2) total *= 0.8f;
+    } else if (strong8(e, c, x, y) == 1) {
+      total *= 0.85f;
+    } else if (strong8(e, c, x, y) >= 2) {
+      total *= 0.7f;
+    }
+  }
+  if (!twin && x >= 4 && x <= 16 && y >= 4 && y <= 16) {
     for (int k = 0; k < 4; ++k) {
       const int px = dy[k], py = dx[k];  // the step across the direction
       if (mal_stone_at(e, mal, x + 2 * dx[k], y + 2 * dy[k]) && r->zone[x - dx[k]][y - dy[k]] == 0 &&
@@ -434,7 +449,24 @@ float side_extension_value(GoEngine& e, int mal, int x, int y) {
     if (inward) total *= 0.5f;
     else if (!(line == 2 && open_side) && strong4(e, -c, x, y) == 0) total *= 0.7f;
   }
+  if (twin) {
+    if (total < 1.5f) total = 0.15f * total;
+    else if (total < 3) total = 0.225f + 0.1f * (total - 1.5f);
+    else if (total < 12) total = 0.375f + 0.07f * (total - 3);
+    else total = 1.0f;
+  }
   return total;
 }
+
+}  // namespace
+
+// The room that the single point (x,y) offers group mal.
+float extension_point_value(GoEngine& e, int mal, int x, int y) { return point_value(e, mal, x, y, false); }
+// The point value of the twin that the chain-safety readings use.
+float extension_point_value_b(GoEngine& e, int mal, int x, int y) { return point_value(e, mal, x, y, true); }
+// How much a stone of group mal's colour at (x,y) would extend the group.
+float side_extension_value(GoEngine& e, int mal, int x, int y) { return side_value(e, mal, x, y, false); }
+// The extension value of the twin that the chain-safety readings use.
+float side_extension_value_b(GoEngine& e, int mal, int x, int y) { return side_value(e, mal, x, y, true); }
 
 }  // namespace tavik

@@ -12,6 +12,10 @@ namespace tavik {
 float side_extension_value(GoEngine& e, int mal, int x, int y);
 // The room that the single point (x,y) offers group mal (0 next to the group's stones).
 float extension_point_value(GoEngine& e, int mal, int x, int y);
+// The twins that the chain-safety readings use for a point next to a chain:
+// other line and edge factors, and their own final curve.
+float side_extension_value_b(GoEngine& e, int mal, int x, int y);
+float extension_point_value_b(GoEngine& e, int mal, int x, int y);
 
 // Whether (x,y) holds a stone of the group's colour, or touches a stone of the group.
 bool extension_step_blocked(GoEngine& e, int mal, int x, int y);

@@ -30,6 +30,9 @@ TEST_F(SideExtensionTest, PointValueOfOpenRoom) {
   EXPECT_FLOAT_EQ(extension_point_value(*e, m, 10, 8), 4.0f);
   EXPECT_FLOAT_EQ(extension_point_value(*e, m, 10, 1), 1.6f);
   EXPECT_FLOAT_EQ(extension_point_value(*e, m, 6, 6), 0.0f);
+  // The twin takes 0.3 on the first line.
+  EXPECT_FLOAT_EQ(extension_point_value_b(*e, m, 10, 8), 4.0f);
+  EXPECT_FLOAT_EQ(extension_point_value_b(*e, m, 10, 1), 1.2f);
   EXPECT_TRUE(mal_near_point(*e, m, 4, 6));
   EXPECT_TRUE(mal_two_steps_from(*e, 7, 5, m));
   EXPECT_TRUE(extension_step_blocked(*e, m, 5, 6));
