@@ -22,12 +22,31 @@ inline constexpr int kSlotCount = 81;
 inline constexpr int kDolCap = kMaxGameMoves + kSlotCount + 19;  // ids 0..1099
 
 // Group ids. Groups are rebuilt at every think from the chains on the board.
-// The three highest ids are reserved: the scratch records of the readers and
-// the first id that the liberty figure treats as invalid.
-inline constexpr int kMalCap = 300;                  // ids 0..299
-inline constexpr int kMalInvalidFrom = kMalCap - 3;  // ids from here are never real groups
-inline constexpr int kMalScratch = kMalCap - 2;      // scratch group of the readers
-inline constexpr int kMalScratch2 = kMalCap - 1;     // scratch group of the chain safety
+// A legal board holds at most 288 chains (each needs a liberty of its own
+// among at most 4 neighbours), so a rebuild opens at most kMalMaxBoard groups;
+// every nested trial stone may open one more. Real and trial groups take ids
+// 1..kMalLast. The ids above are scratch records of their own, one per use,
+// so that no reader shares its scratch group with a reader it calls.
+inline constexpr int kMalMaxBoard = 288;
+inline constexpr int kMalLast = kMalMaxBoard + kSlotCount;  // 369
+// The joint record of two groups built by the weak pair map.
+inline constexpr int kMalScratchPair = kMalLast + 1;
+// The temporary group of a new single enemy stone in the trial upkeep.
+inline constexpr int kMalScratchTrial = kMalLast + 2;
+// Ids from here are never groups of the board: the liberty figure of a group
+// answers 4 for them.
+inline constexpr int kMalInvalidFrom = kMalLast + 3;
+// Spare group of the shape and side rules (a chain without a group of its own).
+inline constexpr int kMalScratch = kMalInvalidFrom;
+// Spare group of the candidate look-ahead.
+inline constexpr int kMalScratchLookahead = kMalInvalidFrom + 1;
+// Scratch group of the chain safety.
+inline constexpr int kMalScratch2 = kMalInvalidFrom + 2;
+// Target record of an extension reading that only wants the figure.
+inline constexpr int kMalScratchExtension = kMalInvalidFrom + 3;
+// The group that marks a gote trial stone with its estimated safety.
+inline constexpr int kMalGoteScratch = kMalInvalidFrom + 4;
+inline constexpr int kMalCap = kMalInvalidFrom + 5;  // ids 0..376
 
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
@@ -50,10 +69,11 @@ inline constexpr int kFaceGainCap = 200;  // entries 1..199
 inline constexpr int kRespreadCap = 71;  // entries 1..70
 
 // Territory estimate and the influence move maps.
-// The scratch group that marks a gote trial stone with its estimated safety;
-// an id of its own beside the other scratch records.
-inline constexpr int kMalGoteScratch = kMalInvalidFrom;
 // Chains whose safety one rec point evaluation estimates (1-based).
 inline constexpr int kRecChainCap = 50;  // entries 1..49
+
+// Candidate lists and value maps: the think's candidate lists hold this many
+// slots (the sentinel slot 0, the candidates, one scratch slot behind them).
+inline constexpr int kCandidateListSlots = 20;
 
 }  // namespace tavik

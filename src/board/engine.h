@@ -9,6 +9,7 @@
 #include "groups/mal_record.h"
 #include "tactics/search_types.h"
 #include "territory/force_record.h"
+#include "territory/mal_carry_record.h"
 
 namespace tavik {
 
@@ -330,6 +331,7 @@ struct GoEngine {
   int se_top_value;    // the fourth (levels 3-5) or third largest se value
 
   // group extensions, boundary map and carry-over
+  MalCarry mal_carry[kMalCap];  // staging of the carried group data, by previous group id
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }

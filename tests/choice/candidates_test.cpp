@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace tavik {
 namespace {
@@ -46,6 +47,110 @@ TEST_F(CandidatesTest, FillValueMapLeavesTheBorder) {
       const bool inside = x >= 1 && y >= 1;
       EXPECT_EQ(m[x][y], inside ? 0 : -3) << x << "," << y;
     }
+}
+
+}  // namespace
+}  // namespace tavik
+
+namespace tavik {
+namespace {
+
+struct TopTest : ::testing::Test {
+  std::unique_ptr<GoEngine> e = std::make_unique<GoEngine>();
+  MoveMap map{};
+  int v[kCandidateListSlots]{}, x[kCandidateListSlots]{}, y[kCandidateListSlots]{};
+  TopTest() {
+    clear_engine(*e);
+    fill_value_map(*e, map, -1000);
+    for (int k = 0; k < kCandidateListSlots; ++k) x[k] = y[k] = 7;  // stale coordinates
+  }
+};
+
+// Ties go to the point met first (lower x, then lower y); -300 is taken,
+// -301 and occupied points are not; unfilled slots name no point.
+TEST_F(TopTest, BestEmptyPointsInScanOrder) {
+  e->candidate_count = 4;
+  map[9][2] = 50;
+  map[3][8] = 50;
+  map[3][4] = 50;
+  map[1][1] = -300;
+  map[2][2] = -301;
+  map[10][10] = 900;
+  e->pan[10][10] = 1;
+  EXPECT_EQ(take_top_candidates(*e, map, v, x, y), 4);
+  const int want[][3] = {{100000, 7, 7}, {50, 3, 4}, {50, 3, 8}, {50, 9, 2}, {-300, 1, 1}};
+  for (int k = 0; k <= 4; ++k) {
+    EXPECT_EQ(v[k], want[k][0]) << k;
+    if (k == 0) continue;
+    EXPECT_EQ(x[k], want[k][1]) << k;
+    EXPECT_EQ(y[k], want[k][2]) << k;
+  }
+  e->candidate_count = 6;
+  float fv[kCandidateListSlots];
+  EXPECT_EQ(take_top_candidates_float(*e, map, fv, x, y), 4);
+  EXPECT_EQ(fv[4], -300.0f);
+  EXPECT_EQ(fv[5], -10000.0f);
+  EXPECT_EQ(x[5], 0);
+  EXPECT_EQ(y[6], 0);
+}
+
+TEST_F(TopTest, NothingQualifies) {
+  e->candidate_count = 18;
+  EXPECT_EQ(take_top_candidates(*e, map, v, x, y), 0);
+  for (int k = 1; k <= 18; ++k) {
+    EXPECT_EQ(v[k], -10000);
+    EXPECT_EQ(x[k], 0);
+    EXPECT_EQ(y[k], 0);
+  }
+}
+
+// A count beyond the list's slots fills what the list holds; a value above the
+// sentinel stops at slot 1.
+TEST_F(TopTest, CountAndValuesBeyondTheList) {
+  e->candidate_count = 40;
+  for (int px = 1; px <= 19; ++px) map[px][1] = px;
+  map[19][19] = 200000;
+  EXPECT_EQ(take_top_candidates(*e, map, v, x, y), kCandidateListSlots - 2);
+  EXPECT_EQ(v[0], 100000);
+  EXPECT_EQ(v[1], 200000);
+  EXPECT_EQ(v[2], 19);
+  EXPECT_EQ(v[kCandidateListSlots - 2], 3);
+}
+
+TEST(CandidateLists, FloatSortsAreStable) {
+  auto e = std::make_unique<GoEngine>();
+  float v[] = {0, 5, 7, 5, 30001};
+  int x[] = {0, 1, 2, 3, 4};
+  int y[] = {0, 1, 2, 3, 4};
+  sort_candidates_float(*e, 4, v, x, y);
+  EXPECT_EQ((std::vector<int>(x + 1, x + 5)), (std::vector<int>{4, 2, 1, 3}));
+  sort_candidates_float_asc(*e, 4, v, x, y);
+  EXPECT_EQ((std::vector<int>(x + 1, x + 5)), (std::vector<int>{1, 3, 2, 4}));
+  EXPECT_EQ((std::vector<float>(v + 1, v + 5)), (std::vector<float>{5, 5, 7, 30001}));
+}
+
+TEST(CandidateLists, DedupeKeepsFirstOccurrences) {
+  auto e = std::make_unique<GoEngine>();
+  int list[] = {5, 3, 4, 3, 3, 5};
+  dedupe_id_list(*e, list);
+  EXPECT_EQ((std::vector<int>(list, list + 4)), (std::vector<int>{3, 3, 4, 5}));
+  int empty[] = {-1, 9};
+  dedupe_id_list(*e, empty);
+  EXPECT_EQ(empty[0], 0);
+}
+
+TEST(CandidateLists, CopyAndAddTouchOnlyThePlayingCells) {
+  auto e = std::make_unique<GoEngine>();
+  MoveMap a, b;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j) {
+      a[i][j] = -1;
+      b[i][j] = i * 20 + j;
+    }
+  copy_value_map(*e, a, b);
+  add_value_map(*e, a, b);
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(a[i][j], i && j ? 2 * b[i][j] : -1) << i << "," << j;
 }
 
 }  // namespace

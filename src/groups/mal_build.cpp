@@ -1,0 +1,372 @@
+#include "groups/mal_build.h"
+
+#include <initializer_list>
+
+#include "board/core.h"
+#include "board/points.h"
+
+namespace tavik {
+
+namespace {
+
+// Whether m names a record that may hold a real or trial group.
+bool real_mal_id(int m) { return m >= 1 && m <= kMalLast; }
+
+// Appends the stones of chain d to group m's stone list and marks them on mal_pan.
+void append_dol_stones(GoEngine& e, int m, int d) {
+  MalRecord* r = e.mal_ptr(m);
+  each_dol_stone(e, d, [&](int x, int y) {
+    if (e.mal_stones[m] >= kStoneCap - 1) {
+      debug_trace("error in group stones %d", m);
+      return;
+    }
+    const int n = ++e.mal_stones[m];
+    r->mal_stone_x[n] = x;
+    r->mal_stone_y[n] = y;
+    e.mal_pan[x][y] = m;
+  });
+}
+
+// Appends chain d to group m's chain list and points the chain at the group.
+void append_dol(GoEngine& e, int m, int d) {
+  if (e.mal_dol_count[m] >= kMalDolCap - 1) {
+    debug_trace("error in group chains %d", m);
+    return;
+  }
+  e.mal_ptr(m)->mal_dols[++e.mal_dol_count[m]] = d;
+  e.mal_dol[d] = m;
+}
+
+// The link of chain a to chain b, read in a's row.
+float dol_link(const GoEngine& e, int a, int b) {
+  if (!valid_dol(a) || !valid_dol(b) || a == 0 || b == 0) return 0.0f;
+  return e.dol_ptr(a)->link[b];
+}
+
+// Sets the zone of an empty point to 2, and adds it to the face list when asked.
+void mark_area(GoEngine& e, MalRecord* r, int x, int y, bool listed) {
+  if (listed) add_face_point(e, x, y);
+  r->zone[x][y] = 2;
+}
+
+// Marks the empty orthogonal neighbours of (x,y) as area, and beside each
+// x-neighbour the diagonal points reached through two empty points.
+void expand_area(GoEngine& e, MalRecord* r, int x, int y, bool listed) {
+  for (int sx : {-1, 1}) {
+    const int nx = x + sx;
+    if (!empty_point(e, nx, y)) continue;
+    mark_area(e, r, nx, y, listed);
+    if (y >= 2 && empty_point(e, x, y - 1) && empty_point(e, nx, y - 1)) mark_area(e, r, nx, y - 1, listed);
+    if (y <= 18 && empty_point(e, x, y + 1) && empty_point(e, nx, y + 1)) mark_area(e, r, nx, y + 1, listed);
+  }
+  if (empty_point(e, x, y - 1)) mark_area(e, r, x, y - 1, listed);
+  if (empty_point(e, x, y + 1)) mark_area(e, r, x, y + 1, listed);
+}
+
+// For a stone on a 4-4 point with no safe stone on or next to the 3-3 point,
+// adds the chains on and next to the 2-2 point to the found set.
+void add_corner_chains(GoEngine& e, int x, int y) {
+  const bool low_x = x == 4, high_x = x == 16, low_y = y == 4, high_y = y == 16;
+  if (!(low_x || high_x) || !(low_y || high_y)) return;
+  const int x3 = low_x ? 3 : 17, y3 = low_y ? 3 : 17;
+  const int x2 = low_x ? 2 : 18, y2 = low_y ? 2 : 18;
+  if (count_safe_cross(e, x3, y3, 1) != 0 || count_safe_cross(e, x3, y3, -1) != 0) return;
+  side_dol_cross(e, 1, x2, y2);
+  side_dol_cross(e, -1, x2, y2);
+}
+
+}  // namespace
+
+// Forgets every group: no group has stones or chains, no point or chain belongs to one.
+void clear_mal_tables(GoEngine& e) {
+  e.malnumber = 0;
+  for (int m = 1; m <= kMalLast; ++m) {
+    e.mal_stones[m] = 0;
+    e.mal_dol_count[m] = 0;
+    MalRecord* r = e.mal_ptr(m);
+    r->urgent_flag = 0;
+    r->read_mark = 0;
+    r->aghr_life = 0;
+    r->dead_neighbour_raise = 0;
+    r->map_pass_prev = 0.0f;
+    r->map_pass_value = 0.0f;
+  }
+  for (auto& col : e.mal_pan)
+    for (int& cell : col) cell = 0;
+  for (int& m : e.mal_dol) m = 0;
+}
+
+// Rebuilds the groups from the chains on the board.
+void rebuild_mals(GoEngine& e) {
+  clear_mal_tables(e);
+  const int top = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  for (int d = 1; d <= top; ++d)
+    if (e.dol_stones[d] >= 1) make_mal(e, d);
+  e.real_dolnumber = e.dolnumber;
+  e.real_malnumber = e.malnumber;
+  for (int m = 1; m <= e.malnumber; ++m) {
+    make_mal_zone(e, m);
+    MalRecord* r = e.mal_ptr(m);
+    for (int n = 1; n <= e.malnumber; ++n) r->mal_link[n] = 0.0f;
+  }
+  for (int m = 1; m <= e.malnumber; ++m)
+    if (e.mal_stones[m] > 0) e.mal_ptr(m)->face_sum = mal_face_sum(e, m);
+  fill_mal_connections(e);
+  seed_mal_safety(e);
+}
+
+// Puts chain d into a group: it joins the groups of the earlier chains linked to it at 0.8 or more.
+void make_mal(GoEngine& e, int d) {
+  if (!valid_dol(d) || d == 0 || e.dol_stones[d] <= 0) {
+    debug_trace("error in make_mal %d", d);
+    return;
+  }
+  const DolRecord* row = e.dol_ptr(d);
+  bool placed = false;
+  for (int j = 1; j < d; ++j) {
+    if (row->link[j] >= kMalJoinLink && merge_into_mal(e, d, j)) placed = true;
+  }
+  if (placed) return;
+  if (e.malnumber >= kMalLast) {
+    debug_trace("error in group count %d", e.malnumber);
+    return;
+  }
+  const int m = ++e.malnumber;
+  e.mal_dol_count[m] = 0;
+  e.mal_stones[m] = 0;
+  append_dol(e, m, d);
+  append_dol_stones(e, m, d);
+  e.color_of_mal[m] = e.color_of_dol[d];
+}
+
+// Joins chain d to the group of the earlier chain j.
+bool merge_into_mal(GoEngine& e, int d, int j) {
+  if (!valid_dol(d) || !valid_dol(j)) return false;
+  const int target = e.mal_dol[j];
+  const int own = e.mal_dol[d];
+  // A chain without stones has no group: there is nothing to join.
+  if (!real_mal_id(target) || e.dol_stones[j] <= 0) return false;
+  if (own == 0) {
+    append_dol_stones(e, target, d);
+    append_dol(e, target, d);
+    return true;
+  }
+  if (own == target) return true;
+  // The group that d entered first absorbs j's group.
+  const MalRecord* gone = e.mal_ptr(target);
+  const int stones = e.mal_stones[target];
+  MalRecord* keep = e.mal_ptr(own);
+  for (int k = 1; k <= stones; ++k) {
+    if (e.mal_stones[own] >= kStoneCap - 1) break;
+    const int n = ++e.mal_stones[own];
+    keep->mal_stone_x[n] = gone->mal_stone_x[k];
+    keep->mal_stone_y[n] = gone->mal_stone_y[k];
+    e.mal_pan[gone->mal_stone_x[k]][gone->mal_stone_y[k]] = own;
+  }
+  e.mal_stones[target] = 0;
+  const int chains = e.mal_dol_count[target];
+  for (int k = 1; k <= chains; ++k) append_dol(e, own, gone->mal_dols[k]);
+  e.mal_dol_count[target] = 0;
+  return true;
+}
+
+// Builds the zone map of group m and counts its open zone points.
+void make_mal_zone(GoEngine& e, int m) {
+  if (!real_mal_id(m)) {
+    debug_trace("error in make_mal_zone %d", m);
+    return;
+  }
+  MalRecord* r = e.mal_ptr(m);
+  const int c = e.color_of_mal[m];
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) r->zone[x][y] = 0;
+  e.point_list.count = 0;
+  e.found_count = 0;
+  each_mal_stone(e, m, [&](int x, int y) {
+    for (int sx : {-1, 1})
+      for (int sy : {-1, 1})
+        if (empty_point(e, x + sx, y + sy)) r->zone[x + sx][y + sy] = 2;
+    expand_area(e, r, x, y, true);
+    side_dol_jump_diag(e, 1, x, y);
+    side_dol_jump_diag(e, -1, x, y);
+    for (int sx : {-1, 1})
+      for (int sy : {-1, 1})
+        if (on_board(x + sx, y + sy) && e.pan[x + sx][y + sy] != 0) add_found_id(e, e.dol_pan[x + sx][y + sy]);
+    add_corner_chains(e, x, y);
+  });
+  for (int i = 1; i <= e.found_count; ++i) {
+    const int d = e.found_list[i];
+    each_dol_stone(e, d, [&](int x, int y) {
+      if (r->zone[x][y] != 0) return;
+      if (e.pan[x][y] == -c) r->zone[x][y] = -1;
+      else if (e.pan[x][y] == c) r->zone[x][y] = 3;
+    });
+  }
+  const int n = e.point_list.count;
+  for (int i = 1; i <= n; ++i) expand_area(e, r, e.point_list.x[i], e.point_list.y[i], false);
+  each_mal_stone(e, m, [&](int x, int y) { r->zone[x][y] = 1; });
+  int open = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (r->zone[x][y] != 2) continue;
+      bool watched = false;
+      each_neighbour(x, y, [&](int nx, int ny) {
+        if (on_board(nx, ny) && e.pan[nx][ny] == -c && e.dol_ptr(e.dol_pan[nx][ny])->safety > 0.8f) watched = true;
+      });
+      if (!watched) ++open;
+    }
+  r->open_zone_count = static_cast<float>(open);
+}
+
+namespace {
+
+// The best connection of chain d1 to the chains of group b: its best link plus
+// the second link that a path through the best chain does not explain.
+float dol_to_mal_link(const GoEngine& e, int d1, int b) {
+  float best = 0.0f, second = 0.0f;
+  int best_dol = 0, second_dol = 0;
+  const MalRecord* rb = e.mal_ptr(b);
+  for (int k = 1; k <= e.mal_dol_count[b]; ++k) {
+    const int d2 = rb->mal_dols[k];
+    const float v = dol_link(e, d1, d2);
+    if (v <= 0.37f && v <= best) continue;
+    if (v <= best) {
+      if (v <= second) continue;
+      if (best * dol_link(e, d2, best_dol) * 1.06 < v) {
+        second = v;
+        second_dol = d2;
+      }
+      continue;
+    }
+    if (best_dol != 0) {
+      if (v * dol_link(e, d2, best_dol) * 1.06 < dol_link(e, d1, best_dol)) {
+        second = best;
+        second_dol = best_dol;
+      } else if (v * dol_link(e, d2, second_dol) * 1.06 >= dol_link(e, d1, second_dol)) {
+        second = 0.0f;
+        second_dol = 0;
+      }
+    }
+    best = v;
+    best_dol = d2;
+  }
+  if (best_dol == 0) return 0.0f;
+  return best + (1.0f - best) * second;
+}
+
+// The largest chain-to-group connection of a's chains to group b.
+float one_way_link(const GoEngine& e, int a, int b) {
+  float result = 0.0f;
+  const MalRecord* ra = e.mal_ptr(a);
+  for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
+    const float v = dol_to_mal_link(e, ra->mal_dols[k], b);
+    if (v > result) result = v;
+  }
+  return result;
+}
+
+// Raises a middling connection to 0.81 when a's one safe chain shares two of
+// its liberties with stones of group b.
+float raise_by_shared_liberties(GoEngine& e, int a, int b, float v) {
+  if (e.mal_dol_count[a] != 1 || v >= 0.81f) return v;
+  const MalRecord* ra = e.mal_ptr(a);
+  int d = ra->mal_dols[1];
+  if (!valid_dol(d) || e.dol_stones[d] <= 0) {
+    const int sx = ra->mal_stone_x[1], sy = ra->mal_stone_y[1];
+    d = on_board(sx, sy) ? e.dol_pan[sx][sy] : 0;
+  }
+  if (d <= 0 || !valid_dol(d) || e.dol_stones[d] <= 0 || e.dol_status[d] != 4) return v;
+  const int n = find_dol_free_side_point(e, d, 200);
+  int touching = 0;
+  for (int i = 1; i <= n; ++i) {
+    bool touches = false;
+    each_neighbour(e.point_list.x[i], e.point_list.y[i], [&](int nx, int ny) {
+      if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.mal_pan[nx][ny] == b) touches = true;
+    });
+    if (touches) ++touching;
+  }
+  return touching >= 2 ? 0.81f : v;
+}
+
+}  // namespace
+
+// How firmly groups a and b are connected, 0..1.
+float mal_connection_value(GoEngine& e, int a, int b) {
+  if (a == b) return 1.0f;
+  if (!real_mal_id(a) || !real_mal_id(b)) return 0.0f;
+  float v = one_way_link(e, a, b);
+  const float back = one_way_link(e, b, a);
+  if (back > v) v = back;
+  if (v > 1.0f) v = 1.0f;
+  if (v <= 0.45f || v >= 0.85f) return v;
+  v = raise_by_shared_liberties(e, a, b, v);
+  return raise_by_shared_liberties(e, b, a, v);
+}
+
+// Fills the link rows of all groups, with one indirect step through a third group.
+void fill_mal_connections(GoEngine& e) {
+  const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
+  for (int m = 1; m <= top; ++m)
+    for (int n = 1; n <= top; ++n) e.mal_ptr(m)->mal_link[n] = 0.0f;
+  for (int m = 1; m <= top; ++m) {
+    if (e.mal_stones[m] <= 0) continue;
+    for (int n = m + 1; n <= top; ++n) {
+      if (e.mal_stones[n] <= 0) continue;
+      const float v = mal_connection_value(e, m, n);
+      e.mal_ptr(m)->mal_link[n] = v;
+      e.mal_ptr(n)->mal_link[m] = v;
+    }
+  }
+  for (int m = 1; m < top; ++m) {
+    MalRecord* rm = e.mal_ptr(m);
+    for (int n = 1; n <= top; ++n) {
+      if (n == m || rm->mal_link[n] <= 0.1f) continue;
+      const MalRecord* rn = e.mal_ptr(n);
+      for (int k = m + 1; k <= top; ++k) {
+        if (k == n || rn->mal_link[k] <= 0.15f) continue;
+        const float p = rm->mal_link[n] * rn->mal_link[k];
+        if (rm->mal_link[k] < p) {
+          rm->mal_link[k] = p;
+          e.mal_ptr(k)->mal_link[m] = p;
+        }
+      }
+    }
+  }
+  for (int m = 1; m <= top; ++m) e.mal_ptr(m)->mal_link[m] = 1.0f;
+}
+
+// Seeds every group's safety from the group safety its first chain carried over.
+void seed_mal_safety(GoEngine& e) {
+  const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
+  for (int m = 1; m <= top; ++m) {
+    if (e.mal_stones[m] <= 0) continue;
+    MalRecord* r = e.mal_ptr(m);
+    const int d = r->mal_dols[1];
+    if (d < 1 || d > e.dolnumber || !valid_dol(d)) continue;
+    r->saf = e.dol_ptr(d)->mal_safety;
+    r->p_saf = r->saf * 0.5f;
+  }
+}
+
+// The liberty figure of group m.
+int mal_face_sum(GoEngine& e, int m) {
+  if (m <= 0 || m >= kMalInvalidFrom || e.mal_stones[m] <= 0) return 4;
+  if (e.mal_dol_count[m] <= 0) return 2;
+  const MalRecord* r = e.mal_ptr(m);
+  int sum = 2;
+  for (int k = 1; k <= e.mal_dol_count[m]; ++k) {
+    const int d = r->mal_dols[k];
+    if (valid_dol(d) && e.dol_stones[d] > 0) sum += e.dol_face[d] - 2;
+  }
+  return sum <= 0 ? e.mal_stones[m] + 2 : sum;
+}
+
+// The strength of group m from its liberty figure, room to extend and eye space.
+float mal_strength(GoEngine& e, int m) {
+  if (!valid_mal(m)) return 0.0f;
+  const MalRecord* r = e.mal_ptr(m);
+  const float ext = r->ext_value < 0.15f ? r->ext_value * 60.0f : 9.0f;
+  return static_cast<float>(mal_face_sum(e, m)) + ext + 0.2f * r->eye_space;
+}
+
+}  // namespace tavik
