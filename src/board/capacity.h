@@ -49,4 +49,16 @@ inline constexpr int kFaceGainCap = 200;  // entries 1..199
 // Stones whose spreads interact with the stone being re-spread (1-based).
 inline constexpr int kRespreadCap = 71;  // entries 1..70
 
+// Eyes and life by eyes.
+// Eye point lists (doubtful and false eye points): entries 1..49.
+inline constexpr int kEyePointCap = 50;
+// Atari points of a group read: entries 1..29.
+inline constexpr int kAtariPointCap = 30;
+// Entries of the alternate-move counts of a group read: the regions first
+// (numbered 1..299, a region beyond them is not counted), then the weak enemy
+// chains inside, the paired chains and the kill point. A full table takes no
+// more entries; the counts read the first 30 after sorting.
+inline constexpr int kEyeEntryCap = 300;  // entries 1..299
+inline constexpr int kEyeRegionCap = kEyeEntryCap;
+
 }  // namespace tavik
