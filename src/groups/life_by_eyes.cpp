@@ -83,57 +83,6 @@ double area_eye_values(const GoEngine& e, int mal) {
   return sum;
 }
 
-// One region's entry (a, b) from its value and weak part.
-struct TableEntry {
-  int a, b;
-  bool odd;
-};
-
-TableEntry table_entry(int v, int weak, bool second, bool six_counts) {
-  TableEntry t{0, 0, false};
-  if (weak <= 0) {
-    if (v >= 36) t = {6, 6, false};
-    else if (v >= 30) t = {6, 4, false};
-    else if (v >= 23) t = {4, 4, false};
-    else if (v >= 17) t = {4, 2, false};
-    else if (v >= 15) t = {3, 2, false};
-    else if (v >= 11) t = {2, 2, false};
-    else if (v >= 7) t = {2, 0, false};
-    else if (v == 6 && six_counts) t = {2, 0, true};
-    t.odd = t.odd || v == 11;
-    return t;
-  }
-  const int five_from = second ? 27 : 26;
-  if (v >= 30) t.a = 6;
-  else if (v >= five_from) t.a = 5;
-  else if (v >= 17) t.a = 4;
-  else if (v >= 15) t.a = 3;
-  else if (v >= 7 || (v == 6 && six_counts)) t.a = 2;
-  const int d = v - weak;
-  t.b = d >= 36 ? 6 : d >= 23 ? 4 : d >= 11 ? 2 : 0;
-  t.odd = v == 11 || d == 11 || (v == 6 && six_counts);
-  return t;
-}
-
-// The alternate-move count over the first 30 sorted entries.
-int alternate_count(const int A[], const int B[], const int D[], int n, bool owner_first) {
-  int s = 0;
-  bool corrected = false;
-  for (int i = 1; i <= 30; ++i) {
-    const bool odd = i % 2 == 1;
-    if (!corrected && (i > n || D[i] == 0)) {
-      corrected = true;
-      if (s == 1 || s == 3 || s == 5) s += (odd == owner_first) ? 1 : -1;
-    }
-    if (i > n) break;
-    if (owner_first)
-      s += odd ? A[i] : B[i];
-    else
-      s += odd ? B[i] : A[i];
-  }
-  return s;
-}
-
 // The entry table of one count.
 struct Entries {
   int n = 0;
@@ -186,6 +135,60 @@ void spread_beside_cells(GoEngine& e, int mal, const Regions& g, Test test, Appl
 }
 
 }  // namespace
+
+// The entry (a, b) of one region by the first or the second table.
+EyeEntry region_eye_entry(int v, int weak, bool second, bool six_counts) {
+  EyeEntry t{0, 0, false};
+  if (weak <= 0) {
+    if (v >= 36) t = {6, 6, false};
+    else if (v >= 30) t = {6, 4, false};
+    else if (v >= 23) t = {4, 4, false};
+    else if (v >= 17) t = {4, 2, false};
+    else if (v >= 15) t = {3, 2, false};
+    else if (v >= 11) t = {2, 2, false};
+    else if (v >= 7) t = {2, 0, false};
+    else if (v == 6 && six_counts) t = {2, 0, true};
+    t.odd = t.odd || v == 11;
+    return t;
+  }
+  const int five_from = second ? 27 : 26;
+  if (v >= 30) t.a = 6;
+  else if (v >= five_from) t.a = 5;
+  else if (v >= 17) t.a = 4;
+  else if (v >= 15) t.a = 3;
+  else if (v >= 7 || (v == 6 && six_counts)) t.a = 2;
+  const int d = v - weak;
+  t.b = d >= 36 ? 6 : d >= 23 ? 4 : d >= 11 ? 2 : 0;
+  t.odd = v == 11 || d == 11 || (v == 6 && six_counts);
+  return t;
+}
+
+// The eye points kept when the sorted entries are taken in turn.
+int alternate_eye_count(const int A[], const int B[], const int D[], int n, bool owner_first) {
+  int s = 0;
+  bool corrected = false;
+  for (int i = 1; i <= 30; ++i) {
+    const bool odd = i % 2 == 1;
+    if (!corrected && (i > n || D[i] == 0)) {
+      corrected = true;
+      if (s == 1 || s == 3 || s == 5) s += (odd == owner_first) ? 1 : -1;
+    }
+    if (i > n) break;
+    if (owner_first)
+      s += odd ? A[i] : B[i];
+    else
+      s += odd ? B[i] : A[i];
+  }
+  return s;
+}
+
+// The life code from the two alternate-move counts.
+int life_code_from_counts(int s1, int s2, int mode) {
+  if (s2 >= 6) return s1 >= 6 ? s1 : s1 >= 4 ? 5 : mode == 1 ? 4 : 3;
+  if (s2 >= 4) return s1 < 4 ? 3 : 4;
+  if (s2 >= 2) return (mode == 1 && s2 == 3) ? (s1 < 2 ? 1 : 3) : (s1 >= 2 ? s1 : 1);
+  return s1;
+}
 
 // The group's eye space in points.
 float mal_space_value(GoEngine& e, int mal) {
@@ -686,7 +689,7 @@ int mal_life_by_eyes(GoEngine& e, int m) {
   int odd = 0;
   for (int k = 1; k <= g.n; ++k) {
     if (g.R7[k] > g.R[k]) g.R7[k] = g.R[k];
-    const TableEntry t = table_entry(g.R6[k], g.R7[k], false, six);
+    const EyeEntry t = region_eye_entry(g.R6[k], g.R7[k], false, six);
     first.add(t.a, t.b);
     if (t.odd) ++odd;
   }
@@ -728,7 +731,7 @@ int mal_life_by_eyes(GoEngine& e, int m) {
       for (int y = 0; y < 21; ++y) e.eye_weight_map[x][y] = saved_weights[x][y];
     return finish(6);
   }
-  int s1 = alternate_count(first.A, first.B, first.D, first.n, false);
+  int s1 = alternate_eye_count(first.A, first.B, first.D, first.n, false);
   if (odd >= 2) --s1;
   // Back to the weights of the walk.
   for (int x = 0; x < 21; ++x)
@@ -850,7 +853,7 @@ int mal_life_by_eyes(GoEngine& e, int m) {
   int odd2 = 0;
   for (int k = 1; k <= g.n; ++k) {
     if (g.R7[k] > g.R[k]) g.R7[k] = g.R[k];
-    const TableEntry t = table_entry(g.R6[k], g.R7[k], true, six);
+    const EyeEntry t = region_eye_entry(g.R6[k], g.R7[k], true, six);
     second.add(t.a, t.b);
     if (t.odd) ++odd2;
   }
@@ -874,19 +877,11 @@ int mal_life_by_eyes(GoEngine& e, int m) {
   for (int i = 1; i <= chain_entries.n; ++i) second.add(chain_entries.A[i], chain_entries.B[i]);
   second.add(best_sum, 0);
   sort_candidates(e, second.n, second.D, second.A, second.B);
-  int s2 = alternate_count(second.A, second.B, second.D, second.n, true);
+  int s2 = alternate_eye_count(second.A, second.B, second.D, second.n, true);
   if (s2 <= 3 && pair_flag == 1) s2 = 4;
   if (odd2 >= 2) --s2;
   // Decide.
-  int result;
-  if (s2 >= 6)
-    result = s1 >= 6 ? s1 : s1 >= 4 ? 5 : mode == 1 ? 4 : 3;
-  else if (s2 >= 4)
-    result = s1 < 4 ? 3 : 4;
-  else if (s2 >= 2)
-    result = (mode == 1 && s2 == 3) ? (s1 < 2 ? 1 : 3) : (s1 >= 2 ? s1 : 1);
-  else
-    result = s1;
+  int result = life_code_from_counts(s1, s2, mode);
   if (result == 4) {
     // A strong enemy stone pushing in beside a heavy eye cell leaves only the owner's move.
     for (int x = 1; x <= 19 && result == 4; ++x)

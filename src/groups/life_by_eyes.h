@@ -17,6 +17,20 @@ int mal_space_grade(GoEngine& e, int mal);
 // The group's life code by its eye regions and the weak enemy chains inside.
 int mal_life_by_eyes(GoEngine& e, int mal);
 
+// The entry (a, b) of a region of value v with a weak part: a when the owner
+// moves first there, b when the enemy does; odd marks a region of odd count.
+struct EyeEntry {
+  int a, b;
+  bool odd;
+};
+// The region's entry by the first table (enemy first) or the second (owner first).
+EyeEntry region_eye_entry(int value, int weak, bool second, bool six_counts);
+// The eye points one side keeps when the entries, sorted by a - b, are taken
+// in turn with the owner (or the enemy) first; entries past the first 30 do not count.
+int alternate_eye_count(const int* A, const int* B, const int* D, int n, bool owner_first);
+// The life code from the enemy-first count s1 and the owner-first count s2.
+int life_code_from_counts(int s1, int s2, int mode);
+
 // Whether the cell (its weight at least 4) is the point on which its region's eye count turns.
 bool eye_point_critical(GoEngine& e, int x, int y, const int* labels, const int* values);
 // Whether adding 4 at the cell completes an eye count of its region.
