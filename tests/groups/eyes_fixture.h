@@ -3,6 +3,7 @@
 // the stones of a colour with its zone drawn over a rectangle.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -48,6 +49,52 @@ inline int eye_group(GoEngine& e, int colour, At from, At to) {
   r->saf = 0.5f;
   e.malnumber = e.real_malnumber = 1;
   return 1;
+}
+
+// Copies into before the scratch words that the eye readers write by design
+// (work maps and lists, the found set and face list, the trial force copies).
+inline void keep_eye_scratch(GoEngine& before, const GoEngine& after) {
+#define KEEP(f) std::memcpy(&before.f, &after.f, sizeof(before.f))
+  KEEP(region_map);
+  KEEP(eye_pan);
+  KEEP(eye_weight_map);
+  KEEP(eye_points1);
+  KEEP(false_eye_count);
+  KEEP(false_eye_x);
+  KEEP(false_eye_y);
+  KEEP(eye_threat_dols);
+  KEEP(atari_point_count);
+  KEEP(atari_x1);
+  KEEP(atari_y1);
+  KEEP(atari_x2);
+  KEEP(atari_y2);
+  KEEP(eye_dol_list);
+  KEEP(eye_own_dol_list);
+  KEEP(eye_kill_count);
+  KEEP(eye_kill_x);
+  KEEP(eye_kill_y);
+  KEEP(region_eye_cells);
+  KEEP(mal_eye_cells);
+  KEEP(region_on_edge);
+  KEEP(region_weak_dol_value);
+  KEEP(region_weak_dol);
+  KEEP(lone_stone_flag);
+  KEEP(lone_stone_bonus);
+  KEEP(fixable_eye_flag);
+  KEEP(life_read_path);
+  KEEP(found_count);
+  KEEP(found_list);
+  KEEP(point_list);
+  KEEP(eye_cell_count);
+  KEEP(eye_dol_list);
+  KEEP(force_sum_backup_black);
+  KEEP(force_sum_backup_white);
+  KEEP(force_map_backup);
+  KEEP(respread_count);
+  KEEP(respread_x);
+  KEEP(respread_y);
+  KEEP(force_delta);
+#undef KEEP
 }
 
 }  // namespace tavik::test

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "groups/eye_regions.h"
 #include "groups/eyes_fixture.h"
 #include "groups/life_by_eyes.h"
@@ -59,42 +57,6 @@ TEST(LifeByEyes, SpaceGrade) {
   }
 }
 
-// The scratch words of the reading, which it writes by design.
-void keep_scratch(GoEngine& before, const GoEngine& after) {
-#define KEEP(f) std::memcpy(&before.f, &after.f, sizeof(before.f))
-  KEEP(region_map);
-  KEEP(eye_pan);
-  KEEP(eye_weight_map);
-  KEEP(eye_points1);
-  KEEP(false_eye_count);
-  KEEP(false_eye_x);
-  KEEP(false_eye_y);
-  KEEP(eye_threat_dols);
-  KEEP(atari_point_count);
-  KEEP(atari_x1);
-  KEEP(atari_y1);
-  KEEP(atari_x2);
-  KEEP(atari_y2);
-  KEEP(eye_dol_list);
-  KEEP(eye_own_dol_list);
-  KEEP(eye_kill_count);
-  KEEP(eye_kill_x);
-  KEEP(eye_kill_y);
-  KEEP(region_eye_cells);
-  KEEP(mal_eye_cells);
-  KEEP(region_on_edge);
-  KEEP(region_weak_dol_value);
-  KEEP(region_weak_dol);
-  KEEP(lone_stone_flag);
-  KEEP(lone_stone_bonus);
-  KEEP(fixable_eye_flag);
-  KEEP(life_read_path);
-  KEEP(found_count);
-  KEEP(found_list);
-  KEEP(point_list);
-#undef KEEP
-}
-
 // The life code of black's corner group drawn over the rectangle (1,1)..to.
 int corner_code(const char* diagram, At to, int mode = 0) {
   auto e = eye_position(diagram);
@@ -102,7 +64,7 @@ int corner_code(const char* diagram, At to, int mode = 0) {
   e->point_word1 = e->eye_read_mode = mode;
   auto before = copy_engine(*e);
   const int code = mal_life_by_eyes(*e, m);
-  keep_scratch(*before, *e);
+  keep_eye_scratch(*before, *e);
   before->point_word1 = before->eye_read_mode = 0;  // the mode words are cleared on return
   EXPECT_EQ(engine_diff(*before, *e), "") << diagram;
   return code;
