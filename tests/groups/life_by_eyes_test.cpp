@@ -3,6 +3,7 @@
 #include "groups/eye_regions.h"
 #include "groups/eyes_fixture.h"
 #include "groups/life_by_eyes.h"
+#include "territory/force.h"
 
 namespace tavik::test {
 namespace {
@@ -95,6 +96,77 @@ TEST(LifeByEyes, FalseEyeInTheCorner) {
       O O O O
   )");
   EXPECT_EQ(diag_eye_test(*e, 2, 1, 1), -12);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Every reading mode on groups with doubtful points, short chains and enemy
+// stones inside: a code in range, trial stones taken back, statuses restored.
+TEST(LifeByEyes, EveryModeLeavesThePositionAsItWas) {
+  const char* diagrams[] = {
+      R"(
+      . X . . X O .
+      X . X X . X O
+      . X O . X X O
+      X X X X X O O
+      O O O O O O .
+  )",
+      R"(
+      . . X O . .
+      . O X O . .
+      X X X O . .
+      O O O O . .
+  )",
+      R"(
+      . . . X . X O
+      X O X . X X O
+      . X X X X O O
+      X X O O O O .
+      O O O . . . .
+  )",
+  };
+  for (const char* d : diagrams)
+    for (int mode : {0, 1, 2}) {
+      auto e = eye_position(d);
+      init_force(*e);
+      for (int c = 1; c <= e->dolnumber; ++c) {
+        if (e->color_of_dol[c] == -1 && e->dol_stones[c] <= 2) e->dol_status[c] = 1;
+        e->dol_ptr(c)->status_cache = 2;
+      }
+      const int m = eye_group(*e, 1, at(1, 1), at(6, 4));
+      e->mal_ptr(m)->eye_space = 20.0f;
+      e->life_eval_pass = 1;
+      e->point_word1 = e->eye_read_mode = mode;
+      auto before = copy_engine(*e);
+      const int code = mal_life_by_eyes(*e, m);
+      EXPECT_GE(code, 0) << d << mode;
+      EXPECT_LE(code, 12) << d << mode;
+      keep_eye_scratch(*before, *e);
+      before->point_word1 = before->eye_read_mode = 0;
+      before->mal_ptr(m)->eye_class = e->mal_ptr(m)->eye_class;
+      EXPECT_EQ(engine_diff(*before, *e), "") << d << " mode " << mode;
+    }
+}
+
+TEST(IsolatedDol, ALoneChainInsideOneGroup) {
+  auto e = eye_position(R"(
+      X X X X X X
+      X . . . . X
+      X . O O . X
+      X . . . . X
+      X X X X X X
+  )", at(5, 5));
+  const int w = chain_at(*e, 7, 7);
+  const int black = eye_group(*e, 1, at(5, 5), at(10, 9));
+  set_group(*e, 2, {w}, 0.1f);
+  EXPECT_TRUE(is_isolated_dol(*e, w, black));
+  EXPECT_FALSE(is_isolated_dol(*e, w, 2));  // the enemy group around it is black's, not group 2
+  e->dol_status[chain_at(*e, 5, 5)] = 3;    // a shaky enemy chain around it
+  EXPECT_FALSE(is_isolated_dol(*e, w, black));
 }
 
 }  // namespace
