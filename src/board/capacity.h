@@ -76,4 +76,16 @@ inline constexpr int kRecChainCap = 50;  // entries 1..49
 // slots (the sentinel slot 0, the candidates, one scratch slot behind them).
 inline constexpr int kCandidateListSlots = 20;
 
+// Eyes and life by eyes.
+// Eye point lists (doubtful and false eye points): entries 1..49.
+inline constexpr int kEyePointCap = 50;
+// Atari points of a group read: entries 1..29.
+inline constexpr int kAtariPointCap = 30;
+// Entries of the alternate-move counts of a group read: the regions first
+// (numbered 1..299, a region beyond them is not counted), then the weak enemy
+// chains inside, the paired chains and the kill point. A full table takes no
+// more entries; the counts read the first 30 after sorting.
+inline constexpr int kEyeEntryCap = 300;  // entries 1..299
+inline constexpr int kEyeRegionCap = kEyeEntryCap;
+
 }  // namespace tavik

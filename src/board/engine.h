@@ -285,6 +285,40 @@ struct GoEngine {
   // group record and building
 
   // eyes and life by eyes
+  int eye_read_mode;     // 0 neutral, 1 towards the group's owner, 2 towards the opponent
+  IntMap region_map;     // 100 outside the eye space, 99 a candidate cell, 101 walked
+  int false_eye_count;   // false eye points recorded by the eye test, 1-based
+  int false_eye_x[kEyePointCap];
+  int false_eye_y[kEyePointCap];
+  IdList eye_threat_dols;   // enemy chains of status 1..3 beside doubtful eye points
+  int atari_point_count;    // atari points of the group read: where the enemy ataris,
+  int atari_x1[kAtariPointCap];  // and the liberty left to the threatened chain
+  int atari_y1[kAtariPointCap];
+  int atari_x2[kAtariPointCap];
+  int atari_y2[kAtariPointCap];
+  IdList eye_dol_list;      // weak enemy chains inside the group read
+  IdList eye_own_dol_list;  // own chains on the group's stones and nearby friendly stones
+  int eye_kill_count;       // killing moves of the weak enemy chains inside, 1-based
+  int eye_kill_x[kPointListCap];
+  int eye_kill_y[kPointListCap];
+  int region_eye_cells;     // eye cells of the region being walked
+  int mal_eye_cells;        // eye cells of every region of the group
+  int region_on_edge;       // 1 when a first-line cell of the region carries weight
+  int region_weak_dol_value;  // weight of region cells beside a weak own chain
+  int region_weak_dol_aux;    // companion word of the weak part, cleared with it
+  int region_weak_dol;        // that weak own chain
+  int lone_stone_flag;      // set by the control test beside a lone own stone of status 3
+  int lone_stone_bonus;     // +4 per walled cell weighed while the lone stone flag was set
+  int fixable_eye_flag;     // 1 when a doubtful three-wall cell of the region can be fixed
+  int diag_hogu_only;       // 1: the diagonal test ignores controlled points
+  int small_dol_reading;    // 1 around the eye tests of a lifted small chain
+  int husu_weak_dol_flag;   // 1 while an attack read treats enemy stones of status 2 as gone
+  int in_life_by_eyes;      // 1 while the life reading of a group runs
+  int life_eval_pass;       // 1 while the analysis evaluates a group's life (eye class counted)
+  int eye_gain_pass;        // 1 while the analysis fills the chains' status cache
+  int life_read_path;       // 2 decided by the tiger's-mouth read, 1 when that read failed
+  int aghr_failed;          // 1 from a failed tiger's-mouth read until the life reading returns
+  int eye_cell_count;       // eye-space cells worth more than 1.0 (when asked for with -1)
 
   // life grades, urgency and the defence and attack reads
 
