@@ -56,13 +56,4 @@ float mal_safety_after_space_loss(GoEngine& e, int mal, float loss) {
   return s > 0.0f ? s : 0.0f;
 }
 
-// The safety that group m1 draws from its link to group m2.
-// Stand-in: m2's safety, weighted by the link, raises m1's safety towards 1.
-float mal_pair_link_gain(GoEngine& e, int m1, int m2) {
-  const float s1 = e.mal_ptr(m1)->saf;
-  const float s2 = e.mal_ptr(m2)->saf;
-  const float v = s1 + (1 - s1) * s2 * e.mal_ptr(m1)->mal_link[m2];
-  return v < 1.0f ? v : 1.0f;
-}
-
 }  // namespace tavik

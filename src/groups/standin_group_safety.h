@@ -15,7 +15,4 @@ void dol_threat_values(GoEngine& e, int chain, float worth[], float* scratch);
 // The group's safety as it would be with its eye space smaller by loss.
 float mal_safety_after_space_loss(GoEngine& e, int mal, float loss);
 
-// The safety that group m1 draws from its link to group m2.
-float mal_pair_link_gain(GoEngine& e, int m1, int m2);
-
 }  // namespace tavik
