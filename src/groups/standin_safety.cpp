@@ -1,6 +1,7 @@
 #include "groups/standin_safety.h"
 
 #include "board/points.h"
+#include "board/queries.h"
 
 namespace tavik {
 
@@ -27,6 +28,27 @@ int mal_neighbour_dol_check(GoEngine& e, int mal) {
     if (e.dol_stones[d] > 0 && e.dol_face[d] >= 4) r += e.dol_face[d] - 3;
   }
   return r <= 0 ? e.mal_stones[mal] + 2 : r;
+}
+
+// Fills the group link rows from the chain links (stand-in: unchanged).
+void fill_mal_connections(GoEngine& /*e*/) {}
+
+// Whether the chain on the candidate is a weak point to recheck (stand-in: never).
+bool weak_dol_point_test(GoEngine& /*e*/, int /*dol*/, int /*x*/, int /*y*/) { return false; }
+
+// The group's attack value on the trial board (stand-in: 0).
+float mal_attack_value2(GoEngine& /*e*/, int /*mal*/, int /*x*/, int /*y*/) { return 0.0f; }
+
+// May lower the examined candidate's recheck factor (stand-in: unchanged).
+void weak_dol_liberty_factor(GoEngine& /*e*/, int /*dol*/) {}
+
+// The enemy chains around the chain: 0 for none, else those next to it plus 1.
+int dol_enemy_count(GoEngine& e, int dol) {
+  e.found_count = 0;
+  dol_side_enemy_cross(e, dol);
+  const int first = e.found_count;
+  dol_side_enemy_diag(e, dol);
+  return e.found_count == 0 ? 0 : first + 1;
 }
 
 }  // namespace tavik
