@@ -68,6 +68,7 @@ struct DolRecord {
   // chase reading and cutting-point values
 
   // groups and the think
+  float balance_safety;  // the chain's second worth figure as the last full move safety evaluation took it
 };
 
 // The save record of one trial-move slot.
@@ -304,6 +305,8 @@ struct GoEngine {
   float safety_conn_factor;  // own share of the examined candidate's safety value
   int recheck_rec_value;     // the rec map value of the examined candidate
   int shape_gain_busy;       // 1 while the chain shape gain runs for the move safety core
+  int recheck_type_flag;     // 1 while a candidate of high type value is evaluated
+  float mal_link_keep[kMalCap][kMalCap];  // the group links as they stood before a move safety evaluation
 
   // urgent groups, life and kill map, escape maps
 
