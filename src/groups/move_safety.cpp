@@ -1,5 +1,7 @@
 #include "groups/move_safety.h"
 
+#include <cstring>
+
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
@@ -293,6 +295,8 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, const float ba
   save_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
   int square[kFoundCap] = {}, relink[kFoundCap] = {};
   point_dols_square5_mal(e, x, y, 0, square);
+  int hogu_faces[kDolCap];
+  std::memcpy(hogu_faces, e.hogu_face, sizeof hogu_faces);
   update_hoguface(e);
   for (int i = 1; i <= square[0] && i < kFoundCap; ++i) update_dol_links(e, square[i]);
   dol_list_side_enemy_jump(e, relink, square);
@@ -328,6 +332,7 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, const float ba
   recover(e, x, y, kSlotMoveSafetyEval);
   restore_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
   restore_dol_links(e);
+  std::memcpy(e.hogu_face, hogu_faces, sizeof hogu_faces);
   keep_mal_links(e, false);
   for (int d = 1; d <= chains; ++d) e.dol_status[d] = old_status[d];
 }
