@@ -8,43 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "board/core.h"
 #include "groups/move_safety.h"
-#include "groups/safety_parts.h"
-#include "links/liberty_safety.h"
-#include "territory/force.h"
+#include "middle_game.h"
 
 namespace tavik {
 namespace {
 
-// A middle game of 140 stones from a fixed pseudo-random sequence of legal
-// moves; every chain is a group of its own with safeties from its liberties.
+// The benchmarks' middle game with every chain a group of its own, its
+// safeties from its liberties.
 std::unique_ptr<GoEngine> safety_middle_game() {
-  auto e = std::make_unique<GoEngine>();
-  clear_engine(*e);
-  e->level = 3;
-  e->cur_side = -1;
-  unsigned seed = 2468;
-  int placed = 0;
-  for (int tries = 0; placed < 140 && tries < 20000; ++tries) {
-    seed = seed * 1103515245u + 12345u;
-    const int x = 1 + static_cast<int>((seed >> 8) % 19);
-    const int y = 1 + static_cast<int>((seed >> 16) % 19);
-    if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, -e->cur_side)) continue;
-    if (is_pe_forbidden(*e, x, y)) continue;
-    if (play_move(*e, x, y)) ++placed;
-  }
-  e->think_initialised = 1;
-  init_force(*e);
-  make_strength_maps(*e);
-  full_re_force(*e);
-  make_trial_stone_maps(*e);
+  auto e = middle_game(2468);
   int m = 0;
   for (int d = 1; d <= e->dolnumber; ++d) {
     if (e->dol_stones[d] <= 0) continue;
     MalRecord* r = e->mal_ptr(++m);
     DolRecord* c = e->dol_ptr(d);
-    c->safety = dol_face_safety(*e, d);
     e->color_of_mal[m] = e->color_of_dol[d];
     e->mal_dol[d] = m;
     e->mal_dol_count[m] = 1;

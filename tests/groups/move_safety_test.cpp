@@ -142,29 +142,14 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
     std::memcpy(after.dol_ptr(d)->link_prev, before.dol_ptr(d)->link_prev, sizeof(float) * kDolCap);
     after.dol_ptr(d)->balance_safety = before.dol_ptr(d)->balance_safety;
   }
-  std::memcpy(after.hogu_face_prev, before.hogu_face_prev, sizeof after.hogu_face_prev);
-  std::memcpy(after.dol_weight, before.dol_weight, sizeof after.dol_weight);
-  std::memcpy(after.final_map1, before.final_map1, sizeof after.final_map1);
-  std::memcpy(after.final_shape_weight, before.final_shape_weight, sizeof after.final_shape_weight);
-  std::memcpy(after.recheck_factor, before.recheck_factor, sizeof after.recheck_factor);
-  std::memcpy(after.mal_link_keep, before.mal_link_keep, sizeof after.mal_link_keep);
-  after.shape_word = before.shape_word;
-  after.stone_factor_flag = before.stone_factor_flag;
-  after.safety_trial_total = before.safety_trial_total;
-  after.safety_trial_result = before.safety_trial_result;
-  after.safety_own_share = before.safety_own_share;
-  after.trial_dol_safety = before.trial_dol_safety;
-  after.recheck_mark = before.recheck_mark;
-  after.safety_conn_factor = before.safety_conn_factor;
-  after.search_result = before.search_result;
-  after.respread_count = before.respread_count;
-  std::memcpy(after.oriented_force, before.oriented_force, sizeof after.oriented_force);  // spread scratch
-  std::memcpy(after.respread_x, before.respread_x, sizeof after.respread_x);
-  std::memcpy(after.respread_y, before.respread_y, sizeof after.respread_y);
-  after.link_trial_x = before.link_trial_x;
-  after.link_trial_y = before.link_trial_y;
-  after.link_trial_own = before.link_trial_own;
-  after.link_trial_enemy = before.link_trial_enemy;
+#define KEEP(field) std::memcpy(&after.field, &before.field, sizeof after.field)
+  KEEP(hogu_face_prev), KEEP(dol_weight), KEEP(final_map1), KEEP(final_shape_weight);
+  KEEP(recheck_factor), KEEP(mal_link_keep), KEEP(shape_word), KEEP(stone_factor_flag);
+  KEEP(safety_trial_total), KEEP(safety_trial_result), KEEP(safety_own_share), KEEP(trial_dol_safety);
+  KEEP(recheck_mark), KEEP(safety_conn_factor), KEEP(search_result);
+  KEEP(link_trial_x), KEEP(link_trial_y), KEEP(link_trial_own), KEEP(link_trial_enemy);
+  KEEP(respread_count), KEEP(respread_x), KEEP(respread_y), KEEP(oriented_force);  // force spread scratch
+#undef KEEP
 }
 
 // Both evaluations, at every empty point around the fight and at both
