@@ -22,13 +22,6 @@ namespace {
 // A chain safety on the scale of group safety: flat up to 0.7.
 double chain_scale(double f) { return f <= 0.7 ? f * 0.285714 : f - 0.5; }
 
-// The weight of the candidate's trial move value: 0.6 at none, 1 from 7 on.
-double move_value_weight(double tv) {
-  if (tv <= 2) return tv * 0.1 + 0.6;
-  if (tv <= 7) return (tv - 2) * 0.04 + 0.8;
-  return 1.0;
-}
-
 // A copy of the found set.
 int copy_found(const GoEngine& e, int list[]) {
   for (int i = 1; i <= e.found_count; ++i) list[i] = e.found_list[i];
@@ -304,7 +297,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
       if (r->attack_target != 0) z *= own ? 0.7 : 0.0;
       z = z <= 0.4 ? z * (1 - e.result_certainty) : z - 0.4 * e.result_certainty;
       if (r->urgent_flag == 1) z *= 0.5;
-      z *= move_value_weight(tv);
+      z *= trial_move_value_weight(tv);
       if (e.dol_status[new_dol] < 3) z *= 0.7;
       Z = (z * r->size * 4 < tv ? z * r->size * 4 : tv) * 100;
       V += z;

@@ -19,13 +19,6 @@ double parts_with_space(GoEngine& e, const MalRecord* m, double g) {
 // The eye-value plane of a colour.
 FloatMap& eye_plane(GoEngine& e, int colour) { return colour == 1 ? e.eye_value_black : e.eye_value_white; }
 
-// The weight of a point's trial move value: 0.6 at none, 1 from 7 on.
-double move_value_weight(double tv) {
-  if (tv <= 2) return tv * 0.1 + 0.6;
-  if (tv <= 7) return (tv - 2) * 0.04 + 0.8;
-  return 1.0;
-}
-
 // The share of a stone's strength beyond one half, doubled (0 below one half).
 double strength_share(double f) { return f >= 0.5 ? 2 * (f - 0.5) : 0.0; }
 
@@ -36,6 +29,13 @@ int eye_gain_of(GoEngine& e, int d, int flag) {
 }
 
 }  // namespace
+
+// The weight of a point's trial move value: 0.6 at none, 1 from 7 on.
+double trial_move_value_weight(double tv) {
+  if (tv <= 2) return tv * 0.1 + 0.6;
+  if (tv <= 7) return (tv - 2) * 0.04 + 0.8;
+  return 1.0;
+}
 
 // The group's safety as it would be with its eye space smaller by loss.
 double mal_safety_after_space_loss(GoEngine& e, int mal, float loss) {
@@ -76,7 +76,7 @@ double mal_space_gain_value(GoEngine& e, int mal, float gain) {
 
 // The value of (x,y) as eye space of the groups whose zone holds it.
 double zone_point_mal_value(GoEngine& e, int colour, int x, int y, float own_gain, float enemy_loss) {
-  const double r = move_value_weight(e.trial_move_value[x][y]);
+  const double r = trial_move_value_weight(e.trial_move_value[x][y]);
   double enemy = 0, own = 0;
   for (int m = 1; m <= e.malnumber && m < kMalInvalidFrom; ++m) {
     const MalRecord* g = e.mal_ptr(m);

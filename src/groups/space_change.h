@@ -18,6 +18,9 @@ double mal_space_loss_value(GoEngine& e, int mal, float loss);
 // What gaining that much eye space is worth to the group, on the weighted safety scale (0..1).
 double mal_space_gain_value(GoEngine& e, int mal, float gain);
 
+// The weight of a point's trial move value tv: 0.6 at none, 1 from 7 on.
+double trial_move_value_weight(double tv);
+
 // The value of (x,y) as eye space of the groups whose zone holds it: what the
 // colour's groups gain there and the enemy groups lose.
 double zone_point_mal_value(GoEngine& e, int colour, int x, int y, float own_gain, float enemy_loss);

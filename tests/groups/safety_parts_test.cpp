@@ -337,7 +337,9 @@ TEST(AttackTarget, WorthOfTheChainsNextToAPoint) {
   e->dol_value[b2] = 21;
   float out = 0;
   listed_adjacent_dol_worth(*e, 6, 6, 1, list, factors, &out);
-  EXPECT_FLOAT_EQ(out, 17 * 0.5f);  // soft_cap13(21) = 17
+  EXPECT_FLOAT_EQ(out, 17 * 0.5f);
+  EXPECT_DOUBLE_EQ(soft_cap13(*e, 21), 17.0);
+  EXPECT_DOUBLE_EQ(soft_cap13(*e, 12), 12.0);
   EXPECT_EQ(adjacent_listed_dol(*e, 6, 6, 1, list), b2);
   EXPECT_EQ(adjacent_listed_dol(*e, 6, 6, -1, list), w);
   list[0] = 0;
