@@ -213,7 +213,7 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
 }
 
 // What capturing the safe chain gives the weak enemy groups around it.
-double dol_capture_stake(GoEngine& e, int dol, const float weights[]) {
+double dol_capture_stake(GoEngine& e, int dol, float weights[]) {
   if (e.dol_status[dol] != 4) return 0.0;
   // The chain is safe as it stands: its gain is read as if it were captured.
   const int g = eye_gain_of(e, dol, 1);

@@ -33,7 +33,7 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
 
 // What capturing the safe chain gives the weak enemy groups around it, each
 // weighted by weights[group].
-double dol_capture_stake(GoEngine& e, int dol, const float weights[]);
+double dol_capture_stake(GoEngine& e, int dol, float weights[]);
 
 // out := the threat the chain's enemy and sharing neighbours add to its worth;
 // writes the chain's first worth figure (that plus values[dol]).
