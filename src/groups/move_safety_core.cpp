@@ -63,6 +63,8 @@ double surroundings_factor(GoEngine& e, int x, int y, int opp) {
   return e.found_count > 0 ? 0.95 : 0.85;
 }
 
+}  // namespace
+
 // The damping of a narrow point: a lone stone of two liberties between
 // strong stones, next to groups short of liberties or hemmed in beyond.
 double narrow_point_factor(GoEngine& e, int x, int y, int new_dol, int mover, const float saved_saf[]) {
@@ -114,6 +116,8 @@ double narrow_point_factor(GoEngine& e, int x, int y, int new_dol, int mover, co
   }
   return f;
 }
+
+namespace {
 
 // The gain of cutting enemy chains of one group apart on the trial board:
 // the largest link lost between two chains of a group, weighted by worth.

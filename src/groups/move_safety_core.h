@@ -23,6 +23,11 @@ double weighted_safety_change(GoEngine& e, bool own, float a_new, float a_old);
 // by at most 0.3 over its safety before the trial.
 double own_chain_change_raise(double fresh, double base, double d);
 
+// The damping of the result at a narrow point (x,y) of the mover: a lone new
+// stone of two liberties between strong stones, next to own groups short of
+// liberties (saved_saf: their safety before the trial) or hemmed in beyond.
+double narrow_point_factor(GoEngine& e, int x, int y, int new_dol, int mover, const float saved_saf[]);
+
 // How much a weak enemy group's safety counts next to our weak groups at (x,y) (1.0: fully).
 double enemy_mal_attack_factor(GoEngine& e, int x, int y, int mal);
 

@@ -58,6 +58,33 @@ TEST(MoveSafetyCore, ChainChangeRaiseIsCapped) {
   for (const Case& c : cases) EXPECT_NEAR(own_chain_change_raise(c.fresh, c.base, c.d), c.want, 1e-9);
 }
 
+// A new black stone at (2,11) squeezed between white walls, its liberties
+// (2,10) and (2,12); beyond them the black stones (2,9) and (2,13), each of
+// two liberties (liberty figure 2).
+TEST(MoveSafetyCore, NarrowPointDamping) {
+  const char* squeezed = ". . .\nO X O\nO . O\nO X O\nO . O\nO X O\n. . .";
+  const char* open_side = ". . .\nO X O\nO . O\nO X .\nO . O\nO X O\n. . .";
+  struct Case {
+    const char* name;
+    const char* diagram;
+    float saved;
+    double want;
+  };
+  const Case cases[] = {
+      {"short of liberties, no safety", squeezed, 0.0f, 0.3},
+      {"short of liberties, safe enough", squeezed, 0.875f, 1.0},
+      {"three liberties: not narrow", open_side, 0.0f, 1.0},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(1, 8));
+    set_group(*e, 1, {chain_at(*e, 2, 9)}, c.saved);
+    set_group(*e, 2, {chain_at(*e, 2, 13)}, c.saved);
+    const float saved[kMalCap] = {0, c.saved, c.saved};
+    EXPECT_NEAR(narrow_point_factor(*e, 2, 11, chain_at(*e, 2, 11), 1, saved), c.want, 1e-6)
+        << c.name << board_text(*e);
+  }
+}
+
 // A group of one chain with the given liberties has that liberty figure.
 TEST(MoveSafetyCore, FaceSumBonusAndMalus) {
   struct Case {
