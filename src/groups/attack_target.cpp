@@ -75,8 +75,8 @@ double adjacent_dol_worth_sum(GoEngine& e, int x, int y, int colour) {
 }
 
 // out := the capped worth of the listed chains of the colour next to the point, weighted.
-void listed_adjacent_dol_worth(GoEngine& e, int x, int y, int colour, const int list[],
-                               const float factors[], float* out) {
+void listed_adjacent_dol_worth(GoEngine& e, int x, int y, int colour, int list[],
+                               float factors[], float* out) {
   double sum = 0;
   each_adjacent_dol(e, x, y, kSlotX, kSlotY, [&](int d, int c) {
     if (c == colour && list_holds(list, list[0], d)) sum += soft_cap13(e, e.dol_value[d]) * factors[d];
@@ -85,7 +85,7 @@ void listed_adjacent_dol_worth(GoEngine& e, int x, int y, int colour, const int 
 }
 
 // The first listed chain of the colour next to the point; 1 when there is none.
-int adjacent_listed_dol(GoEngine& e, int x, int y, int colour, const int list[]) {
+int adjacent_listed_dol(GoEngine& e, int x, int y, int colour, int list[]) {
   int found = 0;
   each_adjacent_dol(e, x, y, kJoinX, kJoinY, [&](int d, int c) {
     if (found == 0 && c == colour && list_holds(list, list[0], d)) found = d;

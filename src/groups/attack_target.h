@@ -14,11 +14,11 @@ double adjacent_dol_worth_sum(GoEngine& e, int x, int y, int colour);
 
 // out := the capped worth of the listed chains of the colour next to the
 // point, each weighted by its factor.
-void listed_adjacent_dol_worth(GoEngine& e, int x, int y, int colour, const int list[],
-                               const float factors[], float* out);
+void listed_adjacent_dol_worth(GoEngine& e, int x, int y, int colour, int list[],
+                               float factors[], float* out);
 
 // The first listed chain of the colour next to the point; 1 when there is none.
-int adjacent_listed_dol(GoEngine& e, int x, int y, int colour, const int list[]);
+int adjacent_listed_dol(GoEngine& e, int x, int y, int colour, int list[]);
 
 // A worth held softly at 13: the excess counts half.
 double soft_cap13(GoEngine& e, float v);

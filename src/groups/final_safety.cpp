@@ -116,7 +116,7 @@ int escape_grade(GoEngine& e, int c, int x, int y, int l, int k) {
 
 // The final safety of group m against the snapshot, or in trial form the
 // raise only; see final_make_mal_safety and its trial twin.
-double final_safety(GoEngine& e, int m, const float snap[], bool trial, float* out) {
+double final_safety(GoEngine& e, int m, float snap[], bool trial, float* out) {
   MalRecord* rm = e.mal_ptr(m);
   if (e.mal_stones[m] <= 0) debug_trace("final safety of group %d without stones", m);
   const bool one_chain = e.mal_dol_count[m] == 1;
@@ -380,13 +380,13 @@ void final_mal_safety_pass(GoEngine& e) {
 }
 
 // out := the group's final safety against the snapshot.
-void final_make_mal_safety(GoEngine& e, int mal, const float snapshot[], float* out) {
+void final_make_mal_safety(GoEngine& e, int mal, float snapshot[], float* out) {
   *out = snapshot[mal];
   final_safety(e, mal, snapshot, false, out);
 }
 
 // The raise that the final pass would give the group on the current board.
-double final_make_mal_safety_trial(GoEngine& e, int mal, const float snapshot[]) {
+double final_make_mal_safety_trial(GoEngine& e, int mal, float snapshot[]) {
   float unused = 0;
   return final_safety(e, mal, snapshot, true, &unused);
 }

@@ -13,10 +13,10 @@ void final_mal_safety_pass(GoEngine& e);
 
 // out := the group's final safety against the snapshot; writes its raise
 // (saf_penalty) and whether a dead enemy chain raised it.
-void final_make_mal_safety(GoEngine& e, int mal, const float snapshot[], float* out);
+void final_make_mal_safety(GoEngine& e, int mal, float snapshot[], float* out);
 
 // The raise that the final pass would give the group on the current (trial) board.
-double final_make_mal_safety_trial(GoEngine& e, int mal, const float snapshot[]);
+double final_make_mal_safety_trial(GoEngine& e, int mal, float snapshot[]);
 
 // How much a chain in danger gains from escaping through its saving moves (0..0.15).
 double dol_escape_value(GoEngine& e, int dol);

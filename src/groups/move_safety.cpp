@@ -84,9 +84,9 @@ void each_square_point(int x, int y, int r, F f) {
 }  // namespace
 
 // The full evaluation of the candidate (x,y) for the final selection.
-void eval_move_safety(GoEngine& e, int x, int y, const float base[], float* out_core, float* out_pairs,
+void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, float* out_pairs,
                       float* out_ext_a, float* out_ext_b, float* out_chain_enemy, float* out_chain_own,
-                      MoveMap& shape_map) {
+                      MoveMap shape_map) {
   const int mover = e.cur_side;
   e.stone_factor_flag = stone_safety_factor(e, x, y, mover) >= 1.05 ? 1 : 0;
   *out_core = *out_pairs = *out_ext_a = *out_ext_b = *out_chain_enemy = *out_chain_own = 0.0f;
@@ -254,7 +254,7 @@ double light_pass_value(float core, float new_chain_safety, bool cut_shape) {
 }
 
 // The lighter evaluation of the candidate (x,y).
-void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, const float base[]) {
+void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) {
   const int mover = e.cur_side;
   *out = 0.0f;
   if (opponent_mouth(e, x, y, mover)) return;

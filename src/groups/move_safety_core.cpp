@@ -158,8 +158,8 @@ int cut_gain(GoEngine& e, int x, int y, int mover, const float fresh[]) {
 }  // namespace
 
 // The move value of the candidate from the change of every group's safety.
-void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, const int old_status[],
-                           const float base[], const float face_safety[], int mode, MoveMap& shape_map,
+void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
+                           float base[], float face_safety[], int mode, MoveMap shape_map,
                            float* out) {
   const int mover = e.cur_side, opp = -mover;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;

@@ -11,8 +11,8 @@ namespace tavik {
 // change of every group's safety against base[] (mode 0 full, 1 light; m1
 // and m2 a supposed pair of the pair values, else 0). Leaves the chains'
 // safety and the groups' saf and gung as it found them.
-void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, const int old_status[],
-                           const float base[], const float face_safety[], int mode, MoveMap& shape_map,
+void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
+                           float base[], float face_safety[], int mode, MoveMap shape_map,
                            float* out);
 
 // The weighted change of a group's safety from a_old to a_new, for the mover

@@ -70,8 +70,8 @@ double compress_loss(double a) {
 }  // namespace
 
 // out := the candidate's value against pairs of weak groups.
-void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, const int old_status[], const float base[],
-                    const float face_safety[], float* out) {
+void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], float base[],
+                    float face_safety[], float* out) {
   const int mover = e.cur_side;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;
   const int ri = e.recheck_index >= 0 && e.recheck_index <= 30 ? e.recheck_index : 0;
@@ -143,7 +143,7 @@ void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, const int old_status
 }
 
 // The value of reducing the frameworks of the enemy groups around the candidate.
-void enemy_ext_loss_value(GoEngine& e, int x, int y, int new_dol, const float face_safety[], float* out_a,
+void enemy_ext_loss_value(GoEngine& e, int x, int y, int new_dol, float face_safety[], float* out_a,
                           float* out_b) {
   *out_a = 0.0f;
   *out_b = 0.0f;

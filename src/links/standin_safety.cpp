@@ -12,7 +12,7 @@ void build_dol_links(GoEngine& /*e*/) {}
 void update_dol_links(GoEngine& /*e*/, int /*dol*/) {}
 
 // The listed chains take the links of the chain on (x,y) and link to each other at 1.0.
-void join_dol_links(GoEngine& e, int x, int y, const int list[]) {
+void join_dol_links(GoEngine& e, int x, int y, int list[]) {
   const int s = e.dol_pan[x][y];
   if (s <= 0) return;
   for (int i = 1; i <= list[0] && i < kFoundCap; ++i) {
@@ -44,12 +44,12 @@ void side_connect(GoEngine& /*e*/, int /*x*/, int /*y*/) {}
 void relink_around_urgent_dol(GoEngine& /*e*/, int /*dol*/) {}
 
 // Chain safety from liberty safety (stand-in: the liberty safety itself).
-void combine_dol_safety(GoEngine& e, const float values[], float out[]) {
+void combine_dol_safety(GoEngine& e, float values[], float out[]) {
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) out[d] = values[d];
 }
 
 // Every chain's safety from the liberty safeties (stand-in: the values themselves).
-void set_dol_safety(GoEngine& e, const float values[]) {
+void set_dol_safety(GoEngine& e, float values[]) {
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
     if (e.dol_stones[d] > 0) e.dol_ptr(d)->safety = values[d];
 }

@@ -13,7 +13,7 @@ void build_dol_links(GoEngine& e);
 void update_dol_links(GoEngine& e, int dol);
 // After a connecting trial stone the listed chains take the link row and
 // column of the chain on (x,y) and are linked to each other at 1.0.
-void join_dol_links(GoEngine& e, int x, int y, const int list[]);
+void join_dol_links(GoEngine& e, int x, int y, int list[]);
 // Weakens the links that an enemy cut at a three-way point breaks. Stand-in: none.
 void three_way_cut_links(GoEngine& e, int x, int y, int colour);
 // The same for a diagonal L shape. Stand-in: none.
@@ -26,9 +26,9 @@ void side_connect(GoEngine& e, int x, int y);
 void relink_around_urgent_dol(GoEngine& e, int dol);
 // out[d] := chain safety from liberty safety values[d] and links.
 // Stand-in: the liberty safety itself, without links or liberty bonus.
-void combine_dol_safety(GoEngine& e, const float values[], float out[]);
+void combine_dol_safety(GoEngine& e, float values[], float out[]);
 // Every chain's safety from the liberty safeties. Stand-in: values[d] itself.
-void set_dol_safety(GoEngine& e, const float values[]);
+void set_dol_safety(GoEngine& e, float values[]);
 // Whether the colour's stone at (x,y) can be cut: 0 for an occupied point, 1
 // when two enemy chains of 2 or more liberties touch it.
 // Stand-in: no cut reading; 0 otherwise.

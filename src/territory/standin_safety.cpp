@@ -36,8 +36,8 @@ double compress_change(double v) {
 }  // namespace
 
 // The chain safety gained by own chains and lost by enemy chains.
-void chain_safety_change_value(GoEngine& e, int /*x*/, int /*y*/, int new_dol, const int list[],
-                               const float other[], float* out_own, float* out_enemy) {
+void chain_safety_change_value(GoEngine& e, int /*x*/, int /*y*/, int new_dol, int list[],
+                               float other[], float* out_own, float* out_enemy) {
   double own = 0, enemy = 0;
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
     if (e.dol_stones[d] <= 0) continue;

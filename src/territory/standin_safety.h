@@ -15,7 +15,7 @@ void surrounding_mal_pressure(GoEngine& e, int mal, float* value);
 
 // The chain safety gained by own chains and lost by enemy chains between the
 // figures other[] (other[new_dol] for the listed chains) and the current ones.
-void chain_safety_change_value(GoEngine& e, int x, int y, int new_dol, const int list[],
-                               const float other[], float* out_own, float* out_enemy);
+void chain_safety_change_value(GoEngine& e, int x, int y, int new_dol, int list[],
+                               float other[], float* out_own, float* out_enemy);
 
 }  // namespace tavik
