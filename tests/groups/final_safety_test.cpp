@@ -108,6 +108,27 @@ TEST_F(FinalFixture, PassSeedsTheChainsAndTheTrialTwinGivesTheRaise) {
   EXPECT_NEAR(final_make_mal_safety_trial(*e, 2, snap), 0.07, 1e-7);
 }
 
+// A lone black stone with a saving move that is not worth reading: the
+// escape value is the base from the capture race (no race: 4.1 x 0.004),
+// scaled down for a group without ext; none without a saving move.
+TEST(FinalSafety, EscapeValueFallsBackToTheRaceBase) {
+  auto e = strong_position("X", at(5, 5));
+  const int d = chain_at(*e, 5, 5);
+  set_group(*e, 1, {d}, 0.1f);
+  e->cur_side = 1;
+  EXPECT_EQ(dol_escape_value(*e, d), 0.0);
+  DolRecord* r = e->dol_ptr(d);
+  r->save_count = 1, r->save_x[1] = 6, r->save_y[1] = 5;
+  e->mal_ptr(1)->ext_value = 0.5f;
+  EXPECT_NEAR(dol_escape_value(*e, d), 4.1 * 0.004, 1e-6);
+  e->mal_ptr(1)->ext_value = 0.01f;
+  EXPECT_NEAR(dol_escape_value(*e, d), 0.01 * 4.1 * 0.004 * 50, 1e-6);
+  // with White to move, only a saving move that is also a killing move counts
+  e->cur_side = -1;
+  EXPECT_EQ(dol_escape_value(*e, d), 0.0);
+  EXPECT_EQ(e->cur_side, -1);
+}
+
 // Black (6,6) cuts diagonally between two white groups against the safe
 // black stone (7,7).
 TEST(FinalSafety, SafeCrosscut) {

@@ -179,6 +179,19 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
 #undef KEEP
 }
 
+// A new chain whose liberties and best link leave it short of safety (q below
+// 0.74) takes nothing from the enemy frameworks.
+TEST(PairValues, NoFrameworkLossFromAShakyStone) {
+  auto e = fight(1);
+  float face_safety[kDolCap];
+  for (float& f : face_safety) f = 0.5f;
+  for (int m = 1; m <= e->malnumber; ++m) e->mal_ptr(m)->attack_after_trial = 0.5f;
+  float a = -1, b = -1;
+  enemy_ext_loss_value(*e, 8, 7, chain_at(*e, 7, 6), face_safety, &a, &b);
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(b, 0.0f);
+}
+
 // Both evaluations, at every empty point around the fight and at both
 // levels, leave the position, the safeties, gung, links and trial_delta as
 // they found them.
