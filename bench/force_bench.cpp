@@ -8,6 +8,7 @@
 #include "middle_game.h"
 #include "board/core.h"
 #include "links/standin_influence.h"
+
 #include "territory/force.h"
 
 namespace tavik {

@@ -1,4 +1,6 @@
-// The middle-game position the benchmarks measure on.
+// The middle-game position of the benchmarks: 140 stones from a fixed
+// pseudo-random sequence of legal moves, with the chain safeties and the
+// planes of a think in place.
 #pragma once
 
 #include <memory>
@@ -9,14 +11,12 @@
 
 namespace tavik {
 
-// A middle game of 140 stones from a fixed pseudo-random sequence of legal
-// moves, with the chain safeties and the planes of a think in place.
-inline std::unique_ptr<GoEngine> middle_game() {
+// A fresh engine at level 3 holding the 140-stone game of the seed.
+inline std::unique_ptr<GoEngine> middle_game(unsigned seed = 12345) {
   auto e = std::make_unique<GoEngine>();
   clear_engine(*e);
   e->level = 3;
   e->cur_side = -1;
-  unsigned seed = 12345;
   int placed = 0;
   for (int tries = 0; placed < 140 && tries < 20000; ++tries) {
     seed = seed * 1103515245u + 12345u;

@@ -69,6 +69,7 @@ struct DolRecord {
   // chase reading and cutting-point values
 
   // groups and the think
+  float balance_safety;  // the chain's second worth figure as the last full move safety evaluation took it
 };
 
 // The save record of one trial-move slot.
@@ -324,6 +325,24 @@ struct GoEngine {
 
   // --- group safety and value ---
   // safety from parts and links, move safety and corrections
+  int first_safety_done;  // 1 once the analysis has computed the group safeties once
+  int link_trial_flag;    // 1 while the move safety core relinks every group after a trial stone
+  int link_trial_x;       // the candidate of that relink
+  int link_trial_y;
+  float link_trial_own;    // the mover's groups' point value at the candidate
+  float link_trial_enemy;  // the opponent's groups' point value at the candidate
+  int correction_stamp;    // counts the correction passes; a record stamped with it is corrected
+  int stone_factor_flag;   // 1 when the candidate's stone safety factor is at least 1.05
+  int safety_trial_total;  // the core's total, rescaled by its shape factors
+  float safety_own_share;  // the own part of the core's total (0 below a total of 10)
+  float trial_dol_safety;  // the new chain's safety on the trial board
+  int safety_trial_result;  // the core value of the full evaluation, truncated
+  int recheck_mark;         // recheck mark of the examined candidate (0, 1 or 2)
+  float safety_conn_factor;  // own share of the examined candidate's safety value
+  int recheck_rec_value;     // the rec map value of the examined candidate
+  int shape_gain_busy;       // 1 while the chain shape gain runs for the move safety core
+  int recheck_type_flag;     // 1 while a candidate of high type value is evaluated
+  float mal_link_keep[kMalCap][kMalCap];  // the group links as they stood before a move safety evaluation
 
   // urgent groups, life and kill map, escape maps
 

@@ -77,6 +77,7 @@ struct MalRecord {
   // life grades and the defence and attack reads
 
   // group safety
+  int correction_stamp;  // the correction pass that last wrote saf_correction
 
   // group maps
 

@@ -1,0 +1,32 @@
+// Group safety from the group's own parts (anti and ext figures, eye space,
+// capture potential) and from its links to friendly groups.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// The safety that a group (or a linked pair) draws from its anti and ext
+// figures, its eye space g and its capture potential p; the life code does
+// not enter it.
+double safety_from_parts(GoEngine& e, float anti, float ext, int life_code, float g, float p);
+
+// Stores the group's safety from its own parts (p_saf), a small one-chain
+// group scaled by the shape of its liberties and its chain's status.
+void make_mal_p_saf(GoEngine& e, int mal);
+
+// The safety that two linked groups would have as one group (0..1).
+double mal_pair_link_gain(GoEngine& e, int m1, int m2);
+
+// The group's safety once its two best mutually independent links are
+// counted, from the own-part safety ps; flag 1 also writes trial_delta.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps);
+
+// How stable the group's surroundings are (0.2..1): 1 when no zone point is
+// contested, lower as the chains around contested points run short of liberties.
+double mal_stability(GoEngine& e, int mal);
+
+// The worth-weighted mean safety of the group's chains.
+double mal_mean_dol_safety(GoEngine& e, int mal);
+
+}  // namespace tavik

@@ -1,0 +1,267 @@
+#include "groups/move_safety.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "groups/move_safety_core.h"
+#include "groups/pair_values.h"
+#include "links/liberty_safety.h"
+#include "support/groups.h"
+#include "tactics/reading.h"
+
+namespace tavik::test {
+namespace {
+
+// The lighter evaluation keeps a large value (200 and more after the x1.15)
+// only while the new chain is safe or cuts across enemy stones.
+TEST(MoveSafety, LightPassValue) {
+  struct Case {
+    float core, safety;
+    bool cut;
+    double want;
+  };
+  const Case cases[] = {
+      {170, 0.9f, false, 166.175},  // 195.5 below the threshold: x0.85
+      {180, 0.9f, false, 207},      {180, 0.5f, false, 82.8},
+      {180, 0.5f, true, 207},       {180, 0.7f, false, 207 * 0.7},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(light_pass_value(c.core, c.safety, c.cut), c.want, 1e-3) << c.core << " at " << c.safety;
+}
+
+// A loss of up to 0.01 on the weighted scale counts as no change; a gain of
+// an own group or a loss of an enemy group counts whole.
+TEST(MoveSafetyCore, WeightedChangeIgnoresASmallLoss) {
+  GoEngine& e = position(".", at(1, 1));
+  EXPECT_NEAR(weighted_safety_change(e, true, 0.49f, 0.5f), 0.0, 1e-6);
+  EXPECT_NEAR(weighted_safety_change(e, true, 0.45f, 0.5f), -0.04, 1e-6);
+  EXPECT_NEAR(weighted_safety_change(e, true, 0.3f, 0.2f), 0.1, 1e-6);
+  EXPECT_NEAR(weighted_safety_change(e, false, 0.3f, 0.4f), 0.06, 1e-6);  // the enemy's loss
+  EXPECT_NEAR(weighted_safety_change(e, false, 0.405f, 0.4f), 0.0, 1e-6);
+}
+
+// The chain-safety raise lifts an own group at most 0.3 above its safety
+// before the trial; a higher trial safety stays.
+TEST(MoveSafetyCore, ChainChangeRaiseIsCapped) {
+  struct Case {
+    double fresh, base, d, want;
+  };
+  const Case cases[] = {
+      {0.3, 0.2, 0.3, 0.5},        // v 0.4 -> 0.3
+      {0.3, 0.2, 0.2, 0.475},      // v 0.3 -> 0.275
+      {0.6, 0.2, 0.5, 0.6},        // already above base + 0.3
+      {0.1, 0.05, 0.2, 0.2},       // a weak group gains 5 x fresh of the change
+      {0.4, 0.3, -0.2, 0.4},       // a loss never lowers it
+  };
+  for (const Case& c : cases) EXPECT_NEAR(own_chain_change_raise(c.fresh, c.base, c.d), c.want, 1e-9);
+}
+
+// A new black stone at (2,11) squeezed between white walls, its liberties
+// (2,10) and (2,12); beyond them the black stones (2,9) and (2,13), each of
+// two liberties (liberty figure 2).
+TEST(MoveSafetyCore, NarrowPointDamping) {
+  const char* squeezed = ". . .\nO X O\nO . O\nO X O\nO . O\nO X O\n. . .";
+  const char* open_side = ". . .\nO X O\nO . O\nO X .\nO . O\nO X O\n. . .";
+  struct Case {
+    const char* name;
+    const char* diagram;
+    float saved;
+    double want;
+  };
+  const Case cases[] = {
+      {"short of liberties, no safety", squeezed, 0.0f, 0.3},
+      {"short of liberties, safe enough", squeezed, 0.875f, 1.0},
+      {"three liberties: not narrow", open_side, 0.0f, 1.0},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(1, 8));
+    set_group(*e, 1, {chain_at(*e, 2, 9)}, c.saved);
+    set_group(*e, 2, {chain_at(*e, 2, 13)}, c.saved);
+    const float saved[kMalCap] = {0, c.saved, c.saved};
+    EXPECT_NEAR(narrow_point_factor(*e, 2, 11, chain_at(*e, 2, 11), 1, saved), c.want, 1e-6)
+        << c.name << board_text(*e);
+  }
+}
+
+// A group of one chain with the given liberties has that liberty figure.
+TEST(MoveSafetyCore, FaceSumBonusAndMalus) {
+  struct Case {
+    int faces;
+    float v;
+    double bonus, malus;
+  };
+  const Case cases[] = {{2, 0.2f, 0.26, 0.1},   {2, 0.4f, 0.46, 0.2},  {3, 0.24f, 0.28, 0.18},
+                        {3, 0.4f, 0.44, 0.3},   {4, 0.4f, 0.42, 0.37}, {5, 0.4f, 0.4, 0.4}};
+  auto e = new_engine();
+  e->mal_stones[1] = 1, e->mal_dol_count[1] = 1, e->mal_ptr(1)->mal_dols[1] = 1, e->dol_stones[1] = 1;
+  for (const Case& c : cases) {
+    e->dol_face[1] = c.faces;
+    EXPECT_NEAR(face_sum_saf_bonus(*e, 1, c.v), c.bonus, 1e-6) << c.faces;
+    EXPECT_NEAR(face_sum_saf_malus(*e, 1, c.v), c.malus, 1e-6) << c.faces;
+  }
+}
+
+// The weakest enemy group around a black stone: 0 at 0.35 and below, 1.0
+// above 0.8; 0.555 at 0.5 from the lower piece, 0.55 just above it.
+TEST(PairValues, WeakestEnemyGroupFactor) {
+  const std::pair<float, double> cases[] = {{0.2f, 0},     {0.35f, 0},   {0.5f, 0.555}, {0.5001f, 0.5502},
+                                            {0.65f, 0.85}, {0.7f, 0.9},  {0.8f, 1.0},   {0.95f, 1.0}};
+  for (auto [saf, want] : cases) {
+    auto e = strong_position("X O", at(5, 5));
+    const int w = chain_at(*e, 6, 5);
+    set_group(*e, 1, {w}, saf);
+    e->dol_value2[w] = 12;
+    EXPECT_NEAR(weakest_enemy_mal_factor(*e, chain_at(*e, 5, 5)), want, 1e-3) << saf;
+  }
+  auto e = strong_position("X", at(5, 5));
+  EXPECT_DOUBLE_EQ(weakest_enemy_mal_factor(*e, chain_at(*e, 5, 5)), 1.0);
+}
+
+// A small fight: every chain is a group of its own, with safeties from its
+// liberties, statuses by its liberties and the worth of its stones.
+std::unique_ptr<GoEngine> fight(int level, float p_saf = -1) {
+  auto e = strong_position(R"(
+      . . . . . . .
+      . X X O . . .
+      . X O O . X .
+      . X O . X . .
+      . . X O . . .
+      . . . . . . .
+  )", at(5, 5));
+  e->level = level;
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    if (e->dol_stones[d] <= 0) continue;
+    set_group(*e, d, {d}, 0);
+    MalRecord* m = e->mal_ptr(d);
+    const float s = dol_face_safety(*e, d);
+    e->dol_ptr(d)->safety = s;
+    m->saf = m->p_saf = p_saf >= 0 ? p_saf : s;
+    m->ext_value = 0.1f, m->gung = 5, m->eye_space = 5;
+    m->size = m->stake_size = m->p_size = float(e->dol_stones[d]);
+    m->size_weight = 3.0f * e->dol_stones[d];
+    m->face_sum = e->dol_face[d];
+    m->mal_link[d] = 1.0f;
+    e->dol_status[d] = e->dol_face[d] >= 3 ? 4 : e->dol_face[d] == 2 ? 2 : 1;
+    e->dol_value[d] = e->dol_value2[d] = float(e->dol_stones[d]);
+  }
+  // the negated force map as the trial re-force writes it
+  for (int x = 0; x < 21; ++x)
+    for (int y = 0; y < 21; ++y) e->force_map_neg[x][y] = -e->force_map[x][y];
+  e->cur_side = 1;
+  return e;
+}
+
+// What an evaluation leaves by design: its outputs and words, the trial
+// tables of the groups, the link copies, the chains' balance figure and the
+// scratch of the readers and the force spread.
+void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
+  for (int m = 0; m < kMalCap; ++m) {
+    MalRecord* a = after.mal_ptr(m);
+    const MalRecord* b = before.mal_ptr(m);
+    std::memcpy(a->trial_saf_table, b->trial_saf_table, sizeof a->trial_saf_table);
+    a->trial_saf = b->trial_saf;
+    a->attack_after_trial = b->attack_after_trial;
+    std::memcpy(a->mal_link_prev, b->mal_link_prev, sizeof a->mal_link_prev);
+  }
+  for (int d = 0; d < kDolCap; ++d) {
+    std::memcpy(after.dol_ptr(d)->link_prev, before.dol_ptr(d)->link_prev, sizeof(float) * kDolCap);
+    after.dol_ptr(d)->balance_safety = before.dol_ptr(d)->balance_safety;
+  }
+#define KEEP(field) std::memcpy(&after.field, &before.field, sizeof after.field)
+  KEEP(hogu_face_prev), KEEP(dol_weight), KEEP(final_map1), KEEP(final_shape_weight);
+  KEEP(recheck_factor), KEEP(mal_link_keep), KEEP(shape_word), KEEP(stone_factor_flag);
+  KEEP(safety_trial_total), KEEP(safety_trial_result), KEEP(safety_own_share), KEEP(trial_dol_safety);
+  KEEP(recheck_mark), KEEP(safety_conn_factor), KEEP(search_result);
+  KEEP(link_trial_x), KEEP(link_trial_y), KEEP(link_trial_own), KEEP(link_trial_enemy);
+  KEEP(respread_count), KEEP(respread_x), KEEP(respread_y), KEEP(oriented_force);  // force spread scratch
+#undef KEEP
+}
+
+// A new chain whose liberties and best link leave it short of safety (q below
+// 0.74) takes nothing from the enemy frameworks.
+TEST(PairValues, NoFrameworkLossFromAShakyStone) {
+  auto e = fight(1);
+  float face_safety[kDolCap];
+  for (float& f : face_safety) f = 0.5f;
+  for (int m = 1; m <= e->malnumber; ++m) e->mal_ptr(m)->attack_after_trial = 0.5f;
+  float a = -1, b = -1;
+  enemy_ext_loss_value(*e, 8, 7, chain_at(*e, 7, 6), face_safety, &a, &b);
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(b, 0.0f);
+}
+
+// Both evaluations, at every empty point around the fight and at both
+// levels, leave the position, the safeties, gung, links and trial_delta as
+// they found them.
+TEST(MoveSafety, EvaluationsLeaveTheEngineAsTheyFoundIt) {
+  for (int level : {1, 3}) {
+    auto e = fight(level);
+    float base[kMalCap] = {};
+    for (int m = 1; m <= e->malnumber; ++m) base[m] = e->mal_ptr(m)->saf, e->mal_ptr(m)->trial_delta = 0.01f * m;
+    MoveMap shape = {};
+    int evaluated = 0, valued = 0;
+    for (int x = 4; x <= 12; ++x)
+      for (int y = 4; y <= 11; ++y) {
+        if (e->pan[x][y] != 0) continue;
+        auto before = copy_engine(*e);
+        float core = 0, pairs = 0, a = 0, b = 0, lost = 0, gained = 0;
+        eval_move_safety(*e, x, y, base, &core, &pairs, &a, &b, &lost, &gained, shape);
+        forget_kept_outputs(*before, *e);
+        EXPECT_EQ(engine_diff(*before, *e), "") << "full at " << x << "," << y << " level " << level;
+        float light = 0;
+        eval_move_safety_pass(*e, x, y, &light, base);
+        forget_kept_outputs(*before, *e);
+        EXPECT_EQ(engine_diff(*before, *e), "") << "light at " << x << "," << y << " level " << level;
+        ++evaluated;
+        if (core > 0 && light > 0) ++valued;
+      }
+    EXPECT_GT(evaluated, 40);
+    EXPECT_GT(valued, 5);  // the fight's points are worth something
+  }
+}
+
+// Black to play at (10,10) inside a white tiger's mouth: nothing is played
+// and every output is 0.
+TEST(MoveSafety, AnOpponentsTigersMouthIsNotPlayed) {
+  auto e = strong_position(". O .\nO . O", at(9, 9));
+  for (int d = 1; d <= e->dolnumber; ++d) set_group(*e, d, {d}, 0.8f);
+  e->cur_side = 1;
+  e->shape_word = 3;
+  e->safety_conn_factor = 0.5f;
+  float base[kMalCap] = {};
+  float out[6] = {1, 1, 1, 1, 1, 1};
+  MoveMap shape = {};
+  auto before = copy_engine(*e);
+  eval_move_safety(*e, 10, 10, base, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], shape);
+  for (float v : out) EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(e->shape_word, 0.0f);
+  EXPECT_EQ(e->safety_conn_factor, 0.0f);
+  EXPECT_EQ(e->pan[10][10], 0);
+  EXPECT_EQ(e->dol_ptr(chain_at(*e, 10, 9))->balance_safety, before->dol_ptr(chain_at(*e, 10, 9))->balance_safety);
+  float light = 1;
+  eval_move_safety_pass(*e, 10, 10, &light, base);
+  EXPECT_EQ(light, 0.0f);
+}
+
+// Without weak groups around the candidate the pair value is 0 and the pair
+// factor 1.0 (also when the core total is 0), and a recheck mark of 2 is
+// relaxed to 1.
+TEST(PairValues, NoWeakGroupsNoPairValue) {
+  auto e = fight(3, 0.9f);
+  float base[kMalCap] = {};
+  for (int m = 1; m <= e->malnumber; ++m) base[m] = 0.9f;
+  e->recheck_mark = 2;
+  e->final_shape_weight[0] = 7;
+  MoveMap shape = {};
+  float core = 0, pairs = -1, a = 0, b = 0, lost = 0, gained = 0;
+  eval_move_safety(*e, 12, 7, base, &core, &pairs, &a, &b, &lost, &gained, shape);
+  EXPECT_EQ(pairs, 0.0f);
+  EXPECT_FLOAT_EQ(e->final_shape_weight[0], 1.0f);
+  EXPECT_EQ(e->recheck_mark, 1);
+  EXPECT_FALSE(std::isnan(core));
+}
+
+}  // namespace
+}  // namespace tavik::test
