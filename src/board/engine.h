@@ -350,18 +350,7 @@ struct GoEngine {
   // computer move, think, analysis, combiner and selection
   int komi_points;        // the host's komi in whole points, given to white in the margin
   int analysis_side;      // cur_side as the position analysis found it
-  int life_read_path;     // 2 when the life reading of the group under evaluation decided it
-  int first_safety_done;  // 1 once the first group-safety pass of the analysis is over
-  int eye_gain_pass;      // 1 while the analysis caches every chain's eye-gain status
-  int life_eval_pass;     // 1 while a group's life evaluation runs
-  int eye_cell_count;     // -1 before each group eye-space value, which replaces it
-  int eye_read_mode;      // bias of the eye tests: 0 neutral, 1 towards the owner, 2 the opponent
-  int recheck_mark;       // left by the move-safety evaluation: 2 marks a candidate, 1 lowers conn
   int recheck_escape_flag;  // 1 while a candidate with a large second escape value is evaluated
-  int recheck_type_flag;    // 1 while a candidate with a large shape-type value is evaluated
-  int recheck_rec_value;    // the rec value of the candidate under evaluation
-  float safety_conn_factor;  // ratio left by the move-safety evaluation of a candidate
-  int se_top_value;          // the framework producer's top value; the re-evaluation clears it
   int end_share_flag[31];    // per examined candidate: 1 when its end value carries its value
   int trial_stone_status;    // 4 before a candidate's safety check; the check may lower it
 

@@ -1,5 +1,7 @@
 // The position analysis: think-block reset, chain layer, groups, group life,
 // two group-safety passes, the joseki map and the opening-book shortcut.
+#include "groups/eye_space.h"
+#include "groups/small_dol_eyes.h"
 #include "choice/analysis.h"
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "board/trace.h"
 #include "choice/check.h"
-#include "groups/standin_group_services.h"
 #include "groups/standin_gung.h"
 #include "groups/standin_life_grades.h"
 #include "groups/standin_think.h"

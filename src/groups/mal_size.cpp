@@ -1,3 +1,4 @@
+#include "groups/small_dol_eyes.h"
 #include "groups/mal_size.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include "board/points.h"
 #include "board/weak_enemy_mals.h"
 #include "groups/mal_build.h"
-#include "groups/standin_group_services.h"
 #include "groups/standin_groups.h"
 #include "links/standin_groups.h"
 #include "tactics/standin_groups.h"

@@ -1,10 +1,11 @@
+#include "groups/eye_space.h"
+#include "groups/small_dol_eyes.h"
 #include "groups/space_change.h"
 
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
 #include "groups/safety_parts.h"
-#include "groups/standin_group_services.h"
 #include "groups/threat.h"
 #include "groups/weight_curves.h"
 

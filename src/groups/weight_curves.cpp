@@ -1,6 +1,6 @@
+#include "groups/small_dol_eyes.h"
 #include "groups/weight_curves.h"
 
-#include "groups/standin_group_services.h"
 
 namespace tavik {
 namespace {

@@ -6,8 +6,6 @@
 
 namespace tavik {
 
-// Stand-in: every chain can escape.
-int atari_dol_status(GoEngine& /*e*/, int /*dol*/, int /*colour*/) { return 0; }
 
 // Stand-in: the area of every chain counts in full.
 float dol_worth_factor(GoEngine& /*e*/, int /*dol*/) { return 1.0f; }
@@ -32,13 +30,6 @@ float trial_point_mal_link(GoEngine& e, int x, int y, int mal) {
 // Stand-in: every chain is linked by half.
 float dol_color(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/) { return 0.5f; }
 
-// Stand-in: no point is a cutting point.
-int empty_cut_test(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/) { return 0; }
 
-// Stand-in: copies the chain's stored link row.
-void dol_link_row(GoEngine& e, int dol, float* out) {
-  for (int j = 0; j < kDolCap; ++j) out[j] = valid_dol(dol) ? e.dol_ptr(dol)->link[j] : 0.0f;
-  if (valid_dol(dol)) out[dol] = 1.0f;
-}
 
 }  // namespace tavik

@@ -2,14 +2,14 @@
 // chain worth and status Parts are built in this folder. They keep the
 // interfaces and give neutral answers; see each function for what it does not do yet.
 #pragma once
+#include "links/standin_cut_points.h"
+#include "links/standin_atari_status.h"
+#include "links/link_row.h"
 
 #include "board/engine.h"
 
 namespace tavik {
 
-// Whether the chain, short of liberties, can escape (0), may escape (1) or is
-// lost (2) when colour moves. Stand-in: 0, no capture-and-escape read yet.
-int atari_dol_status(GoEngine& e, int dol, int colour);
 
 // How much of a lone weak chain's area its group may count, 0.25..1.
 // Stand-in: 1.0, the area counts in full.
@@ -28,12 +28,6 @@ float trial_point_mal_link(GoEngine& e, int x, int y, int mal);
 // The link strength of the chain of colour on (x,y). Stand-in: 0.5.
 float dol_color(GoEngine& e, int x, int y, int colour);
 
-// The cutting-point grade of the empty (x,y) against colour: 0 none, 1 a cut,
-// 2 or more a cut of two strong chains. Stand-in: 0, no cut is read yet.
-int empty_cut_test(GoEngine& e, int x, int y, int colour);
 
-// The link 0..1 from chain dol to every chain (out[j], its own entry 1.0).
-// Stand-in: the chain's stored link row; no link is read anew.
-void dol_link_row(GoEngine& e, int dol, float* out);
 
 }  // namespace tavik

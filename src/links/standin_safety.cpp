@@ -5,8 +5,6 @@
 
 namespace tavik {
 
-// Rebuilds the link matrix of all chains (stand-in: unchanged).
-void build_dol_links(GoEngine& /*e*/) {}
 
 // Recomputes one chain's link row (stand-in: unchanged).
 void update_dol_links(GoEngine& /*e*/, int /*dol*/) {}
@@ -66,8 +64,6 @@ int empty_cut_test_quick(GoEngine& e, int x, int y, int colour) {
   return n >= 2 ? 1 : 0;
 }
 
-// The chain's life value (stand-in: its liberty safety).
-float dol_life_value(GoEngine& e, int dol) { return dol_face_safety(e, dol); }
 
 // The groups' point values at (x,y) (stand-in: none).
 void point_mal_gain(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/, float* out_own, float* out_enemy) {

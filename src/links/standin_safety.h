@@ -2,13 +2,13 @@
 // their builders' routines are merged: each keeps the contract with a simpler
 // rule, see each function.
 #pragma once
+#include "links/standin_link_matrix.h"
+#include "links/life_value.h"
 
 #include "board/engine.h"
 
 namespace tavik {
 
-// Rebuilds the link matrix of all chains. Stand-in: the links stay as they are.
-void build_dol_links(GoEngine& e);
 // Recomputes one chain's link row. Stand-in: the links stay as they are.
 void update_dol_links(GoEngine& e, int dol);
 // After a connecting trial stone the listed chains take the link row and
@@ -33,8 +33,6 @@ void set_dol_safety(GoEngine& e, float values[]);
 // when two enemy chains of 2 or more liberties touch it.
 // Stand-in: no cut reading; 0 otherwise.
 int empty_cut_test_quick(GoEngine& e, int x, int y, int colour);
-// The chain's life value 0..1. Stand-in: its liberty safety.
-float dol_life_value(GoEngine& e, int dol);
 // The point values of the colour's groups and of the enemy groups at (x,y).
 // Stand-in: 0 for both.
 void point_mal_gain(GoEngine& e, int x, int y, int colour, float* out_own, float* out_enemy);

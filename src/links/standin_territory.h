@@ -4,15 +4,13 @@
 // interface and contract in the simplest neutral form; see each function for
 // what it does not do yet.
 #pragma once
+#include "links/standin_safety.h"
+#include "links/link_row.h"
 
 #include "board/engine.h"
 
 namespace tavik {
 
-// Fills out[j] with the link (0..1) from the chain to every chain of its
-// colour, its own entry 1.0. Stand-in: the pairwise shape links only, without
-// links through third chains and without the caps by status.
-void dol_link_row(GoEngine& e, int dol, float* out);
 
 // The final safety of a chain with fewer than 6 liberties from s and the
 // other chains' values; at least s. Stand-in: s itself.
@@ -22,8 +20,5 @@ void adjust_dol_safety(GoEngine& e, int dol, float s, float* values, float* out)
 // their capture chance. Stand-in: no chance is counted, the values stay.
 void add_capture_chance(GoEngine& e, float* values);
 
-// The own and enemy group point values that a stone of colour on (x,y)
-// touches. Stand-in: both 0.
-void point_mal_gain(GoEngine& e, int x, int y, int colour, float* own, float* enemy);
 
 }  // namespace tavik

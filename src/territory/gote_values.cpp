@@ -3,9 +3,9 @@
 // threatens, less what a strong enemy reply next to it takes back.
 #include <cstring>
 
+#include "groups/eye_regions.h"
 #include "board/core.h"
 #include "board/points.h"
-#include "groups/standin_group_services.h"
 #include "groups/standin_territory.h"
 #include "links/pair_links.h"
 #include "tactics/hogu.h"

@@ -1,9 +1,9 @@
 // The territory estimate: every stone spreads a mark of its group's safety
 // into its colour's mark map, every empty point is scored from both colours'
 // marks and the force map, and the board is summed into a balance.
+#include "groups/eye_regions.h"
 #include "board/core.h"
 #include "board/points.h"
-#include "groups/standin_group_services.h"
 #include "groups/standin_territory.h"
 #include "territory/territory_maps.h"
 

@@ -1,9 +1,9 @@
+#include "groups/eye_space.h"
 #include "groups/space_change.h"
 
 #include <gtest/gtest.h>
 
 #include "groups/safety_parts.h"
-#include "groups/standin_group_services.h"
 #include "groups/weight_curves.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
