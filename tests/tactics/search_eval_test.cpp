@@ -4,6 +4,7 @@
 
 #include "board/core.h"
 #include "reading.h"
+#include "search_fixtures.h"
 #include "tactics/atari_shapes.h"
 #include "tactics/search_eval.h"
 #include "tactics/search_eval_steps.h"
@@ -131,12 +132,7 @@ TEST(EvalSearchMove, AttackerFloorNextToATwoLibertyTarget) {
 }
 
 TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
-  GoEngine& e = position(R"(
-      . O . X . .
-      O X X O X .
-      . O X O . .
-      . . O X . .
-  )", at(8, 8));
+  GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);
   for (int d = 1; d <= e.dolnumber; ++d) {
     e.dol_urgency[d] = 10 + d;
