@@ -5,6 +5,7 @@
 #include "board/core.h"
 #include "board/trial_weighted.h"
 #include "reading.h"
+#include "search_fixtures.h"
 #include "tactics/race_urgency.h"
 #include "tactics/search_targets.h"
 #include "tactics/search_weights.h"
@@ -274,12 +275,7 @@ TEST(TxTargetPass, AttackerAtTheRootHalvesAWeakTarget) {
 }
 
 TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
-  GoEngine& e = position(R"(
-      . O . X . .
-      O X X O X .
-      . O X O . .
-      . . O X . .
-  )", at(8, 8));
+  GoEngine& e = position(kSearchFight, at(8, 8));
   place(e, "X . O", at(2, 17));
   const int t = chain_at(e, 9, 9);
   mark_related_dols(e, t);
