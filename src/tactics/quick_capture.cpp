@@ -83,7 +83,8 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   fmake_do(e, x, y, dol, colour, kExtensionSlot);
   int l = libs_at(e, x, y);
   bool answer;
-  if (l == l0) {
+  // An extension that does not raise the liberties is never an escape.
+  if (l <= l0) {
     answer = false;
   } else if (mode == 0 && l >= 6) {
     answer = true;

@@ -5,6 +5,7 @@
 #include "tactics/hogu_face.h"
 #include "tactics/hogu_points.h"
 #include "tactics/search_eval.h"
+#include "tactics/search_points.h"
 
 namespace tavik {
 
@@ -44,15 +45,10 @@ int split_term(const GoEngine& e, int a, int b, float k, int v, const int w[]) {
   return v;
 }
 
-// The largest gain of the chain's liberty-gain list; false when the list is empty.
-bool largest_gain(const GoEngine& e, int d, int* g) {
-  const DolRecord* r = e.dol_ptr(d);
-  if (r->increase_face_count < 1) return false;
-  int m = r->increase_face_gain[1];
-  for (int i = 2; i <= r->increase_face_count && i < kFaceGainCap; ++i)
-    if (r->increase_face_gain[i] > m) m = r->increase_face_gain[i];
-  *g = m;
-  return true;
+// Adds the split term of the chains on (ax,ay) and (bx,by) when both hold colour.
+int split_if_held(const GoEngine& e, int ax, int ay, int bx, int by, int colour, float k, int v, const int w[]) {
+  if (holds(e, ax, ay) != colour || holds(e, bx, by) != colour) return v;
+  return split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), k, v, w);
 }
 
 // Puts a caller's chain list into the found set as its first entries.
@@ -72,12 +68,8 @@ int edge_split_value(GoEngine& e, int x, int y, int S, const int w[]) {
   for (int k = 0; k < n; ++k) {
     const EdgeLine& l = lines[k];
     if (holds(e, x + l.ix, y + l.iy) != S) continue;
-    const int ax = x + l.ix + l.tx, ay = y + l.iy + l.ty, bx = x - l.tx, by = y - l.ty;
-    if (holds(e, ax, ay) == E && holds(e, bx, by) == E)
-      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), 1.0f, v, w);
-    const int cx = x + l.tx, cy = y + l.ty, dx = x + l.ix - l.tx, dy = y + l.iy - l.ty;
-    if (holds(e, cx, cy) == E && holds(e, dx, dy) == E)
-      v = split_term(e, chain_on(e, cx, cy), chain_on(e, dx, dy), 1.0f, v, w);
+    v = split_if_held(e, x + l.ix + l.tx, y + l.iy + l.ty, x - l.tx, y - l.ty, E, 1.0f, v, w);
+    v = split_if_held(e, x + l.tx, y + l.ty, x + l.ix - l.tx, y + l.iy - l.ty, E, 1.0f, v, w);
   }
   return static_cast<int>(v * 1.7);
 }
@@ -90,9 +82,8 @@ int edge_wedge_value(GoEngine& e, int x, int y, int S, const int w[]) {
   int v = 0;
   for (int k = 0; k < n; ++k) {
     const EdgeLine& l = lines[k];
-    const int ax = x + l.ix + l.tx, ay = y + l.iy + l.ty, bx = x + l.ix - l.tx, by = y + l.iy - l.ty;
-    if (holds(e, ax, ay) == E && holds(e, bx, by) == E && holds(e, x + l.ix, y + l.iy) == S)
-      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), 1.0f, v, w);
+    if (holds(e, x + l.ix, y + l.iy) == S)
+      v = split_if_held(e, x + l.ix + l.tx, y + l.iy + l.ty, x + l.ix - l.tx, y + l.iy - l.ty, E, 1.0f, v, w);
   }
   return static_cast<int>(v * 1.7);
 }
@@ -132,11 +123,8 @@ int edge_own_split_value(GoEngine& e, int x, int y, int dol, int S, const int w[
   for (int k = 0; k < n; ++k) {
     const EdgeLine& l = lines[k];
     const int ix = x + l.ix, iy = y + l.iy;
-    const int ax = ix + l.tx, ay = iy + l.ty, bx = ix - l.tx, by = iy - l.ty;
-    if (holds(e, ax, ay) == S && holds(e, bx, by) == S && holds(e, ix, iy) == E) {
-      const float k5 = libs_at(e, ix, iy) > 2 ? 1.7f : 5.0f;
-      v = split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), k5, v, w);
-    }
+    if (holds(e, ix, iy) == E)
+      v = split_if_held(e, ix + l.tx, iy + l.ty, ix - l.tx, iy - l.ty, S, libs_at(e, ix, iy) > 2 ? 1.7f : 5.0f, v, w);
     for (int sgn = 1; sgn >= -1; sgn -= 2) {
       const int tx = sgn * l.tx, ty = sgn * l.ty;
       const int fx = x + 2 * tx, fy = y + 2 * ty;
@@ -227,8 +215,9 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
       if (e.dol_face[e.found_list[j]] > m) m = e.dol_face[e.found_list[j]];
     for (int j = 1; j <= e.found_count; ++j) {
       const int f = e.found_list[j];
-      int g = 0;
-      const bool listed = largest_gain(e, f, &g) && e.dol_face[f] > 0;
+      // A chain without a gain list or without liberties counts as losing liberties.
+      const bool listed = e.dol_ptr(f)->increase_face_count >= 1 && e.dol_face[f] > 0;
+      const int g = largest_face_gain(e, f, -kFaceGainCap);
       double factor;
       if (i == 0) {
         factor = !listed || g < 0 ? 1.4 : g >= 2 ? 0.15 : g == 1 ? 0.6 : 1.0;

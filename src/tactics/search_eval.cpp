@@ -9,6 +9,7 @@
 #include "tactics/search_edges.h"
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
+#include "tactics/search_points.h"
 #include "tactics/search_shapes.h"
 
 namespace tavik {
@@ -44,22 +45,8 @@ int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_ru
   return static_cast<int>(f * k);
 }
 
-// Whether (x,y) holds a stone of chain d.
-bool holds_dol(const GoEngine& e, int x, int y, int d) {
-  return on_board(x, y) && e.pan[x][y] != 0 && e.dol_pan[x][y] == d;
-}
-
 // Whether the stone at (x,y) holds colour.
 bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
-
-// The largest gain of the chain's liberty-gain list, at least floor.
-int largest_gain(const GoEngine& e, int d, int floor) {
-  const DolRecord* r = e.dol_ptr(d);
-  int m = floor;
-  for (int i = 1; i <= r->increase_face_count && i < kFaceGainCap; ++i)
-    if (r->increase_face_gain[i] > m) m = r->increase_face_gain[i];
-  return m;
-}
 
 // The other liberty of a two-liberty chain c than (x,y) (the first listed one
 // unless it is (x,y)); (0,0) when the chain has fewer liberties.
@@ -447,7 +434,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int u = e.dol_urgency[o];
     int t = 0;
     sum_u += u;
-    const int maxg_o = largest_gain(e, o, -1);
+    const int maxg_o = largest_face_gain(e, o, -1);
     bool negative = false;
     if (L < est || edge == 0) {
       t = (lw(w, L) - lw(w, est)) * u;
@@ -906,7 +893,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     if (!done && est <= 2 && total >= 101 && is_hogu_edge(e, E, x, y)) total = tr((total - 100) * 0.5 + 100);
   }
-  if (e.target_touched == 1 && n_own >= 2 && largest_gain(e, T, 0) < 1) total = tr(total + (edge ? 100.0 : 50.0));
+  if (e.target_touched == 1 && n_own >= 2 && largest_face_gain(e, T, 0) < 1) total = tr(total + (edge ? 100.0 : 50.0));
   if ((est == 2 && cap == 0) || (est == 1 && cap == 1)) {
     int sumu = 0;
     if (!is_hogu_edge(e, S, x, y)) {

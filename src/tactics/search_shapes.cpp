@@ -5,6 +5,7 @@
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
+#include "tactics/search_points.h"
 
 namespace tavik {
 
@@ -13,22 +14,8 @@ namespace {
 // A value on the candidate point that is neither empty nor a colour.
 constexpr int kMarked = 100;
 
-// Whether (x,y) holds a stone of chain d.
-bool holds_dol(const GoEngine& e, int x, int y, int d) {
-  return on_board(x, y) && e.pan[x][y] != 0 && e.dol_pan[x][y] == d;
-}
-
 // Whether (x,y) is an empty playing point.
 bool open_point(const GoEngine& e, int x, int y) { return empty_point(e, x, y); }
-
-// The largest gain of the chain's liberty-gain list, at least floor.
-int largest_gain(const GoEngine& e, int d, int floor) {
-  const DolRecord* r = e.dol_ptr(d);
-  int m = floor;
-  for (int i = 1; i <= r->increase_face_count && i < kFaceGainCap; ++i)
-    if (r->increase_face_gain[i] > m) m = r->increase_face_gain[i];
-  return m;
-}
 
 // Multiplies a sum by f, truncated toward zero.
 void times(int& v, double f) { v = static_cast<int>(v * f); }
@@ -85,7 +72,7 @@ void adjust_defender_terms(GoEngine& e, int x, int y, int dol, int est, const in
                            int ecode, int& A, int& ES, int& OS, int& D) {
   const int c = e.color_of_dol[dol], lt = e.dol_face[dol];
   const int S = e.cur_side, E = -S;
-  const int maxg = largest_gain(e, dol, 0);
+  const int maxg = largest_face_gain(e, dol, 0);
   bool cut = false;
   for (const auto& d : kDiagonal) {
     const int dx = x + d[0], dy = y + d[1];

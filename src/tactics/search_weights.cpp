@@ -6,23 +6,19 @@
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_shortcuts.h"
 #include "tactics/quick_capture.h"
+#include "tactics/search_points.h"
 
 namespace tavik {
 
 namespace {
 
-// Whether the point holds a stone of chain t.
-bool holds_chain(const GoEngine& e, int x, int y, int t) {
-  return on_board(x, y) && e.pan[x][y] != 0 && e.dol_pan[x][y] == t;
-}
-
 // Whether target t owns one of the shape points around a stone at (x,y): three
 // diagonals and the four points two steps away in line.
 bool target_near_stone(const GoEngine& e, int x, int y, int t) {
-  return holds_chain(e, x + 1, y + 1, t) || holds_chain(e, x - 1, y + 1, t) ||
-         holds_chain(e, x + 1, y - 1, t) || (y <= 17 && holds_chain(e, x, y + 2, t)) ||
-         (y >= 3 && holds_chain(e, x, y - 2, t)) || (x <= 17 && holds_chain(e, x + 2, y, t)) ||
-         (x >= 3 && holds_chain(e, x - 2, y, t));
+  return holds_dol(e, x + 1, y + 1, t) || holds_dol(e, x - 1, y + 1, t) ||
+         holds_dol(e, x + 1, y - 1, t) || (y <= 17 && holds_dol(e, x, y + 2, t)) ||
+         (y >= 3 && holds_dol(e, x, y - 2, t)) || (x <= 17 && holds_dol(e, x + 2, y, t)) ||
+         (x >= 3 && holds_dol(e, x - 2, y, t));
 }
 
 // Re-weighs a chain by its present weight: 2 by the high rule, 1 by the base rule.
@@ -216,7 +212,7 @@ void update_dol_weights_after_move(GoEngine& e, int old_libs, int new_libs, int 
 
 void mark_near_target(GoEngine& e, int x, int y, int d, int t) {
   for (int i = 0; i < 4; ++i)
-    if (holds_chain(e, x + kSlotX[i], y + kSlotY[i], t)) {
+    if (holds_dol(e, x + kSlotX[i], y + kSlotY[i], t)) {
       e.dol_weight[d] = 25;
       return;
     }
@@ -237,7 +233,7 @@ void weigh_cut_points(GoEngine& e, int x, int y, int t) {
   for (int i = 0; i < 4; ++i) {
     const int dx = kSlotX[i], dy = kSlotY[i];
     const int nx = x + dx, ny = y + dy;
-    if (!holds_chain(e, nx, ny, t)) continue;
+    if (!holds_dol(e, nx, ny, t)) continue;
     // The two points beside N, one step across the line from (x,y) to N.
     for (int side = -1; side <= 1; side += 2) {
       const int sx = dy * side, sy = dx * side;

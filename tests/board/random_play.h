@@ -48,4 +48,14 @@ class RandomPoints {
   std::vector<std::pair<int, int>> contact_;
 };
 
+// Plays n random legal stones (both colours in turn) from the current position.
+inline void random_stones(GoEngine& e, RandomPoints& pick, int n) {
+  for (int played = 0, tries = 0; played < n && tries < 50 * n; ++tries) {
+    auto [x, y] = pick.next(e);
+    if (!engine_allows(e, x, y)) continue;
+    play_move(e, x, y);
+    ++played;
+  }
+}
+
 }  // namespace tavik::test

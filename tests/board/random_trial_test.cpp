@@ -18,16 +18,6 @@
 namespace tavik::test {
 namespace {
 
-// Plays n random legal stones (both colours in turn) from the current position.
-void random_stones(GoEngine& e, RandomPoints& pick, int n) {
-  for (int played = 0, tries = 0; played < n && tries < 50 * n; ++tries) {
-    auto [x, y] = pick.next(e);
-    if (!engine_allows(e, x, y)) continue;
-    play_move(e, x, y);
-    ++played;
-  }
-}
-
 // A reference board holding the engine's position.
 RefGo reference_of(const GoEngine& e) {
   RefGo ref;

@@ -34,6 +34,16 @@ TEST(TryEscapeAt, LineGateAndLibertyGain) {
   const int f = chain_at(flat, 10, 10);
   ASSERT_EQ(flat.dol_face[f], 2);
   EXPECT_FALSE(unchanged(flat, [&] { return try_escape_at(flat, 10, 9, 1, f, 0); }));
+  // An extension that loses liberties is no escape either, even where the
+  // lenient mode takes 5 liberties as one.
+  GoEngine& losing = position(R"(
+      . . . O .
+      . X X . O
+      . . . O .
+  )", at(9, 9));
+  const int g = chain_at(losing, 10, 10);
+  ASSERT_EQ(losing.dol_face[g], 6);
+  EXPECT_FALSE(unchanged(losing, [&] { return try_escape_at(losing, 12, 10, 1, g, 1); }));
   // In mode 0, 5 liberties and one open route escape.
   GoEngine& five = position("O X", at(9, 10));
   EXPECT_TRUE(unchanged(five, [&] { return try_escape_at(five, 11, 10, 1, chain_at(five, 10, 10), 0); }));

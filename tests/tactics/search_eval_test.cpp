@@ -1,0 +1,215 @@
+// The search move evaluator and its filter: worked figures from positions,
+// the self-atari codes, ko points and goof points.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "reading.h"
+#include "search_fixtures.h"
+#include "tactics/atari_shapes.h"
+#include "tactics/search_eval.h"
+#include "tactics/search_eval_steps.h"
+#include "tactics/search_filter.h"
+
+namespace tavik::test {
+namespace {
+
+// The fields an evaluation writes by design.
+const std::vector<std::string> kEvalWrites = {"target_touched", "sacrifice_flag", "ko_point_count", "ko_point_x",
+                                              "ko_point_y"};
+
+// White's three stones in atari; black fills the last liberty at (13,10).
+constexpr const char* kThreeInAtari = R"(
+    . X X X .
+    X O O O .
+    . X X X .
+)";
+// A black stone at (10,10) would stand alone in atari inside white's wall.
+constexpr const char* kInsideWall = R"(
+    O O O
+    O . O
+    . . .
+)";
+// Black's two corner stones join (3,1) into atari next to white's two-liberty
+// target (4,1); (3,1) is white's tiger's mouth.
+constexpr const char* kSelfAtariByTarget = R"(
+    X X . O O .
+    . O O X X .
+)";
+// A black stone joins (10,10) into atari next to white's two-liberty target
+// (11,10); (10,10) is white's tiger's mouth.
+constexpr const char* kSelfAtariOpen = R"(
+    . . . . .
+    . O O X .
+    . X . O .
+    . O O X .
+)";
+
+TEST(EvalSearchMove, WorkedFigures) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin, move, target;
+    int expected;
+  };
+  const Case cases[] = {
+      {"filling the last liberty of three stones", kThreeInAtari, at(9, 9), at(13, 10), at(10, 10), 2397},
+      {"a rejected point", kInsideWall, at(9, 9), at(10, 10), at(9, 9), -800},
+      {"a one-stone self-atari in the target's tiger's mouth", kSelfAtariOpen, at(8, 8), at(10, 10),
+       at(11, 10), -400},
+      {"the same in the target's tiger's mouth gains 250 at most", kSelfAtariByTarget, at(1, 1), at(3, 1),
+       at(4, 1), -550},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(c.diagram, c.origin);
+    e.cur_side = 1;
+    e.deep = 1;
+    const int t = chain_at(e, c.target.x, c.target.y);
+    const int v = unchanged_but(e, kEvalWrites, [&] { return eval_search_move(e, c.move.x, c.move.y, t); });
+    EXPECT_EQ(v, c.expected) << c.name << "\n" << board_text(e);
+  }
+}
+
+TEST(EvalSearchMove, ShapeSumScaledByDepth) {
+  // Only the black stone diagonal to (10,10) counts, seen through both
+  // neighbours between: OS = 2 x trunc(40 x 1.2) = 96.
+  struct Case {
+    int deep, expected;
+  };
+  for (Case c : {Case{1, 57}, Case{5, 57}, Case{6, 45}, Case{9, 21}}) {
+    GoEngine& e = position(". X", at(10, 11));
+    place(e, "O", at(3, 3));
+    e.dol_target_weight[chain_at(e, 11, 11)] = 40.0f;
+    e.cur_side = 1;
+    e.deep = c.deep;
+    EXPECT_EQ(eval_search_move(e, 10, 10, chain_at(e, 3, 3)), c.expected) << "depth " << c.deep;
+  }
+}
+
+TEST(EvalSearchMove, StepFigures) {
+  // Shape raised by the smaller of itself and the attack sum.
+  EXPECT_EQ(shape_with_attack(50, 40), 83);
+  EXPECT_EQ(shape_with_attack(50, 20), 70);
+  EXPECT_EQ(shape_with_attack(20, 50), 40);
+  // Depth: 4/5 at depth 6, 4/8 then 3/4 at depth 9.
+  EXPECT_EQ(shape_after_depth(100, 5), 100);
+  EXPECT_EQ(shape_after_depth(100, 6), 80);
+  EXPECT_EQ(shape_after_depth(100, 9), 37);
+  // Final scaling of the two exits and a sacrifice.
+  auto owned = new_engine();
+  GoEngine& e = *owned;
+  EXPECT_EQ(final_scaling(e, 2997, 0.0f), 2397);
+  EXPECT_EQ(final_scaling(e, -1000, 0.0f), -800);
+  e.sacrifice_flag = 1;
+  EXPECT_EQ(final_scaling(e, -1000, 0.0f), -400);
+  EXPECT_EQ(final_scaling(e, 300, 0.0f), 104);  // (300 - 200) x 0.3 + 100 = 130, x 0.8
+  e.sacrifice_flag = 0;
+  EXPECT_EQ(final_scaling(e, 100, 10.0f), 68);  // 100 / (15 + 100) x 100 = 86, x 0.8
+}
+
+TEST(EvalSearchMove, AttackerFloorNextToATwoLibertyTarget) {
+  // White's two-liberty target (11,10); (10,10) is open, no tiger's mouth of white.
+  GoEngine& e = position(R"(
+      . . X .
+      . . O .
+      . . X .
+  )", at(9, 9));
+  e.cur_side = 1;
+  const int t = chain_at(e, 11, 10);
+  ASSERT_EQ(e.dol_face[t], 2);
+  const int enemy[2] = {0, t};
+  struct Case {
+    int own_stones, total, expected;
+  };
+  for (Case c : {Case{1, -1000, 400}, Case{2, -1000, 250}, Case{3, -1000, 100}, Case{4, -1000, -800},
+                 Case{1, 1000, 800}}) {
+    e.dol_stones[30] = c.own_stones;
+    const int own[2] = {0, 30};
+    EXPECT_EQ(finish_search_move(e, 10, 10, t, c.total, 0.0f, enemy, 1, own, 1), c.expected)
+        << c.own_stones << " own stones";
+  }
+  // Not next to the target: no floor.
+  EXPECT_EQ(finish_search_move(e, 10, 10, t, -1000, 0.0f, enemy, 0, enemy, 0), -800);
+}
+
+TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  const int t = chain_at(e, 9, 9);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = 10 + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = 12.0f;
+  }
+  e.deep = 2;
+  for (int side : {1, -1}) {
+    e.cur_side = side;
+    for (int x = 7; x <= 14; ++x)
+      for (int y = 7; y <= 12; ++y)
+        if (e.pan[x][y] == 0 && !is_illegal_point(e, x, y, side))
+          unchanged_but(e, kEvalWrites, [&] { return eval_search_move(e, x, y, t); });
+  }
+}
+
+// ---- the filter ----
+
+TEST(CheckSelfAtari, Codes) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin, move, target;
+    int ecode, ostones, est, cap, occ;
+    int expected;
+  };
+  const Case cases[] = {
+      {"two own stones into atari", kSelfAtariByTarget, at(1, 1), at(3, 1), at(4, 1), 11, 2, 1, 0, 4, 1},
+      {"a lone stone without short enemies", kInsideWall, at(9, 9), at(10, 10), at(9, 9), 0, 0, 1, 0, 3, 3},
+      {"capturing one stone", kInsideWall, at(9, 9), at(10, 10), at(9, 9), 100, 0, 1, 1, 3, 4},
+      {"capturing three or more", kInsideWall, at(9, 9), at(10, 10), at(9, 9), 100, 0, 1, 3, 3, 100},
+      {"two liberties in the open", kInsideWall, at(9, 9), at(10, 11), at(9, 9), 0, 0, 2, 0, 1, 100},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(c.diagram, c.origin);
+    e.cur_side = 1;
+    int own[5] = {}, enemy[5] = {};
+    int n_own = 0, n_enemy = 0, walls = 0;
+    OurDol_EndmyDol(e, 1, &walls, &n_own, own, &n_enemy, enemy, c.move.x, c.move.y);
+    const int t = chain_at(e, c.target.x, c.target.y);
+    const int code = check_self_atari(e, t, c.move.x, c.move.y, c.ecode, c.ostones, c.est, c.cap, 1, c.occ, n_own,
+                                      own, n_enemy, enemy);
+    EXPECT_EQ(code, c.expected) << c.name;
+    EXPECT_EQ(e.sacrifice_flag, 0) << c.name;
+  }
+}
+
+TEST(Pe, KoPointsAndAFullList) {
+  GoEngine& e = position(kInsideWall, at(9, 9));
+  e.ko_point_count = 0;
+  EXPECT_FALSE(Pe(e, 10, 10, 2, 1, 1));
+  EXPECT_FALSE(Pe(e, 10, 10, 1, 2, 1));
+  EXPECT_TRUE(Pe(e, 10, 10, 1, 1, 1));
+  ASSERT_EQ(e.ko_point_count, 1);
+  EXPECT_EQ(e.ko_point_x[1], 10);
+  EXPECT_EQ(e.ko_point_y[1], 10);
+  // A full list takes no more points.
+  e.ko_point_count = kKoPointCap - 1;
+  e.ko_point_x[kKoPointCap - 1] = 7;
+  EXPECT_TRUE(Pe(e, 10, 10, 1, 1, 1));
+  EXPECT_EQ(e.ko_point_count, kKoPointCap - 1);
+  EXPECT_EQ(e.ko_point_x[kKoPointCap - 1], 7);
+}
+
+TEST(CheckGoofPoint, ClosedPointsAndThePointGivenBack) {
+  // Every neighbour of (10,10) occupied: no use.
+  GoEngine& closed = position(R"(
+      . O .
+      O . O
+      . X .
+  )", at(9, 9));
+  EXPECT_EQ(unchanged_but(closed, {"found_count", "found_list"}, [&] { return check_goof_point(closed, 10, 10, 1, 0); }), 0);
+  // Asked about an occupied point it answers and leaves the stone there.
+  EXPECT_EQ(closed.pan[10][9], -1);
+  check_goof_point(closed, 10, 9, 1, 0);
+  EXPECT_EQ(closed.pan[10][9], -1);
+}
+
+}  // namespace
+}  // namespace tavik::test

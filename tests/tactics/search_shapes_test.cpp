@@ -1,0 +1,269 @@
+// Shape, edge and tiger's-mouth rules of the search move evaluator.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "reading.h"
+#include "tactics/search_edges.h"
+#include "tactics/search_eval.h"
+#include "tactics/search_shapes.h"
+
+namespace tavik::test {
+namespace {
+
+// A position with black to move and every chain's weight factor 1.0, as the search target pass leaves them.
+GoEngine& black_to_move(const char* diagram, At origin) {
+  GoEngine& e = position(diagram, origin);
+  e.cur_side = 1;
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_target_weight[d] = 1.0f;
+  return e;
+}
+
+// ---- shape rules ----
+
+TEST(WeakPairValue, SecondLargestUrgency) {
+  auto owned = new_engine();
+  GoEngine& e = *owned;
+  struct Case {
+    std::vector<int> urgencies;
+    int expected;
+  };
+  const Case cases[] = {{{20, 20}, 200}, {{30, 10}, 100}, {{5, 30, 30}, 300}, {{40}, 0}};
+  for (const Case& c : cases) {
+    int own[5] = {};
+    for (size_t i = 0; i < c.urgencies.size(); ++i) {
+      own[i + 1] = static_cast<int>(i) + 1;
+      e.dol_urgency[i + 1] = c.urgencies[i];
+    }
+    EXPECT_EQ(weak_pair_value(e, static_cast<int>(c.urgencies.size()), own), c.expected) << c.expected;
+  }
+}
+
+TEST(WedgeValue, BetweenTwoEnemyStonesBesideTheTarget) {
+  // (10,10) between white (9,10) and (11,10); the black target (9,11) touches (10,11).
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int expected;
+  };
+  const Case cases[] = {
+      {"enemy sum 25", R"(
+          . . X .
+          . O . O
+          . X . .
+          . . . .
+      )", 300},
+      {"an enemy with three liberties more than the target", R"(
+          . . X .
+          . O . O
+          O X . .
+          . O . .
+      )", 0},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = black_to_move(c.diagram, at(8, 9));
+    const int t = chain_at(e, 9, 11);
+    int own[2] = {0, chain_at(e, 10, 9)}, enemy[3] = {0, chain_at(e, 9, 10), chain_at(e, 11, 10)};
+    EXPECT_EQ(wedge_value(e, 10, 10, t, own, 1, enemy, 2), c.expected) << c.name << "\n" << board_text(e);
+  }
+  // Not between two enemy stones.
+  GoEngine& e = black_to_move(". . X .\n. O . .\n. X . .", at(8, 9));
+  int own[2] = {0, chain_at(e, 10, 9)}, enemy[2] = {0, chain_at(e, 9, 10)};
+  EXPECT_EQ(wedge_value(e, 10, 10, chain_at(e, 9, 11), own, 1, enemy, 1), 0);
+}
+
+TEST(IsCuttingPoint, Shapes) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"a diagonal own stone between two enemy stones", R"(
+          . . .
+          . . O
+          . O X
+      )", true},
+      {"an enemy pair with a two-liberty stone", R"(
+          X . .
+          O . O
+          X . .
+      )", true},
+      {"an open enemy pair", R"(
+          . . .
+          O . O
+          . . .
+      )", true},
+      {"an enemy pair joined below", R"(
+          . . .
+          O . O
+          O O O
+      )", false},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = black_to_move(c.diagram, at(9, 9));
+    EXPECT_EQ(is_cutting_point(e, 10, 10, 1), c.expected) << c.name;
+  }
+}
+
+TEST(JoinsTarget, DirectAndThroughOwnStones) {
+  // The candidate is (10,10); the target is the black chain on `target`.
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At target;
+    bool own_is_target, expected;
+  };
+  const Case cases[] = {
+      {"the target is an own neighbour", ". . . .\n. . . .\n. X . .", at(10, 11), true, true},
+      {"a diagonal with both points between empty", ". . . .\n. . . X\n. . . .", at(11, 9), false, true},
+      {"through an own stone's diagonal", ". . . X\n. . X .\n. . . .", at(11, 8), false, true},
+      {"nothing near", ". . . .\n. . X .\n. . . .\n. . . .\n. . . X", at(11, 12), false, false},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = black_to_move(c.diagram, at(8, 8));
+    const int t = chain_at(e, c.target.x, c.target.y);
+    int own[2] = {0, 0};
+    int n_own = 0;
+    if (c.own_is_target) own[++n_own] = t;
+    if (e.pan[10][9] == 1) own[++n_own] = chain_at(e, 10, 9);
+    EXPECT_EQ(joins_target(e, 10, 10, t, n_own, own), c.expected) << c.name;
+    EXPECT_EQ(e.pan[10][10], 0);
+  }
+}
+
+TEST(NetValue, AroundATargetOfFewLiberties) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin, move, target;
+    int to_move, expected;
+  };
+  const Case cases[] = {
+      {"four liberties", ". . . .\n. . . X\n. . O .\n. X . .", at(9, 9), at(10, 10), at(11, 11), 1, 0},
+      {"three liberties", ". . . .\n. . . X\n. . O X\n. X . .", at(9, 9), at(10, 10), at(11, 11), 1, 150},
+      {"two liberties", ". . . .\n. . . X\n. . O X\n. X X .", at(9, 9), at(10, 10), at(11, 11), 1, 500},
+      {"the defender", ". . . .\n. . . X\n. . O X\n. X . .", at(9, 9), at(10, 10), at(11, 11), -1, 0},
+      {"beside the edge", ". . O .\n. . . X", at(9, 1), at(10, 2), at(11, 1), 1, 150},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(c.diagram, c.origin);
+    e.cur_side = c.to_move;
+    const int t = chain_at(e, c.target.x, c.target.y);
+    ASSERT_EQ(e.pan[c.target.x][c.target.y], -1) << c.name;
+    EXPECT_EQ(net_value(e, c.move.x, c.move.y, t), c.expected) << c.name << "\n" << board_text(e);
+  }
+}
+
+TEST(HaneBlockValue, TwoLibertyEnemyNextToADiagonalFriend) {
+  // The black friend (11,11) of urgency 10; white (10,11) has two liberties.
+  const char* kHane = R"(
+      . . .
+      . . .
+      . O X
+      . X .
+  )";
+  struct Case {
+    int deep, target_libs_one, expected;
+  };
+  for (Case c : {Case{2, 0, 100}, Case{1, 0, 200}, Case{2, 1, 0}}) {
+    GoEngine& e = black_to_move(kHane, at(9, 8));
+    const int t = chain_at(e, 11, 10);
+    e.dol_urgency[t] = 10;
+    e.deep = c.deep;
+    if (c.target_libs_one) e.dol_face[t] = 1;
+    ASSERT_EQ(e.dol_face[chain_at(e, 10, 10)], 2);
+    const int v = hane_block_value(e, 10, 9, t);
+    if (c.deep == 1) {
+      EXPECT_GE(v, 200);
+    } else {
+      EXPECT_EQ(v, c.expected);
+    }
+  }
+}
+
+TEST(AdjustDefenderTerms, ByTheTargetsLibertiesAndGains) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int est;
+    int A, ES, OS, D;
+  };
+  const Case cases[] = {
+      {"four in all, three liberties estimated", "X", 3, 50, 25, 40, 30},
+      {"five or more, two estimated", "X X", 2, 10, 5, 16, 40},
+      {"three or fewer", "O X O\n. O .", 3, 100, 50, 40, 20},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = black_to_move(c.diagram, at(3, 3));
+    const int t = chain_at(e, e.pan[3][3] == 1 ? 3 : 4, 3);
+    int A = 100, ES = 50, OS = 40, D = 20;
+    int none[1] = {0};
+    adjust_defender_terms(e, 12, 12, t, c.est, none, 0, none, 0, 0, 0, A, ES, OS, D);
+    EXPECT_EQ(A, c.A) << c.name;
+    EXPECT_EQ(ES, c.ES) << c.name;
+    EXPECT_EQ(OS, c.OS) << c.name;
+    EXPECT_EQ(D, c.D) << c.name;
+  }
+}
+
+// ---- edge and tiger's-mouth rules ----
+
+TEST(EdgeRules, SplitWedgeAndBlock) {
+  const int* w = liberty_weight;
+  {
+    // Black (10,2) inward of (10,1); white (11,2) and (9,1) on either side.
+    GoEngine& e = black_to_move(". O . .\n. . X O", at(8, 1));
+    EXPECT_EQ(edge_split_value(e, 10, 1, 1, w), 13);  // both of 3 liberties: trunc(2 x (8 - 4) x 1.7)
+    EXPECT_EQ(edge_split_value(e, 10, 3, 1, w), 0);   // not on the edge
+    EXPECT_EQ(edge_split_value(e, 9, 2, 1, w), 0);
+    EXPECT_EQ(edge_split_value(e, 20, 1, 1, w), 0);
+  }
+  {
+    GoEngine& e = black_to_move(". O . O .\n. . X . .", at(8, 1));
+    // Inward point of (10,2) empty: nothing.
+    EXPECT_EQ(edge_split_value(e, 10, 2, 1, w), 0);
+  }
+  {
+    // White (9,2) and (11,2) beside black (10,2): a wedge below it.
+    GoEngine& e = black_to_move(". . . . .\n. O X O .", at(8, 1));
+    EXPECT_EQ(edge_wedge_value(e, 10, 1, 1, w), 13);  // trunc(2 x (8 - 4) x 1.7)
+  }
+  {
+    // White (11,1) with two liberties beside black (11,2) of three.
+    GoEngine& e = black_to_move(". . O .\n. . X .", at(9, 1));
+    const int b = chain_at(e, 11, 1);
+    e.dol_urgency[b] = 5;
+    e.deep = 3;
+    EXPECT_EQ(first_line_block_value(e, 10, 1, 1, w), 50);
+    e.search_path_x[2] = 11;
+    e.search_path_y[2] = 1;
+    EXPECT_EQ(first_line_block_value(e, 10, 1, 1, w), 85);
+  }
+}
+
+TEST(EdgeRules, TigersMouthValues) {
+  const int* w = liberty_weight;
+  {
+    // (10,10) is black's tiger's mouth: no link value through it.
+    GoEngine& e = black_to_move(". X .\nX . X", at(9, 9));
+    int own[4] = {0, chain_at(e, 9, 10), chain_at(e, 11, 10), chain_at(e, 10, 9)};
+    EXPECT_EQ(own_hogu_link_value(e, 10, 10, 1, 1, 3, own, w), 0);
+  }
+  {
+    // From depth 10 on no block value.
+    GoEngine& e = black_to_move(". O .\nO . .", at(9, 9));
+    e.deep = 10;
+    int enemy[3] = {0, chain_at(e, 9, 10), chain_at(e, 10, 9)};
+    EXPECT_EQ(enemy_hogu_block_value(e, 10, 10, 3, -1, 2, enemy, w), 0);
+  }
+  {
+    // escapebonus at (11,10): the target (10,10) of 4 liberties meets black (12,10) of 4.
+    GoEngine& e = black_to_move("X . X", at(10, 10));
+    const int t = chain_at(e, 10, 10);
+    e.dol_target_weight[t] = 10.0f;
+    EXPECT_EQ(escapebonus(e, 11, 10, t, w), 30);  // (w[4] - w[6]) x 10
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test

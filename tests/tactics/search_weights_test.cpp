@@ -1,0 +1,295 @@
+// Relevance weights of the capture search, the capturing-race urgencies and
+// the per-node targets built from them.
+#include <gtest/gtest.h>
+
+#include "board/core.h"
+#include "board/trial_weighted.h"
+#include "reading.h"
+#include "search_fixtures.h"
+#include "tactics/race_urgency.h"
+#include "tactics/search_targets.h"
+#include "tactics/search_weights.h"
+
+namespace tavik::test {
+namespace {
+
+// ---- base weights ----
+
+TEST(SearchWeights, BaseRulesByLibertiesAndStones) {
+  struct Case {
+    const char* name;
+    int libs, stones, base, high;
+  };
+  const Case cases[] = {
+      {"seven liberties", 7, 1, 0, 0},   {"six liberties", 6, 4, 1, 1},  {"five, three stones", 5, 3, 10, 25},
+      {"two stones", 2, 2, 8, 20},       {"one stone", 1, 1, 6, 15},
+  };
+  auto owned = new_engine();
+  GoEngine& e = *owned;
+  for (const Case& c : cases) {
+    e.dol_face[5] = c.libs;
+    e.dol_stones[5] = c.stones;
+    set_dol_weight(e, 5);
+    EXPECT_EQ(e.dol_weight[5], c.base) << c.name;
+    set_dol_weight_high(e, 5);
+    EXPECT_EQ(e.dol_weight[5], c.high) << c.name;
+  }
+}
+
+TEST(SearchWeights, JoinAndMergeRules) {
+  auto owned = new_engine();
+  GoEngine& e = *owned;
+  struct Raise {
+    int before, after;
+  };
+  for (Raise r : {Raise{5, 5}, Raise{6, 8}, Raise{8, 10}, Raise{9, 9}, Raise{15, 20}, Raise{20, 25}, Raise{21, 21}}) {
+    e.dol_weight[3] = r.before;
+    raise_dol_weight(e, 3);
+    EXPECT_EQ(e.dol_weight[3], r.after) << "raise " << r.before;
+  }
+  // Merges: chain 1 is the target (black), 2 and 3 black, 4 white.
+  e.color_of_dol[1] = e.color_of_dol[2] = e.color_of_dol[3] = 1;
+  e.color_of_dol[4] = -1;
+  struct Merge {
+    int absorbed_w, survivor, survivor_w, after;
+  };
+  const Merge merges[] = {{5, 2, 3, 3}, {30, 2, 3, 30}, {8, 2, 10, 10}, {8, 2, 12, 25}, {6, 4, 0, 25}};
+  for (const Merge& m : merges) {
+    e.dol_weight[3] = m.absorbed_w;
+    e.dol_weight[m.survivor] = m.survivor_w;
+    merge_dol_weight(e, 3, m.survivor, 1);
+    EXPECT_EQ(e.dol_weight[m.survivor], m.after) << "absorbed " << m.absorbed_w << " into " << m.survivor_w;
+  }
+}
+
+// ---- preparation around the target ----
+
+TEST(MarkRelatedDols, TargetEnemiesAndFarChains) {
+  // Black target (10,10) next to a white stone in atari; a lone black stone far away.
+  GoEngine& e = position(R"(
+      . X .
+      X O .
+      . X .
+  )", at(9, 8));
+  place(e, "X", at(3, 16));
+  const int target = chain_at(e, 10, 10), atari = chain_at(e, 10, 9), far = chain_at(e, 3, 16);
+  ASSERT_EQ(e.dol_face[atari], 1);
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 7;
+  unchanged_but(e, {"dol_weight", "dol_danger", "linked_dol_count", "linked_dol_list"}, [&] {
+    mark_related_dols(e, target);
+    return 0;
+  });
+  EXPECT_EQ(e.dol_weight[target], 30);
+  EXPECT_EQ(e.dol_weight[atari], 15);  // 5 x 1 + 10, in danger so not lowered
+  EXPECT_EQ(e.dol_weight[far], 0);
+}
+
+// ---- weights kept by the weighted trial stones ----
+
+TEST(SearchWeights, ChainFallingToThreeLibertiesJumps) {
+  // Black (10,10) extends to (11,10) between white stones: 4 liberties become 3.
+  struct Case {
+    int before, after;
+  };
+  for (Case c : {Case{1, 10}, Case{2, 25}, Case{0, 0}}) {
+    GoEngine& e = position(R"(
+        . O .
+        X . O
+        . O .
+    )", at(10, 9));
+    const int d = chain_at(e, 10, 10);
+    e.dol_weight[d] = c.before;
+    auto before = copy_engine(e);
+    fmake_do_capture(e, 11, 10, d, 1, 1);
+    ASSERT_EQ(e.dol_face[d], 3);
+    EXPECT_EQ(e.dol_weight[d], c.after) << "weight " << c.before;
+    recover_w(e, 11, 10, 1);
+    EXPECT_EQ(engine_diff(*before, e), "");
+  }
+}
+
+TEST(SearchWeights, TargetStoneRaisesItsFriends) {
+  // The two-stone target extends to (12,10); the black stone (13,11) touches (12,11).
+  GoEngine& e = position(R"(
+      X X . .
+      . . . X
+  )", at(10, 10));
+  const int t = chain_at(e, 10, 10), friend_dol = chain_at(e, 13, 11);
+  e.dol_weight[t] = 30;
+  e.dol_weight[friend_dol] = 5;
+  fmake_do_capture(e, 12, 10, t, 1, 1);
+  EXPECT_EQ(e.dol_weight[friend_dol], 15);
+  recover_w(e, 12, 10, 1);
+  EXPECT_EQ(e.dol_weight[friend_dol], 5);
+}
+
+TEST(SearchWeights, NewStoneNextToUrgentEnemy) {
+  GoEngine& e = position(R"(
+      O .
+      X .
+  )", at(10, 10));
+  place(e, "O", at(3, 3));
+  const int stone = chain_at(e, 10, 11), enemy = chain_at(e, 10, 10), t = chain_at(e, 3, 3);
+  struct Case {
+    const char* name;
+    int enemy_weight, enemy_urgency, expected;
+  };
+  const Case cases[] = {
+      {"urgency above 25", 10, 30, 15},
+      {"urgency 11 to 25", 10, 20, 6},
+      {"weight does not beat the running value", 0, 30, 0},
+  };
+  for (const Case& c : cases) {
+    e.dol_weight[enemy] = c.enemy_weight;
+    e.dol_urgency[enemy] = c.enemy_urgency;
+    e.dol_weight[stone] = 9;
+    weigh_new_stone(e, stone, t, 10, 11);
+    EXPECT_EQ(e.dol_weight[stone], c.expected) << c.name;
+  }
+}
+
+// ---- capturing-race urgency ----
+
+// An engine whose chains are given by their numbers alone: target 1 and its
+// enemies 2 and 3, with the chains in their atari lists from 4 on.
+struct RaceChain {
+  int id, colour, libs, stones, urgency, cls;
+};
+std::unique_ptr<GoEngine> race(std::initializer_list<RaceChain> chains, int to_move) {
+  auto e = new_engine();
+  for (const RaceChain& c : chains) {
+    e->color_of_dol[c.id] = c.colour;
+    e->dol_face[c.id] = c.libs;
+    e->dol_stones[c.id] = c.stones;
+    e->dol_urgency[c.id] = c.urgency;
+    e->dol_tx_class[c.id] = c.cls;
+    e->dol_target_weight[c.id] = 1.0f;
+    if (c.id > e->dolnumber) e->dolnumber = c.id;
+  }
+  e->cur_side = to_move;
+  return e;
+}
+
+TEST(MatchingLife, WorkedFigures) {
+  int best[8] = {}, second[8] = {};
+  {
+    // No enemies: only the target's own values; own target, 3 liberties, best gain 2.
+    auto e = race({{1, 1, 3, 4, 7, 2}}, 1);
+    best[1] = 2;
+    const int none[1] = {0};
+    matching_life(*e, 1, best, second, 0, none);
+    EXPECT_EQ(e->dol_urgency[1], 50);
+    EXPECT_EQ(e->dol_target_weight[1], 1.0f);
+    best[1] = 0;
+  }
+  {
+    // Enemy target of two liberties, lost at this node.
+    auto e = race({{1, -1, 2, 3, 7, 0}}, 1);
+    const int none[1] = {0};
+    matching_life(*e, 1, best, second, 0, none);
+    EXPECT_EQ(e->dol_urgency[1], 100);
+  }
+  {
+    // A factor per atari entry: 25 x0.4 gives 10, then 4.
+    auto e = race({{1, 1, 4, 5, 30, 2}, {2, -1, 3, 4, 25, 2}, {4, 1, 1, 2, 0, 2}, {5, 1, 1, 3, 0, 2}}, 1);
+    e->dol_dansu[2][0] = 2;
+    e->dol_dansu[2][1] = 4;
+    e->dol_dansu[2][2] = 5;
+    const int enemies[2] = {0, 2};
+    matching_life(*e, 1, best, second, 1, enemies);
+    EXPECT_EQ(e->dol_urgency[2], 4);
+    EXPECT_FLOAT_EQ(e->dol_target_weight[2], 0.3f);
+    EXPECT_EQ(e->dol_urgency[4], 10);  // +10 each, no list of its own
+  }
+  {
+    // Truncation after every factor: 7 x0.3 gives 2; 1 x0.6 gives 0.
+    auto e = race({{1, 1, 4, 5, 30, 2}, {2, -1, 4, 4, 7, 2}, {3, -1, 3, 4, 1, 2}, {4, 1, 1, 1, 0, 2}}, 1);
+    e->dol_dansu[3][0] = 1;
+    e->dol_dansu[3][1] = 4;
+    const int enemies[3] = {0, 2, 3};
+    matching_life(*e, 1, best, second, 2, enemies);
+    EXPECT_EQ(e->dol_urgency[2], 2);
+    EXPECT_EQ(e->dol_urgency[3], 0);
+  }
+  {
+    // Own target of 3 liberties against a one-liberty enemy of three stones:
+    // the enemy 100 and weight 0.1, raised to 150; the target capped at 10.
+    auto e = race({{1, 1, 3, 4, 30, 2}, {2, -1, 1, 3, 25, 0}}, 1);
+    const int enemies[2] = {0, 2};
+    matching_life(*e, 1, best, second, 1, enemies);
+    EXPECT_EQ(e->dol_urgency[2], 150);
+    EXPECT_FLOAT_EQ(e->dol_target_weight[2], 0.1f);
+    EXPECT_EQ(e->dol_urgency[1], 10);
+    EXPECT_EQ(e->dol_target_weight[1], 1.0f);
+  }
+}
+
+// ---- search targets ----
+
+TEST(TxTargetPass, LostTwoLibertyEnemyNextToTheTarget) {
+  // White's three corner stones have two liberties and are lost; the black target has eight.
+  GoEngine& e = position(R"(
+      O O O X
+      . . X X
+      X X X .
+  )", at(1, 1));
+  const int t = chain_at(e, 4, 1), white = chain_at(e, 1, 1);
+  ASSERT_EQ(chain_at(e, 1, 3), t);
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 3;
+  e.dol_weight[t] = 30;
+  e.deep = 1;
+  e.cur_side = 1;
+  unchanged_but(e, {"dol_urgency", "dol_target_weight", "dol_tx_class", "dol_ptr", "dol_pool"}, [&] {
+    tx_target_pass(e, t);
+    return 0;
+  });
+  EXPECT_EQ(e.dol_tx_class[white], 0);
+  EXPECT_EQ(e.dol_urgency[white], 50);
+  EXPECT_FLOAT_EQ(e.dol_target_weight[white], 50.0f);
+}
+
+TEST(TxTargetPass, AttackerAtTheRootHalvesAWeakTarget) {
+  // Black's two corner stones with two liberties cannot live; white to move attacks.
+  const char* kWeak = R"(
+      X X O
+      . . O
+      O O .
+  )";
+  int urgency[2], attacker[2];
+  for (int deep : {1, 2}) {
+    GoEngine& e = position(kWeak, at(1, 1));
+    const int t = chain_at(e, 1, 1), w = chain_at(e, 3, 1);
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 10;
+    e.dol_weight[t] = 30;
+    e.cur_side = -1;
+    e.deep = deep;
+    e.search_path_x[1] = e.search_path_y[1] = 10000;  // a pass above the node
+    tx_target_pass(e, t);
+    ASSERT_EQ(e.dol_face[t], 2);
+    ASSERT_NE(e.dol_tx_class[t], 2);
+    urgency[deep - 1] = e.dol_urgency[t];
+    attacker[deep - 1] = e.dol_urgency[w];
+  }
+  EXPECT_EQ(urgency[0], urgency[1] / 2);
+  EXPECT_EQ(attacker[0], 2 * attacker[1]);
+}
+
+TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  place(e, "X . O", at(2, 17));
+  const int t = chain_at(e, 9, 9);
+  mark_related_dols(e, t);
+  e.deep = 1;
+  e.cur_side = -1;
+  tx_target_pass(e, t);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    EXPECT_TRUE(e.dol_urgency[d] == 0 || e.dol_urgency[d] >= 3) << "chain " << d << ": " << e.dol_urgency[d];
+    EXPECT_TRUE(e.dol_target_weight[d] == 0.0f || e.dol_target_weight[d] > 2.0f) << "chain " << d;
+  }
+  // A lone stone of 6+ liberties far from the fight is not relevant.
+  EXPECT_EQ(e.dol_urgency[chain_at(e, 2, 17)], 0);
+}
+
+}  // namespace
+}  // namespace tavik::test
