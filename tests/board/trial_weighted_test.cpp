@@ -107,7 +107,9 @@ TEST(WeightedTrials, NestedTrialsComeBackExactly) {
           const int before = e.dolnumber;
           captures += fmake_do_capture(e, x, y, target, colour, i + 1) > 0;
           placed += e.slot_played[i + 1];
-          if (e.slot_played[i + 1] == 0) ASSERT_EQ(e.dolnumber, before);
+          if (e.slot_played[i + 1] == 0) {
+            ASSERT_EQ(e.dolnumber, before);
+          }
           ASSERT_EQ(check_consistency(e), "") << board_text(e);
         }
         for (int i = depth - 1; i >= 0; --i) recover_w(e, xs[i], ys[i], i + 1);

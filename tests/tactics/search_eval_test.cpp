@@ -85,6 +85,28 @@ TEST(EvalSearchMove, ShapeSumScaledByDepth) {
   }
 }
 
+TEST(EvalSearchMove, OwnTwoStepStone) {
+  // A black stone of 4 liberties two points from the candidate: trunc(40 x 1.5) = 60.
+  struct Case {
+    const char* name;
+    At stone, move;
+    int expected;
+  };
+  const Case cases[] = {
+      {"in the open", at(10, 10), at(12, 10), 36},             // 60 x 0.75 x 0.8
+      {"halved on the far second line", at(16, 10), at(18, 10), 17},  // 30 x 0.75 x 0.8
+      {"raised on the second line across", at(10, 2), at(12, 2), 60},  // 102 x 0.75 x 0.8
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position("X", c.stone);
+    place(e, "O", at(3, 3));
+    e.dol_target_weight[chain_at(e, c.stone.x, c.stone.y)] = 40.0f;
+    e.cur_side = 1;
+    e.deep = 2;
+    EXPECT_EQ(eval_search_move(e, c.move.x, c.move.y, chain_at(e, 3, 3)), c.expected) << c.name;
+  }
+}
+
 TEST(EvalSearchMove, StepFigures) {
   // Shape raised by the smaller of itself and the attack sum.
   EXPECT_EQ(shape_with_attack(50, 40), 83);
