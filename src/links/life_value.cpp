@@ -4,6 +4,7 @@
 #include "links/liberty_safety.h"
 #include "links/pair_links.h"
 #include "tactics/hogu_points.h"
+#include "tactics/search_loop_points.h"
 #include "tactics/liberty_reads.h"
 
 namespace tavik {
@@ -28,11 +29,7 @@ int near_index(const NearChains& a, int c) {
 bool liberty_touches(GoEngine& e, int c, int d) {
   int x = 0, y = 0;
   get_one_face(e, c, &x, &y);
-  bool touches = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) touches = true;
-  });
-  return touches;
+  return touches_dol(e, d, x, y);
 }
 
 // The capture weight of an enemy chain in atari that cannot escape, by its stones.

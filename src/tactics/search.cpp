@@ -1,6 +1,7 @@
 #include "tactics/search.h"
 
 #include "board/core.h"
+#include "tactics/search_loop_points.h"
 #include "board/trial_weighted.h"
 #include "tactics/eye_reads.h"
 #include "tactics/hogu.h"
@@ -31,9 +32,6 @@ struct SearchState {
 
 bool is_pass(int x) { return x == kSearchPass; }
 
-// Whether (x,y) holds a stone of colour.
-bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
-
 // Whether (x,y) stands in the node's ko-point list.
 bool in_ko_list(const GoEngine& e, int x, int y) {
   const int n = e.ko_point_count < 31 ? e.ko_point_count : 31;
@@ -52,15 +50,6 @@ int cross_libs(GoEngine& e, int colour, int x, int y, int n) {
   e.found_count = 0;
   side_dol_cross_libs(e, colour, x, y, n);
   return e.found_count;
-}
-
-// Whether a neighbour of (x,y) belongs to chain d.
-bool touches_dol(const GoEngine& e, int d, int x, int y) {
-  bool t = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) t = true;
-  });
-  return t;
 }
 
 // The ko rule of a node whose move led to a ko: the ko result and, at the root, the best move.
@@ -143,13 +132,13 @@ bool pe7(GoEngine& e, int x, int y, int colour, int dol) {
   int k = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (holds(e, nx, ny, -colour) && libs_at(e, nx, ny) == 1) k = e.dol_pan[nx][ny];
+    if (holds_colour(e, nx, ny, -colour) && libs_at(e, nx, ny) == 1) k = e.dol_pan[nx][ny];
   }
   if (k == 0) return false;
   if (e.dol_stones[k] >= 2) debug_trace("error in pe7");
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (holds(e, nx, ny, -colour) && libs_at(e, nx, ny) == 2) return false;
+    if (holds_colour(e, nx, ny, -colour) && libs_at(e, nx, ny) == 2) return false;
   }
   const int n = e.dol_dansu[k][0];
   if (n == 0) return false;
@@ -174,7 +163,7 @@ bool is_ko_retake(GoEngine& e, int x, int y, int mover) {
   for (const auto& dg : kDiagonal) {
     const int dx = x + dg[0], dy = y + dg[1];
     const int ax = x + dg[0], ay = y, bx = x, by = y + dg[1];
-    if (!holds(e, dx, dy, mover) || !holds(e, ax, ay, -mover) || !holds(e, bx, by, -mover)) continue;
+    if (!holds_colour(e, dx, dy, mover) || !holds_colour(e, ax, ay, -mover) || !holds_colour(e, bx, by, -mover)) continue;
     const int m = libs_at(e, dx, dy);
     if (m >= 3 || m >= libs_at(e, ax, ay) || m >= libs_at(e, bx, by)) shape = true;
   }
@@ -182,8 +171,8 @@ bool is_ko_retake(GoEngine& e, int x, int y, int mover) {
   if (shape) return false;
   if (cross_libs(e, -mover, x, y, 2) > 0) return false;
   for (const auto& dg : kDiagonal) {
-    if (holds(e, sx + dg[0], sy + dg[1], -mover) && holds(e, sx + dg[0], sy, mover) &&
-        holds(e, sx, sy + dg[1], mover))
+    if (holds_colour(e, sx + dg[0], sy + dg[1], -mover) && holds_colour(e, sx + dg[0], sy, mover) &&
+        holds_colour(e, sx, sy + dg[1], mover))
       return false;
   }
   return true;
@@ -252,8 +241,8 @@ void search(GoEngine& e, int dol, int colour, int mode, int flag) {
   int kill_counter = 0, save_counter = 0;
   e.search_best_x = e.search_best_y = 0;
   const int entry_side = e.cur_side;
-  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  for (int d = 1; d <= last; ++d) s.saved_weight[d] = e.dol_weight[d];
+  const int last = last_weighed_dol(e);
+  save_dol_weights(e, s.saved_weight);
   const int defender = e.color_of_dol[dol];
   int running = kSearchOpen;
 
@@ -392,7 +381,7 @@ void search(GoEngine& e, int dol, int colour, int mode, int flag) {
     }
   }
   e.root_capture_seen = 0;
-  for (int d = 1; d <= last; ++d) e.dol_weight[d] = s.saved_weight[d];
+  restore_dol_weights(e, s.saved_weight, last);
   e.search_result = running;
 }
 

@@ -9,6 +9,7 @@
 #include "tactics/liberty_reads.h"
 #include "tactics/search.h"
 #include "tactics/search_moves.h"
+#include "tactics/search_loop_points.h"
 #include "tactics/search_targets.h"
 #include "links/life_value.h"
 #include "tactics/search_weights.h"
@@ -188,11 +189,11 @@ void search_dol_ex(GoEngine& e, int dol, int colour, int mode, int flag) {
         fmake_do_twin(e, x1, y1, f, owner, kSlotStatusPass);
         // The weights are set around the neighbour for its read and put back after it.
         int saved[kDolCap];
-        const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-        for (int d = 1; d <= last; ++d) saved[d] = e.dol_weight[d];
+        const int last = last_weighed_dol(e);
+        save_dol_weights(e, saved);
         mark_related_dols(e, f);
         search(e, f, -e.color_of_dol[f], mode, 0);
-        for (int d = 1; d <= last; ++d) e.dol_weight[d] = saved[d];
+        restore_dol_weights(e, saved, last);
         recover(e, x1, y1, kSlotStatusPass);
       } else {
         e.search_result = 0;
@@ -229,9 +230,9 @@ float compress_node_value(int v) {
 
 void old_dol_search_values(GoEngine& e, int dol, MoveMap map, float factor) {
   if (!searchable_dol(e, dol)) return;
-  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  const int last = last_weighed_dol(e);
   int saved[kDolCap];
-  for (int d = 1; d <= last; ++d) saved[d] = e.dol_weight[d];
+  save_dol_weights(e, saved);
   const int saved_deep = e.deep;
   const float life = dol_life_value(e, dol);
   mark_related_dols(e, dol);
@@ -257,7 +258,7 @@ void old_dol_search_values(GoEngine& e, int dol, MoveMap map, float factor) {
     }
   }
   e.deep = saved_deep;
-  for (int d = 1; d <= last; ++d) e.dol_weight[d] = saved[d];
+  restore_dol_weights(e, saved, last);
 }
 
 void old_weak_dol_search_map(GoEngine& e, MoveMap map, float factor) {

@@ -1,6 +1,7 @@
 #include "tactics/search_leaf.h"
 
 #include "board/core.h"
+#include "tactics/search_loop_points.h"
 #include "board/slots.h"
 #include "tactics/atari_shapes.h"
 #include "tactics/eye_reads.h"
@@ -12,15 +13,6 @@
 namespace tavik {
 
 namespace {
-
-// Whether a stone of chain d stands next to (x,y).
-bool dol_touches(const GoEngine& e, int d, int x, int y) {
-  bool touches = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) touches = true;
-  });
-  return touches;
-}
 
 // The one liberty of a chain in atari ((0,0) when none is found).
 void one_liberty(GoEngine& e, int d, int* x, int* y) {
@@ -252,7 +244,7 @@ bool is_trapped_chain(GoEngine& e, int c) {
 bool wall_touches_liberties(GoEngine& e, int f, int ax, int ay, int bx, int by) {
   const int L = e.dol_face[f];
   if (L < 2) return false;
-  const bool a = dol_touches(e, f, ax, ay), b = dol_touches(e, f, bx, by);
+  const bool a = touches_dol(e, f, ax, ay), b = touches_dol(e, f, bx, by);
   return L <= 3 ? a && b : a || b;
 }
 

@@ -1,6 +1,7 @@
 #include "tactics/search_moves.h"
 
 #include "board/core.h"
+#include "tactics/search_loop_points.h"
 #include "choice/candidates.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
@@ -32,15 +33,6 @@ void add_connection(ConnectionList& c, int x, int y, int v) {
   c.x[c.n] = x;
   c.y[c.n] = y;
   c.v[c.n] = v;
-}
-
-// Whether a stone of chain d stands next to (x,y).
-bool touches_dol(const GoEngine& e, int d, int x, int y) {
-  bool t = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) t = true;
-  });
-  return t;
 }
 
 // Makes (x,y) the node's only candidate, with value 1000.

@@ -1,6 +1,7 @@
 #include "tactics/search_rules.h"
 
 #include "board/core.h"
+#include "tactics/search_loop_points.h"
 #include "board/slots.h"
 #include "choice/candidates.h"
 #include "links/life_value.h"
@@ -15,18 +16,6 @@ namespace tavik {
 namespace {
 
 SearchCandidateTable& table(GoEngine& e) { return e.search_cand; }
-
-// Whether a stone of chain d stands next to (x,y).
-bool touches_dol(const GoEngine& e, int d, int x, int y) {
-  bool t = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] != 0 && e.dol_pan[nx][ny] == d) t = true;
-  });
-  return t;
-}
-
-// Whether (x,y) holds a stone of colour.
-bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
 
 // The found set of side_dol_cross of colour at (x,y), copied.
 void cross_chains(GoEngine& e, int colour, int x, int y, FoundCopy& out) {
@@ -58,10 +47,9 @@ void gain_points(GoEngine& e, int c, int* bx, int* by, int* g2, int* G) {
   const DolRecord* r = e.dol_ptr(c);
   const int colour = e.color_of_dol[c];
   int best = -3, bi = 0;
-  *G = 0;
+  *G = largest_face_gain(e, c, 0);
   for (int i = 1; i <= r->increase_face_count && i < kFaceGainCap; ++i) {
     const int g = r->increase_face_gain[i];
-    if (g > *G) *G = g;
     if (g > best && !is_hogu_edge(e, colour, r->increase_face_x[i], r->increase_face_y[i])) {
       best = g;
       bi = i;
@@ -160,13 +148,13 @@ void avoid_empty_triangle(GoEngine& e, int dol) {
       const int dx = kDx[d], dy = kDy[d];
       const int nx = px + dx, ny = py + dy, qx = px - dx, qy = py - dy;
       const int sx = dy, sy = dx;  // one of the two steps across the direction
-      if (!holds(e, nx, ny, S) || danger > 1) continue;
+      if (!holds_colour(e, nx, ny, S) || danger > 1) continue;
       bool triangle = false, enemy_flank = false, pinched = false;
       for (int side = -1; side <= 1; side += 2) {
         const int ax = sx * side, ay = sy * side;
-        if (holds(e, nx + ax, ny + ay, S) && empty_point(e, px + ax, py + ay)) triangle = true;
-        if (holds(e, px + ax, py + ay, E)) enemy_flank = true;
-        if (holds(e, px - 2 * ax, py - 2 * ay, E) && holds(e, nx + ax, ny + ay, E)) pinched = true;
+        if (holds_colour(e, nx + ax, ny + ay, S) && empty_point(e, px + ax, py + ay)) triangle = true;
+        if (holds_colour(e, px + ax, py + ay, E)) enemy_flank = true;
+        if (holds_colour(e, px - 2 * ax, py - 2 * ay, E) && holds_colour(e, nx + ax, ny + ay, E)) pinched = true;
       }
       if (!triangle || enemy_flank || pinched) continue;
       if (!empty_point(e, qx, qy) || !empty_point(e, qx - dx, qy - dy)) continue;

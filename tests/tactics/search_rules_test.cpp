@@ -1,0 +1,209 @@
+#include "tactics/search_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "reading.h"
+#include "tactics/search.h"
+#include "tactics/search_entry.h"
+#include "tactics/search_eval.h"
+#include "tactics/search_moves.h"
+
+namespace tavik::test {
+namespace {
+
+// Sets the candidate table to the listed points and values.
+void set_candidates(GoEngine& e, std::initializer_list<std::tuple<int, int, int>> c) {
+  e.search_cand.count = 0;
+  for (const auto& [x, y, v] : c) {
+    ++e.search_cand.count;
+    e.search_cand.x[e.search_cand.count] = x;
+    e.search_cand.y[e.search_cand.count] = y;
+    e.search_cand.value[e.search_cand.count] = v;
+  }
+}
+
+// A point closed on three sides by one chain with liberties to spare is an
+// own eye: filling it is worth no more than 18; an open point keeps its value.
+TEST(CandidateRules, OwnEyeFillCapped) {
+  auto e = strong_position(R"(
+      X X X
+      X . X
+      . . .
+      . . .
+   )", at(9, 9));
+  set_candidates(*e, {{10, 10, 500}, {10, 12, 500}, {10, 11, 17}});
+  cap_own_eye_fill(*e, chain_at(*e, 9, 9), X);
+  EXPECT_EQ(e->search_cand.value[1], 18);
+  EXPECT_EQ(e->search_cand.value[2], 500);
+  EXPECT_EQ(e->search_cand.value[3], 17);
+}
+
+// At the root of a deeper flag-1 search every first-line candidate loses a
+// fifth, and the node is marked so that the deep re-weighting leaves it.
+TEST(CandidateRules, RootExtraMovesDampFirstLine) {
+  auto e = strong_position(R"(
+      . . .
+      . X .
+      . . .
+   )", at(9, 9));
+  e->cur_side = O;
+  set_candidates(*e, {{1, 5, 101}, {5, 5, 100}, {19, 19, 50}});
+  MoveMap visited = {};
+  add_root_extra_moves(*e, chain_at(*e, 10, 10), visited);
+  EXPECT_EQ(e->search_cand.value[1], 80);
+  EXPECT_EQ(e->search_cand.value[2], 100);
+  EXPECT_EQ(e->search_cand.value[3], 40);
+  EXPECT_EQ(visited[0][1], 3);
+  visited[5][5] = 2;
+  reweight_deep_moves(*e, chain_at(*e, 10, 10), 10, 8, visited);
+  EXPECT_EQ(e->search_cand.value[2], 100);
+}
+
+// A flagged candidate below the top two moves up, capped below the second
+// at shallow depths.
+TEST(CandidateRules, DeepReweightPromotesFlaggedMove) {
+  auto e = strong_position(R"(
+      . . .
+      . X .
+      . . .
+   )", at(9, 9));
+  e->cur_side = O;
+  e->deep = 3;
+  set_candidates(*e, {{5, 5, 400}, {6, 6, 300}, {7, 7, 200}, {8, 8, 100}});
+  MoveMap visited = {};
+  visited[8][8] = 2;
+  reweight_deep_moves(*e, chain_at(*e, 10, 10), 10, 8, visited);
+  // 2 x 100 + 300 = 500, capped below the second candidate: 299, third place.
+  EXPECT_EQ(e->search_cand.x[3], 8);
+  EXPECT_EQ(e->search_cand.value[3], 299);
+  EXPECT_EQ(e->search_cand.x[4], 7);
+}
+
+// One point offered to a node: scored once, an edge move at the root that
+// the evaluator does not flag loses 30%, an illegal point is refused.
+TEST(CandidateGeneration, AddSearchMove) {
+  auto e = strong_position(R"(
+      . . .
+      . X .
+      . . .
+   )", at(9, 9));
+  place(*e, "O X\n. O", at(1, 1));
+  analyse(*e);
+  const int d = chain_at(*e, 10, 10);
+  e->cur_side = O;
+  e->deep = 1;
+  MoveMap visited = {};
+  int count = 0;
+  const int plain = eval_search_move(*e, 1, 10, d);
+  add_search_move(*e, 1, 10, d, visited, count);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(e->search_cand.value[1], static_cast<int>(static_cast<float>(plain) * 0.7f));
+  add_search_move(*e, 1, 10, d, visited, count);
+  EXPECT_EQ(count, 1);
+  // An occupied point is refused but marked as offered.
+  add_search_move(*e, 2, 1, d, visited, count);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(visited[2][1], 1);
+}
+
+struct RecordCase {
+  const char* name;
+  int mover;  // O attacks the X target, X defends it
+  int deep;
+  int flag;
+  int level;
+  int own;     // node_result at this depth before
+  int parent;  // node_result of the parent
+  int r;
+  int result;  // node_result afterwards
+  bool cut;
+};
+
+void PrintTo(const RecordCase& k, std::ostream* os) { *os << k.name; }
+
+const RecordCase kRecord[] = {
+    {"attacker_success_cuts", O, 2, 0, 3, 7, -7, -7, -7, true},
+    {"attacker_root_success_flag1_lists", O, 1, 1, 3, 7, 0, -7, -7, false},
+    {"defender_success_cuts", X, 3, 1, 3, -7, 7, 7, 7, true},
+    {"attacker_open_parent_done", O, 2, 0, 3, 7, 7, 0, 0, true},
+    {"attacker_open_parent_open", O, 2, 0, 3, 7, 0, 0, 0, false},
+    {"attacker_open_parent_open_low_level", O, 2, 0, 2, 7, 0, 0, 0, true},
+    {"defender_open_parent_ko", X, 2, 0, 3, -7, -1, 0, 0, true},
+    {"attacker_ko_parent_open", O, 2, 0, 3, 7, 0, -1, -1, true},
+    {"attacker_ko_parent_ko_depth2", O, 2, 0, 3, 7, -1, -1, -1, false},
+    {"attacker_ko_parent_ko_depth3", O, 3, 0, 3, 7, -1, -1, -1, true},
+    {"attacker_ko_after_success", O, 1, 1, 3, -7, 0, -1, -7, false},
+    {"attacker_failure_changes_nothing", O, 2, 0, 3, 0, 0, 7, 0, false},
+    {"defender_failure_changes_nothing", X, 2, 0, 3, -1, 0, -7, -1, false},
+};
+
+class RecordResult : public ::testing::TestWithParam<RecordCase> {};
+
+// How a move's result is backed up into its node, by the side, the depth,
+// the parent's result and the level.
+TEST_P(RecordResult, Table) {
+  const RecordCase& k = GetParam();
+  auto e = strong_position(". X .", at(9, 10));
+  const int d = chain_at(*e, 10, 10);
+  e->cur_side = k.mover;
+  e->deep = k.deep;
+  e->level = k.level;
+  e->search_path_x[1] = 4;
+  e->search_path_y[1] = 4;
+  int widths[kSlotCount] = {}, results[kSlotCount] = {};
+  widths[k.deep] = 2;
+  results[k.deep] = k.own;
+  results[k.deep - 1] = k.parent;
+  int kills = 0, saves = 0;
+  record_search_result(*e, d, k.r, k.flag, kills, saves, widths, results);
+  EXPECT_EQ(results[k.deep], k.result);
+  EXPECT_EQ(widths[k.deep] == 0, k.cut);
+  const bool listed = k.deep == 1 && k.flag == 1 && k.r == (k.mover == O ? -7 : 7);
+  EXPECT_EQ(kills + saves, listed ? 1 : 0);
+  if (listed) EXPECT_EQ(e->dol_ptr(d)->kill_x[1], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordResult, ::testing::ValuesIn(kRecord), case_name);
+
+// Both colours' retakes on the path make a ko fight; one colour's do not.
+TEST(SearchKo, FightOnPath) {
+  auto e = new_engine();
+  int takers[kSlotCount] = {};
+  e->deep = 4;
+  takers[1] = 1;
+  takers[3] = 1;
+  EXPECT_EQ(ko_fight_on_path(*e, takers), 0);
+  EXPECT_EQ(count_pe(*e, takers), 1);
+  takers[4] = -1;
+  EXPECT_EQ(ko_fight_on_path(*e, takers), 2);
+  e->deep = 3;
+  EXPECT_EQ(ko_fight_on_path(*e, takers), 0);
+}
+
+// The entry points leave search_result alone for a chain that is not on the
+// board, and settle a one-liberty defender the pre-read captures, with no
+// enemy chain in atari beside it, without a search.
+TEST(SearchEntry, InvalidTargetsAndPreRead) {
+  auto e = strong_position(R"(
+      . O .
+      O . O
+      O X O
+      . O .
+   )", at(9, 8));
+  const int d = chain_at(*e, 10, 10);
+  for (int bad : {0, e->dolnumber + 1, -3}) {
+    e->search_result = 42;
+    search_dol(*e, bad, X, 1, 0);
+    search_dol_ex(*e, bad, O, 1, 0);
+    EXPECT_EQ(e->search_result, 42);
+  }
+  e->search_result = 42;
+  const int nodes = e->search_node_count;
+  search_dol(*e, d, X, 1, 1);
+  EXPECT_EQ(e->search_result, -7);
+  EXPECT_EQ(e->search_node_count, nodes);
+  EXPECT_EQ(e->dol_ptr(d)->save_count, 0);
+}
+
+}  // namespace
+}  // namespace tavik::test
