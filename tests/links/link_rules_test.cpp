@@ -228,6 +228,12 @@ const RuleCase kKnightCases[] = {
         . . X
         X . .
     )", at(9, 9), at(9, 9), at(11, 10), 0.9f},
+    // A flank enemy beside B: (0 + 1)^2 x 0.125 + 0.5, stretched by 0.3 for eight hogu faces.
+    {"FlankEnemyBesideB", knight_link_rules, R"(
+        X . .
+        . . X
+        . O .
+    )", at(9, 9), at(9, 9), at(11, 10), 0.6625f},
     {"CutAtK1ByATwoLibertyStone", knight_link_rules, R"(
         . X .
         X O .
