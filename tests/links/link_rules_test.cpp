@@ -30,7 +30,8 @@ TEST(LinkWindow, EachOrientationShowsTheBoardPointOfItsTable) {
     EXPECT_EQ(w.x[cell], 10);
     EXPECT_EQ(w.y[cell], 11);
     int whites = 0;
-    for (int i = 0; i < kLinkWindowCells; ++i) whites += w.colour[i] == -1;
+    for (int a = -4; a <= 4; ++a)
+      for (int b = -4; b <= 4; ++b) whites += w.colour[kLinkCentre + 11 * a + b] == -1;
     EXPECT_EQ(whites, 1) << "orientation " << k;
   }
 }
