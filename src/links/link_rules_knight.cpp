@@ -190,6 +190,42 @@ float covered_flank(const LinkCells& c) {
   return v;
 }
 
+// A cell of the window, by its offset.
+struct Cell {
+  int a, b;
+};
+
+// The cells of the graded row of one flank enemy: the force read, the side
+// point beside it, the flank, and the end whose liberties close the row, with
+// the cells that close it (its own strong stones, the board beyond, the enemy there).
+struct FlankCells {
+  Cell force, side, flank, end, own, beyond, enemy;
+};
+
+// The graded row of a flank enemy of 3 or more liberties, the side point not covered.
+float graded_flank(const LinkCells& c, const FlankCells& k) {
+  const float g = c.f(k.force.a, k.force.b) + 1.0f;
+  float v = g * g * 0.125f + 0.5f;
+  if (c.o8(k.side.a, k.side.b) >= 2 && c.e4(k.side.a, k.side.b) == 0) v = stretch(v, 0.3f);
+  const int he = c.hlib(k.flank.a, k.flank.b);
+  if (he >= 5) v = pull(v, 0.2f);
+  else if (he == 3) v = stretch(v, 0.25f);
+  const int sum = c.hlib(0, 0) + c.hlib(2, 1);
+  if (sum >= 9) v = stretch(v, 0.5f);
+  else if (sum == 8) v = stretch(v, 0.3f);
+  else if (sum <= 6) v = pull(v, 0.3f);
+  const int l = c.lib(k.end.a, k.end.b);
+  if (v > 0.5f && l <= 4 && c.o8(k.own.a, k.own.b) == 0) {
+    if (l <= 3) {
+      v = 0.5f;
+    } else if (c.on(k.beyond.a, k.beyond.b)) {
+      if (c.e8(k.enemy.a, k.enemy.b) >= 2) v = 0.5f;
+      else if (c.e8(k.enemy.a, k.enemy.b) == 1) v = (v + 0.5f) / 2.0f;
+    }
+  }
+  return v;
+}
+
 // Only the flank (1,-1) enemy (E), the shape in the open.
 float low_flank(const LinkCells& c) {
   const int le = c.lib(1, -1);
@@ -203,57 +239,16 @@ float low_flank(const LinkCells& c) {
     return v;
   }
   if (c.o4(0, 1) >= 2) return covered_flank(c);
-  const float g = c.f(0, 2) + 1.0f;
-  float v = g * g * 0.125f + 0.5f;
-  if (c.o8(0, 1) >= 2 && c.e4(0, 1) == 0) v = stretch(v, 0.3f);
-  const int he = c.hlib(1, -1);
-  if (he >= 5) v = pull(v, 0.2f);
-  else if (he == 3) v = stretch(v, 0.25f);
-  const int sum = c.hlib(0, 0) + c.hlib(2, 1);
-  if (sum >= 9) v = stretch(v, 0.5f);
-  else if (sum == 8) v = stretch(v, 0.3f);
-  else if (sum <= 6) v = pull(v, 0.3f);
-  const int la = c.lib(0, 0);
-  if (v > 0.5f && la <= 4 && c.o8(0, 2) == 0) {
-    if (la <= 3) {
-      v = 0.5f;
-    } else if (c.on(0, 3)) {
-      if (c.e8(-1, 2) >= 2) v = 0.5f;
-      else if (c.e8(-1, 2) == 1) v = (v + 0.5f) / 2.0f;
-    }
-  }
-  return v;
+  return graded_flank(c, {{0, 2}, {0, 1}, {1, -1}, {0, 0}, {0, 2}, {0, 3}, {-1, 2}});
 }
 
 // Only the flank (1,2) enemy (E), the shape in the open.
 float high_flank(const LinkCells& c) {
   const int le = c.lib(1, 2);
   if (le == 1) return 1.0f;
-  if (le == 2) {
-    float v = (c.f(2, -1) + 1.0f) * 0.1f + 0.8f;
-    return hogu_adjust(c, v);
-  }
+  if (le == 2) return hogu_adjust(c, (c.f(2, -1) + 1.0f) * 0.1f + 0.8f);
   if (c.o4(2, 0) >= 2) return covered_flank(from_b(c));
-  const float g = c.f(2, -1) + 1.0f;
-  float v = g * g * 0.125f + 0.5f;
-  if (c.o8(2, 0) >= 2 && c.e4(2, 0) == 0) v = stretch(v, 0.3f);
-  const int he = c.hlib(1, 2);
-  if (he >= 5) v = pull(v, 0.2f);
-  else if (he == 3) v = stretch(v, 0.25f);
-  const int sum = c.hlib(0, 0) + c.hlib(2, 1);
-  if (sum >= 9) v = stretch(v, 0.5f);
-  else if (sum == 8) v = stretch(v, 0.3f);
-  else if (sum <= 6) v = pull(v, 0.3f);
-  const int lb = c.lib(2, 1);
-  if (v > 0.5f && lb <= 4 && c.o8(2, -1) == 0) {
-    if (lb <= 3) {
-      v = 0.5f;
-    } else if (c.on(0, -2)) {
-      if (c.e8(3, -1) >= 2) v = 0.5f;
-      else if (c.e8(3, -1) == 1) v = (v + 0.5f) / 2.0f;
-    }
-  }
-  return v;
+  return graded_flank(c, {{2, -1}, {2, 0}, {1, 2}, {2, 1}, {2, -1}, {0, -2}, {3, -1}});
 }
 
 // The cap that an own wall chain of 2 liberties on the flank (1,-1) puts on v.

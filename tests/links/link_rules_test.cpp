@@ -30,7 +30,8 @@ TEST(LinkWindow, EachOrientationShowsTheBoardPointOfItsTable) {
     EXPECT_EQ(w.x[cell], 10);
     EXPECT_EQ(w.y[cell], 11);
     int whites = 0;
-    for (int i = 0; i < kLinkWindowCells; ++i) whites += w.colour[i] == -1;
+    for (int a = -4; a <= 4; ++a)
+      for (int b = -4; b <= 4; ++b) whites += w.colour[kLinkCentre + 11 * a + b] == -1;
     EXPECT_EQ(whites, 1) << "orientation " << k;
   }
 }
@@ -228,6 +229,12 @@ const RuleCase kKnightCases[] = {
         . . X
         X . .
     )", at(9, 9), at(9, 9), at(11, 10), 0.9f},
+    // A flank enemy beside B: (0 + 1)^2 x 0.125 + 0.5, stretched by 0.3 for eight hogu faces.
+    {"FlankEnemyBesideB", knight_link_rules, R"(
+        X . .
+        . . X
+        . O .
+    )", at(9, 9), at(9, 9), at(11, 10), 0.6625f},
     {"CutAtK1ByATwoLibertyStone", knight_link_rules, R"(
         . X .
         X O .
