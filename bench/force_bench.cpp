@@ -5,39 +5,14 @@
 
 #include <memory>
 
-#include "board/core.h"
-#include "links/standin_influence.h"
+#include "middle_game.h"
 #include "territory/force.h"
 
 namespace tavik {
 namespace {
 
-// A middle game of 140 stones from a fixed pseudo-random sequence of legal
-// moves, with the chain safeties and the planes of a think in place.
-std::unique_ptr<GoEngine> middle_game() {
-  auto e = std::make_unique<GoEngine>();
-  clear_engine(*e);
-  e->level = 3;
-  e->cur_side = -1;
-  unsigned seed = 12345;
-  int placed = 0;
-  for (int tries = 0; placed < 140 && tries < 20000; ++tries) {
-    seed = seed * 1103515245u + 12345u;
-    const int x = 1 + static_cast<int>((seed >> 8) % 19);
-    const int y = 1 + static_cast<int>((seed >> 16) % 19);
-    if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, -e->cur_side)) continue;
-    if (is_pe_forbidden(*e, x, y)) continue;
-    if (play_move(*e, x, y)) ++placed;
-  }
-  for (int d = 1; d <= e->dolnumber; ++d)
-    if (e->dol_stones[d] > 0) e->dol_ptr(d)->safety = dol_face_safety(*e, d);
-  e->think_initialised = 1;
-  init_force(*e);
-  make_strength_maps(*e);
-  full_re_force(*e);
-  make_trial_stone_maps(*e);
-  return e;
-}
+// The middle game of the force benchmarks: no groups yet.
+std::unique_ptr<GoEngine> middle_game() { return bench::middle_game(3, false); }
 
 void BM_FullReForce(benchmark::State& state) {
   auto e = middle_game();
