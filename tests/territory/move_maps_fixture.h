@@ -3,9 +3,6 @@
 // figures the test may then set, and a middle-game board.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "board/core.h"
 #include "support/diagram.h"
 #include "support/groups.h"
@@ -63,13 +60,6 @@ inline GoEngine& middle_game(int side, int level = 5) {
   e.move_number = 60;
   analyse_maps(e, side, level);
   return e;
-}
-
-// engine_diff of before and after beside the scratch of the force model,
-// the eye codes and the named fields that the map writes.
-inline std::string diff_beside_maps(const GoEngine& before, const GoEngine& after,
-                                    std::vector<std::string> skip = {}) {
-  return diff_beside_force_scratch(before, after, std::move(skip));
 }
 
 }  // namespace tavik::test
