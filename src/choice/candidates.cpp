@@ -6,6 +6,14 @@ namespace tavik {
 
 namespace {
 
+// Moves entry from of the three lists to slot to.
+template <class V>
+void move_entry(V values[], int xs[], int ys[], int from, int to) {
+  values[to] = values[from];
+  xs[to] = xs[from];
+  ys[to] = ys[from];
+}
+
 // Stable insertion of entries 1..n: entry i moves up past every entry that
 // comes_first says it precedes; equal values keep their order.
 template <class V, class Before>
@@ -15,9 +23,7 @@ void insertion_sort(int n, V values[], int xs[], int ys[], Before comes_first) {
     const int x = xs[i], y = ys[i];
     int j = i - 1;
     while (j >= 1 && comes_first(v, values[j])) {
-      values[j + 1] = values[j];
-      xs[j + 1] = xs[j];
-      ys[j + 1] = ys[j];
+      move_entry(values, xs, ys, j, j + 1);
       --j;
     }
     values[j + 1] = v;
@@ -51,9 +57,7 @@ int take_top(GoEngine& e, const MoveMap map, V values[], int xs[], int ys[], V s
       const V v = static_cast<V>(map[x][y]);
       int k = n;
       while (k >= 1 && v > values[k]) {
-        values[k + 1] = values[k];
-        xs[k + 1] = xs[k];
-        ys[k + 1] = ys[k];
+        move_entry(values, xs, ys, k, k + 1);
         --k;
       }
       values[k + 1] = v;

@@ -120,42 +120,24 @@ void drop_touched_groups(GoEngine& e, const int old_mal_of[], int carried_from[]
   }
 }
 
-// Copies the carried fields of a group record into a staging entry.
-void stage(MalCarry& s, const MalRecord& r) {
-  s.gung = r.gung;
-  s.attack_flag = r.attack_flag;
-  s.attack_flag_saved = r.attack_flag_saved;
-  s.p = r.p;
-  s.eye_space = r.eye_space;
-  s.life_code = r.life_code;
-  s.life_grade = r.life_grade;
-  s.aghr_life = r.aghr_life;
-  std::memcpy(s.sunsu_move_x, r.sunsu_move_x, sizeof s.sunsu_move_x);
-  std::memcpy(s.sunsu_move_y, r.sunsu_move_y, sizeof s.sunsu_move_y);
-  std::memcpy(s.sunsu_move_value, r.sunsu_move_value, sizeof s.sunsu_move_value);
-  std::memcpy(s.husu_move_x, r.husu_move_x, sizeof s.husu_move_x);
-  std::memcpy(s.husu_move_y, r.husu_move_y, sizeof s.husu_move_y);
-  std::memcpy(s.husu_move_value, r.husu_move_value, sizeof s.husu_move_value);
-  std::memcpy(s.point_value_grid, r.point_value_grid, sizeof s.point_value_grid);
-}
-
-// Copies a staging entry into the carried fields of a group record.
-void unstage(MalRecord& r, const MalCarry& s) {
-  r.gung = s.gung;
-  r.attack_flag = s.attack_flag;
-  r.attack_flag_saved = s.attack_flag_saved;
-  r.p = s.p;
-  r.eye_space = s.eye_space;
-  r.life_code = s.life_code;
-  r.life_grade = s.life_grade;
-  r.aghr_life = s.aghr_life;
-  std::memcpy(r.sunsu_move_x, s.sunsu_move_x, sizeof s.sunsu_move_x);
-  std::memcpy(r.sunsu_move_y, s.sunsu_move_y, sizeof s.sunsu_move_y);
-  std::memcpy(r.sunsu_move_value, s.sunsu_move_value, sizeof s.sunsu_move_value);
-  std::memcpy(r.husu_move_x, s.husu_move_x, sizeof s.husu_move_x);
-  std::memcpy(r.husu_move_y, s.husu_move_y, sizeof s.husu_move_y);
-  std::memcpy(r.husu_move_value, s.husu_move_value, sizeof s.husu_move_value);
-  std::memcpy(r.point_value_grid, s.point_value_grid, sizeof s.point_value_grid);
+// Copies the carried fields between a group record and a staging entry (same field names).
+template <class To, class From>
+void copy_carried(To& to, const From& from) {
+  to.gung = from.gung;
+  to.attack_flag = from.attack_flag;
+  to.attack_flag_saved = from.attack_flag_saved;
+  to.p = from.p;
+  to.eye_space = from.eye_space;
+  to.life_code = from.life_code;
+  to.life_grade = from.life_grade;
+  to.aghr_life = from.aghr_life;
+  std::memcpy(to.sunsu_move_x, from.sunsu_move_x, sizeof to.sunsu_move_x);
+  std::memcpy(to.sunsu_move_y, from.sunsu_move_y, sizeof to.sunsu_move_y);
+  std::memcpy(to.sunsu_move_value, from.sunsu_move_value, sizeof to.sunsu_move_value);
+  std::memcpy(to.husu_move_x, from.husu_move_x, sizeof to.husu_move_x);
+  std::memcpy(to.husu_move_y, from.husu_move_y, sizeof to.husu_move_y);
+  std::memcpy(to.husu_move_value, from.husu_move_value, sizeof to.husu_move_value);
+  std::memcpy(to.point_value_grid, from.point_value_grid, sizeof to.point_value_grid);
 }
 
 // The highest group id of the current think that the tables hold.
@@ -172,13 +154,13 @@ void carry_mal_data(GoEngine& e, const int old_stones[], const int old_mal_of[],
   // Every carried record is staged before any is written, so ids that swap keep their data.
   for (int m = 1; m <= top; ++m) {
     const int om = carried_from[m];
-    if (e.mal_stones[m] > 0 && om >= 1) stage(e.mal_carry[om], *e.mal_ptr(om));
+    if (e.mal_stones[m] > 0 && om >= 1) copy_carried(e.mal_carry[om], *e.mal_ptr(om));
   }
   for (int m = 1; m <= top; ++m) {
     const int om = carried_from[m];
     if (e.mal_stones[m] <= 0 || om < 1) continue;
     MalRecord* r = e.mal_ptr(m);
-    if (m != om) unstage(*r, e.mal_carry[om]);
+    if (m != om) copy_carried(*r, e.mal_carry[om]);
     r->attack_flag = e.mal_carry[om].attack_flag_saved;
   }
   const int mark = e.level <= 2 ? 1 : 0;

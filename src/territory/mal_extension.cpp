@@ -24,10 +24,6 @@ bool stone_of(const GoEngine& e, int m, int x, int y) {
   return on_board(x, y) && e.pan[x][y] != 0 && e.mal_pan[x][y] == m;
 }
 
-// The strong-stone counts of a colour on the 4 and 8 neighbours.
-int strong4(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y]; }
-int strong8(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y]; }
-
 // Whether (x,y) holds a group stone, or is empty and beside the group.
 bool group_or_beside(GoEngine& e, int m, int x, int y) {
   return stone_of(e, m, x, y) || (empty_point(e, x, y) && mal_next_to_point(e, m, x, y));
@@ -35,11 +31,11 @@ bool group_or_beside(GoEngine& e, int m, int x, int y) {
 
 // The value an extension point gets when it is open room in the centre.
 float open_point_value(const GoEngine& e, const MalRecord* r, int c, int x, int y) {
-  if (strong8(e, c, x, y) > 0) return 0.0f;
-  const int enemies = strong8(e, -c, x, y);
+  if (strong8_of(e, c, x, y) > 0) return 0.0f;
+  const int enemies = strong8_of(e, -c, x, y);
   float v = 0.0f;
   if (enemies == 0) v = 0.07f;
-  else if (enemies == 1) v = strong4(e, -c, x, y) == 0 ? 0.055f : (r->zone[x][y] == 2 ? 0.04f : 0.0f);
+  else if (enemies == 1) v = strong4_of(e, -c, x, y) == 0 ? 0.055f : (r->zone[x][y] == 2 ? 0.04f : 0.0f);
   if (r->zone[x][y] == 0) v *= 1.5f;
   return v;
 }
@@ -214,7 +210,7 @@ void add_mal_outer_liberties(GoEngine& e, int mal) {
   each_mal_stone(e, mal, [&](int x, int y) {
     for (int k = 0; k < 4; ++k) {
       const int nx = x + kJoinX[k], ny = y + kJoinY[k];
-      if (empty_point(e, nx, ny) && strong8(e, c, nx, ny) < 3) add_face_point(e, nx, ny);
+      if (empty_point(e, nx, ny) && strong8_of(e, c, nx, ny) < 3) add_face_point(e, nx, ny);
     }
   });
 }

@@ -16,10 +16,6 @@ int line_of(int x, int y) {
   return std::min(lx, ly);
 }
 
-// The strong-stone counts of a colour on the 4 and 8 neighbours of (x,y).
-int strong4(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y]; }
-int strong8(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y]; }
-
 // The enemy's force sum at (x,y), positive where the enemy is strong.
 float enemy_force(const GoEngine& e, int c, int x, int y) {
   return c == 1 ? -e.white_force_sum[x][y] : e.black_force_sum[x][y];
@@ -90,7 +86,7 @@ void enemy_contact_factor(GoEngine& e, int colour, int x, int y, float* value) {
   if (k >= 3) {
     *value = 0.0f;
   } else if (k == 1) {
-    if (strong4(e, -colour, x, y) >= 2) *value = 0.0f;
+    if (strong4_of(e, -colour, x, y) >= 2) *value = 0.0f;
     else one_chain_contact(e, d1, value, 0.15f, 0.25f, 0.5f);
   } else if (k == 2) {
     const int h1 = e.hogu_face[d1], h2 = e.hogu_face[d2];
@@ -130,7 +126,7 @@ void diagonal_contact_factor(GoEngine& e, int colour, int x, int y, float* value
   if (k >= 3) {
     *value = 0.0f;
   } else if (k == 1) {
-    if (strong4(e, -colour, x, y) >= 2) *value = 0.0f;
+    if (strong4_of(e, -colour, x, y) >= 2) *value = 0.0f;
     else one_chain_contact(e, d1, value, 0.5f, 0.6f, 0.7f);
   } else if (k == 2) {
     const int h1 = e.hogu_face[d1], h2 = e.hogu_face[d2];
@@ -234,13 +230,13 @@ float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
   }
   const int line = line_of(x, y);
   float q = enemy_force(e, c, x, y);
-  if (strong8(e, -c, x, y) == 0) {
+  if (strong8_of(e, -c, x, y) == 0) {
     if (line == 2) q *= twin ? 0.5f : 0.4f;
     else if (line == 3) q *= twin ? 0.6f : 0.5f;
     else if (line >= 4) q *= twin ? 0.7f : 0.65f;
     int open = 0;
     auto counts = [&](int px, int py) {
-      return e.pan[px][py] == 0 && strong8(e, -c, px, py) == 0 && (twin || r->zone[px][py] == 0);
+      return e.pan[px][py] == 0 && strong8_of(e, -c, px, py) == 0 && (twin || r->zone[px][py] == 0);
     };
     auto inner = [](int v) { return v >= 2 && v <= 18; };
     for (int sx : {-1, 1})
@@ -273,7 +269,7 @@ float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
       for (int k = 0; k < 4; ++k) {
         const int ux = kStepX[k], uy = kStepY[k];
         const int nx = x + ux, ny = y + uy;
-        if (!empty_point(e, nx, ny) || strong4(e, -c, nx, ny) > 1) continue;
+        if (!empty_point(e, nx, ny) || strong4_of(e, -c, nx, ny) > 1) continue;
         const int fx = x + 2 * ux, fy = y + 2 * uy;
         auto add_own = [&](int px, int py) {
           if (on_board(px, py) && e.pan[px][py] == c && e.mal_pan[px][py] != 0) add_found_id(e, e.mal_pan[px][py]);
@@ -304,7 +300,7 @@ float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
     w = t > 7 ? 4.0f : t > 1 ? 1 + 0.5f * (t - 1) : std::max(t, 0.0f);
   }
   if (line == 1) w *= twin ? 0.3f : 0.4f;
-  const int own8 = strong8(e, c, x, y), enemy8 = strong8(e, -c, x, y);
+  const int own8 = strong8_of(e, c, x, y), enemy8 = strong8_of(e, -c, x, y);
   if (r->zone[x][y] == 2) {
     if (point_near_mal(e, x, y, mal)) w *= own8 > 0 ? 0.12f : 0.25f;
     else if (mal_two_steps_from(e, x, y, mal)) w *= own8 == 0 ? 0.4f : 0.25f;
@@ -318,7 +314,7 @@ float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
     else if (c * e.force_map[x][y] > -0.7f) kind = 1;
     if (kind > 0) {
       float b = (x == 2 || x == 18 || y == 2 || y == 18) ? 0.3f : (x == 3 || x == 17 || y == 3 || y == 17) ? 0.2f : 0.1f;
-      if (own8 == 1) b *= strong4(e, c, x, y) > 0 ? (twin ? 0.3f : 0.35f) : 0.6f;
+      if (own8 == 1) b *= strong4_of(e, c, x, y) > 0 ? (twin ? 0.3f : 0.35f) : 0.6f;
       else if (own8 >= 2 && !twin) b = 0.0f;
       if (b > 0.01f && !twin) {
         if (enemy8 == 0) b *= 1.5f;
@@ -397,7 +393,7 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
       open_side = r->zone[x - 2][y] == 0 || r->zone[x + 2][y] == 0;
     if (!open_side) total *= 0.5f;
   }
-  if (strong4(e, -c, x, y) >= 3 && strong4(e, c, x, y) == 0) total = 0.0f;
+  if (strong4_of(e, -c, x, y) >= 3 && strong4_of(e, c, x, y) == 0) total = 0.0f;
   linked_mal_factor(e, x, y, mal, &total);
   if (!twin) {
     if (total < 0.4f) total = 0.5f * total;
@@ -406,12 +402,12 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
     else if (total < 10) total = 0.71f + 0.04f * (total - 4);
     else total = 1.0f;
   }
-  if (strong4(e, c, x, y) == 0) {
+  if (strong4_of(e, c, x, y) == 0) {
     if (twin) {
-      if (strong8(e, c, x, y) >= 2) total *= 0.8f;
-    } else if (strong8(e, c, x, y) == 1) {
+      if (strong8_of(e, c, x, y) >= 2) total *= 0.8f;
+    } else if (strong8_of(e, c, x, y) == 1) {
       total *= 0.85f;
-    } else if (strong8(e, c, x, y) >= 2) {
+    } else if (strong8_of(e, c, x, y) >= 2) {
       total *= 0.7f;
     }
   }
@@ -447,7 +443,7 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
     if (!mal_stone_at(e, mal, nx, ny)) continue;
     const bool inward = (y == 3 && ny == 4) || (y == 17 && ny == 16) || (x == 3 && nx == 4) || (x == 17 && nx == 16);
     if (inward) total *= 0.5f;
-    else if (!(line == 2 && open_side) && strong4(e, -c, x, y) == 0) total *= 0.7f;
+    else if (!(line == 2 && open_side) && strong4_of(e, -c, x, y) == 0) total *= 0.7f;
   }
   if (twin) {
     if (total < 1.5f) total = 0.15f * total;

@@ -8,6 +8,15 @@
 
 namespace tavik {
 
+// The strong stones of colour c on the 4 neighbours of (x,y).
+inline int strong4_of(const GoEngine& e, int c, int x, int y) {
+  return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y];
+}
+// The strong stones of colour c on the 8 neighbours of (x,y).
+inline int strong8_of(const GoEngine& e, int c, int x, int y) {
+  return c == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y];
+}
+
 // How much a stone of group mal's colour at (x,y) would extend the group, 0..1.2 or so.
 float side_extension_value(GoEngine& e, int mal, int x, int y);
 // The room that the single point (x,y) offers group mal (0 next to the group's stones).
