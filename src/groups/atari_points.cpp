@@ -1,4 +1,5 @@
 #include "groups/atari_points.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/liberty.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int kSlotAtariStone = kSlotTrialSeqFirst + 2;  // 29
 constexpr int kSlotRecapture = kSlotTrialSeqFirst + 3;   // 30
 constexpr int kSlotRecaptureFill = kSlotTrialSeqFirst + 1;  // 28
-
-bool is_save_move(const GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  for (int i = 1; i <= r->save_count && i < kDolMoveCap; ++i)
-    if (r->save_x[i] == x && r->save_y[i] == y) return true;
-  return false;
-}
 
 // Whether the atari stone on (x,y) lives: c cannot capture it.
 bool atari_stone_lives(GoEngine& e, int x, int y, int c) {

@@ -1,4 +1,5 @@
 #include "groups/eye_regions.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/points.h"
@@ -62,14 +63,6 @@ int own_sides(const GoEngine& e, int x, int y, int c) {
     if (on_board(nx, ny) && e.pan[nx][ny] == c) ++k;
   });
   return k;
-}
-
-bool enemy_beside(const GoEngine& e, int x, int y, int c) {
-  bool found = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] == -c) found = true;
-  });
-  return found;
 }
 
 // A point of the edge frame: a steps along the edge from the cell, line l.

@@ -1,4 +1,5 @@
 #include "groups/eye_space.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/points.h"
@@ -49,22 +50,8 @@ double wall_multiplier(int n, bool doubtful) {
   return doubtful ? m / 2.0 : m;
 }
 
-bool enemy_beside(const GoEngine& e, int x, int y, int c) {
-  bool found = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] == -c) found = true;
-  });
-  return found;
-}
-
 int strong8_of(const GoEngine& e, int colour, int x, int y) {
   return colour == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y];
-}
-
-bool in_list(const int xs[], const int ys[], int n, int x, int y) {
-  for (int i = 1; i <= n; ++i)
-    if (xs[i] == x && ys[i] == y) return true;
-  return false;
 }
 
 // The 3-3 and corner terms of the group's eye space.
@@ -103,8 +90,6 @@ double corner_terms(const GoEngine& e, int mal) {
   }
   return sum;
 }
-
-bool has_move(const int xs[], const int ys[], int n, int x, int y) { return in_list(xs, ys, n, x, y); }
 
 }  // namespace
 
@@ -223,12 +208,8 @@ double mal_eye_space_value(GoEngine& e, int mal) {
 
 // The older eye space of the group from the eye value planes.
 double mal_eye_space_value_old(GoEngine& e, int mal) {
-  const int c = e.color_of_mal[mal];
   const MalRecord* r = e.mal_ptr(mal);
-  double sum = 0.0;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y)
-      if (r->zone[x][y] == 2) sum += c == 1 ? e.eye_value_black[x][y] : e.eye_value_white[x][y];
+  double sum = area_eye_values(e, mal);
   if (r->life_code >= 2) sum += 0.9 * mal_capture_eye_gain(e, mal);
   sum += corner_terms(e, mal);
   return sum * 1.1;
@@ -253,7 +234,7 @@ int mal_capture_eye_gain(GoEngine& e, int mal) {
     int best = 0;
     if (e.dol_status[d] != 0) {
       const DolRecord* rec = e.dol_ptr(d);
-      const int kills = rec->kill_count < kDolMoveCap ? rec->kill_count : kDolMoveCap - 1;
+      const int kills = rec->kill_count;
       for (int k = 1; k <= kills; ++k) {
         const int kx = rec->kill_x[k], ky = rec->kill_y[k];
         if (!empty_point(e, kx, ky)) continue;
@@ -409,10 +390,10 @@ float eye_space_after_enemy_move(GoEngine& e, int x, int y, int mal) {
     const DolRecord* rec = e.dol_ptr(j);
     const int s = e.dol_status[j];
     if (e.color_of_dol[j] == en && (s == 2 || s == 3) &&
-        has_move(rec->save_x, rec->save_y, rec->save_count < kDolMoveCap ? rec->save_count : kDolMoveCap - 1, x, y))
+        move_listed(rec->save_x, rec->save_y, rec->save_count, x, y))
       e.dol_status[j] = 4;
     if (e.color_of_dol[j] == c && (s == 1 || s == 2) &&
-        has_move(rec->kill_x, rec->kill_y, rec->kill_count < kDolMoveCap ? rec->kill_count : kDolMoveCap - 1, x, y))
+        move_listed(rec->kill_x, rec->kill_y, rec->kill_count, x, y))
       e.dol_status[j] = 0;
   }
   auto put_back_statuses = [&]() {
@@ -443,7 +424,7 @@ float eye_space_after_enemy_move(GoEngine& e, int x, int y, int mal) {
   } else if (libs >= 5) {
     e.dol_status[d] = 4;
   } else if (old == 4 && libs <= 3) {
-    if (has_move(rec->save_x, rec->save_y, rec->save_count < kDolMoveCap ? rec->save_count : kDolMoveCap - 1, x, y)) {
+    if (move_listed(rec->save_x, rec->save_y, rec->save_count, x, y)) {
       e.dol_status[d] = 4;
     } else {
       int c3 = e.strong4_white[x][y] + e.strong4_black[x][y];

@@ -1,4 +1,5 @@
 #include "groups/life_by_eyes.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/liberty.h"
@@ -24,23 +25,6 @@ constexpr int kSlotBreakAnswer = kSlotTrialSeqFirst + 2;  // 29
 
 int cell(const int* map, int x, int y) { return map[21 * x + y]; }
 int min4(int w) { return w < 4 ? w : 4; }
-
-bool in_moves(const int xs[], const int ys[], int n, int x, int y) {
-  if (n >= kDolMoveCap) n = kDolMoveCap - 1;
-  for (int i = 1; i <= n; ++i)
-    if (xs[i] == x && ys[i] == y) return true;
-  return false;
-}
-
-bool is_kill_move(const GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  return in_moves(r->kill_x, r->kill_y, r->kill_count, x, y);
-}
-
-bool is_save_move(const GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  return in_moves(r->save_x, r->save_y, r->save_count, x, y);
-}
 
 // The weak enemy chains inside the group whose capture gives eyes, and their eye term.
 double weak_chain_space(GoEngine& e, int mal, int* grade_bonus) {
@@ -69,17 +53,6 @@ double weak_chain_space(GoEngine& e, int mal, int* grade_bonus) {
       sum += 6.0;
     if (g1 >= 2) *grade_bonus += g2 >= 2 ? 2 : 1;
   }
-  return sum;
-}
-
-// The eye value plane summed over the group's area points.
-double area_eye_values(const GoEngine& e, int mal) {
-  const int c = e.color_of_mal[mal];
-  const MalRecord* r = e.mal_ptr(mal);
-  double sum = 0.0;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y)
-      if (r->zone[x][y] == 2) sum += c == 1 ? e.eye_value_black[x][y] : e.eye_value_white[x][y];
   return sum;
 }
 

@@ -1,4 +1,5 @@
 #include "groups/mal_attack.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/liberty.h"
@@ -18,13 +19,6 @@ namespace tavik {
 namespace {
 
 constexpr int kSlotAghr = kSlotTrialSeqFirst + 1;  // 28
-
-bool in_moves(const int xs[], const int ys[], int n, int x, int y) {
-  if (n >= kDolMoveCap) n = kDolMoveCap - 1;
-  for (int i = 1; i <= n; ++i)
-    if (xs[i] == x && ys[i] == y) return true;
-  return false;
-}
 
 // The chain's eye gain read as if a safe chain were dead.
 int eye_gain_as_dead(GoEngine& e, int d) {
@@ -239,10 +233,10 @@ int read_mal_attack(GoEngine& e, int m, MoveMap map, float weight) {
       for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
         if (e.dol_stones[d] == 0 || race_of(d) <= 0 || e.dol_status[d] < 1 || e.dol_status[d] > 3) continue;
         const DolRecord* r = e.dol_ptr(d);
-        if (e.color_of_dol[d] == me && in_moves(r->save_x, r->save_y, r->save_count, x, y)) {
+        if (e.color_of_dol[d] == me && move_listed(r->save_x, r->save_y, r->save_count, x, y)) {
           A += 1.3 * race_of(d);
           F = 1.0;
-        } else if (e.color_of_dol[d] == -me && in_moves(r->kill_x, r->kill_y, r->kill_count, x, y)) {
+        } else if (e.color_of_dol[d] == -me && move_listed(r->kill_x, r->kill_y, r->kill_count, x, y)) {
           A += 1.3 * race_of(d);
         }
       }

@@ -1,4 +1,5 @@
 #include "groups/point_control.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/points.h"
@@ -15,22 +16,6 @@ namespace {
 
 // The chain's status, 0 for an empty point.
 int status_at(const GoEngine& e, int x, int y) { return e.dol_status[e.dol_pan[x][y]]; }
-
-// Whether (x,y) is among the chain's killing moves.
-bool is_kill_move(const GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  for (int i = 1; i <= r->kill_count && i < kDolMoveCap; ++i)
-    if (r->kill_x[i] == x && r->kill_y[i] == y) return true;
-  return false;
-}
-
-// Whether (x,y) is among the chain's saving moves.
-bool is_save_move(const GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  for (int i = 1; i <= r->save_count && i < kDolMoveCap; ++i)
-    if (r->save_x[i] == x && r->save_y[i] == y) return true;
-  return false;
-}
 
 // The found set copied into a caller's list, count in entry 0.
 void copy_found_list(const GoEngine& e, int list[]) {

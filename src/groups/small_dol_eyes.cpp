@@ -1,4 +1,5 @@
 #include "groups/small_dol_eyes.h"
+#include "groups/eye_helpers.h"
 
 #include "board/board.h"
 #include "board/liberty.h"
@@ -15,13 +16,6 @@
 namespace tavik {
 
 namespace {
-
-bool in_moves(const int xs[], const int ys[], int n, int x, int y) {
-  if (n >= kDolMoveCap) n = kDolMoveCap - 1;
-  for (int i = 1; i <= n; ++i)
-    if (xs[i] == x && ys[i] == y) return true;
-  return false;
-}
 
 // The direct eye test of a small chain: its stones lifted from the board.
 int lifted_eye_test(GoEngine& e, int d, int x, int y, int captor, bool dead) {

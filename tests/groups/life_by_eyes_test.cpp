@@ -3,6 +3,7 @@
 #include "groups/eye_regions.h"
 #include "groups/eyes_fixture.h"
 #include "groups/life_by_eyes.h"
+#include "groups/small_dol_eyes.h"
 #include "territory/force.h"
 
 namespace tavik::test {
@@ -167,6 +168,33 @@ TEST(IsolatedDol, ALoneChainInsideOneGroup) {
   EXPECT_FALSE(is_isolated_dol(*e, w, 2));  // the enemy group around it is black's, not group 2
   e->dol_status[chain_at(*e, 5, 5)] = 3;    // a shaky enemy chain around it
   EXPECT_FALSE(is_isolated_dol(*e, w, black));
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(LifeByEyes, SmallSpaceDecidedByTheTigersMouthRead) {
+  // A dead white stone in black's two-point space: no region above 5, the
+  // tiger's-mouth read holds, and the stone's eye gains (2 + 2) give code 2.
+  auto e = eye_position(R"(
+      X X X X O
+      X O . X O
+      X X X X O
+      O O O O O
+  )");
+  const int w = chain_at(*e, 2, 2);
+  e->dol_status[w] = 0;
+  const int m = eye_group(*e, 1, at(1, 1), at(4, 3));
+  int a = 0, b = 0;
+  EXPECT_EQ(dol_eye_gain(*e, w, &a, &b, 0), 4);
+  auto before = copy_engine(*e);
+  EXPECT_EQ(mal_life_by_eyes(*e, m), 2);
+  EXPECT_EQ(e->life_read_path, 2);
+  keep_eye_scratch(*before, *e);
+  EXPECT_EQ(engine_diff(*before, *e), "");
 }
 
 }  // namespace
