@@ -14,10 +14,13 @@
 namespace tavik::test {
 namespace {
 
-// Record entries a game may reach in these tests.
-constexpr int kTurnCap = 70;
+// Record entries a game may reach in these tests (a think costs a third of a
+// second in the sanitizer build).
+constexpr int kTurnCap = 32;
 
 struct WholeGame {
+  explicit WholeGame(const Api& api) : a(api) {}
+
   const Api& a;
   RefGo ref;
   std::mt19937 rng{7};
@@ -70,7 +73,7 @@ struct WholeGame {
 // Plays a game at the level to two passes or the cap; the engine takes every
 // turn when self_play, else the even turns against the random opponent.
 WholeGame play_game(const Api& lib, int level, bool self_play, int& turns) {
-  WholeGame g{lib};
+  WholeGame g(lib);
   EXPECT_EQ(lib.init_game(0, 6, level, 0), 1);
   for (turns = 0; turns < kTurnCap && g.passes < 2; ++turns) {
     if (self_play || turns % 2 == 0) g.engine_move(turns);

@@ -7,6 +7,7 @@
 #include "choice/check.h"
 #include "choice/final_select.h"
 #include "support/diagram.h"
+#include "support/groups.h"
 
 namespace tavik::test {
 namespace {
@@ -161,6 +162,49 @@ TEST(CandidateCheck, TheMoveInSlotOneIsOneTheBoardTakes) {
   EXPECT_EQ(xs[1], 6);
   EXPECT_EQ(ys[1], 6);
   EXPECT_EQ(val[1], 700);
+}
+
+// The best candidate is the retake of a ko: the safety walk answers -1 for
+// it, and the engine plays the next candidate instead.
+TEST(CandidateCheck, AKoRetakeGivesWayToTheNextCandidate) {
+  auto e = new_engine();
+  const int stones[][3] = {{1, 5, 4}, {-1, 6, 4}, {1, 4, 5}, {-1, 7, 5}, {1, 5, 6}, {-1, 6, 6}, {1, 6, 5}, {-1, 5, 5}};
+  for (const auto& s : stones) play_stone(*e, s[0], s[1], s[2]);
+  ASSERT_EQ(e->pan[6][5], 0) << "white took the black stone";
+  e->cur_side = 1;
+  e->candidate_count = 2;
+  int val[20] = {100000, 900, 800, -10000};
+  int xs[20] = {0, 6, 10};
+  int ys[20] = {0, 5, 10};
+  check_candidates(*e, val, xs, ys);
+  EXPECT_EQ(e->pass_flag, 0);
+  EXPECT_EQ(xs[1], 10);
+  EXPECT_EQ(ys[1], 10);
+}
+
+// Candidates away from the open area of the last move's group lose value
+// when a candidate inside it is large.
+TEST(FinalSelection, GroupPassDampsCandidatesAwayFromTheLastMove) {
+  GoEngine& e = position("O", at(10, 10));
+  e.move_number = 1;
+  e.move_x[1] = 10;
+  e.move_y[1] = 10;
+  set_group(e, 1, {chain_at(e, 10, 10)}, 0.3f);
+  e.mal_ptr(1)->zone[10][12] = 2;
+  e.candidate_count = 3;
+  int val[20] = {100000, 7000, 1000, 1000};
+  int xs[20] = {0, 10, 10, 3};
+  int ys[20] = {0, 12, 13, 3};
+  candidate_group_pass(e, val, xs, ys);
+  EXPECT_EQ(val[1], 7000) << "inside the open area";
+  EXPECT_EQ(val[2], 750) << "next to it";
+  EXPECT_EQ(val[3], 500) << "away from it";
+  // With nothing marked no value changes.
+  e.mal_ptr(1)->zone[10][12] = 0;
+  int same[20] = {100000, 7000, 1000, 1000};
+  candidate_group_pass(e, same, xs, ys);
+  EXPECT_EQ(same[1], 7000);
+  EXPECT_EQ(same[3], 1000);
 }
 
 TEST(CandidateCheck, MarginBonusNeverGoesBelowZero) {
