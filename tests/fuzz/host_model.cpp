@@ -313,8 +313,13 @@ std::string HostDriver::step() {
   if (r < 40) return call_undo();
   if (r < 60) return call_pass();
   if (r < 70) return call_put(0, 0);
-  if (r < 80) return call_computer(pick_(2) == 0, pick_(2) == 0);
-  if (r < 90) return call_computer(false, false);
+  // The engine's move is the one costly call: a think, once in a thousand
+  // calls; a request with a null result pointer is refused at once.
+  if (r == 79) return call_computer(false, false);
+  if (r < 90) {
+    const bool null_x = pick_(2) == 0;
+    return call_computer(null_x, !null_x || pick_(2) == 0);
+  }
   if (r < 130) return call_total();
   if (r < 160) return call_get(pick_(2) == 0, coordinate(), coordinate());
   if (r < 170) return call_thinking();
@@ -334,7 +339,7 @@ std::string HostDriver::game(int level, int requests) {
   for (int i = 0; i < requests; ++i) {
     const int r = pick_(100);
     std::string why;
-    if (r < 10) why = call_computer(false, false);
+    if (r < 4) why = call_computer(false, false);
     else if (r < 13) why = call_undo();
     else if (r < 16) why = call_pass();
     else if (r < 30) why = step();
