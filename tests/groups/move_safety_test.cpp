@@ -204,10 +204,11 @@ TEST(MoveSafety, EvaluationsLeaveTheEngineAsTheyFoundIt) {
     for (int m = 1; m <= e->malnumber; ++m) base[m] = e->mal_ptr(m)->saf, e->mal_ptr(m)->trial_delta = 0.01f * m;
     MoveMap shape = {};
     int evaluated = 0, valued = 0;
+    auto before = copy_engine(*e);  // one copy, refreshed in place at each point
     for (int x = 4; x <= 12; ++x)
       for (int y = 4; y <= 11; ++y) {
         if (e->pan[x][y] != 0) continue;
-        auto before = copy_engine(*e);
+        std::memcpy(static_cast<void*>(before.get()), e.get(), sizeof(GoEngine));
         float core = 0, pairs = 0, a = 0, b = 0, lost = 0, gained = 0;
         eval_move_safety(*e, x, y, base, &core, &pairs, &a, &b, &lost, &gained, shape);
         forget_kept_outputs(*before, *e);
