@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "groups/search_scratch.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
 
@@ -52,7 +53,8 @@ inline int eye_group(GoEngine& e, int colour, At from, At to) {
 }
 
 // Copies into before the scratch words that the eye readers write by design
-// (work maps and lists, the found set and face list, the trial force copies).
+// (work maps and lists, the found set and face list, the trial force copies)
+// and those of the capture search they run on a trial stone.
 inline void keep_eye_scratch(GoEngine& before, const GoEngine& after) {
 #define KEEP(f) std::memcpy(&before.f, &after.f, sizeof(before.f))
   KEEP(region_map);
@@ -95,6 +97,7 @@ inline void keep_eye_scratch(GoEngine& before, const GoEngine& after) {
   KEEP(respread_y);
   KEEP(force_delta);
 #undef KEEP
+  keep_search_scratch(before, after);
 }
 
 }  // namespace tavik::test

@@ -7,6 +7,7 @@
 
 #include "groups/move_safety_core.h"
 #include "groups/pair_values.h"
+#include "groups/search_scratch.h"
 #include "links/liberty_safety.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
@@ -155,7 +156,7 @@ std::unique_ptr<GoEngine> fight(int level, float p_saf = -1) {
 
 // What an evaluation leaves by design: its outputs and words, the trial
 // tables of the groups, the link copies, the chains' balance figure and the
-// scratch of the readers and the force spread.
+// scratch of the readers, the capture search and the force spread.
 void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
   for (int m = 0; m < kMalCap; ++m) {
     MalRecord* a = after.mal_ptr(m);
@@ -170,13 +171,14 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
     after.dol_ptr(d)->balance_safety = before.dol_ptr(d)->balance_safety;
   }
 #define KEEP(field) std::memcpy(&after.field, &before.field, sizeof after.field)
-  KEEP(hogu_face_prev), KEEP(dol_weight), KEEP(final_map1), KEEP(final_shape_weight);
+  KEEP(hogu_face_prev), KEEP(final_map1), KEEP(final_shape_weight);
   KEEP(recheck_factor), KEEP(mal_link_keep), KEEP(shape_word), KEEP(stone_factor_flag);
   KEEP(safety_trial_total), KEEP(safety_trial_result), KEEP(safety_own_share), KEEP(trial_dol_safety);
-  KEEP(recheck_mark), KEEP(safety_conn_factor), KEEP(search_result);
+  KEEP(recheck_mark), KEEP(safety_conn_factor);
   KEEP(link_trial_x), KEEP(link_trial_y), KEEP(link_trial_own), KEEP(link_trial_enemy);
   KEEP(respread_count), KEEP(respread_x), KEEP(respread_y), KEEP(oriented_force);  // force spread scratch
 #undef KEEP
+  keep_search_scratch(after, before);
 }
 
 // A new chain whose liberties and best link leave it short of safety (q below
@@ -202,10 +204,11 @@ TEST(MoveSafety, EvaluationsLeaveTheEngineAsTheyFoundIt) {
     for (int m = 1; m <= e->malnumber; ++m) base[m] = e->mal_ptr(m)->saf, e->mal_ptr(m)->trial_delta = 0.01f * m;
     MoveMap shape = {};
     int evaluated = 0, valued = 0;
+    auto before = copy_engine(*e);  // one copy, refreshed in place at each point
     for (int x = 4; x <= 12; ++x)
       for (int y = 4; y <= 11; ++y) {
         if (e->pan[x][y] != 0) continue;
-        auto before = copy_engine(*e);
+        std::memcpy(static_cast<void*>(before.get()), e.get(), sizeof(GoEngine));
         float core = 0, pairs = 0, a = 0, b = 0, lost = 0, gained = 0;
         eval_move_safety(*e, x, y, base, &core, &pairs, &a, &b, &lost, &gained, shape);
         forget_kept_outputs(*before, *e);

@@ -113,12 +113,14 @@ TEST(SpaceChange, LocalChangeIgnoresAPointOrLess) {
 
 // A safe black chain between two weak white groups: capturing it is worth
 // what the groups' weakness puts at stake, once the eye space is enough.
+// The white stones themselves stand (status 4); only their groups are weak.
 TEST(SpaceChange, CaptureStakeOfASafeChain) {
   auto e = strong_position("O X O", at(5, 5));
-  const int b = chain_at(*e, 6, 5);
-  set_group(*e, 1, {chain_at(*e, 5, 5)}, 0.3f);
-  set_group(*e, 2, {chain_at(*e, 7, 5)}, 0.7f);
+  const int b = chain_at(*e, 6, 5), w1 = chain_at(*e, 5, 5), w2 = chain_at(*e, 7, 5);
+  set_group(*e, 1, {w1}, 0.3f);
+  set_group(*e, 2, {w2}, 0.7f);
   set_group(*e, 3, {b}, 0.9f);
+  e->dol_status[w1] = e->dol_status[w2] = 4;
   e->mal_ptr(1)->eye_space = 6, e->mal_ptr(2)->eye_space = 0;
   float weights[kMalCap] = {};
   weights[1] = 10, weights[2] = 20;
@@ -126,6 +128,10 @@ TEST(SpaceChange, CaptureStakeOfASafeChain) {
   EXPECT_EQ(dol_capture_stake(*e, b, weights), 0.0);
   e->dol_status[b] = 4;  // one stone: eye gain 2, base 10 + 6 = 16, f = 0.6
   EXPECT_NEAR(dol_capture_stake(*e, b, weights), (1.0 * 10 + (0.8 - 0.7) * 1.5 * 20) * 0.6, 1e-5);
+  // Dead white stones control the points around the black one: its capture
+  // makes no eye, so it puts nothing at stake.
+  e->dol_status[w1] = e->dol_status[w2] = 0;
+  EXPECT_EQ(dol_capture_stake(*e, b, weights), 0.0);
 }
 
 // Black (5,5) between a shaky white stone next to it and one a jump away;
