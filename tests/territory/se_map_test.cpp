@@ -112,8 +112,10 @@ TEST(WeakGroupHelp, RampsWithTheGainAndCompressesLargeGroups) {
   )", at(10, 9));
   test::set_group(e, 1, {e.dol_pan[11][9]}, 0.25f);
   e.mal_ptr(1)->size = 40;  // counts as 35
+  e.dol_status[e.dol_pan[11][9]] = 4;
   e.real_dolnumber = e.dolnumber;
   ASSERT_TRUE(fmake_do(e, 10, 10, 1, 1, kSlotTrial));
+  e.dol_status[e.dol_pan[10][10]] = 4;  // a lone trial stone counts as safe in the se trial
   const struct {
     int gain;
     float want;
