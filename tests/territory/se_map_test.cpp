@@ -6,6 +6,7 @@
 
 #include "board/core.h"
 #include "support/diagram.h"
+#include "territory/force_internal.h"
 #include "territory/move_maps_fixture.h"
 #include "territory/territory_maps.h"
 
@@ -80,8 +81,25 @@ TEST(RefineSeByReply, WithoutAQualifyingReplyTheTrialGainsNothing) {
   EXPECT_EQ(test::diff_beside_force_scratch(*copy, e), "");
 }
 
+// The same trial on a board without white stones where white's influence
+// holds every point: no side fences off any area, before the move or after
+// it and a reply, so the gains are the references themselves.
+GoEngine& fenceless_trial() {
+  GoEngine& e = position(".", at(1, 1));
+  e.move_number = 60;
+  test::analyse_maps(e, 1);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.white_force_sum[i][j] = -1.0f;
+  refresh_force_map(e);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = -e.force_map[i][j];
+  e.se_reply_own = -10;
+  e.se_reply_total = -50;
+  return e;
+}
+
 TEST(RefineSeByReply, RaisesToWhatTheMoveSecuresAndNeverLowers) {
-  GoEngine& e = open_trial();
+  GoEngine& e = fenceless_trial();
   FloatMap before_map = {}, replies = {};
   replies[3][10] = 0.8f;  // one reply, far from the move
   const struct {
