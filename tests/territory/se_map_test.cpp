@@ -159,7 +159,9 @@ TEST(MakeSeMap, RefinementAtLevelFiveLeavesTheEngineAsFound) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) {
         const bool side_line = x == 3 || x == 4 || x == 16 || x == 17 || y == 3 || y == 4 || y == 16 || y == 17;
-        if (!side_line) EXPECT_GE(se[x][y], base[x][y]) << x << "," << y;
+        if (!side_line) {
+          EXPECT_GE(se[x][y], base[x][y]) << x << "," << y;
+        }
       }
   }
 }
