@@ -6,6 +6,7 @@
 
 #include "board/core.h"
 #include "support/diagram.h"
+#include "territory/force_internal.h"
 #include "territory/move_maps_fixture.h"
 #include "territory/territory_maps.h"
 
@@ -80,8 +81,25 @@ TEST(RefineSeByReply, WithoutAQualifyingReplyTheTrialGainsNothing) {
   EXPECT_EQ(test::diff_beside_force_scratch(*copy, e), "");
 }
 
+// The same trial on a board without white stones where white's influence
+// holds every point: no side fences off any area, before the move or after
+// it and a reply, so the gains are the references themselves.
+GoEngine& fenceless_trial() {
+  GoEngine& e = position(".", at(1, 1));
+  e.move_number = 60;
+  test::analyse_maps(e, 1);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.white_force_sum[i][j] = -1.0f;
+  refresh_force_map(e);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = -e.force_map[i][j];
+  e.se_reply_own = -10;
+  e.se_reply_total = -50;
+  return e;
+}
+
 TEST(RefineSeByReply, RaisesToWhatTheMoveSecuresAndNeverLowers) {
-  GoEngine& e = open_trial();
+  GoEngine& e = fenceless_trial();
   FloatMap before_map = {}, replies = {};
   replies[3][10] = 0.8f;  // one reply, far from the move
   const struct {
@@ -112,8 +130,10 @@ TEST(WeakGroupHelp, RampsWithTheGainAndCompressesLargeGroups) {
   )", at(10, 9));
   test::set_group(e, 1, {e.dol_pan[11][9]}, 0.25f);
   e.mal_ptr(1)->size = 40;  // counts as 35
+  e.dol_status[e.dol_pan[11][9]] = 4;
   e.real_dolnumber = e.dolnumber;
   ASSERT_TRUE(fmake_do(e, 10, 10, 1, 1, kSlotTrial));
+  e.dol_status[e.dol_pan[10][10]] = 4;  // a lone trial stone counts as safe in the se trial
   const struct {
     int gain;
     float want;
@@ -139,7 +159,9 @@ TEST(MakeSeMap, RefinementAtLevelFiveLeavesTheEngineAsFound) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) {
         const bool side_line = x == 3 || x == 4 || x == 16 || x == 17 || y == 3 || y == 4 || y == 16 || y == 17;
-        if (!side_line) EXPECT_GE(se[x][y], base[x][y]) << x << "," << y;
+        if (!side_line) {
+          EXPECT_GE(se[x][y], base[x][y]) << x << "," << y;
+        }
       }
   }
 }

@@ -132,24 +132,37 @@ TEST(SpreadJipMark, FirstLineSpreadStopsOneEnemyStoneEarlier) {
 }
 
 TEST(CountJip, StrongPointNextToLivingEnemyNeedsARealEye) {
-  // The black point (10,10) is an eye with one living white stone on a diagonal.
+  // The black point (10,10) has a white stone on the diagonal (11,11) and a
+  // living white stone beside the empty diagonal (9,11), which white controls.
   GoEngine& e = position(R"(
       . . . . .
       . X X X .
       . X . X .
-      . X X O O
-      . . . O .
+      . . X O O
+      . O . O .
   )", at(8, 8));
   int m = 0;
   for (int d = 1; d <= e.dolnumber; ++d) {
     e.dol_status[d] = 4;
     if (e.dol_stones[d] > 0) test::set_group(e, ++m, {d}, 0.9f);
   }
+  // A settled diagonal stone makes the eye doubtful; a weaker one leaves a real eye.
+  const struct {
+    int diagonal_status;
+    float want;
+    int code;
+  } cases[] = {{4, 0.4f, 2}, {3, 0.8f, 3}};
+  for (const auto& c : cases) {
+    e.dol_status[e.dol_pan[11][11]] = c.diagonal_status;
+    e.eye_pan[10][10] = 0;
+    MoveMap black = {}, white = {};
+    black[10][10] = 3;
+    EXPECT_FLOAT_EQ(jip_point_value(e, 10, 10, black, white), c.want) << c.diagonal_status;
+    EXPECT_EQ(e.eye_pan[10][10], c.code) << c.diagonal_status;
+  }
+  // Without a living white group in the square around it the value stands.
   MoveMap black = {}, white = {};
   black[10][10] = 3;
-  EXPECT_FLOAT_EQ(jip_point_value(e, 10, 10, black, white), 0.8f);
-  EXPECT_EQ(e.eye_pan[10][10], 3);
-  // Without a living white group next to it the value stands.
   test::group_at(e, 11, 11).saf = 0.1f;
   EXPECT_FLOAT_EQ(jip_point_value(e, 10, 10, black, white), 1.0f);
 }
