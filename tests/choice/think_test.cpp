@@ -69,14 +69,22 @@ TEST(ComputerMove, AStoneIsRecordedBeforeItGoesOnTheBoard) {
   EXPECT_EQ(g->view.board_mirror[x][y], 1);
 }
 
-// Between two safe walls the think finds nothing worth more than a neutral
-// point: the candidate check fills one of the 19 dame points (the lists hold
-// only 18) with value 30.
+// Two filled halves with eyes of their own across the open column x = 10: the
+// think finds nothing worth more than a neutral point, and the candidate check
+// fills one of the 19 dame points (the lists hold only 18) with value 30.
+void place_living_halves(GoEngine& e) {
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (x == 10 || (x % 4 == 3 && y % 4 == 3)) continue;
+      play_stone(e, x < 10 ? 1 : -1, x, y);
+    }
+}
+
 TEST(Think, FillsADamePointBetweenTwoSafeWalls) {
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     auto e = new_engine();
-    place_walls(*e);
+    place_living_halves(*e);
     e->level = level;
     e->cur_side = 1;
     auto c = std::make_unique<CandidateMaps>();
@@ -85,7 +93,7 @@ TEST(Think, FillsADamePointBetweenTwoSafeWalls) {
     EXPECT_EQ(e->chosen_x, 10);
     EXPECT_EQ(c->val[1], 30);
     EXPECT_LE(e->candidate_count, 18);
-    EXPECT_EQ(e->malnumber, 2) << "one group for each wall";
+    EXPECT_EQ(e->malnumber, 2) << "one group for each half";
   }
 }
 
