@@ -91,7 +91,7 @@ TEST_F(GameTest, EnginePassIsMinusOneAfterAStoneAndZeroAfterAPass) {
 
 // The first move reads only the clock; every later request thinks, and the
 // think starts from cleared candidate marks on the points (the border cells
-// keep theirs). A pass leaves the move history as it was.
+// keep theirs). The stone it plays is the next entry of the move history.
 TEST_F(GameTest, ThinkClearsTheCandidateMarksOfThePointsOnly) {
   start();
   g->engine.point_mark[5][5] = 7;
@@ -101,16 +101,18 @@ TEST_F(GameTest, ThinkClearsTheCandidateMarksOfThePointsOnly) {
   play({{16, 16}});
   g->engine.point_mark[0][3] = 9;
   g->engine.point_mark[20][7] = 9;
-  g->engine.point_mark[19][19] = 9;
-  EXPECT_EQ(computer(), std::make_pair(-1, 0));
+  g->engine.point_mark[5][5] = 7;
+  const auto [x, y] = computer();
+  ASSERT_GE(x, 1) << "an open board has points worth a stone";
   EXPECT_EQ(g->engine.point_mark[5][5], 0);
-  EXPECT_EQ(g->engine.point_mark[19][19], 0);
   EXPECT_EQ(g->engine.point_mark[0][3], 9);
   EXPECT_EQ(g->engine.point_mark[20][7], 9);
   EXPECT_EQ(g->engine.think_initialised, 1);
-  EXPECT_EQ(g->engine.move_number, 2);
+  EXPECT_EQ(g->engine.move_number, 3);
+  EXPECT_EQ(g->engine.move_x[3], x);
+  EXPECT_EQ(g->engine.move_y[3], y);
   EXPECT_EQ(g->engine.move_x[2], 16);
-  EXPECT_EQ(g->engine.cur_side, 1) << "black, the engine, passed last";
+  EXPECT_EQ(g->engine.cur_side, 1) << "black, the engine, moved last";
 }
 
 TEST_F(GameTest, FullMoveHistoryRefusesStonesAndKeepsTheGame) {
