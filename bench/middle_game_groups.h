@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/core.h"
+#include "middle_game.h"
 #include "links/liberty_safety.h"
 #include "territory/force.h"
 
@@ -18,16 +19,7 @@ inline std::unique_ptr<GoEngine> middle_game(int level, bool groups) {
   clear_engine(*e);
   e->level = level;
   e->cur_side = -1;
-  unsigned seed = 12345;
-  int placed = 0;
-  for (int tries = 0; placed < 140 && tries < 20000; ++tries) {
-    seed = seed * 1103515245u + 12345u;
-    const int x = 1 + static_cast<int>((seed >> 8) % 19);
-    const int y = 1 + static_cast<int>((seed >> 16) % 19);
-    if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, -e->cur_side)) continue;
-    if (is_pe_forbidden(*e, x, y)) continue;
-    if (play_move(*e, x, y)) ++placed;
-  }
+  play_pseudo_random_stones(*e, 12345u, 140);
   for (int d = 1; d <= e->dolnumber; ++d)
     if (e->dol_stones[d] > 0) e->dol_ptr(d)->safety = dol_face_safety(*e, d);
   if (groups) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/core.h"
+#include "middle_game.h"
 #include "links/liberty_safety.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
@@ -14,21 +15,12 @@ namespace tavik {
 namespace {
 
 // A middle game of 120 stones from a fixed pseudo-random sequence of legal moves.
-std::unique_ptr<GoEngine> middle_game() {
+std::unique_ptr<GoEngine> search_middle_game() {
   auto e = std::make_unique<GoEngine>();
   clear_engine(*e);
   e->level = 3;
   e->cur_side = -1;
-  unsigned seed = 2024;
-  int placed = 0;
-  for (int tries = 0; placed < 120 && tries < 20000; ++tries) {
-    seed = seed * 1103515245u + 12345u;
-    const int x = 1 + static_cast<int>((seed >> 8) % 19);
-    const int y = 1 + static_cast<int>((seed >> 16) % 19);
-    if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, -e->cur_side)) continue;
-    if (is_pe_forbidden(*e, x, y)) continue;
-    if (play_move(*e, x, y)) ++placed;
-  }
+  play_pseudo_random_stones(*e, 2024u, 120);
   e->real_dolnumber = e->dolnumber;
   for (int d = 1; d <= e->dolnumber; ++d)
     if (e->dol_stones[d] > 0) {
@@ -49,7 +41,7 @@ int pick_chains(const GoEngine& e, int out[6]) {
 
 // One attack and one defence of each chain per iteration (mode in the argument).
 void BM_SearchDol(benchmark::State& state) {
-  auto e = middle_game();
+  auto e = search_middle_game();
   int chains[6];
   const int n = pick_chains(*e, chains);
   const int mode = static_cast<int>(state.range(0));
