@@ -1,6 +1,7 @@
 // The position analysis: think-block reset, chain layer, groups, group life,
 // two group-safety passes, the joseki map and the opening-book shortcut.
 #include "groups/eye_space.h"
+#include "groups/mal_build.h"
 #include "groups/small_dol_eyes.h"
 #include "choice/analysis.h"
 
@@ -94,25 +95,9 @@ void clear_position_planes(GoEngine& e) {
 // Empties the group table, keeping the previous chain-to-group table and the
 // group sizes for the carry-over.
 void clear_groups(GoEngine& e, PreviousGroups& prev) {
-  e.malnumber = 0;
-  for (int m = 1; m < kRealMalEnd; ++m) {
-    prev.mal_stones[m] = e.mal_stones[m];
-    e.mal_stones[m] = 0;
-    e.mal_dol_count[m] = 0;
-    MalRecord* r = e.mal_ptr(m);
-    r->urgent_flag = 0;
-    r->aghr_life = 0;
-    r->dead_neighbour_raise = 0;
-    r->read_mark = 0;
-    r->map_pass_value = 0.0f;
-    r->map_pass_prev = 0.0f;
-  }
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) e.mal_pan[x][y] = 0;
-  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
-    e.mal_dol[d] = 0;
-    e.dol_ptr(d)->cut_mark = 0;
-  }
+  for (int m = 1; m < kRealMalEnd; ++m) prev.mal_stones[m] = e.mal_stones[m];
+  clear_mal_tables(e);
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) e.dol_ptr(d)->cut_mark = 0;
 }
 
 // Builds the groups from the chains and their first figures.
