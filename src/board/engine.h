@@ -64,9 +64,21 @@ struct DolRecord {
 
   // link shapes and the link matrix row
 
-  // chain safety, worth and status
+  // chain safety, cut and relink passes, link matrix build
+
+  // chain worth, region safety and the status pass
 
   // chase reading and cutting-point values
+
+  // life grades and the defence and attack reads
+
+  // urgent groups, life and kill map, escape maps
+
+  // endangered groups, urgent rules and candidate passes
+
+  // combiner factors and checks
+
+  // candidate look-ahead and capture-threat pre-pass
 
   // groups and the think
   float balance_safety;  // the chain's second worth figure as the last full move safety evaluation took it
@@ -280,7 +292,9 @@ struct GoEngine {
   // --- chain connectivity and safety ---
   // link shapes and the link matrix row
 
-  // chain safety, link matrix build, worth and status
+  // chain safety, cut and relink passes, link matrix build
+
+  // chain worth, region safety and the status pass
 
   // --- groups, eyes and life ---
   // group record and building

@@ -79,7 +79,13 @@ struct MalRecord {
   // group safety
   int correction_stamp;  // the correction pass that last wrote saf_correction
 
-  // group maps
+  // urgent groups, life and kill map, escape maps
+
+  // endangered groups, urgent rules and candidate passes
+
+  // combiner factors and checks
+
+  // candidate look-ahead and capture-threat pre-pass
 
   // the think
 };
