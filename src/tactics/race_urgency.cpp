@@ -595,4 +595,69 @@ void matching_life(GoEngine& e, int dol, const int best_gain[], const int second
   phase3(r, own, enemy_count, enemies);
 }
 
+namespace {
+
+// Whether one of the listed enemy chains has one liberty and two or more stones.
+bool has_lost_enemy_block(const GoEngine& e, int enemy_count, const int enemies[]) {
+  for (int i = 1; i <= enemy_count; ++i) {
+    const int en = enemies[i];
+    if (e.dol_face[en] <= 1 && e.dol_stones[en] >= 2) return true;
+  }
+  return false;
+}
+
+// The target's side for the older race rules: 1 own, -1 enemy, 0 neither.
+int race_side(const GoEngine& e, int dol) {
+  if (e.color_of_dol[dol] == e.cur_side) return 1;
+  if (e.color_of_dol[dol] == -e.cur_side) return -1;
+  return 0;
+}
+
+}  // namespace
+
+// The older race rules that take the target down to 10 when it defends
+// without a second gain against a one-liberty enemy block; the enemy
+// chains and the weights are left as they are.
+void matching_life_table1(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                          int enemy_count, const int enemies[]) {
+  (void)best_gain;
+  if (enemy_count > kRaceEnemies) enemy_count = kRaceEnemies;
+  if (race_side(e, dol) != 1 || second_gain[dol] > 0) return;
+  if (has_lost_enemy_block(e, enemy_count, enemies)) e.dol_urgency[dol] = 10;
+}
+
+// The second older form: the target goes down to 10 on either side when its
+// second gain is 1 or less and an enemy block of one liberty stands beside it.
+void matching_life_table2(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                          int enemy_count, const int enemies[]) {
+  (void)best_gain;
+  if (enemy_count > kRaceEnemies) enemy_count = kRaceEnemies;
+  if (race_side(e, dol) == 0 || second_gain[dol] > 1) return;
+  if (has_lost_enemy_block(e, enemy_count, enemies)) e.dol_urgency[dol] = 10;
+}
+
+// The extended older form: one pass of the per-enemy rules for the side to
+// move, then, for a target the mover defends, its own urgency from its best
+// gain (100 from 3, 50 or 40 from 2); no second pass and no target reset.
+void matching_life_ext(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                       int enemy_count, const int enemies[]) {
+  Race r{e, dol, best_gain, second_gain};
+  const int side = race_side(e, dol);
+  if (side == 0) return;
+  if (enemy_count > kRaceEnemies) enemy_count = kRaceEnemies;
+  for (int i = 1; i <= enemy_count; ++i) {
+    if (side == 1) {
+      phase1_own(r, enemies[i]);
+    } else {
+      phase1_enemy(r, enemies[i]);
+    }
+  }
+  if (side != 1) return;
+  if (best_gain[dol] >= 3) {
+    r.U(dol) = 100;
+  } else if (best_gain[dol] == 2) {
+    r.U(dol) = second_gain[dol] == 2 ? 50 : 40;
+  }
+}
+
 }  // namespace tavik

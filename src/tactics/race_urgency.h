@@ -17,4 +17,17 @@ inline constexpr int kRaceEnemies = 3;
 void matching_life(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
                    int enemy_count, const int enemies[]);
 
+// Older forms of the race rules with the same arguments; nothing in the
+// engine calls them. The two table forms only lower the target to 10 beside
+// a one-liberty enemy block of two or more stones (the first for a defended
+// target without a second gain, the second for either side with a second
+// gain of 1 or less); the extended form runs the per-enemy rules once and
+// sets a defended target's urgency from its best gain.
+void matching_life_table1(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                          int enemy_count, const int enemies[]);
+void matching_life_table2(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                          int enemy_count, const int enemies[]);
+void matching_life_ext(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
+                       int enemy_count, const int enemies[]);
+
 }  // namespace tavik

@@ -224,6 +224,52 @@ TEST(MatchingLife, WorkedFigures) {
   }
 }
 
+TEST(MatchingLife, OlderFormsKeepTheirTargetRules) {
+  int best[8] = {}, second[8] = {};
+  const int enemies[2] = {0, 2};
+  {
+    // A defended target without a second gain beside a lost two-stone block:
+    // both table forms take it to 10 and leave the enemy block alone.
+    for (auto form : {matching_life_table1, matching_life_table2}) {
+      auto e = race({{1, 1, 3, 4, 30, 2}, {2, -1, 1, 2, 25, 2}}, 1);
+      form(*e, 1, best, second, 1, enemies);
+      EXPECT_EQ(e->dol_urgency[1], 10);
+      EXPECT_EQ(e->dol_urgency[2], 25);
+      EXPECT_EQ(e->dol_target_weight[2], 1.0f);
+    }
+  }
+  {
+    // An attacked target with a second gain of 1: only the second form acts;
+    // a one-stone enemy never counts.
+    auto e = race({{1, -1, 3, 4, 30, 2}, {2, 1, 1, 3, 25, 2}}, 1);
+    second[1] = 1;
+    matching_life_table1(*e, 1, best, second, 1, enemies);
+    EXPECT_EQ(e->dol_urgency[1], 30);
+    matching_life_table2(*e, 1, best, second, 1, enemies);
+    EXPECT_EQ(e->dol_urgency[1], 10);
+    auto lone = race({{1, -1, 3, 4, 30, 2}, {2, 1, 1, 1, 25, 2}}, 1);
+    matching_life_table2(*lone, 1, best, second, 1, enemies);
+    EXPECT_EQ(lone->dol_urgency[1], 30);
+    second[1] = 0;
+  }
+  {
+    // The extended form: the per-enemy rules once, no second pass, and the
+    // defended target's urgency from its best gain (3 gives 100; 2 gives 50
+    // with a second gain of 2, else 40).
+    struct Case { int best, second, urgency; } cases[] = {{3, 0, 100}, {2, 2, 50}, {2, 1, 40}, {1, 0, 30}};
+    for (const Case& c : cases) {
+      auto e = race({{1, 1, 3, 4, 30, 2}, {2, -1, 1, 3, 25, 0}}, 1);
+      best[1] = c.best;
+      second[1] = c.second;
+      matching_life_ext(*e, 1, best, second, 1, enemies);
+      EXPECT_EQ(e->dol_urgency[1], c.urgency) << c.best << "/" << c.second;
+      EXPECT_EQ(e->dol_urgency[2], 100);  // the one-liberty block, not raised again
+      EXPECT_FLOAT_EQ(e->dol_target_weight[2], 0.1f);
+    }
+    best[1] = second[1] = 0;
+  }
+}
+
 // ---- search targets ----
 
 TEST(TxTargetPass, LostTwoLibertyEnemyNextToTheTarget) {
