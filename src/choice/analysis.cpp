@@ -20,7 +20,7 @@
 #include "links/standin_link_matrix.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/hogu_face.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 #include "territory/force.h"
 #include "territory/standin_think.h"
 
