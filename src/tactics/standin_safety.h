@@ -3,7 +3,7 @@
 // writes) with a simpler rule, see each function.
 #pragma once
 #include "tactics/status.h"
-#include "tactics/standin_groups.h"
+#include "tactics/race_value.h"
 #include "tactics/search_weights.h"
 #include "tactics/search_entry.h"
 

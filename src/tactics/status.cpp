@@ -12,7 +12,7 @@
 #include "links/region_safety.h"
 #include "links/standin_chain_safety.h"
 #include "links/standin_safety.h"
-#include "links/standin_chain_worth.h"
+#include "links/chain_worth_pass.h"
 #include "tactics/atari_shapes.h"
 #include "tactics/hogu_face.h"
 #include "tactics/quick_capture.h"
