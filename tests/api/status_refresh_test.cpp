@@ -14,8 +14,7 @@ constexpr int kHostPoints[][2] = {{16, 4}, {4, 16}, {16, 16}, {10, 10}, {3, 10},
                                   {6, 6}, {14, 14}, {6, 14}, {14, 6}, {9, 15}, {15, 9}};
 
 // From move 11 on, before each think the engine reads the chain of the host's
-// last stone (and leaves chains far from the last two moves unread); before
-// move 11 every chain counts as safe.
+// last stone, and the analysis of the think writes the worth of every chain.
 TEST(StatusRefresh, RunsBeforeEveryEngineMove) {
   auto g = std::make_unique<GoGame>();
   ASSERT_EQ(g->init_game_params(0, 6, 1, 0), 1);
@@ -43,6 +42,10 @@ TEST(StatusRefresh, RunsBeforeEveryEngineMove) {
       if (e.dol_stones[d] > 0 && (s == 4 || s == 0))
         EXPECT_EQ(e.dol_ptr(d)->kill_count + e.dol_ptr(d)->save_count, 0) << "chain " << d;
     }
+    // The analysis of the think wrote every live chain's worth (both passes floor it at 0.1 or more).
+    for (int d = 1; d <= e.dolnumber; ++d)
+      if (e.dol_stones[d] > 0 && d != e.dol_pan[x > 0 ? x : 0][y > 0 ? y : 0])
+        EXPECT_GT(e.dol_value[d], 0.0f) << "chain " << d;
     read_after_ten = true;
   }
   EXPECT_TRUE(read_after_ten);
