@@ -77,6 +77,11 @@ float compress_size(float v) {
   return (v - 35.0f) * 0.4f + 30.5f;
 }
 
+// Every group's p_size, by group id.
+void group_p_sizes(const GoEngine& e, float sizes[]) {
+  for (int m = 0; m < kMalCap; ++m) sizes[m] = e.mal_ptr(m)->p_size;
+}
+
 // Copies the found set into a caller's list (count in entry 0).
 void copy_found(const GoEngine& e, int list[]) {
   list[0] = e.found_count;
@@ -390,7 +395,7 @@ void dol_worth_pair_full(GoEngine& e, int d, float worth[]) {
     p += worth[j] * (s <= 0.6f ? 0.4f : 1.0f - s) * (0.6f * rd->link[j] + 0.4f) * 1.5f;
   }
   float sizes[kMalCap];
-  for (int m = 0; m < kMalCap; ++m) sizes[m] = e.mal_ptr(m)->p_size;
+  group_p_sizes(e, sizes);
   const float area = dol_area_value(e, d, sizes, worth[d]);
   const float p2 = area > p ? area : p;
   e.dol_value[d] = (0.8f * t_sum + p + w) * f;
@@ -457,7 +462,7 @@ float dol_capture_value(GoEngine& e, int d) {
     q *= 0.3f;
   }
   float sizes[kMalCap];
-  for (int m = 0; m < kMalCap; ++m) sizes[m] = e.mal_ptr(m)->p_size;
+  group_p_sizes(e, sizes);
   float capture = dol_area_value(e, d, sizes, e.dol_value[d]) + q + e.dol_value[d];
   if (e.dol_value2[d] > capture) capture = e.dol_value2[d];
   if (groups[0] < 2) return capture;
