@@ -4,7 +4,7 @@
 #include "api/game.h"
 #include "api/game_texts.h"
 #include "choice/move_driver.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 #include "territory/force.h"
 
 namespace tavik {

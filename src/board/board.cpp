@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include <cstring>
+
 #include "board/atari.h"
 #include "board/liberty.h"
 #include "board/points.h"
@@ -23,6 +25,17 @@ void append_stone(GoEngine& e, int d, int x, int y) {
   const int k = ++e.dol_stones[d];
   r->stone_x[k] = x;
   r->stone_y[k] = y;
+}
+
+// Gives a chain opened by a game stone the record a reset engine holds, so
+// that nothing of a trial chain that used the same id before carries over.
+void open_fresh_chain(GoEngine& e, int d) {
+  std::memset(static_cast<void*>(e.dol_ptr(d)), 0, sizeof(DolRecord));
+  e.dol_status[d] = 0;
+  e.dol_value[d] = 0.0f;
+  e.dol_value2[d] = 0.0f;
+  e.hogu_face[d] = 0;
+  for (int j = 1; j < d; ++j) e.dol_ptr(j)->link[d] = 0.0f;
 }
 
 }  // namespace
@@ -109,6 +122,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   }
   if (!joined) {
     const int d = ++e.dolnumber;
+    if (kind == Kind::kGame) open_fresh_chain(e, d);
     e.dol_pan[x][y] = d;
     e.color_of_dol[d] = colour;
     DolRecord* r = e.dol_ptr(d);

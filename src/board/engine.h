@@ -295,6 +295,7 @@ struct GoEngine {
   // chain safety, cut and relink passes, link matrix build
 
   // chain worth, region safety and the status pass
+  int capture_value_read;  // 1 while the capture value asks the eye gain of a capture
 
   // --- groups, eyes and life ---
   // group record and building

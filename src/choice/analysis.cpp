@@ -16,11 +16,11 @@
 #include "groups/standin_urgency.h"
 #include "joseki/standin_jung_map.h"
 #include "links/standin_chain_safety.h"
-#include "links/standin_chain_worth.h"
+#include "links/chain_worth_pass.h"
 #include "links/standin_link_matrix.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/hogu_face.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 #include "territory/force.h"
 #include "territory/standin_think.h"
 

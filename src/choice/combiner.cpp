@@ -18,7 +18,7 @@
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "links/standin_cut_points.h"
-#include "tactics/standin_race.h"
+#include "tactics/race_value.h"
 
 namespace tavik {
 namespace {

@@ -28,7 +28,7 @@
 #include "groups/standin_map_corrections.h"
 #include "groups/standin_weak_pairs.h"
 #include "shapes/standin_shape_rules.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 #include "territory/standin_think.h"
 
 namespace tavik {

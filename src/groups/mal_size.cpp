@@ -1,3 +1,4 @@
+#include "links/chain_worth.h"
 #include "groups/small_dol_eyes.h"
 #include "groups/mal_size.h"
 
@@ -9,7 +10,7 @@
 #include "groups/mal_build.h"
 #include "groups/standin_groups.h"
 #include "links/standin_groups.h"
-#include "tactics/standin_groups.h"
+#include "tactics/race_value.h"
 
 namespace tavik {
 

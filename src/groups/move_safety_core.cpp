@@ -1,3 +1,4 @@
+#include "links/chain_worth.h"
 #include "groups/move_safety_core.h"
 
 #include <initializer_list>

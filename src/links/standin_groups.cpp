@@ -7,12 +7,6 @@
 namespace tavik {
 
 
-// Stand-in: the area of every chain counts in full.
-float dol_worth_factor(GoEngine& /*e*/, int /*dol*/) { return 1.0f; }
-
-// Stand-in: no group loses anything with the chain's area.
-float dol_area_value(GoEngine& /*e*/, int /*dol*/, float /*values*/[], float /*own*/) { return 0.0f; }
-
 // Stand-in: a trial stone that joins a chain of the group is linked in full, any other by half.
 float trial_point_mal_link(GoEngine& e, int x, int y, int mal) {
   if (!empty_point(e, x, y) || !valid_mal(mal)) return 0.0f;

@@ -43,11 +43,5 @@ void find_dolm_safety1_c(GoEngine& e, int x, int y, float /*liberty_safeties*/[]
   refresh_chains_around(e, x, y);
 }
 
-// The points at stake with the chain. Stand-in: its stones and liberties,
-// without the open area around it.
-float dol_worth(GoEngine& e, int dol, int /*full*/) {
-  if (e.dol_stones[dol] <= 0) return 0.0f;
-  return static_cast<float>(e.dol_stones[dol] + e.dol_face[dol]);
-}
 
 }  // namespace tavik

@@ -1,5 +1,5 @@
 // Stand-in for the chain-safety services that the influence code reads: the
-// local chain-safety refresh after a stone and the worth of a chain. It keeps
+// local chain-safety refresh after a stone. It keeps
 // their interfaces and contracts in the simplest form; it does not read links
 // or the area around a chain yet.
 #pragma once
@@ -21,8 +21,5 @@ void find_dolm_safety1_b(GoEngine& e, int x, int y, float liberty_safeties[], fl
 // chains on and next to the point get a fresh safety.
 void find_dolm_safety1_c(GoEngine& e, int x, int y, float liberty_safeties[]);
 
-// The points at stake with the chain. Stand-in: its stones and liberties,
-// without the open area around it.
-float dol_worth(GoEngine& e, int dol, int full);
 
 }  // namespace tavik

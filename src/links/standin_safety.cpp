@@ -65,10 +65,5 @@ int empty_cut_test_quick(GoEngine& e, int x, int y, int colour) {
 }
 
 
-// The groups' point values at (x,y) (stand-in: none).
-void point_mal_gain(GoEngine& /*e*/, int /*x*/, int /*y*/, int /*colour*/, float* out_own, float* out_enemy) {
-  *out_own = 0.0f;
-  *out_enemy = 0.0f;
-}
 
 }  // namespace tavik

@@ -33,8 +33,5 @@ void set_dol_safety(GoEngine& e, float values[]);
 // when two enemy chains of 2 or more liberties touch it.
 // Stand-in: no cut reading; 0 otherwise.
 int empty_cut_test_quick(GoEngine& e, int x, int y, int colour);
-// The point values of the colour's groups and of the enemy groups at (x,y).
-// Stand-in: 0 for both.
-void point_mal_gain(GoEngine& e, int x, int y, int colour, float* out_own, float* out_enemy);
 
 }  // namespace tavik

@@ -1,4 +1,5 @@
 // Stand-in body of the group lookup used by the stone strength factors.
+#include "links/chain_worth.h"
 #include "shapes/standin_influence.h"
 
 #include "board/core.h"

@@ -2,8 +2,8 @@
 // builders' routines are merged: each keeps the contract (arguments, what it
 // writes) with a simpler rule, see each function.
 #pragma once
-#include "tactics/standin_status.h"
-#include "tactics/standin_groups.h"
+#include "tactics/status.h"
+#include "tactics/race_value.h"
 #include "tactics/search_weights.h"
 #include "tactics/search_entry.h"
 

@@ -2,6 +2,7 @@
 // game, lowered at filling moves, raised by the territory gain and by
 // tiger's mouths next to unsettled own groups, then mixed with the rec values
 // and the zone values of the groups by the trial strength of the point.
+#include "links/chain_worth.h"
 #include "board/core.h"
 #include "board/points.h"
 #include "choice/standin_territory.h"

@@ -98,8 +98,6 @@ TEST(HouseCount, EqualChainsAroundAPointCountForNobody) {
 // Through the game: after the engine's think a black stone in atari in the
 // corner is counted dead, and the host reads it as white's.
 TEST(HouseCount, OwnerAfterAThinkReportsADeadStoneAsTheOpponents) {
-  GTEST_SKIP() << "waits for the chain status pass: until it is built every game chain keeps "
-                  "status 0, so living groups are taken for dead";
   hold_local_clock(LocalTime{2031, 2, 28, 9, 15, 10});
   auto g = std::make_unique<GoGame>();
   ASSERT_EQ(g->init_game_params(0, 6, 2, 0), 1);

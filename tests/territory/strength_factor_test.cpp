@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "links/chain_worth.h"
 #include "links/standin_influence.h"
 #include "shapes/standin_influence.h"
 #include "support/diagram.h"
