@@ -11,3 +11,12 @@ namespace tavik {
 float dol_capture_value(GoEngine& e, int dol);
 
 }  // namespace tavik
+
+namespace tavik {
+
+// The support factor of the stone on (x,y): 1.0 when it has enough support,
+// lower when it stands isolated among weak own groups. The stand-in answers
+// 1.0 and writes no scratch group.
+float stone_safety_at(GoEngine& e, int x, int y);
+
+}  // namespace tavik
