@@ -18,10 +18,4 @@ void chase_weak_dols(GoEngine& e, int a, MoveMap map, float factor);
 // opponent wins by chasing the own chains around it; never below 0.
 int chase_value_at(GoEngine& e, int x, int y, int value);
 
-// Older attack maps that no reader calls.
-// Adds the value of attacking two-liberty enemy chains of safe groups at their liberties.
-void old_two_face_attack_map(GoEngine& e, MoveMap map, float factor);
-// Adds the value of tentative attacks on two-liberty enemy chains that split the enemy's groups.
-void old_tentative_attack_scores(GoEngine& e, MoveMap map, float factor);
-
 }  // namespace tavik
