@@ -46,7 +46,7 @@ inline constexpr int kMalScratch2 = kMalInvalidFrom + 2;
 inline constexpr int kMalScratchExtension = kMalInvalidFrom + 3;
 // The group that marks a gote trial stone with its estimated safety.
 inline constexpr int kMalGoteScratch = kMalInvalidFrom + 4;
-inline constexpr int kMalCap = kMalInvalidFrom + 5;  // ids 0..376
+inline constexpr int kMalCap = kMalInvalidFrom + 7;  // ids 0..378
 
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
@@ -87,5 +87,11 @@ inline constexpr int kAtariPointCap = 30;
 // more entries; the counts read the first 30 after sorting.
 inline constexpr int kEyeEntryCap = 300;  // entries 1..299
 inline constexpr int kEyeRegionCap = kEyeEntryCap;
+
+// Territory value of a small shape: the provisional groups lent to a black
+// and to a white stone that has no group of its own.
+inline constexpr int kMalScratchShapeBlack = kMalInvalidFrom + 5;
+inline constexpr int kMalScratchShapeWhite = kMalInvalidFrom + 6;
+static_assert(kMalScratchShapeWhite < kMalCap);
 
 }  // namespace tavik

@@ -16,7 +16,7 @@
 #include "choice/standin_think.h"
 #include "groups/standin_group_reads.h"
 #include "shapes/standin_shape_rules.h"
-#include "tactics/standin_chase.h"
+#include "tactics/chase_maps.h"
 
 namespace tavik {
 namespace {

@@ -10,15 +10,15 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "board/trial.h"
-#include "board/standin_blocked_points.h"
+#include "board/blocked_points.h"
 #include "choice/standin_adjusters.h"
 #include "choice/standin_combiner_checks.h"
 #include "choice/standin_stone_safety.h"
 #include "choice/standin_value_factors.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
-#include "links/standin_cut_points.h"
 #include "tactics/race_value.h"
+#include "links/empty_cut.h"
 
 namespace tavik {
 namespace {

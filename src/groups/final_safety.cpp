@@ -10,6 +10,7 @@
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "links/standin_safety.h"
+#include "links/empty_cut.h"
 #include "groups/standin_safety.h"
 #include "tactics/hogu.h"
 #include "tactics/standin_safety.h"

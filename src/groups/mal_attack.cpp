@@ -9,6 +9,7 @@
 #include "board/trial.h"
 #include "groups/small_dol_eyes.h"
 #include "links/pair_links.h"
+#include "links/empty_cut.h"
 #include "links/standin_eyes.h"
 #include "shapes/standin_eyes.h"
 #include "tactics/hogu.h"

@@ -1,7 +1,7 @@
 // Stand-ins for two chain measures of chain connectivity that the eye readers
 // of the group building call, keeping their arguments and ranges.
 #pragma once
-#include "links/standin_cut_points.h"
+#include "links/empty_cut.h"
 #include "links/standin_atari_status.h"
 #include "links/life_value.h"
 

@@ -2,7 +2,7 @@
 // owning Parts are built in this folder. They keep the
 // interfaces and give neutral answers; see each function for what it does not do yet.
 #pragma once
-#include "links/standin_cut_points.h"
+#include "links/empty_cut.h"
 #include "links/standin_atari_status.h"
 #include "links/link_row.h"
 

@@ -52,18 +52,5 @@ void set_dol_safety(GoEngine& e, float values[]) {
     if (e.dol_stones[d] > 0) e.dol_ptr(d)->safety = values[d];
 }
 
-// Whether the colour's stone at (x,y) can be cut (stand-in: two touching enemy chains).
-int empty_cut_test_quick(GoEngine& e, int x, int y, int colour) {
-  if (!empty_point(e, x, y)) return 0;
-  int seen[5], n = 0;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (!on_board(nx, ny) || e.pan[nx][ny] != -colour || libs_at(e, nx, ny) < 2) return;
-    const int d = e.dol_pan[nx][ny];
-    if (!list_holds(seen, n, d)) seen[++n] = d;
-  });
-  return n >= 2 ? 1 : 0;
-}
-
-
 
 }  // namespace tavik

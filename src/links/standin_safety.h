@@ -29,9 +29,5 @@ void relink_around_urgent_dol(GoEngine& e, int dol);
 void combine_dol_safety(GoEngine& e, float values[], float out[]);
 // Every chain's safety from the liberty safeties. Stand-in: values[d] itself.
 void set_dol_safety(GoEngine& e, float values[]);
-// Whether the colour's stone at (x,y) can be cut: 0 for an occupied point, 1
-// when two enemy chains of 2 or more liberties touch it.
-// Stand-in: no cut reading; 0 otherwise.
-int empty_cut_test_quick(GoEngine& e, int x, int y, int colour);
 
 }  // namespace tavik

@@ -6,6 +6,7 @@
 #include "board/core.h"
 #include "board/points.h"
 #include "choice/candidates.h"
+#include "links/empty_cut.h"
 #include "links/standin_groups.h"
 #include "territory/side_extension.h"
 
