@@ -14,7 +14,7 @@
 #include "choice/standin_atari_extension.h"
 #include "choice/standin_cut_shape.h"
 #include "choice/standin_lookahead.h"
-#include "groups/standin_escape_maps.h"
+#include "groups/escape_maps.h"
 #include "groups/standin_map_corrections.h"
 #include "groups/standin_think.h"
 #include "links/pair_links.h"

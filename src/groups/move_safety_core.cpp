@@ -6,6 +6,8 @@
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
+#include "groups/attack_values.h"
+#include "groups/escape_maps.h"
 #include "groups/final_safety.h"
 #include "groups/safety_corrections.h"
 #include "groups/safety_parts.h"

@@ -14,15 +14,10 @@ namespace tavik {
 
 
 
-// The group's attack value on the trial board (0..1). Stand-in: 0.
-float mal_attack_value2(GoEngine& e, int mal, int x, int y);
 
 // May lower the examined candidate's recheck factor for a weak chain's liberties.
 // Stand-in: the factor is left as it is.
 void weak_dol_liberty_factor(GoEngine& e, int dol);
 
-// 0 when no enemy chain is next to the chain or one diagonal step away,
-// otherwise the number next to it plus 1.
-int dol_enemy_count(GoEngine& e, int dol);
 
 }  // namespace tavik
