@@ -15,7 +15,7 @@
 #include "choice/standin_cut_shape.h"
 #include "choice/standin_lookahead.h"
 #include "groups/escape_maps.h"
-#include "groups/standin_map_corrections.h"
+#include "groups/map_corrections.h"
 #include "groups/standin_think.h"
 #include "links/pair_links.h"
 #include "links/standin_atari_status.h"

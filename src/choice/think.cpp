@@ -25,7 +25,7 @@
 #include "groups/attack_values.h"
 #include "groups/escape_maps.h"
 #include "groups/standin_life_map.h"
-#include "groups/standin_map_corrections.h"
+#include "groups/map_corrections.h"
 #include "groups/standin_weak_pairs.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/standin_status.h"

@@ -10,7 +10,9 @@
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "links/standin_safety.h"
-#include "groups/standin_safety.h"
+#include "groups/mal_attack.h"
+#include "groups/mal_build.h"
+#include "groups/small_dol_eyes.h"
 #include "tactics/hogu.h"
 #include "tactics/standin_safety.h"
 
