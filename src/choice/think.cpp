@@ -24,7 +24,7 @@
 #include "endgame/standin_end_map.h"
 #include "groups/attack_values.h"
 #include "groups/escape_maps.h"
-#include "groups/standin_life_map.h"
+#include "groups/life_map.h"
 #include "groups/map_corrections.h"
 #include "groups/standin_weak_pairs.h"
 #include "shapes/standin_shape_rules.h"
