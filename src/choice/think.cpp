@@ -26,7 +26,7 @@
 #include "groups/escape_maps.h"
 #include "groups/life_map.h"
 #include "groups/map_corrections.h"
-#include "groups/standin_weak_pairs.h"
+#include "groups/weak_pairs.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/standin_status.h"
 #include "territory/standin_think.h"
