@@ -51,6 +51,13 @@ SecondLine second_line(const GoEngine& e, const MalRecord* r, int c, int x, int 
 // The strong-stone count of colour c on the 4 neighbours of (x,y).
 int strong4(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y]; }
 
+// The edge factor f applied once per qualifying direction of the second-line rule.
+double edge_factor(const SecondLine& s, double f) {
+  double e = 1.0;
+  for (int i = 0; i < s.factors; ++i) e *= f;
+  return e;
+}
+
 // Whether colour c holds the point: 2 or more of its strong stones around and none of the other.
 bool held_by(const GoEngine& e, int c, int x, int y) {
   return on_board(x, y) && strong4(e, c, x, y) >= 2 && strong4(e, -c, x, y) == 0;
@@ -178,7 +185,7 @@ void enemy_mal_attack1_values(GoEngine& e, int mal, float attack_size, float /*w
     L = L <= 0.5 ? 0.6 * L : 0.3 + 1.4 * (L - 0.5);
     double t = (contact_shape_factor(e, x, y) + 1.0) * L * s * 0.5;
     const SecondLine sl = second_line(e, r, c, x, y);
-    for (int i = 0; i < sl.factors; ++i) t *= 1.15;
+    t *= edge_factor(sl, 1.15);
     const int slide = slide_test(e, sl, c, x, y);
     if (slide == 2) t = 0.5;
     else if (slide == 1) t *= 1.2;
@@ -200,7 +207,7 @@ void own_mal_attack1_values(GoEngine& e, int mal, float attack_size, float /*wei
     if (!on_board(x, y)) continue;
     double t = (contact_shape_factor(e, x, y) + 1.0) * r->husu_move_value[k] * 0.5;
     const SecondLine sl = second_line(e, r, c, x, y);
-    for (int i = 0; i < sl.factors; ++i) t *= 1.15;
+    t *= edge_factor(sl, 1.15);
     if (first_line(x, y)) t *= 0.4;
     scratch[x][y] = static_cast<int>(scratch[x][y] + t * curve * attack_size * 100.0);
     e.point_mark[x][y] = 7;
@@ -220,8 +227,7 @@ void enemy_mal_kill_values(GoEngine& e, int mal, float attack_size, int /*grade*
     const double s = r->sunsu_move_value[k];
     double a = s > 0.1 ? 0.93 + 0.14 * s / M : (M < 0.1 ? 0.65 : 0.0);
     const SecondLine sl = second_line(e, r, c, x, y);
-    double edge = 1.0;
-    for (int i = 0; i < sl.factors; ++i) edge *= 1.12;
+    const double edge = edge_factor(sl, 1.12);
     const int slide = slide_test(e, sl, c, x, y);
     if (slide == 2) a *= 0.5;
     else if (slide == 1) a *= edge * 1.2;
@@ -283,8 +289,7 @@ void own_mal_save_values(GoEngine& e, int mal, float attack_size, int grade, flo
       a = W < 0.1 ? 0.5 : 0.0;
     }
     const SecondLine sl = second_line(e, r, c, x, y);
-    double edge = 1.0;
-    for (int i = 0; i < sl.factors; ++i) edge *= 1.15;
+    const double edge = edge_factor(sl, 1.15);
     const int slide = slide_test(e, sl, c, x, y);
     if (slide != 0 && grade >= 6) a *= slide == 2 ? 1.0 : edge * 1.25;
     double stake = attack_size;
