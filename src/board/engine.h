@@ -360,6 +360,8 @@ struct GoEngine {
   float mal_link_keep[kMalCap][kMalCap];  // the group links as they stood before a move safety evaluation
 
   // urgent groups, life and kill map, escape maps
+  FloatMap husu_gain_black;  // gote gain of black per point; no pass writes it yet, so it reads 0
+  FloatMap husu_gain_white;  // the same for white
 
   // --- move choice ---
   // computer move, think, analysis, combiner and selection

@@ -10,6 +10,7 @@
 
 #include "board/trace.h"
 #include "choice/check.h"
+#include "groups/gung.h"
 #include "groups/standin_gung.h"
 #include "groups/standin_life_grades.h"
 #include "groups/standin_think.h"

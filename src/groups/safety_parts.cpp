@@ -3,7 +3,9 @@
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
-#include "groups/standin_safety.h"
+#include "groups/mal_attack.h"
+#include "groups/mal_build.h"
+#include "groups/small_dol_eyes.h"
 #include "groups/weight_curves.h"
 
 namespace tavik {

@@ -21,8 +21,6 @@ bool living_stone(GoEngine& e, int x, int y, int colour) {
 
 
 
-// Raises nothing.
-void weak_mal_area_values(GoEngine& /*e*/, MoveMap /*map*/) {}
 
 
 

@@ -19,8 +19,6 @@ namespace tavik {
 
 
 
-// Raises the map to the area values of half-settled groups. Stand-in: the map stays.
-void weak_mal_area_values(GoEngine& e, MoveMap map);
 
 
 

@@ -6,6 +6,7 @@
 #include "board/core.h"
 #include "board/points.h"
 #include "choice/standin_territory.h"
+#include "groups/map_corrections.h"
 #include "groups/standin_territory.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
