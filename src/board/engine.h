@@ -369,6 +369,7 @@ struct GoEngine {
   int trial_stone_status;    // 4 before a candidate's safety check; the check may lower it
 
   // endangered groups, urgent rules and candidate passes
+  int cut_ko_flag;  // 1 when the enemy cut stone of the last cut read forms a strong ko
 
   // combiner factors and checks
 

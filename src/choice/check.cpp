@@ -12,7 +12,7 @@
 #include "choice/candidates.h"
 #include "choice/standin_atari_extension.h"
 #include "choice/standin_ko_threat.h"
-#include "choice/standin_safety_check.h"
+#include "choice/safety_check.h"
 #include "choice/standin_think.h"
 #include "groups/standin_group_reads.h"
 #include "shapes/standin_shape_rules.h"
