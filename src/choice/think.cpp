@@ -16,7 +16,7 @@
 #include "choice/standin_capture_threat.h"
 #include "choice/standin_chain_maps.h"
 #include "choice/standin_connection_map.h"
-#include "choice/standin_endangered.h"
+#include "choice/endangered.h"
 #include "choice/post_process.h"
 #include "choice/standin_saving_moves.h"
 #include "choice/standin_think.h"
