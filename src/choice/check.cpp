@@ -10,7 +10,7 @@
 #include "board/queries.h"
 #include "choice/analysis.h"
 #include "choice/candidates.h"
-#include "choice/standin_atari_extension.h"
+#include "choice/atari_extension.h"
 #include "choice/standin_ko_threat.h"
 #include "choice/safety_check.h"
 #include "choice/standin_think.h"

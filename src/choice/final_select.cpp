@@ -11,7 +11,7 @@
 #include "choice/candidates.h"
 #include "choice/check.h"
 #include "choice/combiner.h"
-#include "choice/standin_atari_extension.h"
+#include "choice/atari_extension.h"
 #include "choice/standin_cut_shape.h"
 #include "choice/standin_lookahead.h"
 #include "groups/standin_escape_maps.h"

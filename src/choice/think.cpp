@@ -12,7 +12,7 @@
 #include "choice/combiner.h"
 #include "choice/final_select.h"
 #include "choice/house_count.h"
-#include "choice/standin_atari_extension.h"
+#include "choice/atari_extension.h"
 #include "choice/standin_capture_threat.h"
 #include "choice/standin_chain_maps.h"
 #include "choice/standin_connection_map.h"
