@@ -12,7 +12,7 @@
 #include "choice/check.h"
 #include "choice/combiner.h"
 #include "choice/atari_extension.h"
-#include "choice/standin_cut_shape.h"
+#include "choice/cut_shape.h"
 #include "choice/standin_lookahead.h"
 #include "groups/standin_escape_maps.h"
 #include "groups/standin_map_corrections.h"
