@@ -11,7 +11,7 @@
 #include "choice/analysis.h"
 #include "choice/candidates.h"
 #include "choice/atari_extension.h"
-#include "choice/standin_ko_threat.h"
+#include "choice/ko_threat.h"
 #include "choice/safety_check.h"
 #include "choice/standin_think.h"
 #include "groups/standin_group_reads.h"
