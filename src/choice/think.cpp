@@ -18,7 +18,7 @@
 #include "choice/standin_connection_map.h"
 #include "choice/endangered.h"
 #include "choice/post_process.h"
-#include "choice/standin_saving_moves.h"
+#include "choice/saving_moves.h"
 #include "choice/standin_think.h"
 #include "choice/standin_urgent_rules.h"
 #include "endgame/standin_end_map.h"
