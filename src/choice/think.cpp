@@ -14,7 +14,7 @@
 #include "choice/house_count.h"
 #include "choice/atari_extension.h"
 #include "choice/standin_capture_threat.h"
-#include "choice/standin_chain_maps.h"
+#include "choice/chain_maps.h"
 #include "choice/standin_connection_map.h"
 #include "choice/endangered.h"
 #include "choice/post_process.h"
