@@ -20,7 +20,7 @@
 #include "choice/post_process.h"
 #include "choice/saving_moves.h"
 #include "choice/standin_think.h"
-#include "choice/standin_urgent_rules.h"
+#include "choice/urgent_rules.h"
 #include "endgame/standin_end_map.h"
 #include "groups/standin_attack_values.h"
 #include "groups/standin_escape_maps.h"
