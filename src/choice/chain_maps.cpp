@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
+#include "choice/found_copy.h"
 #include "board/queries.h"
 #include "board/trial.h"
 #include "groups/mal_size.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kSlotMove = 26;
 constexpr int kSlotAnswer = 27;
-
-// The found set copied to an id list.
-void copy_found(const GoEngine& e, int list[]) {
-  list[0] = 0;
-  for (int i = 1; i <= e.found_count && list[0] < kFoundCap - 1; ++i) list[++list[0]] = e.found_list[i];
-}
 
 bool edge_line(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
 

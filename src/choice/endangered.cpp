@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
+#include "choice/found_copy.h"
 #include "board/queries.h"
 #include "choice/check.h"
 #include "groups/mal_build.h"
@@ -13,12 +14,6 @@
 namespace tavik {
 
 namespace {
-
-// A copy of the found set as an id list (count in entry 0).
-void copy_found(const GoEngine& e, int list[]) {
-  list[0] = 0;
-  for (int i = 1; i <= e.found_count && list[0] < kFoundCap - 1; ++i) list[++list[0]] = e.found_list[i];
-}
 
 // Whether the group exists in this think and holds stones.
 bool live_mal(const GoEngine& e, int m) { return m >= 1 && m <= e.malnumber && valid_mal(m) && e.mal_stones[m] >= 1; }
@@ -173,6 +168,34 @@ bool take_rescue(GoEngine& e, int x, int y) {
   return true;
 }
 
+// The raise of a group of several chains (or of one safe chain): its size figures x 1.5, a lone chain's worth doubled,
+// and the enemy chains beside it that the engine can still fight over (killing moves around an own group, saving
+// moves around an enemy one) gain up to S by their group's safety above the full-share limit.
+void raise_group_stake(GoEngine& e, int m, bool own) {
+  const float s = e.mal_ptr(m)->size;
+  scale_sizes(e, m, 1.5);
+  const int d = single_dol(e, m);
+  if (d != 0) {
+    e.dol_value[d] *= 2.0f;
+    e.dol_value2[d] *= 2.0f;
+  }
+  const float full = own ? 0.25f : 0.1f;
+  mal_side_enemy_dols_cross(e, m);
+  int list[kFoundCap];
+  copy_found(e, list);
+  for (int i = 1; i <= list[0]; ++i) {
+    const int f = list[i];
+    const int moves = own ? e.dol_ptr(f)->kill_count : e.dol_ptr(f)->save_count;
+    if (e.dol_value[f] < 3.0f || e.dol_status[f] < 1 || e.dol_status[f] > 3 || moves < 1) continue;
+    const int g = e.mal_dol[f];
+    const float q = valid_mal(g) ? e.mal_ptr(g)->saf - e.mal_ptr(g)->saf_penalty : 0.0f;
+    double c = q > full ? 1.0 : q > 0.0f ? q / full : 0.0;
+    c *= e.dol_face[f] >= 3 ? 0.5 : e.dol_face[f] == 2 ? 0.65 : 1.0;
+    e.dol_value2[f] = static_cast<float>(e.dol_value2[f] + c * s);
+  }
+  if (own) raise_enemy_neighbours(e, m, s);
+}
+
 }  // namespace
 
 // The danger a focus group must reach at move n to stand: 45 before move 20, 37 before move 35, then 30.
@@ -288,28 +311,7 @@ void raise_own_dol_stake(GoEngine& e, int m) {
 }
 
 // Raises the size figures of an own endangered group of several chains and the worth of the enemy chains beside it.
-void raise_own_mal_stake(GoEngine& e, int m) {
-  const float s = e.mal_ptr(m)->size;
-  scale_sizes(e, m, 1.5);
-  const int d = single_dol(e, m);
-  if (d != 0) {
-    e.dol_value[d] *= 2.0f;
-    e.dol_value2[d] *= 2.0f;
-  }
-  mal_side_enemy_dols_cross(e, m);
-  int list[kFoundCap];
-  copy_found(e, list);
-  for (int i = 1; i <= list[0]; ++i) {
-    const int f = list[i];
-    if (e.dol_value[f] < 3.0f || e.dol_status[f] < 1 || e.dol_status[f] > 3 || e.dol_ptr(f)->kill_count < 1) continue;
-    const int g = e.mal_dol[f];
-    const float q = valid_mal(g) ? e.mal_ptr(g)->saf - e.mal_ptr(g)->saf_penalty : 0.0f;
-    double c = q > 0.25f ? 1.0 : q > 0.0f ? 4.0 * q : 0.0;
-    c *= e.dol_face[f] >= 3 ? 0.5 : e.dol_face[f] == 2 ? 0.65 : 1.0;
-    e.dol_value2[f] = static_cast<float>(e.dol_value2[f] + c * s);
-  }
-  raise_enemy_neighbours(e, m, s);
-}
+void raise_own_mal_stake(GoEngine& e, int m) { raise_group_stake(e, m, true); }
 
 // Raises the worth of a weak enemy chain and of the own chains that it threatens.
 void raise_enemy_dol_stake(GoEngine& e, int m) {
@@ -337,26 +339,6 @@ void raise_enemy_dol_stake(GoEngine& e, int m) {
 }
 
 // Raises the size figures of a weak enemy group and the worth of the own chains beside it that can be saved.
-void raise_enemy_mal_stake(GoEngine& e, int m) {
-  const float s = e.mal_ptr(m)->size;
-  scale_sizes(e, m, 1.5);
-  const int d = single_dol(e, m);
-  if (d != 0) {
-    e.dol_value[d] *= 2.0f;
-    e.dol_value2[d] *= 2.0f;
-  }
-  mal_side_enemy_dols_cross(e, m);
-  int list[kFoundCap];
-  copy_found(e, list);
-  for (int i = 1; i <= list[0]; ++i) {
-    const int f = list[i];
-    if (e.dol_value[f] < 3.0f || e.dol_status[f] < 1 || e.dol_status[f] > 3 || e.dol_ptr(f)->save_count < 1) continue;
-    const int g = e.mal_dol[f];
-    const float q = valid_mal(g) ? e.mal_ptr(g)->saf - e.mal_ptr(g)->saf_penalty : 0.0f;
-    double c = q > 0.1f ? 1.0 : q > 0.0f ? 10.0 * q : 0.0;
-    c *= e.dol_face[f] >= 3 ? 0.5 : e.dol_face[f] == 2 ? 0.65 : 1.0;
-    e.dol_value2[f] = static_cast<float>(e.dol_value2[f] + c * s);
-  }
-}
+void raise_enemy_mal_stake(GoEngine& e, int m) { raise_group_stake(e, m, false); }
 
 }  // namespace tavik

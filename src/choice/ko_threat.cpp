@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
+#include "choice/found_copy.h"
 #include "board/queries.h"
 #include "board/trial.h"
 #include "choice/candidates.h"
@@ -19,12 +20,6 @@ namespace tavik {
 namespace {
 
 constexpr int kSlotThreat = 29;
-
-// The found set copied to an id list.
-void copy_found(const GoEngine& e, int list[]) {
-  list[0] = 0;
-  for (int i = 1; i <= e.found_count && list[0] < kFoundCap - 1; ++i) list[++list[0]] = e.found_list[i];
-}
 
 // The chains around the ko point: A on it and its neighbours, B beside A, C own chains beside A's chains in atari.
 struct KoChains {

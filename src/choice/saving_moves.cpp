@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
+#include "choice/found_copy.h"
 #include "board/queries.h"
 #include "board/trial.h"
 #include "groups/standin_urgent.h"
@@ -31,12 +32,6 @@ bool in_moves(const int xs[], const int ys[], int n, int x, int y) {
   for (int i = 1; i <= n; ++i)
     if (xs[i] == x && ys[i] == y) return true;
   return false;
-}
-
-// The found set copied into a working list of at most 29 ids.
-void copy_found(const GoEngine& e, int list[]) {
-  list[0] = 0;
-  for (int i = 1; i <= e.found_count && list[0] < kWorkCap - 1; ++i) list[++list[0]] = e.found_list[i];
 }
 
 // Whether a re-read with mode 2 counts: the worth reaches the threshold and the first read stayed open.
@@ -85,7 +80,7 @@ void try_killing(GoEngine& e, int d, int x, int y, int colour, int keep, int thr
 template <class Test>
 int single_chain(GoEngine& e, Test test) {
   int list[kWorkCap];
-  copy_found(e, list);
+  copy_found(e, list, kWorkCap);
   int one = 0, n = 0;
   for (int i = 1; i <= list[0]; ++i)
     if (test(list[i])) one = list[i], ++n;
@@ -125,7 +120,7 @@ void own_extension_passes(GoEngine& e, int d) {
   }
   dol_side_shared_face(e, d);
   int near[kWorkCap];
-  copy_found(e, near);
+  copy_found(e, near, kWorkCap);
   int cx[kWorkCap], cy[kWorkCap];
   int n = 0;
   const DolRecord* r = e.dol_ptr(d);
@@ -167,7 +162,7 @@ void own_liberty_pass(GoEngine& e, int d) {
     if (!good) {
       dol_side_shared_face(e, d);
       int near[kWorkCap];
-      copy_found(e, near);
+      copy_found(e, near, kWorkCap);
       for (int k = 1; k <= near[0] && !good; ++k)
         if (near[k] != d && dol_pair_link_sum(e, d, near[k]) > 0.95f) good = true;
     }
@@ -194,6 +189,22 @@ void own_liberty_pass(GoEngine& e, int d) {
   }
 }
 
+// Tries the killing (kills) or saving moves of chain c as moves of chain d: saving moves when as_save, else killing moves.
+void try_moves_of(GoEngine& e, int d, int c, bool kills, bool as_save, int colour, int keep, int threshold) {
+  const DolRecord* r = e.dol_ptr(c);
+  const int n = kills ? r->kill_count : r->save_count;
+  int xs[kDolMoveCap], ys[kDolMoveCap];
+  const int k = n < kDolMoveCap ? n : kDolMoveCap - 1;
+  for (int i = 1; i <= k; ++i) {
+    xs[i] = kills ? r->kill_x[i] : r->save_x[i];
+    ys[i] = kills ? r->kill_y[i] : r->save_y[i];
+  }
+  for (int i = 1; i <= k; ++i) {
+    if (as_save) try_saving(e, d, xs[i], ys[i], colour, keep, threshold);
+    else try_killing(e, d, xs[i], ys[i], colour, keep, threshold);
+  }
+}
+
 // Moves taken from the neighbours' lists (passes of chains worth 18 or more, or of every chain at level 5).
 void neighbour_list_passes(GoEngine& e, int d, bool own) {
   const int o = e.color_of_dol[d];
@@ -204,10 +215,7 @@ void neighbour_list_passes(GoEngine& e, int d, bool own) {
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
     const int c = single_chain(e, [&](int f) { return in_danger(e, f) && e.dol_ptr(f)->save_count >= 1; });
-    if (c != 0) {
-      DolRecord copy = *e.dol_ptr(c);
-      for (int i = 1; i <= copy.save_count; ++i) try_killing(e, d, copy.save_x[i], copy.save_y[i], e.color_of_dol[c], c, 30);
-    }
+    if (c != 0) try_moves_of(e, d, c, false, false, e.color_of_dol[c], c, 30);
   }
   if (own) {
     e.found_count = 0;
@@ -215,34 +223,19 @@ void neighbour_list_passes(GoEngine& e, int d, bool own) {
     const int c = single_chain(e, [&](int f) {
       return in_danger(e, f) && e.dol_ptr(f)->kill_count >= 1 && dol_group_saf(e, f) > 0.15f;
     });
-    if (c != 0) {
-      const int n = e.dol_ptr(c)->kill_count;
-      int xs[kDolMoveCap], ys[kDolMoveCap];
-      for (int i = 1; i <= n; ++i) xs[i] = e.dol_ptr(c)->kill_x[i], ys[i] = e.dol_ptr(c)->kill_y[i];
-      for (int i = 1; i <= n; ++i) try_saving(e, d, xs[i], ys[i], o, d, 35);
-    }
+    if (c != 0) try_moves_of(e, d, c, true, true, o, d, 35);
   }
   if (!own && e.dol_face[d] <= 3 && group_ext(e, d) < 0.02f) {
     e.found_count = 0;
     dol_side_own_jump_diag(e, d);
     const int c = single_chain(e, [&](int f) { return f != d && in_danger(e, f) && e.dol_ptr(f)->kill_count >= 1; });
-    if (c != 0) {
-      const int n = e.dol_ptr(c)->kill_count;
-      int xs[kDolMoveCap], ys[kDolMoveCap];
-      for (int i = 1; i <= n; ++i) xs[i] = e.dol_ptr(c)->kill_x[i], ys[i] = e.dol_ptr(c)->kill_y[i];
-      for (int i = 1; i <= n; ++i) try_killing(e, d, xs[i], ys[i], s, 1, 35);
-    }
+    if (c != 0) try_moves_of(e, d, c, true, false, s, 1, 35);
   }
   if (own) {
     e.found_count = 0;
     dol_side_own_jump_diag(e, d);
     const int c = single_chain(e, [&](int f) { return f != d && in_danger(e, f) && e.dol_ptr(f)->save_count >= 1; });
-    if (c != 0) {
-      const int n = e.dol_ptr(c)->save_count;
-      int xs[kDolMoveCap], ys[kDolMoveCap];
-      for (int i = 1; i <= n; ++i) xs[i] = e.dol_ptr(c)->save_x[i], ys[i] = e.dol_ptr(c)->save_y[i];
-      for (int i = 1; i <= n; ++i) try_saving(e, d, xs[i], ys[i], o, d, 35);
-    }
+    if (c != 0) try_moves_of(e, d, c, false, true, o, d, 35);
   }
 }
 

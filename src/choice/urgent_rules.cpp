@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
+#include "choice/found_copy.h"
 #include "board/queries.h"
 #include "board/trial.h"
 #include "choice/candidates.h"
@@ -33,12 +34,6 @@ namespace tavik {
 namespace {
 
 constexpr int kSlotTrial = 26;
-
-// The found set copied to an id list.
-void copy_found(const GoEngine& e, int list[]) {
-  list[0] = 0;
-  for (int i = 1; i <= e.found_count && list[0] < kFoundCap - 1; ++i) list[++list[0]] = e.found_list[i];
-}
 
 bool live_mal(const GoEngine& e, int m) { return m >= 1 && m <= e.malnumber && valid_mal(m) && e.mal_stones[m] >= 1; }
 
