@@ -5,20 +5,14 @@
 #include "board/board.h"
 #include "choice/ko_threat.h"
 #include "support/diagram.h"
+#include "support/ko_fixture.h"
 #include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
 
 TEST(KoThreat, KoPointDropsToTheBottomAndStrongPointsKeepTheirValue) {
-  auto e = new_position(R"(
-      . X O .
-      X . X O
-      . X O .
-  )", at(1, 1));
-  e->cur_side = 1;
-  ASSERT_TRUE(play_move(*e, 2, 2));  // white takes at (2,2): black may not retake at (3,2) at once
-  e->cur_side = 1;
+  auto e = fresh_ko();
   ASSERT_TRUE(is_pe_forbidden(*e, 3, 2));
   e->candidate_count = 18;
   int vals[20] = {100000, 3000, 500};

@@ -5,20 +5,14 @@
 #include "board/board.h"
 #include "choice/safety_check.h"
 #include "support/diagram.h"
+#include "support/ko_fixture.h"
 #include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
 
 TEST(MoveSafetyCheck, IllegalKoAndMarkedPoints) {
-  auto e = new_position(R"(
-      . X O .
-      X . X O
-      . X O .
-  )", at(1, 1));
-  e->cur_side = 1;
-  ASSERT_TRUE(play_move(*e, 2, 2));  // white takes the black stone on (3,2): a ko
-  e->cur_side = 1;                    // black to play
+  auto e = fresh_ko();
   EXPECT_EQ(check_move_safety(*e, 2, 1, 900), 0);   // occupied
   EXPECT_EQ(check_move_safety(*e, 3, 2, 900), -1);  // the ko retake
   e->point_mark[10][10] = 6;
