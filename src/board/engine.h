@@ -372,6 +372,8 @@ struct GoEngine {
   int trial_stone_status;    // 4 before a candidate's safety check; the check may lower it
 
   // endangered groups, urgent rules and candidate passes
+  int cut_ko_flag;  // 1 when the enemy cut stone of the last cut read forms a strong ko
+  int danger_mal;   // the endangered group of this think when its danger passed the threshold, else 0
 
   // combiner factors and checks
 

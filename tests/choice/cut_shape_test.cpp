@@ -1,0 +1,52 @@
+// The cut-shape pass: the raise by kind of shape, and the candidates it never touches.
+#include <gtest/gtest.h>
+
+#include "choice/cut_shape.h"
+#include "support/diagram.h"
+
+namespace tavik::test {
+namespace {
+
+TEST(CutShape, RaiseByKind) {
+  struct Case {
+    int kind, flag, ha, hb;
+    int expected;
+  };
+  const Case cases[] = {
+      {1, 0, 9, 0, 1700},  // kind 1 does not use ha and hb
+      {2, 1, 0, 0, 2000}, {2, 0, 0, 6, 1800}, {2, 0, 0, 4, 1500}, {2, 0, 0, 2, 1200},
+      {3, 1, 2, 4, 1800}, {3, 1, 3, 4, 1600}, {3, 1, 4, 4, 1400},
+      {4, 0, 1, 4, 1300}, {4, 0, 2, 4, 1200}, {4, 0, 3, 4, 1100},
+  };
+  auto e = new_engine();
+  for (const Case& c : cases) {
+    int vals[20] = {100000, 1000};
+    cut_shape_scale(*e, c.kind, 1, c.flag, c.ha, c.hb, vals);
+    EXPECT_EQ(vals[1], c.expected) << "kind " << c.kind << " hb " << c.hb;
+  }
+}
+
+TEST(CutShape, FirstLineAndStrongMapPointsStay) {
+  // The shape around (10,2) and around (10,10): black (10,3)/(10,11) below, white (11,2)/(11,10) beside, white (9,1)/(9,9).
+  auto e = new_position(R"(
+      O . . .
+      . . O .
+      . X . .
+  )", at(9, 9));
+  e->cur_side = 1;
+  e->candidate_count = 2;
+  int vals[20] = {100000, 1000, 1000};
+  int xs[20] = {0, 10, 10};
+  int ys[20] = {0, 1, 10};
+  MoveMap map = {};
+  map[10][10] = 1400;  // above 1300 and above 0.65 x 1000
+  cut_shape_pass(*e, vals, xs, ys, map);
+  EXPECT_EQ(vals[1], 1000);
+  EXPECT_EQ(ys[1], 1);
+  EXPECT_EQ(vals[2], 1000);
+  EXPECT_EQ(xs[2], 10);
+  EXPECT_EQ(ys[2], 10);
+}
+
+}  // namespace
+}  // namespace tavik::test

@@ -1,0 +1,70 @@
+// The blunder check of a candidate: illegal points, ko retakes, marked points
+// and the tables by which a weak new chain lowers the value.
+#include <gtest/gtest.h>
+
+#include "board/board.h"
+#include "choice/safety_check.h"
+#include "support/diagram.h"
+#include "support/ko_fixture.h"
+#include "support/engine_compare.h"
+
+namespace tavik::test {
+namespace {
+
+TEST(MoveSafetyCheck, IllegalKoAndMarkedPoints) {
+  auto e = fresh_ko();
+  EXPECT_EQ(check_move_safety(*e, 2, 1, 900), 0);   // occupied
+  EXPECT_EQ(check_move_safety(*e, 3, 2, 900), -1);  // the ko retake
+  e->point_mark[10][10] = 6;
+  EXPECT_EQ(check_move_safety(*e, 10, 10, 777), 777);
+}
+
+TEST(MoveSafetyCheck, ValueSharesByStonesAndStatus) {
+  // Marked 1: a single stone of 4 liberties keeps all with status 4, 0.95 with status 2.
+  EXPECT_DOUBLE_EQ(marked_point_factor(1, 4, 4, 4), 1.0);
+  EXPECT_DOUBLE_EQ(marked_point_factor(1, 4, 2, 4), 0.1 * 0.5 + 0.9);
+  // Produced by the cut-shape pass: one stone keeps its value, five stones of status 1 lose it.
+  EXPECT_DOUBLE_EQ(cut_shape_point_factor(1, 1), 1.0);
+  EXPECT_DOUBLE_EQ(cut_shape_point_factor(5, 1), 0.0);
+  EXPECT_DOUBLE_EQ(cut_shape_point_factor(3, 3), 0.85);
+  // Without mark 3, a one-stone chain of status 0 and one liberty keeps 0.25.
+  int minus = 0;
+  EXPECT_DOUBLE_EQ(status_share(false, 1, 0, 1, &minus), 0.25);
+  EXPECT_EQ(minus, 0);
+  EXPECT_DOUBLE_EQ(status_share(false, 4, 3, 3, &minus), 0.4);
+  EXPECT_EQ(minus, 200);
+  EXPECT_DOUBLE_EQ(status_share(true, 2, 2, 3, &minus), 0.6);
+}
+
+TEST(MoveSafetyCheck, AtariEscapeFall) {
+  struct Case {
+    double v;
+    int fall;
+    double expected;
+  };
+  const Case cases[] = {{2000, 2, 1400}, {1000, 2, 600}, {2000, 3, 1000}, {2000, 1, 1700},
+                        {1000, 3, 350}, {1000, 1, 800}, {1000, 0, 1000}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(atari_escape_value(c.v, c.fall), c.expected) << c.v << " " << c.fall;
+}
+
+TEST(MoveSafetyCheck, LeavesTheEngineAsItWas) {
+  auto e = new_position(R"(
+      . X O . .
+      X O . O .
+      . X O . .
+      . . X . .
+  )", at(3, 3));
+  e->cur_side = 1;
+  e->level = 3;
+  const auto before = copy_engine(*e);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) (void)check_move_safety(*e, x, y, 1000);
+  e->trial_stone_status = before->trial_stone_status;
+  e->cut_ko_flag = before->cut_ko_flag;
+  e->search_result = before->search_result;
+  e->search_node_count = before->search_node_count;
+  EXPECT_EQ(engine_diff(*before, *e), "");
+}
+
+}  // namespace
+}  // namespace tavik::test
