@@ -15,7 +15,7 @@
 #include "choice/standin_atari_extension.h"
 #include "choice/standin_capture_threat.h"
 #include "choice/standin_chain_maps.h"
-#include "choice/standin_connection_map.h"
+#include "choice/connection_map.h"
 #include "choice/standin_endangered.h"
 #include "choice/standin_post_process.h"
 #include "choice/standin_saving_moves.h"
