@@ -14,7 +14,7 @@
 #include "choice/standin_adjusters.h"
 #include "choice/combiner_checks.h"
 #include "choice/stone_safety.h"
-#include "choice/standin_value_factors.h"
+#include "choice/value_factors.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "links/standin_cut_points.h"
