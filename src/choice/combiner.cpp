@@ -11,7 +11,7 @@
 #include "board/queries.h"
 #include "board/trial.h"
 #include "board/standin_blocked_points.h"
-#include "choice/standin_adjusters.h"
+#include "choice/adjusters.h"
 #include "choice/combiner_checks.h"
 #include "choice/stone_safety.h"
 #include "choice/value_factors.h"
