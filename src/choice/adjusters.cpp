@@ -1,6 +1,7 @@
 // The component adjusters of the per-point combiner.
 #include "choice/adjusters.h"
 
+#include "choice/factor_points.h"
 #include <algorithm>
 
 #include "board/board.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int kDirX[4] = {-1, 1, 0, 0};
 constexpr int kDirY[4] = {0, 0, -1, 1};
 
-int at_point(const GoEngine& e, int x, int y) { return on_board(x, y) ? e.pan[x][y] : 0; }
-bool on_line1(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
-int strong4(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y]; }
-int strong8(const GoEngine& e, int c, int x, int y) { return c == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y]; }
-double mal_saf(const GoEngine& e, int d) { return e.mal_ptr(e.mal_dol[d])->saf; }
 
 // Scales an int value, truncating.
 void scale(int* v, double f) { *v = static_cast<int>(*v * f); }
@@ -76,7 +72,7 @@ double contact_escape_factor(GoEngine& e, int x, int y, int /*colour*/) {
 void wedge_bonus(GoEngine& e, int x, int y, int* value) {
   const int own = e.cur_side;
   const int enemy = -own;
-  if (on_line1(x, y) || strong4(e, enemy, x, y) != 1) return;
+  if (on_edge(x, y) || strong4(e, enemy, x, y) != 1) return;
   const int s8 = e.strong8_both[x][y];
   for (int n = 0; n < 4; ++n) {
     const int nx = kDirX[n];
@@ -111,7 +107,7 @@ void wedge_bonus(GoEngine& e, int x, int y, int* value) {
 void strong_contact_factor(GoEngine& e, int x, int y, int* value) {
   const int own = e.cur_side;
   const int enemy = -own;
-  if (on_line1(x, y)) return;
+  if (on_edge(x, y)) return;
   const int entry = *value;
   bool own_strong_side = false;
   bool open_side = false;
@@ -218,7 +214,7 @@ void second_line_push_factor(GoEngine& e, int x, int y, int* value) {
 double clamp_point_value(GoEngine& e, int x, int y, int en, int od) {
   const int own = e.cur_side;
   const int enemy = -own;
-  if (on_line1(x, y)) return 1.0;
+  if (on_edge(x, y)) return 1.0;
   double w = 1.0;
   const int o4 = strong4(e, own, x, y);
   if (o4 == 3) w = 0.0;
@@ -350,7 +346,7 @@ void clamp_factor(GoEngine& e, int x, int y, int* value) {
 void hane_cut_factor(GoEngine& e, int x, int y, int* value) {
   const int own = e.cur_side;
   const int enemy = -own;
-  if (on_line1(x, y)) return;
+  if (on_edge(x, y)) return;
   if (e.strong4_both[x][y] < 3) {
     int en = 0, od = 0, tx = 0, ty = 0, ex = 0, ey = 0;
     const int order_x[4] = {1, -1, 0, 0};
@@ -519,7 +515,7 @@ void jump_wedge_check(GoEngine& e, int x, int y, int* value) {
       const int fy = nx != 0 ? sign : 0;
       const int bx = sx - fx;
       const int by = sy - fy;
-      if (at_point(e, sx + fx, sy + fy) != enemy || !empty_point(e, bx, by) || on_line1(bx, by)) continue;
+      if (at_point(e, sx + fx, sy + fy) != enemy || !empty_point(e, bx, by) || on_edge(bx, by)) continue;
       wedge_read(e, x, y, sx, sy, bx, by, j, value);
     }
   }

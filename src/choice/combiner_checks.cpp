@@ -1,6 +1,7 @@
 // The endgame, atari and fixed-value checks of the per-point combiner.
 #include "choice/combiner_checks.h"
 
+#include "choice/factor_points.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -16,26 +17,6 @@
 
 namespace tavik {
 namespace {
-
-// The colour on (x,y); 0 off the board.
-int at_point(const GoEngine& e, int x, int y) { return on_board(x, y) ? e.pan[x][y] : 0; }
-
-// Whether (x,y) is on an edge line.
-bool on_edge(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
-
-// The strong-stone count of colour around (x,y) over 4 or 8 points.
-int strong4(const GoEngine& e, int colour, int x, int y) {
-  return colour == 1 ? e.strong4_black[x][y] : e.strong4_white[x][y];
-}
-int strong8(const GoEngine& e, int colour, int x, int y) {
-  return colour == 1 ? e.strong8_black[x][y] : e.strong8_white[x][y];
-}
-
-// The found set copied into a caller's list, count in entry 0.
-void copy_found(const GoEngine& e, IdList out) {
-  out[0] = e.found_count;
-  for (int k = 1; k <= e.found_count; ++k) out[k] = e.found_list[k];
-}
 
 // The chains of colour on (x,y) and its sides, in a caller's list.
 void cross_dols(GoEngine& e, int colour, int x, int y, IdList out) {
@@ -374,7 +355,6 @@ bool lone_atari_stone(const GoEngine& e, int d, int status) {
   return e.dol_stones[d] == 1 && e.dol_status[d] == status && e.dol_face[d] == 1 && e.dol_dansu[d][0] == 0;
 }
 
-double mal_saf(const GoEngine& e, int d) { return e.mal_ptr(e.mal_dol[d])->saf; }
 double dol_safety(const GoEngine& e, int d) { return e.dol_ptr(d)->safety; }
 
 // The fixed figure of an own stone in atari inside an own wall, or a negative figure.

@@ -1,6 +1,7 @@
 // The value factors of the per-point combiner.
 #include "choice/value_factors.h"
 
+#include "choice/factor_points.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,15 +23,6 @@
 namespace tavik {
 namespace {
 
-// The colour on (x,y); 0 off the board.
-int at_point(const GoEngine& e, int x, int y) { return on_board(x, y) ? e.pan[x][y] : 0; }
-
-// The found set copied into a caller's list, count in entry 0.
-void copy_found(const GoEngine& e, IdList out) {
-  out[0] = e.found_count;
-  for (int k = 1; k <= e.found_count; ++k) out[k] = e.found_list[k];
-}
-
 // Whether (x,y) is in the chain's list of killing (or saving) moves.
 bool in_kill_list(const GoEngine& e, int d, int x, int y) {
   const DolRecord* r = e.dol_ptr(d);
@@ -46,8 +38,6 @@ bool in_save_list(const GoEngine& e, int d, int x, int y) {
 }
 
 bool in_danger(const GoEngine& e, int d) { return e.dol_status[d] >= 1 && e.dol_status[d] <= 3; }
-
-double mal_saf(const GoEngine& e, int d) { return e.mal_ptr(e.mal_dol[d])->saf; }
 
 // Whether the group marks an attack: flag 1, or flag 2 with a life grade of 5 to 7.
 bool attacking(const MalRecord* r) {
