@@ -1,6 +1,6 @@
 // Stand-in for the move-choice factor that the move safety evaluation reads; see the function.
 #pragma once
-#include "choice/standin_stone_safety.h"
+#include "choice/stone_safety.h"
 
 #include "board/engine.h"
 

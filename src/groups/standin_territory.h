@@ -8,7 +8,7 @@
 #include "groups/space_change.h"
 #include "groups/point_control.h"
 #include "groups/attack_target.h"
-#include "choice/standin_stone_safety.h"
+#include "choice/stone_safety.h"
 
 #include "board/engine.h"
 
