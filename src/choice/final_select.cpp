@@ -13,7 +13,7 @@
 #include "choice/combiner.h"
 #include "choice/standin_atari_extension.h"
 #include "choice/standin_cut_shape.h"
-#include "choice/standin_lookahead.h"
+#include "choice/lookahead.h"
 #include "groups/standin_escape_maps.h"
 #include "groups/standin_map_corrections.h"
 #include "groups/standin_think.h"

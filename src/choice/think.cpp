@@ -13,7 +13,7 @@
 #include "choice/final_select.h"
 #include "choice/house_count.h"
 #include "choice/standin_atari_extension.h"
-#include "choice/standin_capture_threat.h"
+#include "choice/capture_threat.h"
 #include "choice/standin_chain_maps.h"
 #include "choice/standin_connection_map.h"
 #include "choice/standin_endangered.h"
