@@ -241,6 +241,12 @@ void restore_move_lists(GoEngine& e, const CandidateRead& r, int except) {
     if (d != except && e.dol_stones[d] >= 1) restore_dol_move_lists(e, d);
 }
 
+// Whether a reply worth pr is read for its value alone: near the best value,
+// clearly above the worst (by margin), or marked.
+bool reply_read_gate(float pr, float best, float worst, float margin, bool marked) {
+  return pr > best - 8.0f || pr > worst + margin || marked;
+}
+
 // The cut penalty of an answer value by the cut code c.
 double cut_penalty(double val, int c) {
   if (c >= 2) return val <= 16 ? val - 8 : val * 0.5;

@@ -77,6 +77,33 @@ double join(double a, double b, double w) { return a <= 0 || b <= 0 ? a + b : so
 
 }  // namespace
 
+// The follow-up value of a pair from its territory jv, balance g and eye-space
+// m terms, before the base and cut terms; *sr1 and *sp9 leave with the figure
+// the cap scaled down.
+double followup_core(double jv, double g, double m, int mode, float extra, float r1, float p9, float undecided,
+                     float reply_value, float capture_value, double steep, double* sr1, double* sp9) {
+  double t = extra + r1;
+  t = t <= 5.0 ? t * 0.5 : t - 2.5;
+  if (mode != 2) t -= reply_value;
+  double g2 = join(t, g, 0.5);
+  const double u = p9 * 0.8;
+  if (mode == 2) g2 -= 0.8 * reply_value;
+  const double s = join(u, g2, 0.6);
+  double v = join(m, s, 0.35) + jv;
+  *sr1 = r1;
+  *sp9 = p9;
+  if (v <= 0) return 2 * v;
+  v -= undecided;
+  if (v < 0) v = 0.0;
+  if (mode != 3 && steep > 1.0) v *= steep;
+  if (mode != 2) {
+    if (*sr1 < *sp9) *sr1 *= 0.6;
+    else *sp9 *= 0.6;
+    v = std::min(v, *sr1 + *sp9 + capture_value);
+  }
+  return v;
+}
+
 // The value of the position after the pair of stones (x1,y1) and (x2,y2);
 // leaves its value before the base and cut terms in followup_value.
 void pair_followup_value(GoEngine& e, int x1, int y1, int x2, int y2, int colour, int dol, int best_dol,
@@ -86,32 +113,12 @@ void pair_followup_value(GoEngine& e, int x1, int y1, int x2, int y2, int colour
   const double jv = jip_ft(e, x1, y1, x2, y2, 0, 0, colour, 1.0f);
   float life = 0.0f;
   const double g = balance_after_pair(e, x1, y1, x2, y2, colour, dol, balance, &life);
-  double t = extra + r1;
-  t = t <= 5.0 ? t * 0.5 : t - 2.5;
-  if (mode != 2) t -= reply_value;
-  double g2 = join(t, g, 0.5);
-  const double u = p9 * 0.8;
-  if (mode == 2) g2 -= 0.8 * reply_value;
-  const double s = join(u, g2, 0.6);
   const double m = local_mal_space_change(e, colour, x1, y1, x2, y2);
-  double v = join(m, s, 0.35) + jv;
+  const double steep = mode != 3 ? safety_gain_steep(e, x1, y1) * 3.5 : 0.0;
   double sr1 = r1;
   double sp9 = p9;
-  if (v <= 0) {
-    v = 2 * v;
-  } else {
-    v -= undecided;
-    if (v < 0) v = 0.0;
-    if (mode != 3) {
-      const double h = safety_gain_steep(e, x1, y1) * 3.5;
-      if (h > 1.0) v *= h;
-    }
-    if (mode != 2) {
-      if (sr1 < sp9) sr1 *= 0.6;
-      else sp9 *= 0.6;
-      v = std::min(v, sr1 + sp9 + capture_value);
-    }
-  }
+  const double v = followup_core(jv, g, m, mode, extra, r1, p9, undecided, reply_value, capture_value, steep, &sr1,
+                                 &sp9);
   e.followup_value = static_cast<float>(v);
   const double w = rec_int * 0.01;
   double A = sr1 <= w ? w - 0.6 * sr1 : 0.4 * w;

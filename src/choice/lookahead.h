@@ -72,6 +72,11 @@ double soft_sum(double a, double b, double w);
 void pair_followup_value(GoEngine& e, int x1, int y1, int x2, int y2, int colour, int dol, int best_dol,
                          int mode, int rec_int, float balance, float extra, float r1, float p9, float rec,
                          float undecided, float reply_value, float capture_value, float* result);
+// The follow-up value of a pair from its territory jv, balance g and eye-space
+// m terms, before the base and cut terms; *sr1 and *sp9 leave with the figure
+// the cap scaled down.
+double followup_core(double jv, double g, double m, int mode, float extra, float r1, float p9, float undecided,
+                     float reply_value, float capture_value, double steep, double* sr1, double* sp9);
 // The change of the position balance the two stones cause, recomputed near
 // them; *life gets the safety of the chain on (x1,y1).
 float balance_after_pair(GoEngine& e, int x1, int y1, int x2, int y2, int colour, int dol, float before,

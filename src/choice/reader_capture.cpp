@@ -335,7 +335,7 @@ bool read_threat_reply(GoEngine& e, CandidateRead& r, int rx, int ry, float pr, 
     if (e.dol_stones[g] >= 1 && g <= r.n0) restore_dol_move_lists(e, g);
     if (in_kill_list(e, g, rx, ry)) flag = true;
   }
-  const bool promising = pr > best - 8.0f || pr > worst + 6.0f || flag;
+  const bool promising = reply_read_gate(pr, best, worst, 6.0f, flag);
   if (!promising && empty_cut_test_quick(e, rx, ry, colour) <= 0) return false;
   restore_statuses(e, r, r.s1);
   if (!fmake_do(e, rx, ry, r.best, opp, kReplySlot)) return false;
@@ -412,7 +412,10 @@ bool read_threat_reply(GoEngine& e, CandidateRead& r, int rx, int ry, float pr, 
   return true;
 }
 
-// The double or single threat compared with the outcome of the replies.
+}  // namespace
+
+// The capture branch's result after its replies: the outcome minres compared
+// with what the double or the single threat is worth.
 float compare_with_threat(GoEngine& e, CandidateRead& r, float minres) {
   const int colour = r.colour;
   float result = minres;
@@ -489,7 +492,6 @@ float compare_with_threat(GoEngine& e, CandidateRead& r, float minres) {
   return result;
 }
 
-}  // namespace
 
 // The capture branch: the opponent can save the best threatened chain; *result := the worst outcome.
 void read_capture_branch(GoEngine& e, CandidateRead& r, float* result) {

@@ -324,8 +324,11 @@ float read_reply(GoEngine& e, CandidateRead& r, int rx, int ry, float pr) {
   return best_u;
 }
 
-// The engine's own follow-up next to the safe enemy chains: the bound res2 of the result.
-float read_followup(GoEngine& e, CandidateRead& r) {
+}  // namespace
+
+// The engine's own follow-up next to the safe enemy chains after the quiet
+// replies: the bound res2 of the quiet branch's result.
+float read_engine_followup(GoEngine& e, CandidateRead& r) {
   const int colour = r.colour;
   ReadPoints Q;
   Q.clear();
@@ -392,7 +395,6 @@ float read_followup(GoEngine& e, CandidateRead& r) {
   return static_cast<float>(res2);
 }
 
-}  // namespace
 
 // The quiet branch: the candidate threatens no capture; *result := the worst outcome.
 void read_quiet_branch(GoEngine& e, CandidateRead& r, float* result) {
@@ -410,7 +412,7 @@ void read_quiet_branch(GoEngine& e, CandidateRead& r, float* result) {
     const int rx = P.x[i];
     const int ry = P.y[i];
     const float pr = P.v[i];
-    const bool promising = pr > best - 8.0f || pr > worst + 7.0f || P.mark[i] == 1;
+    const bool promising = reply_read_gate(pr, best, worst, 7.0f, P.mark[i] == 1);
     if (!promising && empty_cut_test_quick(e, rx, ry, r.colour) <= 0) continue;
     if (!reply_legal(e, r, rx, ry)) continue;
     restore_statuses(e, r, r.s1);
@@ -421,7 +423,7 @@ void read_quiet_branch(GoEngine& e, CandidateRead& r, float* result) {
 
   restore_statuses(e, r, r.s1);
   restore_move_lists(e, r);
-  const float res2 = read_followup(e, r);
+  const float res2 = read_engine_followup(e, r);
   lower_lookahead_factor(e, (res2 - r.ref) * 0.02);
   *result = std::min(minres, res2);
 }

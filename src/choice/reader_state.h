@@ -88,6 +88,15 @@ double cut_penalty(double val, int c);
 // Lowers the candidate's look-ahead factor to v when v is smaller.
 void lower_lookahead_factor(GoEngine& e, double v);
 
+// Whether a reply worth pr is read for its value alone: near the best value,
+// clearly above the worst (by margin), or marked.
+bool reply_read_gate(float pr, float best, float worst, float margin, bool marked);
+// The engine's own follow-up next to the safe enemy chains after the quiet
+// replies: the bound res2 of the quiet branch's result.
+float read_engine_followup(GoEngine& e, CandidateRead& r);
+// The capture branch's result after its replies: the outcome minres compared
+// with what the double or the single threat is worth.
+float compare_with_threat(GoEngine& e, CandidateRead& r, float minres);
 // The quiet branch: the candidate threatens no capture; *result := the worst outcome.
 void read_quiet_branch(GoEngine& e, CandidateRead& r, float* result);
 // The capture branch: the opponent can save the best threatened chain; *result := the worst outcome.
