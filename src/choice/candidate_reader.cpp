@@ -247,6 +247,21 @@ bool reply_read_gate(float pr, float best, float worst, float margin, bool marke
   return pr > best - 8.0f || pr > worst + margin || marked;
 }
 
+// T := the candidate chain, then the engine's short chains of status above 2
+// next to the reply standing on (rx,ry) or to its chain.
+void threatened_chains(GoEngine& e, const CandidateRead& r, int rx, int ry, IdList T) {
+  const int rc = e.dol_pan[rx][ry];
+  T[0] = 0;
+  T[++T[0]] = r.d;
+  e.found_count = 0;
+  side_dol_jump(e, r.colour, rx, ry);
+  if (rc >= 1) dol_side_enemy_cross(e, rc);
+  for (int i = 1; i <= e.found_count && T[0] < kFoundCap - 1; ++i) {
+    const int t = e.found_list[i];
+    if (t != r.d && e.dol_status[t] > 2 && e.dol_face[t] < 4) T[++T[0]] = t;
+  }
+}
+
 // The cut penalty of an answer value by the cut code c.
 double cut_penalty(double val, int c) {
   if (c >= 2) return val <= 16 ? val - 8 : val * 0.5;

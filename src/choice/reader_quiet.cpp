@@ -184,15 +184,7 @@ float read_reply(GoEngine& e, CandidateRead& r, int rx, int ry, float pr) {
 
   // The engine's chains the reply threatens.
   IdList T;
-  T[0] = 0;
-  T[++T[0]] = r.d;
-  e.found_count = 0;
-  side_dol_jump(e, colour, rx, ry);
-  if (rc >= 1) dol_side_enemy_cross(e, rc);
-  for (int i = 1; i <= e.found_count && T[0] < kFoundCap - 1; ++i) {
-    const int t = e.found_list[i];
-    if (t != r.d && e.dol_status[t] > 2 && e.dol_face[t] < 4) T[++T[0]] = t;
-  }
+  threatened_chains(e, r, rx, ry, T);
   float loss = 0.0f;
   float undecided = 0.0f;
   IdList LOST, CAPT;

@@ -83,6 +83,9 @@ int read_chain(GoEngine& e, int dol, int mover, int mode, int flag, bool mark);
 void restore_statuses(GoEngine& e, const CandidateRead& r, const int statuses[]);
 // Puts back the killing and saving lists of every chain of the set-up with stones.
 void restore_move_lists(GoEngine& e, const CandidateRead& r, int except = 0);
+// T := the candidate chain, then the engine's short chains of status above 2
+// next to the reply standing on (rx,ry) or to its chain.
+void threatened_chains(GoEngine& e, const CandidateRead& r, int rx, int ry, IdList T);
 // The cut penalty of an answer value by the cut code c.
 double cut_penalty(double val, int c);
 // Lowers the candidate's look-ahead factor to v when v is smaller.
