@@ -13,6 +13,7 @@
 #include "choice/lookahead.h"
 #include "choice/reader_state.h"
 #include "links/standin_influence.h"
+#include "shapes/standin_lookahead.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
@@ -260,6 +261,19 @@ void threatened_chains(GoEngine& e, const CandidateRead& r, int rx, int ry, IdLi
     const int t = e.found_list[i];
     if (t != r.d && e.dol_status[t] > 2 && e.dol_face[t] < 4) T[++T[0]] = t;
   }
+}
+
+// The best shape gain of the engine's own shape moves around the candidate
+// chain, read with the shape rules raised for the own side.
+float candidate_shape_gain(GoEngine& e, const CandidateRead& r) {
+  static_assert(sizeof(ShapeList) < 8 * 1024);
+  ShapeList S;
+  e.point_word2 = 1;
+  shape_moves_near_chain(e, r.x, r.y, r.colour, S.x, S.y, S.v);
+  float g = 0.0f;
+  best_chain_shape_gain(e, r.x, r.y, S.x, S.y, S.v, r.pierce, &g);
+  e.point_word2 = 0;
+  return g;
 }
 
 // The cut penalty of an answer value by the cut code c.

@@ -339,7 +339,6 @@ bool read_threat_reply(GoEngine& e, CandidateRead& r, int rx, int ry, float pr, 
   if (!promising && empty_cut_test_quick(e, rx, ry, colour) <= 0) return false;
   restore_statuses(e, r, r.s1);
   if (!fmake_do(e, rx, ry, r.best, opp, kReplySlot)) return false;
-  const int rc = e.dol_pan[rx][ry];
   const float f90 = dol_crowding_factor(e, r.x, r.y, rx, ry, colour);
 
   // The other threatened chains as the reply leaves them.
@@ -438,12 +437,7 @@ float compare_with_threat(GoEngine& e, CandidateRead& r, float minres) {
     kx[i] = e.dol_ptr(r.best)->kill_x[i];
     ky[i] = e.dol_ptr(r.best)->kill_y[i];
   }
-  ShapeList S;
-  e.point_word2 = 1;
-  shape_moves_near_chain(e, r.x, r.y, colour, S.x, S.y, S.v);
-  float g = 0.0f;
-  best_chain_shape_gain(e, r.x, r.y, S.x, S.y, S.v, r.pierce, &g);
-  e.point_word2 = 0;
+  const float g = candidate_shape_gain(e, r);
   if (g > 10.0f) return result;
   const double rc = e.result_certainty;
   const double A = a >= 15.0 ? 15 * rc + 1.4 * (a - 15) : a * rc;

@@ -352,12 +352,7 @@ float read_engine_followup(GoEngine& e, CandidateRead& r) {
   r.base = static_cast<float>(base);
   const double V = r.tmv * 0.7 + base;
 
-  ShapeList S;
-  e.point_word2 = 1;
-  shape_moves_near_chain(e, r.x, r.y, colour, S.x, S.y, S.v);
-  float g = 0.0f;
-  best_chain_shape_gain(e, r.x, r.y, S.x, S.y, S.v, r.pierce, &g);
-  e.point_word2 = 0;
+  const float g = candidate_shape_gain(e, r);
 
   double res2 = V + 0.35 * g;
   double floorv = g > 4.0f ? (1.4 * g + V + 5.0) * 0.5 : V * 0.5 + 2.5;

@@ -86,6 +86,9 @@ void restore_move_lists(GoEngine& e, const CandidateRead& r, int except = 0);
 // T := the candidate chain, then the engine's short chains of status above 2
 // next to the reply standing on (rx,ry) or to its chain.
 void threatened_chains(GoEngine& e, const CandidateRead& r, int rx, int ry, IdList T);
+// The best shape gain of the engine's own shape moves around the candidate
+// chain, read with the shape rules raised for the own side.
+float candidate_shape_gain(GoEngine& e, const CandidateRead& r);
 // The cut penalty of an answer value by the cut code c.
 double cut_penalty(double val, int c);
 // Lowers the candidate's look-ahead factor to v when v is smaller.
