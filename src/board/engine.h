@@ -378,6 +378,7 @@ struct GoEngine {
   // combiner factors and checks
 
   // candidate look-ahead and capture-threat pre-pass
+  float followup_value;  // the pair follow-up scorer's value before its base and cut terms, read back by the reader
 
   // --- influence, territory and frameworks ---
   float opening_bias;             // damping of the opening's force values, set by the analysis

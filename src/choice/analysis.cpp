@@ -75,6 +75,7 @@ void reset_think_block(GoEngine& e) {
   std::memset(e.end_share_flag, 0, sizeof e.end_share_flag);
   for (float& w : e.final_shape_weight) w = 0.0f;
   for (float& w : e.recheck_factor) w = 0.0f;
+  for (float& w : e.lookahead_factor) w = 0.0f;
 }
 
 // Clears the per-position planes that the producers and the combiner share.
