@@ -11,7 +11,7 @@
 #include "board/slots.h"
 #include "board/trial.h"
 #include "groups/weight_curves.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 #include "territory/force.h"
 
 namespace tavik {

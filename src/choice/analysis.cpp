@@ -13,7 +13,15 @@
 #include "groups/gung.h"
 #include "groups/standin_gung.h"
 #include "groups/standin_life_grades.h"
-#include "groups/standin_think.h"
+#include "groups/weight_curves.h"
+#include "groups/safety_parts.h"
+#include "groups/safety_corrections.h"
+#include "groups/move_safety.h"
+#include "groups/mal_size.h"
+#include "groups/life_by_eyes.h"
+#include "groups/final_safety.h"
+#include "groups/attack_target.h"
+#include "board/capacity.h"
 #include "groups/standin_urgency.h"
 #include "joseki/standin_jung_map.h"
 #include "links/standin_chain_safety.h"
@@ -23,7 +31,9 @@
 #include "tactics/hogu_face.h"
 #include "tactics/status.h"
 #include "territory/force.h"
-#include "territory/standin_think.h"
+#include "territory/territory_maps.h"
+#include "territory/mal_extension.h"
+#include "territory/mal_carry.h"
 
 namespace tavik {
 namespace {

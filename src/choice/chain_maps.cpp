@@ -18,7 +18,9 @@
 #include "tactics/liberty_reads.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
-#include "tactics/standin_urgent.h"
+#include "tactics/race_values.h"
+#include "tactics/cut_values.h"
+#include "tactics/chase_maps.h"
 
 namespace tavik {
 

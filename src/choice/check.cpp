@@ -13,7 +13,6 @@
 #include "choice/atari_extension.h"
 #include "choice/ko_threat.h"
 #include "choice/safety_check.h"
-#include "choice/standin_think.h"
 #include "groups/standin_group_reads.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/chase_maps.h"

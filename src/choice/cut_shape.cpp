@@ -5,7 +5,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "board/trial.h"
-#include "choice/standin_stone_safety.h"
+#include "choice/stone_safety.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/liberty_shortcuts.h"

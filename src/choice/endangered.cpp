@@ -9,7 +9,7 @@
 #include "choice/check.h"
 #include "groups/mal_build.h"
 #include "groups/weight_curves.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 

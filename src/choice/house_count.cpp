@@ -5,7 +5,17 @@
 
 #include "board/queries.h"
 #include "board/trace.h"
-#include "groups/standin_think.h"
+#include "groups/weight_curves.h"
+#include "groups/safety_parts.h"
+#include "groups/safety_corrections.h"
+#include "groups/move_safety.h"
+#include "groups/mal_size.h"
+#include "groups/mal_build.h"
+#include "groups/life_by_eyes.h"
+#include "groups/final_safety.h"
+#include "groups/eye_space.h"
+#include "groups/attack_target.h"
+#include "board/capacity.h"
 
 namespace tavik {
 namespace {

@@ -9,12 +9,12 @@
 #include "board/liberty.h"
 #include "board/queries.h"
 #include "board/slots.h"
-#include "board/standin_blocked_points.h"
-#include "board/standin_lookahead.h"
+#include "board/blocked_points.h"
 #include "board/trial.h"
 #include "choice/lookahead.h"
 #include "choice/reader_state.h"
 #include "groups/space_change.h"
+#include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
 #include "links/standin_safety.h"
@@ -23,7 +23,7 @@
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
 #include "tactics/standin_lookahead.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 namespace {

@@ -13,6 +13,7 @@
 #include "choice/lookahead.h"
 #include "choice/reader_state.h"
 #include "groups/space_change.h"
+#include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
 #include "links/standin_safety.h"

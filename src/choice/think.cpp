@@ -19,7 +19,7 @@
 #include "choice/saving_moves.h"
 #include "choice/connection_map.h"
 #include "choice/capture_threat.h"
-#include "choice/standin_think.h"
+#include "choice/candidates.h"
 #include "choice/urgent_rules.h"
 #include "endgame/standin_end_map.h"
 #include "groups/attack_values.h"
@@ -29,7 +29,9 @@
 #include "groups/weak_pairs.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/status.h"
-#include "territory/standin_think.h"
+#include "territory/territory_maps.h"
+#include "territory/mal_extension.h"
+#include "territory/mal_carry.h"
 
 namespace tavik {
 

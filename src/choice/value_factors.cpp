@@ -15,7 +15,7 @@
 #include "groups/small_dol_eyes.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
-#include "links/standin_cut_points.h"
+#include "links/empty_cut.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"

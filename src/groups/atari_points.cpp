@@ -13,7 +13,8 @@
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
-#include "tactics/standin_eyes.h"
+#include "tactics/search_weights.h"
+#include "tactics/search_entry.h"
 
 namespace tavik {
 

@@ -9,9 +9,12 @@
 #include "groups/atari_points.h"
 #include "groups/eye_regions.h"
 #include "groups/small_dol_eyes.h"
-#include "links/standin_eyes.h"
+#include "links/empty_cut.h"
+#include "links/standin_atari_status.h"
+#include "links/life_value.h"
 #include "tactics/hogu_points.h"
-#include "tactics/standin_eyes.h"
+#include "tactics/search_weights.h"
+#include "tactics/search_entry.h"
 #include "territory/force.h"
 
 namespace tavik {

@@ -15,7 +15,10 @@
 #include "links/standin_safety.h"
 #include "links/empty_cut.h"
 #include "tactics/hogu.h"
-#include "tactics/standin_safety.h"
+#include "tactics/status.h"
+#include "tactics/race_value.h"
+#include "tactics/search_weights.h"
+#include "tactics/search_entry.h"
 
 namespace tavik {
 namespace {

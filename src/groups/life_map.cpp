@@ -7,7 +7,7 @@
 #include "board/queries.h"
 #include "board/trial.h"
 #include "choice/candidates.h"
-#include "choice/standin_groupmaps.h"
+#include "choice/contact_factors.h"
 #include "groups/mal_attack.h"
 #include "groups/weight_curves.h"
 #include "links/standin_groupmaps.h"

@@ -8,7 +8,9 @@
 #include "board/points.h"
 #include "board/weak_enemy_mals.h"
 #include "groups/mal_build.h"
-#include "groups/standin_groups.h"
+#include "groups/weight_curves.h"
+#include "groups/space_change.h"
+#include "groups/safety_parts.h"
 #include "links/standin_groups.h"
 #include "tactics/race_value.h"
 

@@ -7,7 +7,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "board/trial.h"
-#include "choice/standin_stone_safety.h"
+#include "choice/stone_safety.h"
 #include "groups/small_dol_eyes.h"
 #include "groups/weight_curves.h"
 #include "links/cut_tests.h"

@@ -6,7 +6,7 @@
 #include "groups/eye_space.h"
 #include "groups/small_dol_eyes.h"
 #include "groups/space_change.h"
-#include "groups/standin_group_services.h"
+#include "groups/life_map.h"
 #include "groups/threat.h"
 #include "groups/weight_curves.h"
 #include "tactics/hogu.h"

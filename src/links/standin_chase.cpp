@@ -4,8 +4,6 @@
 
 namespace tavik {
 
-// What capturing the chain is worth; the stand-in answers its second worth figure.
-float dol_capture_value(GoEngine& e, int dol) { return valid_dol(dol) ? e.dol_value2[dol] : 0.0f; }
 
 }  // namespace tavik
 

@@ -4,8 +4,6 @@
 
 namespace tavik {
 
-// The value of capturing the chain; the stand-in gives its worth dol_value2.
-float dol_capture_value(GoEngine& e, int dol) { return e.dol_value2[dol]; }
 
 // After a trial stone at (x,y), the chain's link row into row; the stand-in takes the row as the link shapes give it now.
 void trial_dol_link_row(GoEngine& e, int /*x*/, int /*y*/, int dol, int /*ignored*/, float row[]) { dol_link_row(e, dol, row); }

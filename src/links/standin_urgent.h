@@ -4,13 +4,12 @@
 // groups around it; the link row across a trial stone gives the chain's
 // present row without the new stone's status from its liberties.
 #pragma once
+#include "links/chain_worth.h"
 
 #include "board/engine.h"
 
 namespace tavik {
 
-// The value of capturing the chain; the stand-in gives its worth dol_value2.
-float dol_capture_value(GoEngine& e, int dol);
 
 // After a trial stone at (x,y), the chain's link row into row; the stand-in takes the row as the link shapes give it now.
 void trial_dol_link_row(GoEngine& e, int x, int y, int dol, int ignored, float row[]);

@@ -21,12 +21,5 @@ double combine(double u, double w) {
 
 }  // namespace
 
-// The signed territory value for colour of the stones on up to three points ((0,0) adds nothing).
-float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int colour, float weight) {
-  const double v = combine(combine(stone_trial_value(e, x1, y1), stone_trial_value(e, x2, y2)),
-                           stone_trial_value(e, x3, y3));
-  const double r = v * weight * 0.7;
-  return static_cast<float>(e.cur_side == colour ? r : -r);
-}
 
 }  // namespace tavik

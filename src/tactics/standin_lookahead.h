@@ -3,12 +3,11 @@
 // stones and re-spreading the force); every call takes the cheap form from
 // the trial-stone values of the points.
 #pragma once
+#include "tactics/shape_territory.h"
 
 #include "board/engine.h"
 
 namespace tavik {
 
-// The signed territory value for colour of the stones on up to three points ((0,0) adds nothing).
-float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int colour, float weight);
 
 }  // namespace tavik

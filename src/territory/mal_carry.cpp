@@ -5,7 +5,9 @@
 
 #include "board/core.h"
 #include "board/points.h"
-#include "groups/standin_groups.h"
+#include "groups/weight_curves.h"
+#include "groups/space_change.h"
+#include "groups/safety_parts.h"
 
 namespace tavik {
 

@@ -6,8 +6,9 @@
 
 #include "board/core.h"
 #include "board/points.h"
-#include "choice/standin_territory.h"
-#include "territory/standin_territory.h"
+#include "choice/check.h"
+#include "choice/candidates.h"
+#include "territory/boundary.h"
 #include "territory/territory_maps.h"
 
 namespace tavik {

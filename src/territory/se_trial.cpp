@@ -11,7 +11,7 @@
 #include "links/standin_territory.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"
-#include "territory/standin_territory.h"
+#include "territory/boundary.h"
 #include "territory/territory_maps.h"
 
 namespace tavik {

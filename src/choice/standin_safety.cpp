@@ -1,8 +1,0 @@
-#include "choice/standin_safety.h"
-
-#include "board/points.h"
-
-namespace tavik {
-
-
-}  // namespace tavik

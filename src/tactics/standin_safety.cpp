@@ -1,9 +1,0 @@
-#include "tactics/standin_safety.h"
-
-namespace tavik {
-
-
-
-
-
-}  // namespace tavik
