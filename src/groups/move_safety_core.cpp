@@ -12,6 +12,7 @@
 #include "groups/space_change.h"
 #include "groups/standin_safety.h"
 #include "groups/weight_curves.h"
+#include "links/chain_safety.h"
 #include "links/standin_safety.h"
 #include "shapes/standin_safety.h"
 #include "tactics/hogu.h"

@@ -20,13 +20,6 @@ float dol_worth_factor(GoEngine& e, int dol);
 // Stand-in: 0, no loss is read.
 float dol_area_value(GoEngine& e, int dol, float values[], float own);
 
-// How firmly a stone of the group's colour on (x,y) would connect to the group.
-// Stand-in: 1.0 when the trial stone joins a chain of the group, else 0.5; 0
-// where the colour cannot play. No link row is read yet.
-float trial_point_mal_link(GoEngine& e, int x, int y, int mal);
-
-// The link strength of the chain of colour on (x,y). Stand-in: 0.5.
-float dol_color(GoEngine& e, int x, int y, int colour);
 
 
 

@@ -7,6 +7,7 @@
 #include "board/points.h"
 #include "choice/candidates.h"
 #include "links/standin_groups.h"
+#include "links/trial_link_rows.h"
 #include "territory/side_extension.h"
 
 namespace tavik {
