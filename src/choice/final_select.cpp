@@ -18,7 +18,7 @@
 #include "groups/standin_map_corrections.h"
 #include "groups/standin_think.h"
 #include "links/pair_links.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"

@@ -2,7 +2,7 @@
 // of the group building call, keeping their arguments and ranges.
 #pragma once
 #include "links/standin_cut_points.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "links/life_value.h"
 
 #include "board/engine.h"

@@ -3,7 +3,7 @@
 // interfaces and give neutral answers; see each function for what it does not do yet.
 #pragma once
 #include "links/standin_cut_points.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "links/link_row.h"
 
 #include "board/engine.h"
