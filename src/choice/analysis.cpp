@@ -57,6 +57,8 @@ void reset_think_block(GoEngine& e) {
   e.analysis_side = 0;
   e.life_read_path = 0;
   e.groups_ready = 0;
+  e.dol_links_saved = 0;
+  e.mal_links_saved = 0;
   e.first_safety_done = 0;
   e.eye_gain_pass = 0;
   e.life_eval_pass = 0;
