@@ -293,6 +293,8 @@ struct GoEngine {
   // link shapes and the link matrix row
 
   // chain safety, cut and relink passes, link matrix build
+  int dol_links_saved;  // 1 once this think has kept a copy of the chain link rows
+  int mal_links_saved;  // 1 once this think has kept a copy of the group link rows
 
   // chain worth, region safety and the status pass
   int capture_value_read;  // 1 while the capture value asks the eye gain of a capture

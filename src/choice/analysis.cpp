@@ -24,9 +24,9 @@
 #include "board/capacity.h"
 #include "groups/standin_urgency.h"
 #include "joseki/standin_jung_map.h"
-#include "links/standin_chain_safety.h"
 #include "links/chain_worth_pass.h"
-#include "links/standin_link_matrix.h"
+#include "links/chain_safety.h"
+#include "links/link_matrix.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/hogu_face.h"
 #include "tactics/status.h"
@@ -68,6 +68,8 @@ void reset_think_block(GoEngine& e) {
   e.analysis_side = 0;
   e.life_read_path = 0;
   e.groups_ready = 0;
+  e.dol_links_saved = 0;
+  e.mal_links_saved = 0;
   e.first_safety_done = 0;
   e.eye_gain_pass = 0;
   e.life_eval_pass = 0;

@@ -28,7 +28,7 @@
 #include "groups/attack_target.h"
 #include "board/capacity.h"
 #include "links/pair_links.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"

@@ -17,6 +17,7 @@
 #include "groups/small_dol_eyes.h"
 #include "groups/space_change.h"
 #include "groups/weight_curves.h"
+#include "links/chain_safety.h"
 #include "links/standin_safety.h"
 #include "shapes/standin_safety.h"
 #include "tactics/hogu.h"

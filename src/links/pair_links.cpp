@@ -1,5 +1,6 @@
 #include "links/pair_links.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/points.h"
@@ -301,6 +302,12 @@ void copy_rows(int n, const int stones[], Rows rows) {
 // over the ids up to dolnumber, into the backup (save) or back from it.
 void copy_dol_links(GoEngine& e, bool save) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  // A restore with no copy kept in this think puts back what a reset engine holds.
+  if (!save && e.dol_links_saved == 0) {
+    for (int d = 1; d <= n; ++d) std::fill(e.dol_ptr(d)->link_prev, e.dol_ptr(d)->link_prev + kDolCap, 0.0f);
+    std::fill(e.hogu_face_prev, e.hogu_face_prev + kDolCap, 0);
+  }
+  if (save) e.dol_links_saved = 1;
   copy_rows(n, e.dol_stones, [&](int d) {
     DolRecord* r = e.dol_ptr(d);
     if (save)
@@ -315,6 +322,9 @@ void copy_dol_links(GoEngine& e, bool save) {
 // malnumber, into the backup (save) or back from it.
 void copy_mal_links(GoEngine& e, bool save) {
   const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+  if (!save && e.mal_links_saved == 0)
+    for (int m = 1; m <= n; ++m) std::fill(e.mal_ptr(m)->mal_link_prev, e.mal_ptr(m)->mal_link_prev + kMalCap, 0.0f);
+  if (save) e.mal_links_saved = 1;
   copy_rows(n, e.mal_stones, [&](int m) {
     MalRecord* r = e.mal_ptr(m);
     return save ? std::pair{r->mal_link, r->mal_link_prev} : std::pair{r->mal_link_prev, r->mal_link};

@@ -8,6 +8,7 @@
 #include "choice/candidates.h"
 #include "links/empty_cut.h"
 #include "links/standin_groups.h"
+#include "links/trial_link_rows.h"
 #include "territory/side_extension.h"
 
 namespace tavik {

@@ -7,6 +7,7 @@
 #include "board/core.h"
 #include "board/points.h"
 #include "board/trace.h"
+#include "links/chain_safety.h"
 #include "links/standin_influence.h"
 #include "territory/force.h"
 #include "territory/force_internal.h"

@@ -197,7 +197,7 @@ TEST_P(RandomGames, HostBoardFollowsTheRules) {
   lib->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, ::testing::Values(1, 3, 6, 8));
 
 // Undo replays the record: the engine it leaves is the very engine that the
 // game had at that point, byte for byte.

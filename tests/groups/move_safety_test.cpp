@@ -169,6 +169,10 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
   for (int d = 0; d < kDolCap; ++d) {
     std::memcpy(after.dol_ptr(d)->link_prev, before.dol_ptr(d)->link_prev, sizeof(float) * kDolCap);
     after.dol_ptr(d)->balance_safety = before.dol_ptr(d)->balance_safety;
+    // The link build marks the chains whose cut works (cleared at each think)
+    // and the effective liberties of chains without stones.
+    after.dol_ptr(d)->cut_mark = before.dol_ptr(d)->cut_mark;
+    if (after.dol_stones[d] == 0) after.hogu_face[d] = before.hogu_face[d];
   }
 #define KEEP(field) std::memcpy(&after.field, &before.field, sizeof after.field)
   KEEP(hogu_face_prev), KEEP(final_map1), KEEP(final_shape_weight);

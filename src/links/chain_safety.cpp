@@ -1,0 +1,278 @@
+#include "links/chain_safety.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "board/core.h"
+#include "board/points.h"
+#include "groups/small_dol_eyes.h"
+#include "links/liberty_safety.h"
+#include "links/link_row.h"
+#include "links/trial_link_rows.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
+#include "tactics/liberty_reads.h"
+#include "tactics/liberty_shortcuts.h"
+
+namespace tavik {
+
+namespace {
+
+// The highest chain id the per-chain tables hold.
+int last_dol(const GoEngine& e) { return e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1; }
+
+bool live(const GoEngine& e, int d) { return e.dol_stones[d] > 0; }
+
+// The damping of a chain by its weakest counted enemy neighbour.
+float enemy_strength_drop(float mn) {
+  if (mn > 0.965f) return (mn - 0.965f) * 2.0f + 0.03f;
+  if (mn > 0.935f) return mn - 0.935f;
+  return 0.0f;
+}
+
+// The chains found around the stone on (x,y): the enemies of its chain, then
+// the chains of both colours around the point.
+void chains_around_stone(GoEngine& e, int x, int y, FoundCopy& out) {
+  e.found_count = 0;
+  const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
+  if (d0 > 0 && live(e, d0)) dol_side_enemy_cross(e, d0);
+  if (on_board(x, y)) {
+    side_dol_jump_diag(e, 1, x, y);
+    side_dol_jump_diag(e, -1, x, y);
+  }
+  copy_found(e, out);
+}
+
+// Fresh safety for the found chains around the stone on (x,y): face safety,
+// the enemy spread, then the link raise across the stone and the final
+// correction for each chain that all (or being the stone's chain) admits.
+void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[], bool all) {
+  for (int i = 1; i <= found.n; ++i) vals[found.id[i]] = dol_face_safety(e, found.id[i]);
+  spread_face_safety(e, vals);
+  const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
+  float row[kDolCap];
+  for (int i = 1; i <= found.n; ++i) {
+    const int f = found.id[i];
+    if (!all && f != d0 && e.level < 2) continue;
+    trial_dol_link_row(e, x, y, f, 0, row);
+    const float s = link_raised_safety(e, f, vals[f], row, vals);
+    adjust_dol_safety(e, f, s, vals, &e.dol_ptr(f)->safety);
+  }
+}
+
+// The incremental pass after a trial stone, with or without the level condition.
+void rework_after_trial(GoEngine& e, int x, int y, float face_before[], float safety_before[], bool all) {
+  if (!on_board(x, y) || e.pan[x][y] == 0) debug_trace("error in find_dolm_safety1");
+  const int last = last_dol(e);
+  for (int j = 1; j <= last; ++j)
+    e.dol_ptr(j)->safety = safety_before[j] <= 0.5f ? safety_before[j] : std::max(face_before[j], safety_before[j]);
+  float vals[kDolCap];
+  std::memcpy(vals, face_before, sizeof(float) * (last + 1));
+  FoundCopy found;
+  chains_around_stone(e, x, y, found);
+  rework_found(e, x, y, found, vals, all);
+}
+
+// A chain's own chance to be captured, by its liberties and status.
+float own_capture_chance(GoEngine& e, int d) {
+  const int L = e.dol_face[d], st = e.dol_status[d];
+  if (L == 1) return !face1_face(e, d) ? 1.0f : st == 0 ? 0.6f : 0.0f;
+  if (L == 2) {
+    if (st == 0) return 0.5f;
+    if (!face2_alive(e, d)) return 0.4f;
+    return st <= 2 ? 0.25f : 0.0f;
+  }
+  if (st == 0) return 0.5f;
+  return st == 1 || st == 2 ? 0.25f : 0.0f;
+}
+
+// The weakness of a chain's value v as a capture chance.
+float weakness(float v) {
+  if (v < 0.4f) return 0.75f;
+  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
+  if (v < 0.8f) return (0.8f - v) * 2.5f;
+  return 0.0f;
+}
+
+// Chain safety from values (changed in place by the spread) into out; with
+// bonus, the protected-liberty bonus is applied; dead ids give 0.
+void combine(GoEngine& e, float values[], float out[], bool bonus) {
+  spread_face_safety(e, values);
+  const int last = last_dol(e);
+  for (int d = 1; d <= last; ++d) {
+    if (!live(e, d)) {
+      out[d] = 0.0f;
+      continue;
+    }
+    const float s = link_raised_safety(e, d, values[d], e.dol_ptr(d)->link, values);
+    float v = s;
+    adjust_dol_safety(e, d, s, values, &v);
+    out[d] = bonus ? protected_face_bonus(e, d, v) : v;
+  }
+}
+
+}  // namespace
+
+void spread_face_safety(GoEngine& e, float values[]) {
+  const int last = last_dol(e);
+  float copy[kDolCap];
+  std::memcpy(copy, values, sizeof(float) * (last + 1));
+  for (int d = 1; d <= last; ++d) {
+    if (!live(e, d)) continue;
+    e.found_count = 0;
+    dol_side_enemy_jump(e, d);
+    if (e.found_count == 0) continue;
+    float mn = 1.0f;
+    for (int i = 1; i <= e.found_count; ++i) {
+      const int en = e.found_list[i];
+      const float v = copy[en];
+      if (v >= 0.6f || e.dol_value2[en] >= 5.0f) mn = std::min(mn, v);
+      if (v < 0.9f) {
+        const float w = v >= 0.7f ? 0.9f - v : 0.2f;
+        values[d] += values[d] > 0.7f ? w * (1.0f - values[d]) : w * 0.3f;
+      }
+    }
+    const float k = enemy_strength_drop(mn);
+    if (values[d] < 0.8f) values[d] -= k;
+    else if (values[d] < 0.9f) values[d] -= k * (0.9f - values[d]) * 10.0f;
+  }
+}
+
+float link_raised_safety(GoEngine& e, int d, float s, const float row[], const float values[]) {
+  const int last = last_dol(e);
+  for (int j = 1; j <= last; ++j) {
+    if (j == d || !live(e, j)) continue;
+    const float c = row[j], v = values[j];
+    if (c > 0.2f && v > 0.8f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+  }
+  return s;
+}
+
+void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
+  const int L = e.dol_face[d];
+  if (L >= 6 || !valid_dol(d) || d == 0) {
+    *out = s;
+    return;
+  }
+  const int c = e.color_of_dol[d];
+  FaceCopy libs;
+  copy_faces(e, d, 10, libs);
+  for (int i = 1; i <= libs.n; ++i)
+    if (count_safe_cross(e, libs.x[i], libs.y[i], c) >= 3 && is_hogu_edge(e, c, libs.x[i], libs.y[i])) {
+      s += (1.0f - s) * 0.3f;
+      break;
+    }
+  if (L != 2 && L != 3 && L != 0) {
+    *out = s;
+    return;
+  }
+  float best = 0.0f, second = 0.0f;
+  int best_dol = 0;
+  for (int i = 1; i <= libs.n; ++i) {
+    e.found_count = 0;
+    side_dol_cross(e, c, libs.x[i], libs.y[i]);
+    float m = 0.0f;
+    int holder = 0;
+    for (int k = 1; k <= e.found_count; ++k) {
+      const int f = e.found_list[k];
+      if (f != d && values[f] > 0.0f && values[f] > m) {
+        m = values[f];
+        holder = f;
+      }
+    }
+    if (m > best) {
+      if (holder != best_dol) {
+        second = best;
+        best = m;
+        best_dol = holder;
+      }
+    } else if (m > second && holder != best_dol) {
+      second = m;
+    }
+  }
+  const float t = (second - 0.01f) * (second - 0.01f);
+  const float v = t > values[d] ? (t + values[d]) * 0.5f : values[d];
+  *out = std::max(v, s);
+}
+
+void combine_dol_safety(GoEngine& e, float values[], float out[]) { combine(e, values, out, true); }
+
+void update_dol_safety(GoEngine& e) {
+  const int last = last_dol(e);
+  float values[kDolCap], out[kDolCap];
+  values[0] = out[0] = 0.0f;
+  for (int d = 1; d <= last; ++d) values[d] = live(e, d) ? dol_face_safety(e, d) : 0.0f;
+  combine(e, values, out, true);
+  for (int d = 1; d <= last; ++d)
+    if (live(e, d)) e.dol_ptr(d)->safety = out[d];
+}
+
+void set_dol_safety(GoEngine& e, float values[]) {
+  const int last = last_dol(e);
+  float copy[kDolCap], out[kDolCap];
+  std::memcpy(copy, values, sizeof(float) * (last + 1));
+  combine(e, copy, out, false);
+  for (int d = 1; d <= last; ++d)
+    if (live(e, d)) e.dol_ptr(d)->safety = out[d];
+}
+
+void dol_safety_with_links(GoEngine& e, int d, float values[], float* out) {
+  float row[kDolCap];
+  dol_link_row(e, d, row);
+  const float s = link_raised_safety(e, d, values[d], row, values);
+  adjust_dol_safety(e, d, s, values, out);
+}
+
+void find_dolm_safety1(GoEngine& e, int x, int y, float face_before[], float safety_before[]) {
+  rework_after_trial(e, x, y, face_before, safety_before, false);
+}
+
+void find_dolm_safety1_b(GoEngine& e, int x, int y, float face_before[], float safety_before[]) {
+  rework_after_trial(e, x, y, face_before, safety_before, true);
+}
+
+void find_dolm_safety1_c(GoEngine& e, int x, int y, float face_before[]) {
+  const int last = last_dol(e);
+  float vals[kDolCap];
+  std::memcpy(vals, face_before, sizeof(float) * (last + 1));
+  e.found_count = 0;
+  const int n = e.respread_count < kRespreadCap ? e.respread_count : kRespreadCap - 1;
+  for (int i = 1; i <= n; ++i) {
+    const int sx = e.respread_x[i], sy = e.respread_y[i];
+    if (on_board(sx, sy) && e.pan[sx][sy] != 0 && e.dol_pan[sx][sy] > 0) add_found_id(e, e.dol_pan[sx][sy]);
+  }
+  FoundCopy found;
+  copy_found(e, found);
+  rework_found(e, x, y, found, vals, true);
+}
+
+void add_capture_chance(GoEngine& e, float* values) {
+  const int last = last_dol(e);
+  float copy[kDolCap], chance[kDolCap];
+  std::memcpy(copy, values, sizeof(float) * (last + 1));
+  for (int d = 1; d <= last; ++d) {
+    chance[d] = 0.0f;
+    if (!live(e, d)) continue;
+    const float c = own_capture_chance(e, d);
+    chance[d] = c;
+    float c2 = c + (1.0f - c) * weakness(copy[d]);
+    if (c2 > 0.05f) {
+      const int st = small_dol_status(e, d);
+      if (st == 2) c2 *= 0.85f;
+      else if (st == 1) c2 *= 0.6f;
+      else if (st <= 0) c2 *= 0.35f;
+    }
+    e.found_count = 0;
+    dol_side_enemy_jump(e, d);
+    FoundCopy enemies;
+    copy_found(e, enemies);
+    for (int i = 1; i <= enemies.n; ++i) {
+      const int en = enemies.id[i];
+      values[en] += c2 * (1.0f - values[en]);
+    }
+  }
+  for (int d = 1; d <= last; ++d)
+    if (live(e, d)) values[d] = values[d] / (1.0f + chance[d]);
+}
+
+}  // namespace tavik

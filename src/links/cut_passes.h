@@ -1,0 +1,41 @@
+// The cut-point passes over the link matrix: where one chain seems firmly
+// linked to two chains that are only loosely linked to each other, the
+// enemy's cut is played on trial, checked with the capture search, and the
+// links are read again in the cut position; a cut that really separates
+// lowers the links of the three chains and marks the cutting enemy chain.
+// Every trial stone is taken back before a routine returns.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// Runs the three cut families at every point for both colours, then the
+// disconnection test around every chain in danger.
+void scan_cut_points(GoEngine& e);
+
+// The three-chain cut at the empty (x,y) against colour, and the cut made by
+// extending a half-dead enemy chain there.
+void three_way_cut_links(GoEngine& e, int x, int y, int colour);
+
+// The four corner shapes of a diagonal cut at the empty (x,y) against colour.
+void diagonal_cut_links(GoEngine& e, int x, int y, int colour);
+
+// One trial cut of the corner family: enemy chain E cuts at (x,y) between M and P, Q.
+void diagonal_cut_trial(GoEngine& e, int x, int y, int m, int p, int q, int enemy, int colour);
+
+// The eight jump shapes at (x,y) against colour: an enemy cut at the empty
+// point, or an enemy stone in atari there extending.
+void jump_cut_links(GoEngine& e, int x, int y, int colour);
+
+// A trial cut on the empty (x,y) of the jump family.
+void fdjgkr(GoEngine& e, int x, int y, int m, int p, int q, int colour, int flag);
+
+// The jump family where (x,y) holds an enemy stone in atari.
+void jump_cut_atari_trial(GoEngine& e, int x, int y, int m, int p, int q, int colour);
+
+// How the links among the enemy chains around a chain of status 2 or 3 stand
+// once it is saved: the weaker link of the best triple drops to that.
+void half_dead_disconnect(GoEngine& e, int dol);
+
+}  // namespace tavik

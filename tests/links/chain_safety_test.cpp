@@ -1,0 +1,182 @@
+#include "links/chain_safety.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/core.h"
+#include "links/link_fixture.h"
+#include "links/trial_link_rows.h"
+#include "tactics/reading.h"
+
+namespace tavik::test {
+namespace {
+
+// A lone black stone diagonal to two black partners of status 3 whose saving
+// move it is: during the row they count as safe, their links (1.0) are
+// weighed by their kept status (0.8), and the second raises the best a little.
+TEST(TrialRows, StoneTiedToItsPartnersWeighsThemByTheirKeptStatus) {
+  auto e = link_position(R"(
+      X . .
+      . . .
+      . . X
+  )", at(9, 9));
+  const int a = chain_at(*e, 9, 9), b = chain_at(*e, 11, 11);
+  struct Case {
+    int status;
+    bool saved_here;
+    float want;
+  } cases[] = {
+      {4, false, 1.0f},    // partners safe: the best link is 1.0
+      {3, true, 0.848f},   // 0.8 + 0.2 x 0.8 x 0.3
+      {2, true, 0.672f},   // 0.6 + 0.4 x 0.6 x 0.3
+      {3, false, 0.6f + 0.4f * 0.6f * 0.3f},  // capped at 0.75 by status 3, weighed by 0.8
+  };
+  for (const Case& k : cases) {
+    for (int d : {a, b}) {
+      e->dol_status[d] = k.status;
+      DolRecord* r = e->dol_ptr(d);
+      r->save_count = k.saved_here ? 1 : 0;
+      r->save_x[1] = 10;
+      r->save_y[1] = 10;
+    }
+    ASSERT_TRUE(fmake_do(*e, 10, 10, 1, 1, kSlotTrial));
+    // The window restore writes the negated force back (a zero comes back as -0).
+    const float v = unchanged_but(*e, {"force_map_neg"}, [&] { return dol_color(*e, 10, 10, 1); });
+    EXPECT_NEAR(v, k.want, 1e-6f) << "status " << k.status << board_text(*e);
+    EXPECT_EQ(dol_color(*e, 10, 10, -1), 0.0f) << "not a stone of that colour";
+    recover(*e, 10, 10, kSlotTrial);
+  }
+}
+
+// The provisional status of a lone trial stone with two liberties: 4 when an
+// enemy chain next to it is in atari, else 3 in the link row (so its links are
+// capped at 0.75) and 2 for the best link to a group (capped at 0.5).
+TEST(TrialRows, LoneStoneWithTwoLibertiesReadsByTheAtariNextToIt) {
+  for (bool atari : {true, false}) {
+    auto e = link_position(atari ? R"(
+        . O . .
+        . . O X
+        X . X .
+    )" : R"(
+        . O . .
+        . . O .
+        X . . .
+    )", at(9, 9));
+    ASSERT_TRUE(fmake_do(*e, 10, 10, 1, 1, kSlotTrial));
+    const int n = chain_at(*e, 10, 10);
+    ASSERT_EQ(e->dol_face[n], 2) << board_text(*e);
+    ASSERT_EQ(e->dol_dansu[n][0] > 0, atari) << board_text(*e);
+    std::vector<float> row(kDolCap, 0.0f);
+    unchanged_but(*e, {"force_map_neg"}, [&] { trial_stone_link_row(*e, 10, 10, 1, row.data()); return 0; });
+    const float to_wall = row[chain_at(*e, 9, 11)];
+    if (atari) EXPECT_GT(to_wall, 0.75f) << board_text(*e);
+    else EXPECT_LE(to_wall, 0.75f) << board_text(*e);
+    recover(*e, 10, 10, kSlotTrial);
+  }
+}
+
+// The worked figures of the safety steps, on one chain and its neighbours.
+TEST(ChainSafety, SpreadRaiseAndCaptureChanceFigures) {
+  auto e = link_position(R"(
+      . X . .
+      X O . X
+      . X . .
+  )", at(9, 9));
+  const int w = chain_at(*e, 10, 10);
+  std::vector<float> v(kDolCap, 1.0f);
+  v[w] = 0.85f;
+  spread_face_safety(*e, v.data());
+  EXPECT_NEAR(v[w], 0.80f, 1e-5f) << "0.85 - 0.1 x 0.05 x 10 among enemies of 1.0";
+
+  // An enemy of 0.5 whose worth is small does not count toward the minimum (k stays 0.1).
+  std::vector<float> u(kDolCap, 1.0f);
+  u[w] = 0.85f;
+  u[chain_at(*e, 10, 9)] = 0.5f;
+  spread_face_safety(*e, u.data());
+  EXPECT_NEAR(u[w], 0.86f, 1e-5f) << "raised by 0.2 x 0.15, then lowered by 0.1 x 0.02 x 10";
+
+  std::vector<float> row(kDolCap, 0.0f), vals(kDolCap, 0.0f);
+  const int b = chain_at(*e, 10, 9), c = chain_at(*e, 9, 10);
+  vals[b] = 1.0f;
+  row[b] = 0.99f;
+  EXPECT_NEAR(link_raised_safety(*e, c, 0.3f, row.data(), vals.data()), 1.0f, 1e-6f);
+  row[b] = 0.5f;
+  EXPECT_NEAR(link_raised_safety(*e, c, 0.3f, row.data(), vals.data()), 0.3f + 0.2f * 0.7f, 1e-6f);
+  row[b] = 0.2f;
+  EXPECT_EQ(link_raised_safety(*e, c, 0.3f, row.data(), vals.data()), 0.3f) << "a link of 0.2 lends nothing";
+}
+
+TEST(ChainSafety, CorrectionLeavesAChainOfSixLibertiesAndShortLibertiesTakeTheBestNeighbours) {
+  auto e = link_position(R"(
+      . . . . . .
+      . X X . . .
+      . . . . . .
+  )", at(9, 9));
+  const int d = chain_at(*e, 10, 10);
+  ASSERT_EQ(e->dol_face[d], 6);
+  std::vector<float> v(kDolCap, 0.0f);
+  float out = -1;
+  adjust_dol_safety(*e, d, 0.4321f, v.data(), &out);
+  EXPECT_EQ(out, 0.4321f);
+
+  // Two liberties both touched by the same strong neighbour find no second,
+  // so the value stays; a second strong neighbour at the other liberty lifts it.
+  for (bool second : {false, true}) {
+    auto f = link_position(second ? R"(
+        . . X .
+        O X . X
+        . O . .
+    )" : R"(
+        . . X .
+        O X . .
+        . O . .
+    )", at(9, 9));
+    const int s = chain_at(*f, 10, 10);
+    ASSERT_EQ(f->dol_face[s], 2) << board_text(*f);
+    std::vector<float> w(kDolCap, 0.0f);
+    w[s] = 0.3f;
+    w[chain_at(*f, 11, 9)] = 0.9f;
+    if (second) w[chain_at(*f, 12, 10)] = 0.95f;  // the larger at the shared liberty: 0.9 becomes the second
+    adjust_dol_safety(*f, s, 0.2f, w.data(), &out);
+    EXPECT_NEAR(out, second ? (0.89f * 0.89f + 0.3f) * 0.5f : 0.3f, 1e-6f) << board_text(*f);
+  }
+}
+
+// A lone white stone in atari that cannot escape: its own chance is 1.0, so
+// its value ends divided by 2; the black chains around gain its chance.
+TEST(ChainSafety, CaptureChanceHalvesAChainThatCannotEscape) {
+  auto e = link_position(R"(
+      O X .
+      . X .
+      X . .
+  )", at(1, 1));
+  const int w = chain_at(*e, 1, 1);
+  std::vector<float> v(kDolCap, 0.9f);
+  add_capture_chance(*e, v.data());
+  EXPECT_NEAR(v[w], 0.45f, 1e-6f) << board_text(*e);
+  EXPECT_GT(v[chain_at(*e, 2, 1)], 0.9f);
+}
+
+// The full pass writes every live chain's safety in 0..1; the callers of the
+// pass reach it (the position analysis includes this header).
+TEST(ChainSafety, FullPassGivesEveryChainASafety) {
+  auto e = link_position(R"(
+      . X X . . .
+      X O O X . .
+      . X O . . .
+      . . X . O .
+  )", at(5, 5));
+  for (int d = 1; d <= e->dolnumber; ++d) e->dol_ptr(d)->safety = -1.0f;
+  update_dol_safety(*e);
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    if (e->dol_stones[d] == 0) continue;
+    EXPECT_GE(e->dol_ptr(d)->safety, 0.0f) << d;
+    EXPECT_LE(e->dol_ptr(d)->safety, 1.0f) << d;
+  }
+  EXPECT_LT(e->dol_ptr(chain_at(*e, 6, 6))->safety, e->dol_ptr(chain_at(*e, 9, 8))->safety)
+      << "the enclosed chain is weaker than the free stone";
+}
+
+}  // namespace
+}  // namespace tavik::test

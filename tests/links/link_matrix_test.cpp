@@ -1,0 +1,259 @@
+#include "links/link_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/core.h"
+#include "links/atari_status.h"
+#include "links/cut_passes.h"
+#include "links/effective_face.h"
+#include "links/link_fixture.h"
+#include "links/pair_links.h"
+#include "links/relink.h"
+#include "links/stone_support.h"
+#include "tactics/reading.h"
+
+namespace tavik::test {
+namespace {
+
+float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+int at_(GoEngine& e, int x, int y) { return chain_at(e, x, y); }
+
+// A small fight: chains of both colours, a bamboo joint, a cut, a chain in atari.
+constexpr const char* kFight = R"(
+    . . . . . . . .
+    . X X . O . . .
+    . . . X O O . .
+    . X X O X . O .
+    . . O . X . . .
+    . . . . . X . .
+)";
+
+TEST(LinkMatrix, BuildGivesASymmetricMatrixWithOneOnTheDiagonal) {
+  auto e = link_position(kFight, at(5, 5));
+  // A stale row of a chain without stones takes part in the symmetrising step.
+  const int dead = ++e->dolnumber;
+  for (int j = 1; j <= e->dolnumber; ++j) link(*e, dead, j) = 0.3f;
+  build_dol_links(*e);
+  for (int i = 1; i <= e->dolnumber; ++i) {
+    if (e->dol_stones[i] > 0) EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+    for (int j = 1; j <= e->dolnumber; ++j) {
+      ASSERT_EQ(link(*e, i, j), link(*e, j, i)) << i << "," << j << board_text(*e);
+      ASSERT_GE(link(*e, i, j), 0.0f);
+      ASSERT_LE(link(*e, i, j), 1.0f);
+      if (e->dol_stones[i] > 0 && e->dol_stones[j] > 0 && e->color_of_dol[i] != e->color_of_dol[j])
+        ASSERT_EQ(link(*e, i, j), 0.0f) << i << "," << j;
+    }
+  }
+  EXPECT_EQ(link(*e, at_(*e, 6, 6), at_(*e, 6, 8)), 1.0f) << "the bamboo joint";
+}
+
+// The update rewrites the chain's row and column and nothing else.
+TEST(LinkMatrix, UpdateChangesOnlyTheChainsRowAndColumn) {
+  auto e = link_position(kFight, at(5, 5));
+  build_dol_links(*e);
+  const int d = at_(*e, 6, 6);
+  const int other = at_(*e, 6, 8);
+  link(*e, other, d) = 0.123f;  // a larger or stale column entry is overwritten by the row
+  auto before = copy_engine(*e);
+  update_dol_links(*e, d);
+  for (int i = 1; i <= e->dolnumber; ++i)
+    for (int j = 1; j <= e->dolnumber; ++j) {
+      if (i == d || j == d) {
+        ASSERT_EQ(link(*e, i, j), link(*e, j, i)) << i << "," << j;
+      } else {
+        ASSERT_EQ(link(*e, i, j), before->dol_ptr(i)->link[j]) << i << "," << j;
+      }
+    }
+  EXPECT_EQ(link(*e, other, d), 1.0f);
+  EXPECT_EQ(link(*e, d, d), 1.0f);
+}
+
+// Two steps through a third chain: 0.93 x 0.98 twice, 0.99 x 0.99, nothing from 0.3.
+TEST(Relink, IndirectLinksFromOnePassOverTheOldMatrix) {
+  struct Case {
+    float a, b, want;
+  } cases[] = {{0.98f, 0.98f, 0.93f * 0.98f * 0.93f * 0.98f}, {0.99f, 0.99f, 0.9801f}, {0.3f, 0.99f, 0.0f}};
+  for (const Case& k : cases) {
+    auto e = link_position(R"(
+        X . . . X . . . X
+    )", at(3, 10));
+    const int i = at_(*e, 3, 10), m = at_(*e, 7, 10), j = at_(*e, 11, 10);
+    for (int p : {i, m, j})
+      for (int q : {i, m, j}) link(*e, p, q) = p == q ? 1.0f : 0.0f;
+    link(*e, i, m) = link(*e, m, i) = k.a;
+    link(*e, m, j) = link(*e, j, m) = k.b;
+    indirect_links(*e);
+    EXPECT_NEAR(link(*e, i, j), k.want, 1e-6f);
+    EXPECT_EQ(link(*e, j, i), link(*e, i, j));
+    EXPECT_EQ(link(*e, i, m), k.a) << "a pair without a third partner keeps its link";
+  }
+}
+
+// A white chain of status 2 without saving moves and 4 liberties links the
+// black chains around it: at least 0.35, 0.7 -> 0.85, 0.9 -> 0.95, 0.96 stays.
+TEST(Relink, EnemiesAroundAnUnsaveableChainAreLinkedThroughIt) {
+  auto e = link_position(R"(
+      . X . .
+      . O . X
+      X O . .
+      . . . .
+  )", at(9, 9));
+  const int w = at_(*e, 10, 10);
+  ASSERT_EQ(e->dol_face[w], 4) << board_text(*e);
+  e->dol_status[w] = 2;
+  const int a = at_(*e, 10, 9), b = at_(*e, 12, 10), c = at_(*e, 9, 11);
+  struct Case {
+    float ab, ac, bc, want_ab, want_ac, want_bc;
+  } cases[] = {{0.7f, 0.9f, 0.96f, 0.85f, 0.95f, 0.96f}, {0.05f, 0.0f, 0.98f, 0.35f, 0.35f, 0.98f}};
+  for (const Case& k : cases) {
+    link(*e, a, b) = link(*e, b, a) = k.ab;
+    link(*e, a, c) = link(*e, c, a) = k.ac;
+    link(*e, b, c) = link(*e, c, b) = k.bc;
+    relink_around_urgent_dol(*e, w);
+    EXPECT_NEAR(link(*e, a, b), k.want_ab, 1e-6f);
+    EXPECT_NEAR(link(*e, a, c), k.want_ac, 1e-6f);
+    EXPECT_NEAR(link(*e, b, c), k.want_bc, 1e-6f);
+    EXPECT_EQ(link(*e, b, a), link(*e, a, b));
+  }
+  e->dol_status[w] = 3;
+  link(*e, a, b) = link(*e, b, a) = 0.1f;
+  relink_around_urgent_dol(*e, w);
+  EXPECT_EQ(link(*e, a, b), 0.1f) << "a chain of status 3 links nothing";
+}
+
+// The listed chains take the row and column of the stone's chain and are
+// linked to each other at 1.0 in both directions.
+TEST(Relink, JoinedChainsAreLinkedBothWays) {
+  auto e = link_position(R"(
+      X . X . X . . X
+  )", at(3, 10));
+  const int D = at_(*e, 3, 10), p = at_(*e, 5, 10), q = at_(*e, 7, 10), far = at_(*e, 10, 10);
+  link(*e, D, far) = link(*e, far, D) = 0.4f;
+  int one[kFoundCap] = {1, p};
+  join_dol_links(*e, 3, 10, one);
+  EXPECT_EQ(link(*e, p, far), 0.4f);
+  EXPECT_EQ(link(*e, far, p), 0.4f);
+  EXPECT_EQ(link(*e, p, p), 1.0f);
+  int two[kFoundCap] = {2, p, q};
+  join_dol_links(*e, 3, 10, two);
+  EXPECT_EQ(link(*e, p, q), 1.0f);
+  EXPECT_EQ(link(*e, q, p), 1.0f);
+  EXPECT_EQ(link(*e, q, far), 0.4f);
+}
+
+// The second-line links leave a chain of nine liberties, or of a status
+// other than 4, alone, and never touch a chain's link to itself.
+TEST(Relink, SecondLineLinksNeedASafeChainOfFewLiberties) {
+  auto e = link_position(R"(
+      . . . . .
+      . X X X .
+      . X . X .
+      . . . . .
+  )", at(1, 1));
+  build_dol_links(*e);
+  auto before = copy_engine(*e);
+  const int d = at_(*e, 2, 2);
+  e->dol_status[d] = 3;
+  second_line_links(*e, d);
+  e->dol_status[d] = 4;
+  EXPECT_EQ(engine_diff(*before, *e), "");
+  relink_safe_dols(*e);
+  for (int i = 1; i <= e->dolnumber; ++i)
+    if (e->dol_stones[i] > 0) EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+}
+
+// A restore of the link backups with no copy kept in this think gives what a
+// reset engine holds, not a copy left by an earlier think.
+TEST(LinkBackups, RestoreWithoutASaveGivesWhatAResetEngineHolds) {
+  auto e = link_position(R"(
+      X . X
+  )", at(9, 9));
+  build_dol_links(*e);
+  const int a = at_(*e, 9, 9), b = at_(*e, 11, 9);
+  const float built = link(*e, a, b);
+  ASSERT_GT(built, 0.0f);
+  save_dol_links(*e);
+  link(*e, a, b) = 0.5f;
+  restore_dol_links(*e);
+  EXPECT_EQ(link(*e, a, b), built) << "a save and its restore in one think";
+  e->dol_links_saved = 0;  // a new think starts
+  restore_dol_links(*e);
+  EXPECT_EQ(link(*e, a, b), 0.0f);
+  EXPECT_EQ(e->hogu_face[a], 0);
+}
+
+TEST(EffectiveFace, CountsAndLimits) {
+  auto e = link_position(R"(
+      . X X X X X .
+  )", at(9, 9));
+  const int big = at_(*e, 10, 9);
+  ASSERT_EQ(e->dol_face[big], 12);
+  EXPECT_EQ(dol_effective_face(*e, big), static_cast<float>(e->dol_face[big]));
+  // A stone in atari whose liberty gains nothing ends at 1.0.
+  auto f = link_position(R"(
+      X O .
+      . O .
+      O . .
+  )", at(1, 1));
+  EXPECT_EQ(dol_effective_face(*f, at_(*f, 1, 1)), 1.0f);
+  // A chain of nine liberties never rises above 10.
+  auto g = link_position(R"(
+      . . . . . . .
+      . . X X X . .
+      . . . . . . .
+  )", at(8, 8));
+  const float nine = dol_effective_face(*g, at_(*g, 10, 9));
+  EXPECT_LE(nine, 10.0f);
+  EXPECT_GE(nine, 1.0f);
+}
+
+// The atari status answers 0 at once for chains it does not judge.
+TEST(AtariStatus, ChainsOutsideItsScopeGiveZero) {
+  auto e = link_position(R"(
+      . X .
+      X O X
+      . . .
+  )", at(9, 9));
+  const int w = at_(*e, 10, 10);
+  DolRecord* r = e->dol_ptr(w);
+  ASSERT_EQ(e->dol_face[w], 1);
+  struct Case {
+    int status, kills;
+  } cases[] = {{0, 1}, {4, 1}, {2, 0}, {2, 2}};
+  for (const Case& k : cases) {
+    e->dol_status[w] = k.status;
+    r->kill_count = k.kills;
+    r->kill_x[1] = r->kill_x[2] = 10;
+    r->kill_y[1] = r->kill_y[2] = 11;
+    EXPECT_EQ(unchanged(*e, [&] { return atari_dol_status(*e, w, 1); }), 0) << k.status << " " << k.kills;
+  }
+  // Enemies that are not linked to each other: the capture is not judged.
+  e->dol_status[w] = 2;
+  r->kill_count = 1;
+  EXPECT_EQ(atari_dol_status(*e, w, 1), 0);
+  int none[kFoundCap] = {0};
+  EXPECT_TRUE(enemies_all_linked(*e, none));
+  int three[kFoundCap] = {3, at_(*e, 10, 9), at_(*e, 9, 10), at_(*e, 11, 10)};
+  EXPECT_FALSE(enemies_all_linked(*e, three));
+  EXPECT_EQ(wall_strength_at(*e, 10, 9, w), 0) << "an occupied point";
+}
+
+// A stone whose own group (or a group linked to it) is safe enough is supported in full.
+TEST(StoneSupport, SafeGroupGivesFullSupport) {
+  auto e = link_position(R"(
+      X X .
+  )", at(9, 9));
+  const int d = at_(*e, 9, 9);
+  e->mal_dol[d] = 1;
+  e->mal_ptr(1)->saf = 0.15f;
+  EXPECT_EQ(stone_safety_at(*e, 9, 9), 1.0f);
+  EXPECT_EQ(stone_support_factor(0.0f, 1.0f, 0.2f), 1.0f);
+  // k = 0.06 x 6.67, raised by the weak enemy (0.4 - 0.2) x 2.5, then by the extension value x 5.
+  const float k = 0.06f * 6.67f + (1.0f - 0.06f * 6.67f) * 0.2f * 2.5f;
+  EXPECT_NEAR(stone_support_factor(0.06f, 0.2f, 0.1f), k + (1.0f - k) * 0.1f * 5.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace tavik::test
