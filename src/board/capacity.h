@@ -88,4 +88,9 @@ inline constexpr int kAtariPointCap = 30;
 inline constexpr int kEyeEntryCap = 300;  // entries 1..299
 inline constexpr int kEyeRegionCap = kEyeEntryCap;
 
+// Life grades and the defence and attack reads.
+// Candidate and result lists of the vital-point reads: every entry is a distinct
+// board point, so 361 entries (1-based) hold any list; appends stop when full.
+inline constexpr int kVitalListCap = kPointListCap;  // entries 1..399
+
 }  // namespace tavik

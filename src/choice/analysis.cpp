@@ -11,7 +11,7 @@
 #include "board/trace.h"
 #include "choice/check.h"
 #include "groups/standin_gung.h"
-#include "groups/standin_life_grades.h"
+#include "groups/life_grades.h"
 #include "groups/standin_think.h"
 #include "groups/standin_urgency.h"
 #include "joseki/standin_jung_map.h"

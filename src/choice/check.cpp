@@ -181,7 +181,7 @@ void swap_in_group_move(GoEngine& e, int g, bool attack, int xs[], int ys[], int
   int mx[kFoundCap] = {};
   int my[kFoundCap] = {};
   float mv[kFoundCap] = {};
-  int codes[kFoundCap] = {};
+  float codes[kFoundCap] = {};
   const int r = attack ? read_mal_husu(e, g, mx, my, mv, codes, list) : read_mal_sunsu(e, g, mx, my, mv, codes, list);
   const int n = std::min(mx[0], kFoundCap - 2);
   if (n < 1) return;

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "board/engine.h"
+#include "groups/vital_lists.h"
 
 namespace tavik {
 
 // The best life code the group reaches by a defence move; the stand-in tries none and answers -100.
-int read_mal_sunsu(GoEngine& e, int mal, int xs[], int ys[], float values[], int codes[], int enemy_dols[]);
+int read_mal_sunsu(GoEngine& e, int mal, int xs[], int ys[], float values[], float codes[], const int enemy_dols[]);
 
 // The lowest life code an attack leaves the group; the stand-in tries none and answers 100.
-int read_mal_husu(GoEngine& e, int mal, int xs[], int ys[], float values[], int codes[], int enemy_dols[]);
+int read_mal_husu(GoEngine& e, int mal, int xs[], int ys[], float values[], float codes[], const int enemy_dols[]);
 
 }  // namespace tavik
