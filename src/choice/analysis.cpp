@@ -13,7 +13,7 @@
 #include "groups/standin_gung.h"
 #include "groups/life_grades.h"
 #include "groups/standin_think.h"
-#include "groups/standin_urgency.h"
+#include "groups/urgency.h"
 #include "joseki/standin_jung_map.h"
 #include "links/standin_chain_safety.h"
 #include "links/standin_chain_worth.h"

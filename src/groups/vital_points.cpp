@@ -121,6 +121,14 @@ bool links_to_outside_group(GoEngine& e, int mal, int x, int y, int c) {
 
 }  // namespace
 
+void zone_dols(GoEngine& e, int mal, int code, int list[]) {
+  list[0] = 0;
+  const MalRecord* r = e.mal_ptr(mal);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (r->zone[x][y] == code && e.pan[x][y] != 0) add_unique_to_list(list, e.dol_pan[x][y]);
+}
+
 void add_diagonal_cut_point(GoEngine& e, int dol, int x, int y, int dx, int dy, int xs[], int ys[],
                             float values[]) {
   const int c = e.color_of_dol[dol];

@@ -7,6 +7,9 @@
 
 namespace tavik {
 
+// list := the chains standing on the group's zone cells of the code (-1 the
+// opponent's chains beside it, 3 the friendly chains nearby), each once, in board order.
+void zone_dols(GoEngine& e, int mal, int code, int list[]);
 // Fills the defence candidates of the group from its area, the weak chains
 // around it (enemy_dols, friend_dols: counted id lists) and its own chains.
 void gen_mal_defence_moves(GoEngine& e, int mal, int xs[], int ys[], const int enemy_dols[],
