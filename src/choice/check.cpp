@@ -14,7 +14,7 @@
 #include "choice/standin_ko_threat.h"
 #include "choice/standin_safety_check.h"
 #include "choice/standin_think.h"
-#include "groups/standin_group_reads.h"
+#include "groups/group_reads.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/standin_chase.h"
 

@@ -4,7 +4,7 @@
 #include "board/queries.h"
 #include "board/slots.h"
 #include "board/trial.h"
-#include "groups/standin_group_reads.h"
+#include "groups/group_reads.h"
 #include "groups/standin_group_services.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
