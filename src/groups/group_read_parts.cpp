@@ -26,6 +26,9 @@ void take_read_snapshot(GoEngine& e, int mal, ReadSnapshot& s) {
   std::memcpy(s.mal_dols, r->mal_dols, sizeof s.mal_dols);
   s.mal_dol_count = e.mal_dol_count[mal];
   s.mal_stones = e.mal_stones[mal];
+  const int next = std::min(s.mal_stones + 1, kStoneCap - 1);
+  s.next_stone_x = r->mal_stone_x[next];
+  s.next_stone_y = r->mal_stone_y[next];
   s.scratch_saf = e.mal_ptr(kMalScratchTrial)->saf;
 }
 
@@ -36,6 +39,9 @@ void put_read_snapshot(GoEngine& e, int mal, const ReadSnapshot& s) {
   std::memcpy(r->mal_dols, s.mal_dols, sizeof s.mal_dols);
   e.mal_dol_count[mal] = s.mal_dol_count;
   e.mal_stones[mal] = s.mal_stones;
+  const int next = std::min(s.mal_stones + 1, kStoneCap - 1);
+  r->mal_stone_x[next] = s.next_stone_x;
+  r->mal_stone_y[next] = s.next_stone_y;
   e.mal_ptr(kMalScratchTrial)->saf = s.scratch_saf;
 }
 

@@ -31,6 +31,8 @@ struct ReadSnapshot {
   int mal_dols[kMalDolCap];
   int mal_dol_count;
   int mal_stones;
+  int next_stone_x;  // the stone list entry behind the last stone, which a trial stone takes
+  int next_stone_y;
   float scratch_saf;
 };
 
