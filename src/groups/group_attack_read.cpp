@@ -195,24 +195,9 @@ int read_mal_husu(GoEngine& e, int mal, int xs[], int ys[], float values[], floa
     collect_read_chains(e, x, y, enemy_dols, false, w);
     for (int i = 0; i < w.count; ++i) {
       const int d = w.ids[i];
-      const int status = e.dol_status[d];
       float lv = dol_life_value(e, d);
       e.dol_ptr(d)->safety = read_chain_safety(e, d, a);
-      if (status >= 1 && status <= 3 && move_in_list(e, d, x, y, false)) {
-        if (status == 1) {
-          read_dol_status(e, d, 1, 1);
-          e.dol_status[d] = 3;
-        } else {
-          e.dol_status[d] = 4;
-          e.dol_ptr(d)->save_count = 0;
-        }
-      } else if (status == 4) {
-        mark_related_dols(e, d);
-        search_dol(e, d, -e.color_of_dol[d], 1, 0);
-        if (e.search_result == -7 || e.search_result == -1) read_dol_status(e, d, 1, 1);
-      } else {
-        read_dol_status(e, d, 1, 1);
-      }
+      reread_read_chain(e, d, x, y, false);
       const bool trial = d > e.real_dolnumber;
       if (trial && e.dol_stones[d] == 1) lv += 0.1f;
       if (e.color_of_dol[d] == c && e.dol_status[d] == 3 && e.dol_ptr(d)->kill_count == 0) e.dol_status[d] = 4;

@@ -8,6 +8,9 @@
 #include "board/queries.h"
 #include "choice/candidates.h"
 #include "links/life_value.h"
+#include "tactics/search_entry.h"
+#include "tactics/search_weights.h"
+#include "tactics/standin_status.h"
 
 namespace tavik {
 
@@ -109,6 +112,41 @@ float read_chain_safety(GoEngine& e, int d, int mover) {
   const float old = e.dol_ptr(d)->safety;
   const float moved = e.color_of_dol[d] == mover ? old + 0.07f : old - 0.07f;
   return std::max(lv, moved);
+}
+
+void reread_read_chain(GoEngine& e, int d, int x, int y, bool kill) {
+  const int status = e.dol_status[d];
+  if (status >= 1 && status <= 3 && move_in_list(e, d, x, y, kill)) {
+    // The defence takes a killing move away (3 to 1, else dead); the attack saves (1 to 3, else settled).
+    const int read_from = kill ? 3 : 1;
+    if (status == read_from) {
+      read_dol_status(e, d, 1, 1);
+      e.dol_status[d] = kill ? 1 : 3;
+    } else {
+      e.dol_status[d] = kill ? 0 : 4;
+      (kill ? e.dol_ptr(d)->kill_count : e.dol_ptr(d)->save_count) = 0;
+    }
+  } else if (status == 4) {
+    mark_related_dols(e, d);
+    search_dol(e, d, -e.color_of_dol[d], 1, 0);
+    if (e.search_result == -7 || e.search_result == -1) read_dol_status(e, d, 1, 1);
+  } else {
+    read_dol_status(e, d, 1, 1);
+  }
+}
+
+void widen_zone_to_edge(GoEngine& e, int mal) {
+  MalRecord* r = e.mal_ptr(mal);
+  int widened[21][21];
+  std::memcpy(widened, r->zone, sizeof widened);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if ((x != 1 && x != 19 && y != 1 && y != 19) || e.pan[x][y] != 0 || r->zone[x][y] == 2) continue;
+      bool beside = false;
+      each_neighbour(x, y, [&](int nx, int ny) { beside = beside || (on_board(nx, ny) && r->zone[nx][ny] == 2); });
+      if (beside) widened[x][y] = 2;
+    }
+  std::memcpy(r->zone, widened, sizeof widened);
 }
 
 int sort_and_count(GoEngine& e, int xs[], int ys[], float values[]) {

@@ -63,6 +63,13 @@ bool move_in_list(const GoEngine& e, int d, int x, int y, bool kill);
 // The new safety of a chain around a tried stone of colour mover: the life
 // value for a trial chain, else the larger of it and the old safety moved by 0.07.
 float read_chain_safety(GoEngine& e, int d, int mover);
+// Re-reads the status of chain d of W around a tried stone at (x,y): for the
+// defence (kill true) a chain whose killing move it is loses it, for the
+// attack a chain whose saving move it is is saved; a settled chain is searched
+// again and the others read again.
+void reread_read_chain(GoEngine& e, int d, int x, int y, bool kill);
+// Empty first-line points beside an area point (as the codes stand) become area points of the group's zone.
+void widen_zone_to_edge(GoEngine& e, int mal);
 // Sorts a candidate list by value, highest first, and the number n of its best entries to try.
 int sort_and_count(GoEngine& e, int xs[], int ys[], float values[]);
 // Appends a result entry; a full list takes no more.

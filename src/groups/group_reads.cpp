@@ -153,21 +153,6 @@ void update_mal_dol_list(GoEngine& e, int mal, int x, int y, const int captured_
 
 namespace {
 
-// Empty first-line points beside an area point (as the codes stand) become area points.
-void widen_zone_to_edge(GoEngine& e, int mal) {
-  MalRecord* r = e.mal_ptr(mal);
-  int widened[21][21];
-  std::memcpy(widened, r->zone, sizeof widened);
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      if ((x != 1 && x != 19 && y != 1 && y != 19) || e.pan[x][y] != 0 || r->zone[x][y] == 2) continue;
-      bool beside = false;
-      each_neighbour(x, y, [&](int nx, int ny) { beside = beside || (on_board(nx, ny) && r->zone[nx][ny] == 2); });
-      if (beside) widened[x][y] = 2;
-    }
-  std::memcpy(r->zone, widened, sizeof widened);
-}
-
 // The friendly chains of the group's zone (code 3) that a defence move may concern.
 void friendly_read_dols(GoEngine& e, int mal, int list[]) {
   int near[kFoundCap];
@@ -371,21 +356,7 @@ int read_mal_sunsu(GoEngine& e, int mal, int xs[], int ys[], float values[], flo
         const bool p_kills = move_in_list(e, d, x, y, true);
         if (e.color_of_dol[d] == en && status == 2 && p_kills && dol_eye_gain_base(e, d) >= 2) kill = true;
         e.dol_ptr(d)->safety = read_chain_safety(e, d, c);
-        if (status >= 1 && status <= 3 && p_kills) {
-          if (status == 3) {
-            read_dol_status(e, d, 1, 1);
-            e.dol_status[d] = 1;
-          } else {
-            e.dol_status[d] = 0;
-            e.dol_ptr(d)->kill_count = 0;
-          }
-        } else if (status == 4) {
-          mark_related_dols(e, d);
-          search_dol(e, d, -e.color_of_dol[d], 1, 0);
-          if (e.search_result == -7 || e.search_result == -1) read_dol_status(e, d, 1, 1);
-        } else {
-          read_dol_status(e, d, 1, 1);
-        }
+        reread_read_chain(e, d, x, y, true);
         if (e.color_of_dol[d] == c && e.dol_status[d] == 1) e.dol_status[d] = 0;
       }
     }

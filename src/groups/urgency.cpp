@@ -7,6 +7,7 @@
 #include "board/queries.h"
 #include "board/slots.h"
 #include "board/trial.h"
+#include "groups/group_read_parts.h"
 #include "groups/life_by_eyes.h"
 #include "groups/point_values.h"
 #include "groups/small_dol_eyes.h"
@@ -17,21 +18,6 @@
 namespace tavik {
 
 namespace {
-
-// Empty first-line points beside an area point become area points of the zone.
-void widen_zone_to_edge(GoEngine& e, int mal) {
-  MalRecord* r = e.mal_ptr(mal);
-  int widened[21][21];
-  std::memcpy(widened, r->zone, sizeof widened);
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      if ((x != 1 && x != 19 && y != 1 && y != 19) || e.pan[x][y] != 0 || r->zone[x][y] == 2) continue;
-      bool beside = false;
-      each_neighbour(x, y, [&](int nx, int ny) { beside = beside || (on_board(nx, ny) && r->zone[nx][ny] == 2); });
-      if (beside) widened[x][y] = 2;
-    }
-  std::memcpy(r->zone, widened, sizeof widened);
-}
 
 // Marks (x,y) in the grid of the enemy groups around dol with the value of saving it.
 void mark_enemy_grids(GoEngine& e, int dol, int x, int y) {
