@@ -94,4 +94,9 @@ inline constexpr int kMalScratchShapeBlack = kMalInvalidFrom + 5;
 inline constexpr int kMalScratchShapeWhite = kMalInvalidFrom + 6;
 static_assert(kMalScratchShapeWhite < kMalCap);
 
+// Life grades and the defence and attack reads.
+// Candidate and result lists of the vital-point reads: every entry is a distinct
+// board point, so 361 entries (1-based) hold any list; appends stop when full.
+inline constexpr int kVitalListCap = kPointListCap;  // entries 1..399
+
 }  // namespace tavik

@@ -339,6 +339,9 @@ struct GoEngine {
   int eye_cell_count;       // eye-space cells worth more than 1.0 (when asked for with -1)
 
   // life grades, urgency and the defence and attack reads
+  int mal_life_read_code;  // the group's life code at the start of the last defence or attack read
+  int sunsu_reached_3;     // 1 once a defence read re-read a tried move to code 3 or more
+  int husu_reached_3;      // 1 once an attack read re-read a tried move to code 3 or less
 
   // --- group safety and value ---
   // safety from parts and links, move safety and corrections

@@ -13,7 +13,7 @@
 #include "choice/atari_extension.h"
 #include "choice/ko_threat.h"
 #include "choice/safety_check.h"
-#include "groups/standin_group_reads.h"
+#include "groups/group_reads.h"
 #include "shapes/standin_shape_rules.h"
 #include "tactics/chase_maps.h"
 
@@ -180,7 +180,7 @@ void swap_in_group_move(GoEngine& e, int g, bool attack, int xs[], int ys[], int
   int mx[kFoundCap] = {};
   int my[kFoundCap] = {};
   float mv[kFoundCap] = {};
-  int codes[kFoundCap] = {};
+  float codes[kFoundCap] = {};
   const int r = attack ? read_mal_husu(e, g, mx, my, mv, codes, list) : read_mal_sunsu(e, g, mx, my, mv, codes, list);
   const int n = std::min(mx[0], kFoundCap - 2);
   if (n < 1) return;
