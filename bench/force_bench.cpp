@@ -7,7 +7,7 @@
 
 #include "middle_game.h"
 #include "board/core.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 
 #include "territory/force.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "board/core.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "territory/force.h"
 
 namespace tavik {

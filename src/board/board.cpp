@@ -126,15 +126,6 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
     e.dol_pan[x][y] = d;
     e.color_of_dol[d] = colour;
     DolRecord* r = e.dol_ptr(d);
-    if (kind == Kind::kGame) {
-      // The id may have been given back by a trial stone: a game chain
-      // starts from the record a reset engine holds.
-      *r = DolRecord{};
-      e.dol_status[d] = 0;
-      e.dol_value[d] = 0.0f;
-      e.dol_value2[d] = 0.0f;
-      e.hogu_face[d] = 0;
-    }
     r->stone_x[1] = x;
     r->stone_y[1] = y;
     e.dol_dansu[d][0] = 0;

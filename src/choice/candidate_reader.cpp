@@ -12,7 +12,7 @@
 #include "choice/lookahead.h"
 #include "choice/reader_state.h"
 #include "links/chain_worth.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"

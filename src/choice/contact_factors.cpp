@@ -9,7 +9,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "groups/weight_curves.h"
-#include "links/standin_factors.h"
+#include "links/stone_support.h"
 
 namespace tavik {
 

@@ -14,12 +14,11 @@
 #include "links/cut_tests.h"
 #include "links/liberty_safety.h"
 #include "links/pair_links.h"
-#include "links/standin_lookahead.h"
-#include "links/standin_territory.h"
+#include "links/chain_safety.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/liberty_reads.h"
-#include "tactics/standin_lookahead.h"
+#include "tactics/shape_territory.h"
 #include "territory/force.h"
 
 namespace tavik {

@@ -8,8 +8,7 @@
 #include "board/queries.h"
 #include "links/life_value.h"
 #include "links/liberty_safety.h"
-#include "links/standin_lookahead.h"
-#include "links/standin_territory.h"
+#include "links/chain_safety.h"
 #include "shapes/standin_lookahead.h"
 
 namespace tavik {

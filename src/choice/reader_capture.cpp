@@ -17,12 +17,11 @@
 #include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
-#include "links/standin_safety.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
-#include "tactics/standin_lookahead.h"
+#include "tactics/shape_territory.h"
 #include "tactics/status.h"
 
 namespace tavik {

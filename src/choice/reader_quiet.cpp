@@ -16,11 +16,10 @@
 #include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
-#include "links/standin_safety.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
-#include "tactics/standin_lookahead.h"
+#include "tactics/shape_territory.h"
 
 namespace tavik {
 namespace {

@@ -7,7 +7,7 @@
 #include "choice/found_copy.h"
 #include "board/queries.h"
 #include "board/trial.h"
-#include "groups/standin_urgent.h"
+#include "groups/urgency.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "tactics/hogu.h"

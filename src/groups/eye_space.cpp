@@ -10,7 +10,7 @@
 #include "groups/eye_regions.h"
 #include "groups/small_dol_eyes.h"
 #include "links/empty_cut.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "links/life_value.h"
 #include "tactics/hogu_points.h"
 #include "tactics/search_weights.h"

@@ -12,7 +12,7 @@
 #include "groups/small_dol_eyes.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "links/empty_cut.h"
 #include "tactics/hogu.h"
 #include "tactics/status.h"

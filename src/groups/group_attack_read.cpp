@@ -17,7 +17,7 @@
 #include "shapes/standin_grades.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 

@@ -10,7 +10,7 @@
 #include "links/life_value.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 

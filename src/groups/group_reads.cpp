@@ -15,13 +15,14 @@
 #include "groups/group_read_parts.h"
 #include "groups/life_by_eyes.h"
 #include "groups/point_values.h"
-#include "groups/standin_group_services.h"
+#include "groups/life_map.h"
 #include "groups/vital_points.h"
+#include "links/empty_cut.h"
 #include "links/cut_tests.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 

@@ -6,7 +6,7 @@
 #include "board/queries.h"
 #include "groups/life_by_eyes.h"
 #include "groups/safety_parts.h"
-#include "groups/standin_groupmaps.h"
+#include "groups/point_values.h"
 
 namespace tavik {
 

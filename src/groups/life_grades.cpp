@@ -5,7 +5,7 @@
 #include "board/slots.h"
 #include "board/trial.h"
 #include "groups/group_reads.h"
-#include "groups/standin_group_services.h"
+#include "groups/life_map.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
 

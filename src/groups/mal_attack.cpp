@@ -10,7 +10,7 @@
 #include "groups/small_dol_eyes.h"
 #include "links/pair_links.h"
 #include "links/empty_cut.h"
-#include "links/standin_atari_status.h"
+#include "links/atari_status.h"
 #include "links/life_value.h"
 #include "shapes/standin_eyes.h"
 #include "tactics/hogu.h"

@@ -11,7 +11,9 @@
 #include "groups/weight_curves.h"
 #include "groups/space_change.h"
 #include "groups/safety_parts.h"
-#include "links/standin_groups.h"
+#include "links/empty_cut.h"
+#include "links/atari_status.h"
+#include "links/link_row.h"
 #include "tactics/race_value.h"
 
 namespace tavik {

@@ -21,7 +21,7 @@
 #include "links/cut_passes.h"
 #include "links/link_matrix.h"
 #include "links/relink.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/status.h"

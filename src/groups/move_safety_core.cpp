@@ -18,7 +18,7 @@
 #include "groups/space_change.h"
 #include "groups/weight_curves.h"
 #include "links/chain_safety.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "shapes/standin_safety.h"
 #include "tactics/hogu.h"
 

@@ -16,7 +16,7 @@
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/liberty_reads.h"
-#include "tactics/standin_status.h"
+#include "tactics/status.h"
 
 namespace tavik {
 

@@ -12,7 +12,7 @@
 #include "groups/point_values.h"
 #include "groups/vital_lists.h"
 #include "links/pair_links.h"
-#include "links/standin_grades.h"
+#include "links/trial_link_rows.h"
 #include "tactics/hogu.h"
 
 namespace tavik {

@@ -5,7 +5,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "groups/life_map.h"
-#include "groups/standin_life_grades.h"
+#include "groups/life_grades.h"
 
 namespace tavik {
 

@@ -5,8 +5,8 @@
 #include "groups/small_dol_eyes.h"
 #include "groups/space_change.h"
 #include "links/chain_worth.h"
-#include "links/standin_atari_status.h"
-#include "links/standin_status.h"
+#include "links/atari_status.h"
+#include "links/effective_face.h"
 #include "tactics/hogu.h"
 #include "tactics/race_value.h"
 

@@ -3,7 +3,7 @@
 #include "shapes/standin_influence.h"
 
 #include "board/core.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 
 namespace tavik {
 

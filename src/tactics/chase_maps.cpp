@@ -7,8 +7,9 @@
 #include "board/trial.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
-#include "links/standin_atari_status.h"
-#include "links/standin_chase.h"
+#include "links/atari_status.h"
+#include "links/stone_support.h"
+#include "links/chain_worth.h"
 #include "tactics/chase.h"
 #include "tactics/hogu.h"
 

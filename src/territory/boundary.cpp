@@ -4,7 +4,9 @@
 
 #include "board/core.h"
 #include "board/points.h"
-#include "links/standin_groups.h"
+#include "links/empty_cut.h"
+#include "links/atari_status.h"
+#include "links/link_row.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"
 

@@ -13,7 +13,7 @@
 #include "links/pair_links.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "tactics/hogu.h"
 #include "territory/force.h"
 #include "territory/territory_maps.h"

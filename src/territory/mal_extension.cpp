@@ -7,7 +7,8 @@
 #include "board/points.h"
 #include "choice/candidates.h"
 #include "links/empty_cut.h"
-#include "links/standin_groups.h"
+#include "links/atari_status.h"
+#include "links/link_row.h"
 #include "links/trial_link_rows.h"
 #include "territory/side_extension.h"
 

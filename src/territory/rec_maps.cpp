@@ -11,7 +11,7 @@
 #include "links/liberty_safety.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/liberty_shortcuts.h"

@@ -10,7 +10,7 @@
 #include "groups/standin_territory.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
-#include "links/standin_safety.h"
+#include "links/life_value.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"
 #include "territory/boundary.h"

@@ -8,7 +8,7 @@
 #include "board/points.h"
 #include "choice/contact_factors.h"
 #include "links/chain_safety.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "territory/force.h"
 #include "territory/force_internal.h"
 

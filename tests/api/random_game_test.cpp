@@ -73,6 +73,11 @@ struct GameRun {
 
   void stone() {
     const auto [x, y] = legal_point();
+    stone_at(x, y);
+  }
+
+  // The side to move plays (x,y); (0,0) passes.
+  void stone_at(int x, int y) {
     if (x == 0) return pass();
     const bool full = ref().stones >= kMaxGameMoves;
     const int ok = a.put_stone(x, y);
@@ -158,12 +163,25 @@ struct GameRun {
     expect_same_board("an undo");
   }
 
+  // Both sides play a ko on the lower edge, whoever moves first; the side
+  // that could retake then tries to, and is refused.
+  void open_ko() {
+    const int shape[][2] = {{3, 1}, {2, 1}, {2, 2}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {3, 2}};
+    for (const auto& p : shape) {
+      stone_at(p[0], p[1]);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(ref().ko_colour, ref().to_move) << ref().diagram();
+    refused();
+  }
+
   void play(int handicap, int max_requests) {
     ASSERT_EQ(a.init_game(handicap, 6, 1, undo_pair ? 1 : 0), 1);
     Step start{RefGo{}, true};
     place_handicap(start.ref, handicap);
     steps.push_back(start);
     expect_same_board("the start");
+    open_ko();
     for (int i = 0; i < max_requests && !::testing::Test::HasFatalFailure(); ++i) {
       const int r = pick(100);
       if (ref().ko_colour == ref().to_move && r < 50) refused();  // try to retake the ko at once
@@ -197,7 +215,7 @@ TEST_P(RandomGames, HostBoardFollowsTheRules) {
   lib->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, ::testing::Values(1, 3, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, ::testing::Values(1, 2, 3, 4));
 
 // Undo replays the record: the engine it leaves is the very engine that the
 // game had at that point, byte for byte.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/core.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "support/engine_compare.h"
 #include "territory/force.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "support/diagram.h"
 #include "territory/force.h"
 

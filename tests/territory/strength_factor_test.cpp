@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "links/chain_worth.h"
-#include "links/standin_influence.h"
+#include "links/liberty_safety.h"
 #include "shapes/standin_influence.h"
 #include "support/diagram.h"
 #include "support/groups.h"
