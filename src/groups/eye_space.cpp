@@ -449,7 +449,7 @@ float eye_space_after_enemy_move(GoEngine& e, int x, int y, int mal) {
         if (with_force) stone_force(e, px, py);
       }
     for (int px = 1; px <= 19; ++px)
-      for (int py = 1; py <= 19; ++py) e.force_map_neg[px][py] = -e.force_map[px][py];
+      for (int py = 1; py <= 19; ++py) e.force_map_neg[px][py] = 0.0f - e.force_map[px][py];
   };
   recount_square(true);
   const double v = mal_eye_space_value(e, mal);

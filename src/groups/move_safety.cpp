@@ -207,7 +207,7 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
     stone_force(e, px, py);
   });
   for (int px = 0; px < 21; ++px)
-    for (int py = 0; py < 21; ++py) e.force_map_neg[px][py] = -e.force_map[px][py];
+    for (int py = 0; py < 21; ++py) e.force_map_neg[px][py] = 0.0f - e.force_map[px][py];
   build_dol_links(e);
   if (e.recheck_type_flag == 1) {
     for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {

@@ -40,13 +40,21 @@ float weakest_found_group(const GoEngine& e) {
 }
 
 // The scratch group of the chain safety, of colour c, asked for the extension value at (x,y).
+// The scratch record is given back as it was, so the read leaves no trace.
 float scratch_extension(GoEngine& e, int c, int x, int y, bool clear_first) {
+  const int colour = e.color_of_mal[kMalScratch2];
+  const int first = e.mal_ptr(kMalScratch2)->mal_dols[1];
+  const float record0 = e.dol_ptr(0)->mal_safety;
   e.color_of_mal[kMalScratch2] = c;
   if (clear_first) {
     e.mal_ptr(kMalScratch2)->mal_dols[1] = 0;
     e.dol_ptr(0)->mal_safety = 1.0f;
   }
-  return side_extension_value_b(e, kMalScratch2, x, y);
+  const float v = side_extension_value_b(e, kMalScratch2, x, y);
+  e.color_of_mal[kMalScratch2] = colour;
+  e.mal_ptr(kMalScratch2)->mal_dols[1] = first;
+  e.dol_ptr(0)->mal_safety = record0;
+  return v;
 }
 
 }  // namespace

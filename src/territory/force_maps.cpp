@@ -40,7 +40,7 @@ void init_force(GoEngine& e) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) stone_force(e, x, y);
   for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) e.force_map_neg[x][y] = -e.force_map[x][y];
+    for (int y = 1; y <= 19; ++y) e.force_map_neg[x][y] = 0.0f - e.force_map[x][y];
 }
 
 namespace {

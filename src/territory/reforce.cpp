@@ -320,7 +320,7 @@ void restore_force_backups(GoEngine& e) {
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       e.force_map[i][j] = e.force_map_backup[i][j];
-      e.force_map_neg[i][j] = -e.force_map[i][j];
+      e.force_map_neg[i][j] = 0.0f - e.force_map[i][j];
     }
 }
 

@@ -135,7 +135,7 @@ void refine_se_by_reply(GoEngine& e, int x, int y, MoveMap se, const FloatMap& b
     for (int j = y - 2; j <= y + 2; ++j)
       if (on_board(i, j)) stone_force(e, i, j);
   for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = -e.force_map[i][j];
+    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = 0.0f - e.force_map[i][j];
 
   FloatMap after = {}, replies, scratch;
   std::memcpy(replies, reply_support, sizeof(FloatMap));
@@ -191,7 +191,7 @@ void refine_se_by_reply(GoEngine& e, int x, int y, MoveMap se, const FloatMap& b
   recover(e, x, y, kSlotMoveSafetyEval);
   recount_strong(e, x, y, wide);
   for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = -e.force_map[i][j];
+    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = 0.0f - e.force_map[i][j];
   std::memcpy(e.dol_status, statuses, sizeof(int) * (dols + 1));
 }
 

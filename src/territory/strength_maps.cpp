@@ -125,7 +125,7 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -2; dy <= 2; ++dy) {
       const int px = x + dx, py = y + dy;
-      if (on_board(px, py)) e.force_map_neg[px][py] = -e.force_map[px][py];
+      if (on_board(px, py)) e.force_map_neg[px][py] = 0.0f - e.force_map[px][py];
     }
 }
 
@@ -149,7 +149,7 @@ void restore_local_maps(GoEngine& e, int x, int y, const LocalIntBuffer s4b,
       e.force_map[px][py] = force[k];
       e.black_force_sum[px][py] = black_sum[k];
       e.white_force_sum[px][py] = white_sum[k];
-      e.force_map_neg[px][py] = -force[k];
+      e.force_map_neg[px][py] = 0.0f - force[k];
     }
 }
 

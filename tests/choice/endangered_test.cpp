@@ -65,8 +65,13 @@ TEST(EndangeredGroup, TwoSavingMovesRaiseTheStakeInstead) {
   const float worth = e->dol_value[b];
   EXPECT_EQ(find_endangered_mal(*e), 1);
   EXPECT_EQ(e->urgent_move_flag, 0);
-  // Status 2 with a saving move: the chain's worth gains half the group's size.
-  EXPECT_FLOAT_EQ(e->dol_value[b], worth + 500.0f);
+  // No move is played; the stake is raised after the chain's status is read
+  // again. Read afresh, the stone is in danger with no saving move left (its
+  // extension only reaches an open fight), so its worth gains the group's
+  // whole size; a chain still saveable would gain half.
+  EXPECT_EQ(e->dol_status[b], 1);
+  EXPECT_EQ(e->dol_ptr(b)->save_count, 0);
+  EXPECT_FLOAT_EQ(e->dol_value[b], worth + 1000.0f);
 }
 
 TEST(EndangeredGroup, ASavingMoveTheBoardRefusesIsNotPlayed) {

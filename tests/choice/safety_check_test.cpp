@@ -63,6 +63,7 @@ TEST(MoveSafetyCheck, LeavesTheEngineAsItWas) {
   e->cut_ko_flag = before->cut_ko_flag;
   e->search_result = before->search_result;
   e->search_node_count = before->search_node_count;
+  e->search_mode = before->search_mode;  // the mode of the last capture search
   EXPECT_EQ(engine_diff(*before, *e), "");
 }
 

@@ -49,7 +49,7 @@ Read corner(const char* diagram, At to, float eye_space) {
   zone_dols(*r.e, 1, -1, r.enemy);
   // The opponent's force plane as the force spread writes it.
   for (int x = 0; x < 21; ++x)
-    for (int y = 0; y < 21; ++y) r.e->force_map_neg[x][y] = -r.e->force_map[x][y];
+    for (int y = 0; y < 21; ++y) r.e->force_map_neg[x][y] = 0.0f - r.e->force_map[x][y];
   return r;
 }
 

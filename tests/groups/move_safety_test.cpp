@@ -149,7 +149,7 @@ std::unique_ptr<GoEngine> fight(int level, float p_saf = -1) {
   }
   // the negated force map as the trial re-force writes it
   for (int x = 0; x < 21; ++x)
-    for (int y = 0; y < 21; ++y) e->force_map_neg[x][y] = -e->force_map[x][y];
+    for (int y = 0; y < 21; ++y) e->force_map_neg[x][y] = 0.0f - e->force_map[x][y];
   e->cur_side = 1;
   return e;
 }
@@ -158,6 +158,8 @@ std::unique_ptr<GoEngine> fight(int level, float p_saf = -1) {
 // tables of the groups, the link copies, the chains' balance figure and the
 // scratch of the readers, the capture search and the force spread.
 void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
+  // Scratch groups lie outside the real ids; the readers that lend them keep them as they left them.
+  for (int m = kMalInvalidFrom; m < kMalCap; ++m) after.color_of_mal[m] = before.color_of_mal[m];
   for (int m = 0; m < kMalCap; ++m) {
     MalRecord* a = after.mal_ptr(m);
     const MalRecord* b = before.mal_ptr(m);

@@ -19,6 +19,7 @@ enum class Kind {
   kDansu,    // atari lists: ids 0..dolnumber, count and entries up to it
   kDolPool,  // chain records: ids 0..dolnumber, lists up to their counts
   kScratch,  // left out unless everything is asked
+  kRealMals,  // per group: the real ids only (the scratch groups above them are left out)
 };
 
 struct Region {
@@ -56,7 +57,7 @@ const std::vector<Region>& regions() {
       REGION(dol_pan, K::kPlain),
       REGION(force_map, K::kPlain),
       REGION(force_map_neg, K::kPlain),
-      REGION(dol_target_weight, K::kPerDol),
+      REGION(dol_target_weight, K::kScratch),
       REGION(oriented_force, K::kPlain),
       REGION(black_force_sum, K::kPlain),
       REGION(white_force_sum, K::kPlain),
@@ -86,13 +87,13 @@ const std::vector<Region>& regions() {
       REGION(mal_stones, K::kPlain),
       REGION(mal_pan, K::kPlain),
       REGION(malnumber, K::kPlain),
-      REGION(color_of_mal, K::kPlain),
+      REGION(color_of_mal, K::kRealMals),
       REGION(dol_stones, K::kPerDol),
       REGION(color_of_dol, K::kPerDol),
       REGION(mal_mark_map, K::kPlain),
       REGION(cur_side, K::kPlain),
       REGION(pass_flag, K::kPlain),
-      REGION(search_mode, K::kPlain),
+      REGION(search_mode, K::kScratch),
       REGION(endangered_mal, K::kPlain),
       REGION(move_comment, K::kPlain),
       REGION(move_comment_group, K::kPlain),
@@ -109,7 +110,7 @@ const std::vector<Region>& regions() {
       REGION(reason_map2, K::kPlain),
       REGION(eye_weight_map, K::kPlain),
       REGION(eye_points1, K::kPlain),
-      REGION(dol_danger, K::kPerDol),
+      REGION(dol_danger, K::kScratch),
       REGION(mal_dol_count, K::kPlain),
       REGION(mal_dol, K::kPerDol),
       REGION(dol_read_mal, K::kPerDol),
@@ -145,8 +146,8 @@ const std::vector<Region>& regions() {
       REGION(slot_captured_count, K::kScratch),
       REGION(recount_list, K::kScratch),
       REGION(recount_count, K::kScratch),
-      REGION(dol_weight, K::kPerDol),
-      REGION(dol_urgency, K::kPerDol),
+      REGION(dol_weight, K::kScratch),
+      REGION(dol_urgency, K::kScratch),
       REGION(strong4_black, K::kPlain),
       REGION(strong8_black, K::kPlain),
       REGION(strong4_white, K::kPlain),
@@ -170,55 +171,134 @@ const std::vector<Region>& regions() {
       REGION(shape_count, K::kPlain),
       REGION(joined_dols, K::kScratch),
       REGION(linked_dol_count, K::kPlain),
-      REGION(linked_dol_list, K::kPlain),
+      REGION(linked_dol_list, K::kScratch),
       REGION(merge_atari_flag, K::kScratch),
       REGION(dol_dansu, K::kDansu),
-      REGION(hogu_liberty_count, K::kPlain),
-      REGION(hogu_liberty_x, K::kPlain),
-      REGION(hogu_liberty_y, K::kPlain),
-      REGION(search_cand.count, K::kPlain),
-      REGION(search_cand.value, K::kPlain),
-      REGION(search_cand.x, K::kPlain),
-      REGION(search_cand.y, K::kPlain),
-      REGION(depth_move_x, K::kPlain),
-      REGION(depth_move_y, K::kPlain),
-      REGION(dol_tx_class, K::kPerDol),
-      REGION(ko_point_count, K::kPlain),
-      REGION(ko_point_x, K::kPlain),
-      REGION(ko_point_y, K::kPlain),
+      REGION(hogu_liberty_count, K::kScratch),
+      REGION(hogu_liberty_x, K::kScratch),
+      REGION(hogu_liberty_y, K::kScratch),
+      REGION(search_cand.count, K::kScratch),
+      REGION(search_cand.value, K::kScratch),
+      REGION(search_cand.x, K::kScratch),
+      REGION(search_cand.y, K::kScratch),
+      REGION(depth_move_x, K::kScratch),
+      REGION(depth_move_y, K::kScratch),
+      REGION(dol_tx_class, K::kScratch),
+      REGION(ko_point_count, K::kScratch),
+      REGION(ko_point_x, K::kScratch),
+      REGION(ko_point_y, K::kScratch),
       REGION(final_map1, K::kPlain),
       REGION(final_map2, K::kPlain),
       REGION(capture_value_map, K::kPlain),
       REGION(final_map3, K::kPlain),
-      REGION(target_touched, K::kPlain),
-      REGION(offered_count, K::kPlain),
-      REGION(offered_x, K::kPlain),
-      REGION(offered_y, K::kPlain),
-      REGION(candidate_count, K::kPlain),
+      REGION(target_touched, K::kScratch),
+      REGION(offered_count, K::kScratch),
+      REGION(offered_x, K::kScratch),
+      REGION(offered_y, K::kScratch),
+      REGION(candidate_count, K::kScratch),
       REGION(point_list, K::kScratch),
       REGION(point_word1, K::kPlain),
       REGION(point_word2, K::kPlain),
-      REGION(respread_count, K::kPlain),
-      REGION(respread_x, K::kPlain),
-      REGION(respread_y, K::kPlain),
-      REGION(pattern_count, K::kPlain),
-      REGION(face_threshold, K::kPlain),
+      REGION(respread_count, K::kScratch),
+      REGION(respread_x, K::kScratch),
+      REGION(respread_y, K::kScratch),
+      REGION(pattern_count, K::kScratch),
+      REGION(face_threshold, K::kScratch),
       REGION(found_list, K::kScratch),
-      REGION(deep, K::kPlain),
-      REGION(search_result, K::kPlain),
+      REGION(deep, K::kScratch),
+      REGION(search_result, K::kScratch),
       REGION(chosen_x, K::kPlain),
       REGION(chosen_y, K::kPlain),
-      REGION(search_best_x, K::kPlain),
-      REGION(search_best_y, K::kPlain),
-      REGION(search_path_x, K::kPlain),
-      REGION(search_path_y, K::kPlain),
+      REGION(search_best_x, K::kScratch),
+      REGION(search_best_y, K::kScratch),
+      REGION(search_path_x, K::kScratch),
+      REGION(search_path_y, K::kScratch),
       REGION(hogu_face, K::kPerDol),
       REGION(hogu_face_prev, K::kPerDol),
       REGION(move_rec_pool, K::kPlain),
       REGION(slot_pool, K::kScratch),
-      REGION(mal_pool, K::kPlain),
+      REGION(mal_pool, K::kRealMals),
       REGION(dol_pool, K::kDolPool),
       REGION(slot_played, K::kScratch),
+      REGION(back_attack_trial, K::kPlain),
+      REGION(search_node_count, K::kScratch),
+      REGION(dol_links_saved, K::kScratch),
+      REGION(mal_links_saved, K::kScratch),
+      REGION(capture_value_read, K::kPlain),
+      REGION(eye_read_mode, K::kPlain),
+      REGION(region_map, K::kScratch),
+      REGION(false_eye_count, K::kPlain),
+      REGION(false_eye_x, K::kPlain),
+      REGION(false_eye_y, K::kPlain),
+      REGION(eye_threat_dols, K::kPlain),
+      REGION(atari_point_count, K::kPlain),
+      REGION(atari_x1, K::kPlain),
+      REGION(atari_y1, K::kPlain),
+      REGION(atari_x2, K::kPlain),
+      REGION(atari_y2, K::kPlain),
+      REGION(eye_dol_list, K::kScratch),
+      REGION(eye_own_dol_list, K::kScratch),
+      REGION(eye_kill_count, K::kPlain),
+      REGION(eye_kill_x, K::kPlain),
+      REGION(eye_kill_y, K::kPlain),
+      REGION(region_eye_cells, K::kPlain),
+      REGION(mal_eye_cells, K::kPlain),
+      REGION(region_on_edge, K::kPlain),
+      REGION(region_weak_dol_value, K::kPlain),
+      REGION(region_weak_dol_aux, K::kPlain),
+      REGION(region_weak_dol, K::kPlain),
+      REGION(lone_stone_flag, K::kPlain),
+      REGION(lone_stone_bonus, K::kPlain),
+      REGION(fixable_eye_flag, K::kPlain),
+      REGION(diag_hogu_only, K::kPlain),
+      REGION(small_dol_reading, K::kPlain),
+      REGION(husu_weak_dol_flag, K::kPlain),
+      REGION(in_life_by_eyes, K::kPlain),
+      REGION(life_eval_pass, K::kPlain),
+      REGION(eye_gain_pass, K::kPlain),
+      REGION(life_read_path, K::kScratch),
+      REGION(aghr_failed, K::kPlain),
+      REGION(eye_cell_count, K::kPlain),
+      REGION(mal_life_read_code, K::kPlain),
+      REGION(sunsu_reached_3, K::kPlain),
+      REGION(husu_reached_3, K::kPlain),
+      REGION(first_safety_done, K::kPlain),
+      REGION(link_trial_flag, K::kPlain),
+      REGION(link_trial_x, K::kPlain),
+      REGION(link_trial_y, K::kPlain),
+      REGION(link_trial_own, K::kPlain),
+      REGION(link_trial_enemy, K::kPlain),
+      REGION(correction_stamp, K::kPlain),
+      REGION(stone_factor_flag, K::kPlain),
+      REGION(safety_trial_total, K::kPlain),
+      REGION(safety_own_share, K::kPlain),
+      REGION(trial_dol_safety, K::kPlain),
+      REGION(safety_trial_result, K::kPlain),
+      REGION(recheck_mark, K::kPlain),
+      REGION(safety_conn_factor, K::kPlain),
+      REGION(recheck_rec_value, K::kPlain),
+      REGION(shape_gain_busy, K::kPlain),
+      REGION(recheck_type_flag, K::kPlain),
+      REGION(mal_link_keep, K::kPlain),
+      REGION(husu_gain_black, K::kPlain),
+      REGION(husu_gain_white, K::kPlain),
+      REGION(komi_points, K::kPlain),
+      REGION(analysis_side, K::kPlain),
+      REGION(recheck_escape_flag, K::kPlain),
+      REGION(end_share_flag, K::kPlain),
+      REGION(trial_stone_status, K::kPlain),
+      REGION(cut_ko_flag, K::kPlain),
+      REGION(danger_mal, K::kPlain),
+      REGION(followup_value, K::kPlain),
+      REGION(opening_bias, K::kPlain),
+      REGION(force_sum_backup_black, K::kPlain),
+      REGION(force_sum_backup_white, K::kPlain),
+      REGION(force_map_backup, K::kPlain),
+      REGION(force_delta, K::kScratch),
+      REGION(se_reply_total, K::kPlain),
+      REGION(se_reply_own, K::kPlain),
+      REGION(se_top_value, K::kPlain),
+      REGION(mal_carry, K::kPlain),
   };
   return r;
 }
@@ -309,11 +389,8 @@ struct Differ {
       const size_t stones = std::clamp<size_t>(static_cast<size_t>(std::max(a.dol_stones[d], 0)) + 1, 1, kStoneCap);
       if (!cells(rec + "stone_x", AT(stone_x), 1, stones, false, kStoneCap, kStoneCap)) return false;
       if (!cells(rec + "stone_y", AT(stone_y), 1, stones, false, kStoneCap, kStoneCap)) return false;
-      if (!counted(rec + "increase_face_x", AT(increase_face_count), AT(increase_face_x), kFaceGainCap, false) ||
-          !counted(rec + "increase_face_y", AT(increase_face_count), AT(increase_face_y), kFaceGainCap, false) ||
-          !counted(rec + "increase_face_gain", AT(increase_face_count), AT(increase_face_gain), kFaceGainCap, false))
-        return false;
-      if (!cells(rec + "extra_face", AT(extra_face), 0, 1, false, 1, 1)) return false;
+      // The liberty gain lists and the extra liberties are the capture search's working figures: every
+      // search node writes them afresh, so they are left out here.
       if (!cells(rec + "searched", AT(searched), 0, 1, false, 1, 1)) return false;
       if (!counted(rec + "kill_x", AT(kill_count), AT(kill_x), kDolMoveCap, false) ||
           !counted(rec + "kill_y", AT(kill_count), AT(kill_y), kDolMoveCap, false) ||
@@ -355,6 +432,14 @@ struct Differ {
     return 0;
   }
 
+  // A per-group field or pool over the ids below the scratch groups.
+  bool real_mals(const Region& r) {
+    const size_t record = record_size(r);
+    const size_t cell = record != 0 ? record : r.size / kMalCap;
+    const Region part{r.name, r.offset, cell * kMalInvalidFrom, r.is_float, r.cols, r.kind};
+    return record != 0 ? records(part, record, r.name) : plain(part);
+  }
+
   // The field whole: a pool record by record, anything else cell by cell.
   bool whole(const Region& r) {
     const size_t record = record_size(r);
@@ -374,6 +459,8 @@ struct Differ {
         return dansu(r);
       case Kind::kDolPool:
         return dol_pool(r);
+      case Kind::kRealMals:
+        return real_mals(r);
       case Kind::kPlain:
         break;
     }

@@ -92,7 +92,7 @@ GoEngine& fenceless_trial() {
     for (int j = 1; j <= 19; ++j) e.white_force_sum[i][j] = -1.0f;
   refresh_force_map(e);
   for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = -e.force_map[i][j];
+    for (int j = 1; j <= 19; ++j) e.force_map_neg[i][j] = 0.0f - e.force_map[i][j];
   e.se_reply_own = -10;
   e.se_reply_total = -50;
   return e;
