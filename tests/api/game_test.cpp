@@ -246,8 +246,8 @@ TEST_F(GameTest, RecordValueIsReadUpToItsBracket) {
 
 // The count: black walls off the lower left corner, white the upper right.
 TEST_F(GameTest, CountGameKeepsTheTerritoryTotals) {
-  GTEST_SKIP() << "waits for the chain status pass: until it is built every game chain keeps "
-                  "status 0, so living groups are taken for dead";
+  GTEST_SKIP() << "waits for the count to read the chains: the count runs no status reads, so in a "
+                  "game that no think has read every chain keeps the fresh status 0 and the walls count as dead";
   start();
   play({{1, 3}, {19, 17}, {2, 3}, {18, 17}, {3, 3}, {17, 17}, {3, 2}, {17, 18}, {3, 1}, {17, 19}});
   EXPECT_EQ(g->count_game(0), 1);

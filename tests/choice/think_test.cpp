@@ -81,8 +81,8 @@ void place_living_halves(GoEngine& e) {
 }
 
 TEST(Think, FillsADamePointBetweenTwoSafeWalls) {
-  GTEST_SKIP() << "waits for the chain status pass: until it is built every game chain keeps "
-                  "status 0, so living groups are taken for dead";
+  GTEST_SKIP() << "waits for the neutral points to be valued low: the think now plays on the empty "
+                  "column at every level, but its best candidate comes out at 79, above the dame search's 30";
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     auto e = new_engine();
