@@ -281,6 +281,20 @@ void jump_cut_links(GoEngine& e, int x, int y, int c) {
     each_match([&](const JumpFrame&, int m, int p, int q) { jump_cut_atari_trial(e, x, y, m, p, q, c); });
 }
 
+// When the cut on (x,y) leaves the three chains m, p and q linked below 0.8,
+// weakens their links by the cut rule and marks the cutting chain E.
+static void weaken_links_by_working_cut(GoEngine& e, int x, int y, int m, int p, int q, int E) {
+  Extension none;
+  const float v = measure_cut(e, x, y, m, p, q, E, false, none);
+  if (v < 0.8f) {
+    const float pq = rule_b_link(v);
+    set_both(e, m, p, rule_b_side(pq));
+    set_both(e, m, q, rule_b_side(pq));
+    set_both(e, p, q, pq);
+    e.dol_ptr(E)->cut_mark = 1;
+  }
+}
+
 void fdjgkr(GoEngine& e, int x, int y, int m, int p, int q, int c, int flag) {
   if (e.dol_status[m] < 3 || e.dol_status[p] < 3 || e.dol_status[q] < 3 || !firm_fork(e, m, p, q)) return;
   const int en = -c;
@@ -314,15 +328,7 @@ void fdjgkr(GoEngine& e, int x, int y, int m, int p, int q, int c, int flag) {
       return;
     }
   }
-  Extension none;
-  const float v = measure_cut(e, x, y, m, p, q, E, false, none);
-  if (v < 0.8f) {
-    const float pq = rule_b_link(v);
-    set_both(e, m, p, rule_b_side(pq));
-    set_both(e, m, q, rule_b_side(pq));
-    set_both(e, p, q, pq);
-    e.dol_ptr(E)->cut_mark = 1;
-  }
+  weaken_links_by_working_cut(e, x, y, m, p, q, E);
   recover(e, x, y, kSlotCut);
 }
 
@@ -365,15 +371,7 @@ void jump_cut_atari_trial(GoEngine& e, int x, int y, int m, int p, int q, int c)
       return;
     }
   }
-  Extension none;
-  const float v = measure_cut(e, x, y, m, p, q, E, false, none);
-  if (v < 0.8f) {
-    const float pq = rule_b_link(v);
-    set_both(e, m, p, rule_b_side(pq));
-    set_both(e, m, q, rule_b_side(pq));
-    set_both(e, p, q, pq);
-    e.dol_ptr(E)->cut_mark = 1;
-  }
+  weaken_links_by_working_cut(e, x, y, m, p, q, E);
   recover(e, sx, sy, kSlotCut);
 }
 

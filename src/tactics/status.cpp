@@ -283,15 +283,20 @@ void snapback_status_check(GoEngine& e, int d) {
   recover(e, lx, ly, kSlotStatusPass);
 }
 
-void update_dol_status(GoEngine& e, int n) {
-  if (e.move_number <= 10) {
-    for (int d = 1; d <= last_dol(e); ++d) {
-      e.dol_ptr(d)->searched = 1;
-      e.dol_status[d] = 4;
-    }
-    clear_settled_move_lists(e);
-    return;
+// Up to move 10 every chain counts as safe and read, with no moves listed:
+// true when it did so.
+static bool settle_opening_statuses(GoEngine& e) {
+  if (e.move_number > 10) return false;
+  for (int d = 1; d <= last_dol(e); ++d) {
+    e.dol_ptr(d)->searched = 1;
+    e.dol_status[d] = 4;
   }
+  clear_settled_move_lists(e);
+  return true;
+}
+
+void update_dol_status(GoEngine& e, int n) {
+  if (settle_opening_statuses(e)) return;
   update_hoguface(e);
   for (int d = 1; d <= last_dol(e); ++d) {
     e.dol_ptr(d)->searched = 0;
@@ -408,14 +413,7 @@ int dol_status_after_move(GoEngine& e, int x, int y, int colour, int d) {
 }
 
 void update_dol_status_old(GoEngine& e, int n) {
-  if (e.move_number <= 10) {
-    for (int d = 1; d <= last_dol(e); ++d) {
-      e.dol_ptr(d)->searched = 1;
-      e.dol_status[d] = 4;
-    }
-    clear_settled_move_lists(e);
-    return;
-  }
+  if (settle_opening_statuses(e)) return;
   const bool n_ok = n >= 1 && n < kMoveCap;
   const int px = n_ok ? e.move_x[n] : 0, py = n_ok ? e.move_y[n] : 0;
   const int a = chain_on(e, px, py);
