@@ -29,7 +29,8 @@
 #include "tactics/search_weights.h"
 #include "tactics/search_entry.h"
 #include "territory/force.h"
-#include "territory/standin_safety.h"
+#include "territory/territory_maps.h"
+#include "territory/mal_extension.h"
 
 namespace tavik {
 namespace {

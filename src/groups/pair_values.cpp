@@ -5,7 +5,8 @@
 #include "groups/move_safety_core.h"
 #include "groups/weight_curves.h"
 #include "links/pair_links.h"
-#include "territory/standin_safety.h"
+#include "territory/territory_maps.h"
+#include "territory/mal_extension.h"
 
 namespace tavik {
 namespace {

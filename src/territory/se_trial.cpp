@@ -7,7 +7,11 @@
 
 #include "board/core.h"
 #include "board/points.h"
-#include "groups/standin_territory.h"
+#include "groups/weight_curves.h"
+#include "groups/space_change.h"
+#include "groups/point_control.h"
+#include "groups/attack_target.h"
+#include "choice/stone_safety.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
 #include "links/life_value.h"

@@ -4,7 +4,11 @@
 #include "groups/eye_regions.h"
 #include "board/core.h"
 #include "board/points.h"
-#include "groups/standin_territory.h"
+#include "groups/weight_curves.h"
+#include "groups/space_change.h"
+#include "groups/point_control.h"
+#include "groups/attack_target.h"
+#include "choice/stone_safety.h"
 #include "territory/territory_maps.h"
 
 namespace tavik {

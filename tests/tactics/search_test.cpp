@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "reading.h"
+#include "support/chain_fights.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
 
@@ -132,25 +133,6 @@ const char* const kRaceTargetBehind = R"(
     . X X X X X .
     . . . . . . .
  )";
-// The stone at (15,15) has two liberties; O's atari at (15,14) starts a
-// ladder that runs to the far corner.
-const char* const kLadder = R"(
-    . . . . .
-    . . . X O
-    . . O O .
-    . . . . .
- )";
-// The same ladder with X's stone at (11,11) on its way.
-const char* const kBrokenLadder = R"(
-    . . . . . . .
-    . X . . . . .
-    . . . . . . .
-    . . . . . . .
-    . . . . . . .
-    . . . . . . X O
-    . . . . . O O .
-    . . . . . . . .
- )";
 // O's capture at (1,1) or (2,1) of X's throw-in leaves the O chain in atari
 // on the point just emptied: X takes back five stones.
 const char* const kSnapback = R"(
@@ -166,27 +148,6 @@ const char* const kNet = R"(
     . O X . . .
     . . O O . .
     . . . . . .
- )";
-// The stone at (10,9) is in atari; extending at (9,9) is suicide, so its only
-// way out is to take the ko stone at (10,10) from (11,10).
-const char* const kKo = R"(
-    . . . . . . .
-    . . O O . . .
-    . O . X O . .
-    . O X O . O .
-    . O O X O . .
-    . . . X . . .
-    . . . . . . .
- )";
-// The same without O's stone at (12,10): taking (10,10) is no ko and saves the stone.
-const char* const kCapture = R"(
-    . . . . . . .
-    . . O O . . .
-    . O . X O . .
-    . O X O . . .
-    . O O X O . .
-    . . . X . . .
-    . . . . . . .
  )";
 // A seki: the inner X chain and the O ring share their two liberties and
 // neither has an eye; whoever fills a shared liberty is captured.

@@ -5,6 +5,7 @@
 #include "board/slots.h"
 #include "board/trial.h"
 #include "reading.h"
+#include "support/chain_fights.h"
 #include "territory/force.h"
 #include "tactics/hogu_face.h"
 
@@ -27,46 +28,6 @@ bool listed(const Points& p, At a) {
   return false;
 }
 
-// The stone at (15,15) has two liberties; O's atari at (15,14) starts a
-// ladder that runs to the far corner.
-const char* const kLadder = R"(
-    . . . . .
-    . . . X O
-    . . O O .
-    . . . . .
- )";
-// The same ladder with X's stone at (11,11) on its way: the stone escapes.
-const char* const kBrokenLadder = R"(
-    . . . . . . .
-    . X . . . . .
-    . . . . . . .
-    . . . . . . .
-    . . . . . . .
-    . . . . . . X O
-    . . . . . O O .
-    . . . . . . . .
- )";
-// The stone at (10,9) is in atari; extending at (9,9) is suicide, so its only
-// way out is to take the ko stone at (10,10) from (11,10).
-const char* const kKo = R"(
-    . . . . . . .
-    . . O O . . .
-    . O . X O . .
-    . O X O . O .
-    . O O X O . .
-    . . . X . . .
-    . . . . . . .
- )";
-// The same without O's stone at (12,10): taking (10,10) is no ko and saves the stone.
-const char* const kCapture = R"(
-    . . . . . . .
-    . . O O . . .
-    . O . X O . .
-    . O X O . . .
-    . O O X O . .
-    . . . X . . .
-    . . . . . . .
- )";
 // A wall in open space.
 const char* const kWall = R"(
     . . . . . . . .
