@@ -56,6 +56,14 @@ void clear_flag(GoEngine& e, int m) { e.mal_ptr(m)->attack_flag = 0; }
 // Asks for group m's capturing race to be read.
 void mark_read(GoEngine& e, int m) { e.mal_ptr(m)->read_mark = 1; }
 
+// m leaves the fight to the member x, which is losing safety: x loses a target
+// flag and becomes urgent.
+void member_takes_fight(GoEngine& e, const UrgentFigures& f, int m, int x) {
+  clear_flag(e, m);
+  if (f.flag[x] == 2) clear_flag(e, x);
+  make_urgent(e, x);
+}
+
 // Whether a stone on one of m's attack points would make a strong trial move.
 bool strong_attack_point(const GoEngine& e, int m) {
   const MalRecord* r = e.mal_ptr(m);
@@ -171,12 +179,11 @@ void decide_flagged_rising(GoEngine& e, const UrgentFigures& f, int m, const int
     const int x = w[i];
     if (f.strength[x] > sm + k + (own ? 0 : 1)) continue;
     matched = true;
-    clear_flag(e, m);
     if (f.delta[x] <= 0.03f) {
+      clear_flag(e, m);
       if (f.flag[x] == 0) make_urgent(e, m);
     } else {
-      if (f.flag[x] == 2) clear_flag(e, x);
-      make_urgent(e, x);
+      member_takes_fight(e, f, m, x);
     }
   }
   if (matched) return;
@@ -233,9 +240,7 @@ void decide_flagged_enemy_steady(GoEngine& e, const UrgentFigures& f, int m, con
         mark_read(e, x);
       }
     } else {
-      clear_flag(e, m);
-      if (f.flag[x] == 2) clear_flag(e, x);
-      make_urgent(e, x);
+      member_takes_fight(e, f, m, x);
     }
   }
 }
@@ -260,9 +265,7 @@ void decide_flagged_own_steady(GoEngine& e, const UrgentFigures& f, int m, const
         clear_flag(e, m);
       }
     } else {
-      clear_flag(e, m);
-      if (f.flag[x] == 2) clear_flag(e, x);
-      make_urgent(e, x);
+      member_takes_fight(e, f, m, x);
     }
   }
 }
