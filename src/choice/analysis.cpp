@@ -11,7 +11,7 @@
 #include "board/trace.h"
 #include "choice/check.h"
 #include "groups/gung.h"
-#include "groups/standin_gung.h"
+#include "groups/urgent_mals.h"
 #include "groups/weight_curves.h"
 #include "groups/safety_parts.h"
 #include "groups/safety_corrections.h"
