@@ -13,16 +13,18 @@
 namespace tavik::test {
 namespace {
 
+// Chain i's link to chain j.
 float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
 
+// Links chains i and j at v both ways.
 void set_link(GoEngine& e, int i, int j, float v) { link(e, i, j) = link(e, j, i) = v; }
 
-// A position with the link pattern of a cut: M firmly linked to P and Q
-// (0.95), P and Q loosely (0.7).
+// A position and the three chains of a cut.
 struct Fork {
   std::unique_ptr<GoEngine> e;
   int m, p, q;
 };
+// The diagram with the link pattern of a cut: M firmly linked to P and Q (0.95), P and Q loosely (0.7).
 Fork fork(std::string_view diagram, At origin, At m, At p, At q) {
   Fork f{link_position(diagram, origin), 0, 0, 0};
   f.m = chain_at(*f.e, m.x, m.y), f.p = chain_at(*f.e, p.x, p.y), f.q = chain_at(*f.e, q.x, q.y);
