@@ -14,36 +14,34 @@ namespace {
 using test::at;
 using test::position;
 
-// A dead white stone in the corner, a living white pair below the point
-// (1,2) between them: both colours' marks are 3 there.
+// A black corner with an eye on (1,1) and a filled point on (2,2) that both
+// colours' living stones touch: a black stone there joins the two black
+// chains and changes no count, and no empty point is next to it.
 GoEngine& corner() {
   GoEngine& e = position(R"(
-      O . . .
-      . . . .
-      O O . .
-      . . . .
+      . X O .
+      X . O .
+      X X O .
+      O O O .
   )", at(1, 1));
   e.cur_side = 1;
-  test::set_group(e, 1, {e.dol_pan[1][1]}, 0.05f);
-  test::set_group(e, 2, {e.dol_pan[1][3]}, 0.9f);
-  e.dol_status[e.dol_pan[1][3]] = 4;
+  test::set_group(e, 1, {e.dol_pan[2][1], e.dol_pan[1][2]}, 0.9f);
+  test::set_group(e, 2, {e.dol_pan[3][1]}, 0.9f);
   return e;
 }
 
 TEST(HusuEnd, LargeValuesAreCompressedAndContestedPointsMarked) {
-  GTEST_SKIP() << "waits for a new fixture: the stone safety factor now reads the ataris on (1,2) and (2,1) "
-                  "and finds them weak (the white stone extends into the living pair), so neither point "
-                  "qualifies and nothing is valued";
-  // A black stone on (1,2) or (2,1) puts the dead stone in atari but is weak
-  // itself: the count gains less than 0.2, and the contested point is valued at 0.2.
+  // The contested point gains nothing and is valued at 0.2.
   GoEngine& e = corner();
   MoveMap map = {};
   map[10][10] = 7;
   auto before = test::copy_engine(e);
   husu_end(e, map, 75.0f);
-  EXPECT_EQ(map[1][2], 1380) << test::map_text(map);  // 1500 compressed above 1200
+  EXPECT_EQ(map[2][2], 1380) << test::map_text(map);  // 1500 compressed above 1200
   EXPECT_EQ(e.exempt_map[0][0], 1500);
-  EXPECT_EQ(e.exempt_map[1][2], 1);
+  EXPECT_EQ(e.exempt_map[2][2], 1);
+  EXPECT_LT(map[1][1], 0) << "filling the own eye loses its point";
+  EXPECT_EQ(e.exempt_map[1][1], 0);
   EXPECT_EQ(map[10][10], 7);  // no group, no strength, no atari: not evaluated
   EXPECT_EQ(e.exempt_map[10][10], 0);
   EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"exempt_map", "eye_points1"}), "");
@@ -52,7 +50,7 @@ TEST(HusuEnd, LargeValuesAreCompressedAndContestedPointsMarked) {
   GoEngine& f = corner();
   MoveMap map2 = {};
   husu_end(f, map2, 2.0f);
-  EXPECT_EQ(map2[1][2], 40);
+  EXPECT_EQ(map2[2][2], 40);
   EXPECT_EQ(f.exempt_map[0][0], 40);
 }
 

@@ -1,0 +1,239 @@
+#include "links/cut_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "board/core.h"
+#include "links/link_fixture.h"
+#include "tactics/reading.h"
+
+namespace tavik::test {
+namespace {
+
+// Chain i's link to chain j.
+float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+
+// Links chains i and j at v both ways.
+void set_link(GoEngine& e, int i, int j, float v) { link(e, i, j) = link(e, j, i) = v; }
+
+// A position and the three chains of a cut.
+struct Fork {
+  std::unique_ptr<GoEngine> e;
+  int m, p, q;
+};
+// The diagram with the link pattern of a cut: M firmly linked to P and Q (0.95), P and Q loosely (0.7).
+Fork fork(std::string_view diagram, At origin, At m, At p, At q) {
+  Fork f{link_position(diagram, origin), 0, 0, 0};
+  f.m = chain_at(*f.e, m.x, m.y), f.p = chain_at(*f.e, p.x, p.y), f.q = chain_at(*f.e, q.x, q.y);
+  set_link(*f.e, f.m, f.p, 0.95f);
+  set_link(*f.e, f.m, f.q, 0.95f);
+  set_link(*f.e, f.p, f.q, 0.7f);
+  return f;
+}
+
+// Black's three stones around (11,11): M on (10,11), P on (11,12), Q on
+// (11,10) (P and Q in the order the point's neighbours are found). White's cut there joins the chain on (12,11) and takes both
+// diagonal links of M, whose other cutting points White holds already.
+constexpr const char* kThreeWay = R"(
+    . . . . . .
+    . O X . . .
+    . X . O O .
+    . O X . . .
+    . . . . . .
+)";
+
+// The cut of the three-way family: M keeps its link to one side, is cut off
+// at 0.79 from the other, P and Q drop to 0.6 (the cut leaves no link at
+// all), and White's cutting chain is marked. Without groups the smaller side
+// is cut off, Q when both are as large; with groups the side outside M's group.
+TEST(CutPasses, ThreeWayCutSeparatesOneSide) {
+  struct Case {
+    const char* name;
+    int groups_ready;
+    bool mp_same_group, q_partner, p_partner;
+    char cut_off;
+  } cases[] = {
+      {"equal sides", 0, false, false, false, 'Q'},
+      {"Q larger", 0, false, true, false, 'P'},
+      {"P larger", 0, false, false, true, 'Q'},
+      {"M and P one group", 1, true, false, false, 'Q'},
+      {"M and Q one group", 1, false, false, false, 'P'},
+  };
+  for (const Case& k : cases) {
+    Fork f = fork(kThreeWay, at(9, 9), at(10, 11), at(11, 12), at(11, 10));
+    GoEngine& e = *f.e;
+    const int far = k.q_partner || k.p_partner ? (play_stone(e, 1, 16, 16), chain_at(e, 16, 16)) : 0;
+    if (far != 0) set_link(e, k.q_partner ? f.q : f.p, far, 0.5f);
+    e.groups_ready = k.groups_ready;
+    e.mal_dol[f.m] = 1;
+    e.mal_dol[f.p] = k.mp_same_group ? 1 : 2;
+    e.mal_dol[f.q] = k.mp_same_group ? 2 : 1;
+    const int E = chain_at(e, 12, 11);
+    unchanged_but(e, {"dol_pool"}, [&] {
+      three_way_cut_links(e, 11, 11, 1);
+      return 0;
+    });
+    const int w = k.cut_off == 'P' ? f.p : f.q, kept = k.cut_off == 'P' ? f.q : f.p;
+    EXPECT_EQ(link(e, f.m, w), 0.79f) << k.name;
+    EXPECT_EQ(link(e, w, f.m), 0.79f) << k.name;
+    EXPECT_EQ(link(e, f.m, kept), 0.95f) << k.name;
+    EXPECT_FLOAT_EQ(link(e, f.p, f.q), 0.6f) << k.name;
+    EXPECT_EQ(link(e, f.q, f.p), link(e, f.p, f.q)) << k.name;
+    EXPECT_EQ(e.dol_ptr(E)->cut_mark, 1) << k.name;
+  }
+}
+
+// A cutting stone that the search captures, a point on the first line and
+// an occupied point change nothing.
+TEST(CutPasses, ThreeWayCutNeedsACutThatLives) {
+  Fork f = fork(R"(
+      . . . . . .
+      . O X . . .
+      . X . O X .
+      . O X X . .
+      . . . . . .
+  )", at(9, 9), at(10, 11), at(11, 12), at(11, 10));
+  unchanged(*f.e, [&] {
+    three_way_cut_links(*f.e, 11, 11, 1);
+    return 0;
+  });
+  Fork g = fork(kThreeWay, at(9, 9), at(10, 11), at(11, 12), at(11, 10));
+  unchanged(*g.e, [&] {
+    three_way_cut_links(*g.e, 10, 11, 1);
+    for (int y = 1; y <= 19; ++y) three_way_cut_links(*g.e, 1, y, 1);
+    return 0;
+  });
+}
+
+// The corner family: Black's jumps from M on (12,12) to P on (12,10) and to
+// Q on (10,12) around White's cut on (11,11), next to White's stone on
+// (10,11), with White stones beside both jumps. Both links of M drop to
+// 0.79 and the link of P and Q is rewritten within 0.6..0.79.
+TEST(CutPasses, DiagonalCutWeakensBothLinksOfTheCorner) {
+  Fork f = fork(R"(
+      . . . . . . .
+      . . O X . . .
+      . O . . O . .
+      . X . X . . .
+      . . O . . . .
+  )", at(9, 9), at(12, 12), at(12, 10), at(10, 12));
+  GoEngine& e = *f.e;
+  const int E = chain_at(e, 10, 11);
+  unchanged_but(e, {"dol_pool"}, [&] {
+    diagonal_cut_links(e, 11, 11, 1);
+    return 0;
+  });
+  EXPECT_EQ(link(e, f.m, f.p), 0.79f);
+  EXPECT_EQ(link(e, f.q, f.m), 0.79f);
+  EXPECT_GE(link(e, f.p, f.q), 0.6f);
+  EXPECT_LE(link(e, f.p, f.q), 0.79f);
+  EXPECT_EQ(e.dol_ptr(E)->cut_mark, 1);
+}
+
+// The jump family: Black's wall on (9,11)-(9,12), M on (11,12) and Q on
+// (12,11); White cuts on (11,11) from the chain above. A cutting chain of
+// six liberties is measured and the links of M drop to 0.75..0.79; a lone
+// cutting stone of two liberties is not.
+TEST(CutPasses, JumpCutWeakensTheLinksOfM) {
+  Fork f = fork(R"(
+      . . . O . . .
+      . . . O . . .
+      . X . . X . .
+      . X . X . O .
+      . . O O O . .
+  )", at(8, 9), at(11, 12), at(9, 11), at(12, 11));
+  GoEngine& e = *f.e;
+  unchanged_but(e, {"dol_pool"}, [&] {
+    jump_cut_links(e, 11, 11, 1);
+    return 0;
+  });
+  const float pq = link(e, f.p, f.q);
+  EXPECT_GE(pq, 0.5f);
+  EXPECT_LE(pq, 0.79f);
+  EXPECT_FLOAT_EQ(link(e, f.m, f.p), std::min((pq + 1.0f) / 2.0f, 0.79f));
+  EXPECT_EQ(link(e, f.m, f.q), link(e, f.m, f.p));
+  EXPECT_EQ(link(e, f.q, f.m), link(e, f.m, f.q));
+  EXPECT_EQ(e.dol_ptr(chain_at(e, 11, 10))->cut_mark, 1);
+
+  Fork g = fork(R"(
+      . . . . . . .
+      . . . . . . .
+      . X . . X . .
+      . X . X . O .
+      . . O O O . .
+  )", at(8, 9), at(11, 12), at(9, 11), at(12, 11));
+  unchanged(*g.e, [&] {
+    jump_cut_links(*g.e, 11, 11, 1);
+    return 0;
+  });
+}
+
+// A white chain of status 2 among three black stones, each a jump away.
+constexpr const char* kSurrounded = R"(
+    . . . X . . .
+    . . . . . . .
+    X . O O O . X
+    . . . . . . .
+)";
+
+// Once the white chain is saved the black stones read no link across it, so
+// the weaker link of the best pair around it drops to the floor: 0.5, or 0.35
+// for status 3. Links of 0.975 or more as the second partner, or a best
+// minimum below 0.7, leave the links; the saving move is the first one next
+// to the chain, else the last one listed.
+TEST(CutPasses, SavedStoneDisconnectsTheEnemiesAroundIt) {
+  struct Case {
+    const char* name;
+    int status;
+    float ab, ac;
+    At save1, save2;
+    bool changes;
+  } cases[] = {
+      {"status 2", 2, 0.9f, 0.8f, at(11, 12), at(0, 0), true},
+      {"status 3", 3, 0.9f, 0.8f, at(11, 12), at(0, 0), true},
+      {"both partners linked at 0.98", 2, 0.98f, 0.98f, at(11, 12), at(0, 0), false},
+      {"best below 0.7", 2, 0.69f, 0.69f, at(11, 12), at(0, 0), false},
+      {"none touches: the last, occupied", 2, 0.9f, 0.8f, at(13, 12), at(11, 9), false},
+      {"none touches: the last, free", 2, 0.9f, 0.8f, at(11, 9), at(13, 12), true},
+      {"a touching one first of all", 2, 0.9f, 0.8f, at(11, 9), at(11, 12), true},
+  };
+  for (const Case& k : cases) {
+    auto e = link_position(kSurrounded, at(8, 9));
+    const int d = chain_at(*e, 11, 11), a = chain_at(*e, 11, 9), b = chain_at(*e, 8, 11), c = chain_at(*e, 14, 11);
+    e->dol_status[d] = k.status;
+    set_link(*e, a, b, k.ab);
+    set_link(*e, a, c, k.ac);
+    set_link(*e, b, c, 0.3f);
+    DolRecord* r = e->dol_ptr(d);
+    r->save_count = k.save2.x > 0 ? 2 : 1;
+    r->save_x[1] = k.save1.x, r->save_y[1] = k.save1.y;
+    r->save_x[2] = k.save2.x, r->save_y[2] = k.save2.y;
+    auto before = copy_engine(*e);
+    half_dead_disconnect(*e, d);
+    if (!k.changes) {
+      EXPECT_EQ(engine_diff(*before, *e), "") << k.name;
+      continue;
+    }
+    EXPECT_EQ(engine_diff(*before, *e, DiffOptions{false, {"dol_pool"}}), "") << k.name;
+    const float v = link(*e, a, c);
+    EXPECT_EQ(v, k.status == 3 ? 0.35f : 0.5f) << k.name;
+    EXPECT_EQ(link(*e, c, a), v) << k.name;
+    EXPECT_EQ(link(*e, a, b), 0.9f) << k.name << ": the stronger link stays";
+  }
+  // No saving move: nothing changes.
+  auto e = link_position(kSurrounded, at(8, 9));
+  const int d = chain_at(*e, 11, 11);
+  e->dol_status[d] = 2;
+  set_link(*e, chain_at(*e, 11, 9), chain_at(*e, 8, 11), 0.9f);
+  set_link(*e, chain_at(*e, 11, 9), chain_at(*e, 14, 11), 0.8f);
+  unchanged(*e, [&] {
+    half_dead_disconnect(*e, d);
+    return 0;
+  });
+}
+
+}  // namespace
+}  // namespace tavik::test
