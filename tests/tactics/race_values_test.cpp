@@ -112,6 +112,14 @@ TEST(WeakDolValues, BlacksEscapeTakesTheFirstEnemyAndReadsTheSecond) {
     EXPECT_EQ(map[10][11], c.want) << c.name << map_text(map);
     EXPECT_EQ(map_sum(map), c.want) << c.name;
   }
+  // A black group of safety 0.15 is not weak: the race is not read.
+  auto e = strong_position(cases[0].diagram, at(8, 8));
+  race_records(*e, 0.5f, at(10, 10));
+  e->mal_ptr(e->mal_dol[chain_at(*e, 10, 10)])->saf = 0.15f;
+  MoveMap map = {};
+  weak_dol_values(*e, X, map);
+  EXPECT_EQ(e->search_result, 99);
+  EXPECT_EQ(map_sum(map), 0);
 }
 
 }  // namespace
