@@ -104,7 +104,7 @@ TEST(OldTwoFaceAttackMap, WhatLeavesTheLibertiesUnvalued) {
   ASSERT_EQ(e->dol_face[w], 2) << board_text(*e);
   ASSERT_EQ(atari_list(*e, w).size(), 1u);
   MoveMap map = {};
-  old_two_face_attack_map(*e, map, 1.0f);
+  map_only(*e, [&] { old_two_face_attack_map(*e, map, 1.0f); });
   EXPECT_EQ(marked(map), Points{}) << map_text(map);
 }
 
