@@ -179,6 +179,100 @@ TEST(ChaseWeakDols, TheBestIsTheChasedWorthOnceTheGainReachesIt) {
   EXPECT_EQ(map[10][10], 6 * 150 * 2) << map_text(map);
 }
 
+// Black (11,10) ataris two white stones: white saves the one worth 10 at
+// (10,11) and loses the other, worth w, at (12,11).
+constexpr const char* kSaveOneLoseOne = R"(
+    . X . X .
+    X O . O X
+    . . . . .
+)";
+
+// A white stone worth w (on (12,10)) with more white stones below it, worth 10
+// on (10,10), groups of 0.5, the side to move given.
+std::unique_ptr<GoEngine> save_one_lose_one(const char* diagram, float w, int side_to_move) {
+  auto e = strong_position(diagram, at(9, 9));
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    e->dol_status[d] = 4;
+    set_group(*e, d, {d}, 0.5f);
+  }
+  e->dol_value2[chain_at(*e, 10, 10)] = 10.0f;
+  e->dol_value2[chain_at(*e, 12, 10)] = w;
+  e->cur_side = side_to_move;
+  return e;
+}
+
+TEST(ChaseWeakDols, AGainOfThreeAgainstTenIsLiftedToFourInTheMapOnly) {
+  auto e = save_one_lose_one(kSaveOneLoseOne, 3.0f, X);
+  const int d = chain_at(*e, 10, 10);
+  ChaseLine line;
+  search_only(*e, [&] {
+    run_chase(*e, d, X, ChaseForm::valued_lifted, line);
+    return 0;
+  });
+  // Atari, the save, and black takes the lost stone: no answer is left.
+  EXPECT_EQ(line.plies, 3);
+  EXPECT_EQ(line.x[1], 11);
+  EXPECT_EQ(line.y[1], 10);
+  EXPECT_EQ(line.best, 4);
+  run_chase(*e, d, X, ChaseForm::valued, line);
+  EXPECT_EQ(line.best, 3);
+  // The map of the first moves carries the lifted gain, 4 x 150.
+  MoveMap map = {};
+  chase_weak_dols(*e, X, map, 1.0f);
+  EXPECT_EQ(map[11][10], 600) << map_text(map);
+  // The candidate check keeps 3: white's (10,12) loses 3 x 100.
+  auto w = save_one_lose_one(kSaveOneLoseOne, 3.0f, O);
+  EXPECT_EQ(search_only(*w, [&] { return chase_value_at(*w, 10, 12, 1000); }), 700);
+}
+
+TEST(ChaseWeakDols, TheOpponentsChaseRaisesTheEscapePointsOfTheSideToMove) {
+  // The lost stone is a pair now, worth 7, and white playing (11,10) would make
+  // an empty triangle; black's chase wins 7 at (11,10).
+  constexpr const char* kPair = R"(
+      . X . X .
+      X O . O X
+      . . . O X
+      . . . X .
+  )";
+  struct Case {
+    const char* name;
+    int side_to_move;
+    int black_status;
+    Points raised;  // points beside (11,10) that get a value
+    int escape;     // the value at (10,11), the saved stone's escape
+  };
+  const Case cases[] = {
+      // Black to move: only the first move of the chase.
+      {"attacker to move", X, 4, {}, 0},
+      // White to move: (11,10) is white's tiger's mouth, so its empty neighbours
+      // take its value; the two white chains are not linked firmly and black
+      // stones of status 4 stand next to it, so no liberty is raised further.
+      {"defender to move", O, 4, {{11, 9}, {11, 11}}, 0},
+      // With black's stones of status 2, the liberty of the two-liberty stone
+      // that reaches four liberties gets trunc(7 x 1.15) = 8.
+      {"weak attacker stones", O, 2, {{10, 11}, {11, 9}, {11, 11}}, 8 * 150},
+  };
+  for (const Case& c : cases) {
+    auto e = save_one_lose_one(kPair, 7.0f, c.side_to_move);
+    for (int d = 1; d <= e->dolnumber; ++d)
+      if (e->color_of_dol[d] == X) e->dol_status[d] = c.black_status;
+    MoveMap map = {};
+    search_only(*e, [&] {
+      chase_weak_dols(*e, X, map, 1.0f);
+      return 0;
+    });
+    EXPECT_EQ(map[11][10], 7 * 150) << c.name << map_text(map);
+    Points raised;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y)
+        if (map[x][y] != 0 && !(x == 11 && y == 10)) raised.emplace_back(x, y);
+    EXPECT_EQ(raised, c.raised) << c.name << map_text(map);
+    EXPECT_EQ(map[10][11], c.escape) << c.name;
+    for (auto [x, y] : raised)
+      if (x != 10 || y != 11) EXPECT_EQ(map[x][y], 7 * 150) << c.name << " at " << x << "," << y;
+  }
+}
+
 TEST(ChaseWeakDols, PartialGainsAreLifted) {
   struct Case {
     int gain;

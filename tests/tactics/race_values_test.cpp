@@ -81,5 +81,46 @@ TEST(WeakDolValues, WhatKeepsAChainOutOfTheRace) {
   EXPECT_NE(e->search_result, 99);
 }
 
+TEST(WeakDolValues, BlacksEscapeTakesTheFirstEnemyAndReadsTheSecond) {
+  // Black (10,10) in atari between two white pairs of two liberties and a
+  // white stone of three: a race sum of 8. Black escapes to (10,11), which
+  // puts both pairs in atari; the first is taken, extends to (9,9) or (11,9)
+  // and joins the white stone (worth 6 + 3 or 8 + 3), and the other is read.
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int want;
+  };
+  const Case cases[] = {
+      // The other pair is taken too: the smaller worth of the two, x 150.
+      {"second enemy taken", ". . . . .\n. . O . .\nX O X O X\nX O . O X\n. X . X .", 6 * 150},
+      // The right pair has three liberties and lives: min(8, 6 + 3) x 100.
+      {"second enemy lives", ". . . . .\n. . O . .\nX O X O X\nX O . O X\n. X . . .", 8 * 100},
+  };
+  for (const Case& c : cases) {
+    auto e = strong_position(c.diagram, at(8, 8));
+    race_records(*e, 0.5f, at(10, 10));
+    e->dol_value2[chain_at(*e, 9, 10)] = 6.0f;
+    e->dol_value2[chain_at(*e, 11, 10)] = 8.0f;
+    e->dol_value2[chain_at(*e, 10, 9)] = 3.0f;
+    MoveMap map = {};
+    auto before = copy_engine(*e);
+    weak_dol_values(*e, X, map);
+    keep_search_scratch(*before, *e);
+    EXPECT_EQ(engine_diff(*before, *e, DiffOptions{false, {"found_count", "found_list", "point_list"}}), "")
+        << c.name;
+    EXPECT_EQ(map[10][11], c.want) << c.name << map_text(map);
+    EXPECT_EQ(map_sum(map), c.want) << c.name;
+  }
+  // A black group of safety 0.15 is not weak: the race is not read.
+  auto e = strong_position(cases[0].diagram, at(8, 8));
+  race_records(*e, 0.5f, at(10, 10));
+  e->mal_ptr(e->mal_dol[chain_at(*e, 10, 10)])->saf = 0.15f;
+  MoveMap map = {};
+  weak_dol_values(*e, X, map);
+  EXPECT_EQ(e->search_result, 99);
+  EXPECT_EQ(map_sum(map), 0);
+}
+
 }  // namespace
 }  // namespace tavik::test
