@@ -52,5 +52,42 @@ TEST(Urgency, EnemyGridMarksOnlyRaise) {
   EXPECT_EQ(e->mal_ptr(2)->point_value_grid[5][6], 0.0f);
 }
 
+// Black's own group, black to move: white's best attack is the killing move of
+// black's chain on (8,1), which white's wall makes safe. At level 5 it lowers
+// the eye space by what it is worth, never below 20.0; below level 5 nothing.
+TEST(Urgency, OwnGroupEyeSpaceFloor) {
+  struct Case {
+    int level;
+    float eye_space, expected;
+  };
+  for (const Case& c : {Case{5, 30.0f, 20.0f}, Case{5, 22.5f, 20.0f}, Case{5, 35.0f, 22.0f}, Case{4, 30.0f, 30.0f}}) {
+    auto e = eye_position(R"(
+        . . . . . X O
+        . . . . . X O
+        X X X X X X O
+        O O O O O O O
+    )");
+    const int m = eye_group(*e, 1, at(1, 1), at(7, 4));
+    const int d = chain_at(*e, 1, 3);
+    e->dol_status[d] = 3;
+    DolRecord* rec = e->dol_ptr(d);
+    rec->kill_count = 1;
+    rec->kill_x[1] = 8;
+    rec->kill_y[1] = 1;
+    e->cur_side = 1;
+    e->level = c.level;
+    e->mal_ptr(m)->eye_space = c.eye_space;
+    e->mal_ptr(m)->p = 0.5f;
+    auto before = copy_engine(*e);
+    eval_mal_urgency(*e, m);
+    EXPECT_EQ(e->mal_ptr(m)->life_code, 4);
+    EXPECT_EQ(e->mal_ptr(m)->eye_space, c.expected) << c.level << " " << c.eye_space;
+    EXPECT_EQ(e->cur_side, 1);
+    keep_eye_scratch(*before, *e);
+    std::memcpy(before->mal_ptr(m), e->mal_ptr(m), sizeof(MalRecord));
+    EXPECT_EQ(engine_diff(*before, *e), "");
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
