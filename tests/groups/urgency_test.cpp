@@ -89,5 +89,42 @@ TEST(Urgency, OwnGroupEyeSpaceFloor) {
   }
 }
 
+// Black's wide corner with two weak, cut-off white stones inside: read in the
+// mode that counts capturing them, the life code is 7 and no point is urgent
+// for either side; in the plain mode (code 6) the grid is filled.
+TEST(Urgency, GroupOfLifeCodeSevenKeepsAnEmptyGrid) {
+  struct Case {
+    int side, mode;
+    bool empty;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{-1, 1, true}, Case{1, 0, false}}) {
+    auto e = eye_position(R"(
+        . . . . . . . X O
+        . . . . . . . X O
+        . . . O O . . X O
+        . . . . . . . X O
+        X X X X X X X X O
+        O O O O O O O O O
+    )");
+    const int m = eye_group(*e, 1, at(1, 1), at(9, 6));
+    const int w = chain_at(*e, 4, 3);
+    e->dol_status[w] = 2;
+    e->dol_ptr(w)->status_cache = 2;
+    e->cur_side = c.side;
+    e->point_word1 = c.mode;
+    MalRecord* r = e->mal_ptr(m);
+    r->eye_space = 30.0f;
+    r->p = 0.5f;
+    r->point_value_grid[4][2] = 5.0f;  // stale from an earlier think
+    eval_mal_urgency(*e, m);
+    EXPECT_EQ(r->life_code, c.empty ? 7 : 6) << c.side << " " << c.mode;
+    int marked = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) marked += r->point_value_grid[x][y] != 0.0f;
+    EXPECT_EQ(marked == 0, c.empty) << c.side << " " << c.mode;
+    EXPECT_EQ(r->eye_space, 30.0f);
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
