@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "groups/corner_fixture.h"
 #include "groups/eyes_fixture.h"
 #include "board/slots.h"
 #include "board/trial.h"
@@ -80,13 +81,8 @@ TEST(PointValues, AttackIntoAMouthThatLeavesARealEyeScoresNothing) {
 // White's stone on (2,2) inside black's two-by-five space would be a dead
 // single stone worth two eyes to black: only what exceeds 10 of its value is kept.
 TEST(PointValues, DeadAttackingStoneOfEyeGainTwoKeepsOnlyTheExcessOverTen) {
-  auto e = eye_position(R"(
-      . . . . . X O
-      . . . . . X O
-      X X X X X X O
-      O O O O O O O
-  )");
-  const int m = eye_group(*e, 1, at(1, 1), at(7, 4));
+  auto e = open_corner();
+  const int m = 1;
   mal_life_by_eyes(*e, m);
   ASSERT_TRUE(fmake_do(*e, 2, 2, 1, -1, kSlotTrial));
   const int d = e->dol_pan[2][2];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "groups/corner_fixture.h"
 #include "groups/eyes_fixture.h"
 #include "groups/urgency.h"
 
@@ -61,13 +62,8 @@ TEST(Urgency, OwnGroupEyeSpaceFloor) {
     float eye_space, expected;
   };
   for (const Case& c : {Case{5, 30.0f, 20.0f}, Case{5, 22.5f, 20.0f}, Case{5, 35.0f, 22.0f}, Case{4, 30.0f, 30.0f}}) {
-    auto e = eye_position(R"(
-        . . . . . X O
-        . . . . . X O
-        X X X X X X O
-        O O O O O O O
-    )");
-    const int m = eye_group(*e, 1, at(1, 1), at(7, 4));
+    auto e = open_corner();
+    const int m = 1;
     const int d = chain_at(*e, 1, 3);
     e->dol_status[d] = 3;
     DolRecord* rec = e->dol_ptr(d);
