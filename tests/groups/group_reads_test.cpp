@@ -218,5 +218,31 @@ TEST(GroupReads, DefenceThatRereadsToThreeWithoutACounterCountsTwo) {
   }
 }
 
+// White's (2,1) ataris black's corner stone and black answers by extending to
+// (1,2): the attack keeps its re-read code 4. With black's stones joined
+// beforehand the same stones stand after white's (2,1), but without the
+// counter the code is one higher, and nothing stays below 5.
+TEST(GroupReads, AttackAnsweredByTheOwnersExtensionKeepsItsCode) {
+  Read a = corner(R"(
+      X . . . . X O
+      . . . . . X O
+      X X X X X X O
+      O O O O O O O
+  )", at(7, 4), 10.0f);
+  EXPECT_EQ(checked_read(a, true), 4);
+  ASSERT_EQ(a.list.xs[0], 1);
+  EXPECT_EQ(a.list.xs[1], 2);
+  EXPECT_EQ(a.list.ys[1], 1);
+  EXPECT_EQ(a.list.codes[1], 4.0f);
+  Read joined = corner(R"(
+      X . . . . X O
+      X . . . . X O
+      X X X X X X O
+      O O O O O O O
+  )", at(7, 4), 10.0f);
+  EXPECT_EQ(checked_read(joined, true), 100);
+  EXPECT_EQ(joined.list.xs[0], 0);
+}
+
 }  // namespace
 }  // namespace tavik::test
