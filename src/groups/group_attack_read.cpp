@@ -117,10 +117,7 @@ int read_mal_husu(GoEngine& e, int mal, int xs[], int ys[], float values[], floa
     if (c0 >= 4) return 6;
     best = c0;
   }
-  if (cv[1] >= 4.0f && n >= 3) {
-    if (cv[3] <= 2.0f) n = 2;
-    else if (cv[4] <= 2.0f) n = 3;
-  }
+  n = tried_candidates(cv, n);
   ReadSnapshot start;
   take_read_snapshot(e, mal, start);
   for (int k = 1; k <= n; ++k) {

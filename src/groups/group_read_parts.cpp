@@ -157,6 +157,13 @@ int sort_and_count(GoEngine& e, int xs[], int ys[], float values[]) {
   return n;
 }
 
+int tried_candidates(const float values[], int n) {
+  if (values[1] < 4.0f || n < 3) return n;
+  if (values[3] <= 2.0f) return 2;
+  if (n >= 4 && values[4] <= 2.0f) return 3;
+  return n;
+}
+
 void append_result(int xs[], int ys[], float values[], float codes[], int x, int y, float v, float code) {
   if (!append_candidate(xs, ys, values, x, y, v)) return;
   codes[xs[0]] = code;

@@ -72,6 +72,9 @@ void reread_read_chain(GoEngine& e, int d, int x, int y, bool kill);
 void widen_zone_to_edge(GoEngine& e, int mal);
 // Sorts a candidate list by value, highest first, and the number n of its best entries to try.
 int sort_and_count(GoEngine& e, int xs[], int ys[], float values[]);
+// How many of the sorted candidates a read tries: after a strong first
+// candidate (4.0 or more) the points from the first weak one (2.0 or less) on are left out.
+int tried_candidates(const float values[], int n);
 // Appends a result entry; a full list takes no more.
 void append_result(int xs[], int ys[], float values[], float codes[], int x, int y, float v, float code);
 

@@ -288,10 +288,7 @@ int read_mal_sunsu(GoEngine& e, int mal, int xs[], int ys[], float values[], flo
     for (int k = 1; k <= n && cv[k] >= 3.0f; ++k) append_result(xs, ys, values, codes, cx[k], cy[k], cv[k], c0);
     return finish(6);
   }
-  if (cv[1] >= 4.0f && n >= 3) {
-    if (cv[3] <= 2.0f) n = 2;
-    else if (cv[4] <= 2.0f) n = 3;
-  }
+  n = tried_candidates(cv, n);
   int flags[kVitalListCap] = {};
   for (int k = 1; k <= n; ++k) {
     const int x = cx[k], y = cy[k];

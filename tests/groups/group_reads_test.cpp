@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "groups/eyes_fixture.h"
+#include "groups/group_read_parts.h"
 #include "groups/group_reads.h"
 #include "groups/life_by_eyes.h"
 #include "groups/life_grades.h"
@@ -69,7 +70,6 @@ int checked_read(Read& r, bool attack) {
   const int v = attack ? read_mal_husu(*r.e, r.m, r.list.xs, r.list.ys, r.list.values, r.list.codes, r.enemy)
                        : read_mal_sunsu(*r.e, r.m, r.list.xs, r.list.ys, r.list.values, r.list.codes, r.enemy);
   keep_read_results(*before, *r.e);
-  for (int k = 1; k <= r.list.xs[0]; ++k)
   EXPECT_EQ(engine_diff(*before, *r.e), "") << (attack ? "attack read" : "defence read");
   return v;
 }
@@ -169,6 +169,79 @@ TEST(GroupReads, GradesOfCornerGroups) {
     EXPECT_LE(g, c.hi) << c.name;
     EXPECT_EQ(r.e->mal_ptr(1)->life_grade, g) << c.name;
   }
+}
+
+// After a strong first candidate the read leaves out the points from the first
+// weak one on.
+TEST(GroupReads, WeakCandidatesAfterAStrongOneAreNotTried) {
+  struct Case {
+    float values[5];
+    int n, tried;
+  };
+  const Case cases[] = {
+      {{0, 9, 5, 2, 1}, 4, 2},
+      {{0, 9, 5, 3, 1}, 4, 3},
+      {{0, 9, 5, 3, 3}, 4, 4},
+      {{0, 3.9f, 3, 2, 1}, 4, 4},  // no strong first candidate
+      {{0, 9, 2, 0, 0}, 2, 2},
+      {{0, 9, 5, 3, 0}, 3, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tried_candidates(c.values, c.n), c.tried) << c.values[3];
+}
+
+// Black's straight three (life code 3) with its chain weak: five saving moves
+// far away are worth more than the middle point, which is then not tried. Each
+// far stone leaves the life code at 3, and without white's counter standing
+// that counts as 2.
+TEST(GroupReads, DefenceThatRereadsToThreeWithoutACounterCountsTwo) {
+  Read r = corner(kStraightThree, at(5, 3), 10.0f);
+  ASSERT_EQ(r.e->mal_ptr(1)->life_code, 3);
+  // White's wall has room outside: no bonus for an isolated enemy chain.
+  set_group(*r.e, 2, {chain_at(*r.e, 5, 1)}, 0.9f);
+  r.e->mal_ptr(2)->ext_value = 0.05f;
+  const int d = chain_at(*r.e, 1, 2);
+  r.e->dol_status[d] = 3;
+  DolRecord* rec = r.e->dol_ptr(d);
+  const Points far = {{10, 10}, {10, 13}, {13, 10}, {13, 13}, {16, 16}};
+  rec->save_count = static_cast<int>(far.size());
+  for (int k = 1; k <= rec->save_count; ++k) {
+    rec->save_x[k] = far[k - 1].first;
+    rec->save_y[k] = far[k - 1].second;
+  }
+  r.e->sunsu_reached_3 = 0;
+  EXPECT_EQ(checked_read(r, false), 2);
+  EXPECT_EQ(r.e->sunsu_reached_3, 1) << "a tried stone re-read to code 3";
+  ASSERT_EQ(r.list.xs[0], 5);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(r.list.codes[k], 2.0f) << k;
+    EXPECT_NE(r.list.xs[k], 2) << "the middle point is sixth and not tried";
+  }
+}
+
+// White's (2,1) ataris black's corner stone and black answers by extending to
+// (1,2): the attack keeps its re-read code 4. With black's stones joined
+// beforehand the same stones stand after white's (2,1), but without the
+// counter the code is one higher, and nothing stays below 5.
+TEST(GroupReads, AttackAnsweredByTheOwnersExtensionKeepsItsCode) {
+  Read a = corner(R"(
+      X . . . . X O
+      . . . . . X O
+      X X X X X X O
+      O O O O O O O
+  )", at(7, 4), 10.0f);
+  EXPECT_EQ(checked_read(a, true), 4);
+  ASSERT_EQ(a.list.xs[0], 1);
+  EXPECT_EQ(a.list.xs[1], 2);
+  EXPECT_EQ(a.list.ys[1], 1);
+  EXPECT_EQ(a.list.codes[1], 4.0f);
+  Read joined = corner(R"(
+      X . . . . X O
+      X . . . . X O
+      X X X X X X O
+      O O O O O O O
+  )", at(7, 4), 10.0f);
+  EXPECT_EQ(checked_read(joined, true), 100);
+  EXPECT_EQ(joined.list.xs[0], 0);
 }
 
 }  // namespace

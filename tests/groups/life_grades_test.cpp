@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "choice/analysis.h"
+#include "choice/think.h"
 #include "groups/life_grades.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -109,6 +115,65 @@ TEST(LifeGrades, GradeIsNeverTwo) {
               const int grade = grade_from_reads(g, &cut);
               ASSERT_TRUE(grade == 1 || (grade >= 3 && grade <= 9)) << s << "/" << h << "/" << l;
             }
+}
+
+// The position analysis grades a group in question through the two life reads:
+// black's straight three in the corner lives or dies by who moves first, and
+// both vital-move lists name its middle point. A fresh grading of the analysed
+// position gives the same grade and lists.
+TEST(LifeGrades, AnalysisGradesThroughTheReads) {
+  GoEngine& e = board(R"(
+    . . . X O . . . . . . . . . . . . . .
+    X X X X O . . . . . . . . . . . . . .
+    O O O O O . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . X . . . . . . . . . . . X . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+    . . . . . . . . . . . . . . . . . . .
+  )");
+  e.cur_side = 1;
+  e.level = 3;
+  auto maps = std::make_unique<CandidateMaps>();
+  analyse_position(e, maps->jung);
+  const int m = e.mal_pan[1][2];
+  const MalRecord* r = e.mal_ptr(m);
+  ASSERT_EQ(r->attack_flag, 2);
+  EXPECT_GE(r->life_grade, 5);
+  EXPECT_LE(r->life_grade, 7);
+  ASSERT_GE(r->sunsu_move_x[0], 1);
+  ASSERT_GE(r->husu_move_x[0], 1);
+  EXPECT_EQ(r->sunsu_move_x[1], 2);
+  EXPECT_EQ(r->sunsu_move_y[1], 1);
+  EXPECT_EQ(r->husu_move_x[1], 2);
+  EXPECT_EQ(r->husu_move_y[1], 1);
+  auto fresh = copy_engine(e);
+  fresh->mal_ptr(m)->life_grade = 0;
+  EXPECT_EQ(eval_mal_sunsu_husu(*fresh, m), r->life_grade);
+  const MalRecord* q = fresh->mal_ptr(m);
+  ASSERT_EQ(q->sunsu_move_x[0], r->sunsu_move_x[0]);
+  ASSERT_EQ(q->husu_move_x[0], r->husu_move_x[0]);
+  for (int k = 1; k <= r->sunsu_move_x[0]; ++k) {
+    EXPECT_EQ(q->sunsu_move_x[k], r->sunsu_move_x[k]);
+    EXPECT_EQ(q->sunsu_move_y[k], r->sunsu_move_y[k]);
+    EXPECT_EQ(q->sunsu_move_value[k], r->sunsu_move_value[k]);
+  }
+  for (int k = 1; k <= r->husu_move_x[0]; ++k) {
+    EXPECT_EQ(q->husu_move_x[k], r->husu_move_x[k]);
+    EXPECT_EQ(q->husu_move_y[k], r->husu_move_y[k]);
+    EXPECT_EQ(q->husu_move_value[k], r->husu_move_value[k]);
+  }
 }
 
 }  // namespace
