@@ -1,8 +1,9 @@
 .PHONY: play test bench clean
 LEVEL ?= 3
+OPPONENT ?= random
 
 play:
-	sh scripts/play.sh $(LEVEL)
+	sh scripts/play.sh $(LEVEL) $(OPPONENT)
 
 test:
 	sh scripts/test.sh

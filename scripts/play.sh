@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the engine and the example host, then plays one game at the level given
-# (1..5, default 3) and prints the board.
+# Builds the engine and the example host, then plays one game to two passes at
+# the level given (1..5, default 3) against the opponent given (random, the
+# default, or self) and prints the board.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh

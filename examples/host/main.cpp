@@ -1,16 +1,22 @@
-// An example host: loads the engine library, plays one game against a simple
-// random opponent at the level given, and prints the board and the owners.
+// An example host: loads the engine library, plays one game to two passes in a
+// row at the level given, the engine against a simple random opponent or
+// against itself, and prints the board and the owners.
 //
-// usage: tavik_host [level 1..5] [library path] [seed]
+// usage: tavik_host [level 1..5] [random | self] [seed] [library path]
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "tavik_loader.h"
 
 namespace {
+
+// A bound far above any game that ends: the engine's move history holds 1000
+// stones, and a game that reaches this many turns has stopped making progress.
+constexpr int kTurnLimit = 1000;
 
 // The letter of a colour on the printed board.
 char mark(int colour) { return colour > 0 ? 'X' : colour < 0 ? 'O' : '.'; }
@@ -58,7 +64,7 @@ bool opponent_move(const TavikFunctions& t, std::mt19937& rng, int colour, int& 
       return true;
     }
   }
-  t.put_stone(0, 0);
+  t.pass();
   return false;
 }
 
@@ -66,8 +72,13 @@ bool opponent_move(const TavikFunctions& t, std::mt19937& rng, int colour, int& 
 
 int main(int argc, char** argv) {
   const int level = argc > 1 ? std::atoi(argv[1]) : 3;
-  const char* path = argc > 2 ? argv[2] : TAVIK_LIBRARY_PATH;
+  const bool self_play = argc > 2 && std::strcmp(argv[2], "self") == 0;
+  if (argc > 2 && !self_play && std::strcmp(argv[2], "random") != 0) {
+    std::fprintf(stderr, "usage: %s [level 1..5] [random | self] [seed] [library path]\n", argv[0]);
+    return 2;
+  }
   const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1u;
+  const char* path = argc > 4 ? argv[4] : TAVIK_LIBRARY_PATH;
 
   void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
   if (lib == nullptr) {
@@ -83,41 +94,54 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", t.err_string());
 
-  // The engine plays black, the random opponent white, until both pass in a
-  // row or the game has run its course.
+  // The engine plays black, and white too when it plays itself; the random
+  // opponent plays white otherwise. The game ends with two passes in a row.
   std::mt19937 rng(seed);
   int passes = 0;
   int engine_stones = 0;
   int engine_passes = 0;
   int opponent_stones = 0;
-  for (int turn = 0; turn < 240 && passes < 2; ++turn) {
+  int turn = 0;
+  bool failed = false;
+  for (; turn < kTurnLimit && passes < 2; ++turn) {
+    const int colour = turn % 2 == 0 ? 1 : -1;
+    const char stone_mark = mark(colour);
     int x = 0;
     int y = 0;
-    if (turn % 2 == 0) {
+    if (self_play || colour == 1) {
       if (!t.play_computer(&x, &y)) {
         std::fprintf(stderr, "%s\n", t.err_string());
+        failed = true;
         break;
       }
       if (x > 0) {
         ++engine_stones;
-        std::printf("%3d engine   X %c%d\n", turn + 1, "ABCDEFGHJKLMNOPQRST"[x - 1], y);
+        std::printf("%3d engine   %c %c%d\n", turn + 1, stone_mark, "ABCDEFGHJKLMNOPQRST"[x - 1], y);
       } else {
         ++engine_passes;
+        std::printf("%3d engine   %c pass\n", turn + 1, stone_mark);
       }
       passes = x > 0 ? 0 : passes + 1;
     } else {
-      const bool stone = opponent_move(t, rng, -1, x, y);
+      const bool stone = opponent_move(t, rng, colour, x, y);
       if (stone) {
         ++opponent_stones;
-        std::printf("%3d opponent O %c%d\n", turn + 1, "ABCDEFGHJKLMNOPQRST"[x - 1], y);
+        std::printf("%3d opponent %c %c%d\n", turn + 1, stone_mark, "ABCDEFGHJKLMNOPQRST"[x - 1], y);
+      } else {
+        std::printf("%3d opponent %c pass\n", turn + 1, stone_mark);
       }
       passes = stone ? 0 : passes + 1;
     }
   }
-  std::printf("\nengine: %d stones, %d passes; opponent: %d stones; %d record entries\n\n", engine_stones,
-              engine_passes, opponent_stones, t.total_points());
+  if (passes == 2) {
+    std::printf("\nthe game ended with two passes in a row after %d turns\n", turn);
+  } else if (!failed) {
+    std::printf("\nstopped after %d turns without two passes in a row: the host's safety bound\n", turn);
+  }
+  std::printf("engine: %d stones, %d passes; %s: %d stones; %d record entries\n\n", engine_stones,
+              engine_passes, self_play ? "no opponent" : "opponent", opponent_stones, t.total_points());
   print_position(t);
   t.release();
   dlclose(lib);
-  return 0;
+  return failed || passes < 2 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // Whole games through the host functions at every level: the engine against a
 // random legal opponent, and the engine against itself, to two passes in a
-// row (or a move cap that keeps the run short). Every engine stone is checked
+// row (or a move cap that keeps the run short; the optimised build plays the
+// level-1 game against itself to its end). Every engine stone is checked
 // against an independent implementation of the rules.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,27 @@ constexpr int kTurnCap = 32;
 // Record entries of a game of the engine against itself: it thinks on every
 // turn, and a real think rarely passes this early.
 constexpr int kSelfPlayCap = 12;
+
+// Whether this build plays one game to two passes: the optimised build does (a
+// level-1 game of the engine against itself takes about half a minute there);
+// the sanitizer build, many times slower, keeps every game short.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVIK_TEST_SLOW_BUILD 1
+#endif
+#endif
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+#define TAVIK_TEST_SLOW_BUILD 1
+#endif
+#ifdef TAVIK_TEST_SLOW_BUILD
+constexpr bool kPlaysAGameToItsEnd = false;
+#else
+constexpr bool kPlaysAGameToItsEnd = true;
+#endif
+
+// A bound that a game to two passes never reaches: the engine's move history
+// holds 1000 stones.
+constexpr int kWholeGameBound = 1000;
 
 struct WholeGame {
   explicit WholeGame(const Api& api) : a(api) {}
@@ -76,10 +98,9 @@ struct WholeGame {
 
 // Plays a game at the level to two passes or the cap; the engine takes every
 // turn when self_play, else the even turns against the random opponent.
-WholeGame play_game(const Api& lib, int level, bool self_play, int& turns) {
+WholeGame play_game(const Api& lib, int level, bool self_play, int cap, int& turns) {
   WholeGame g(lib);
   EXPECT_EQ(lib.init_game(0, 6, level, 0), 1);
-  const int cap = self_play ? kSelfPlayCap : kTurnCap;
   for (turns = 0; turns < cap && g.passes < 2; ++turns) {
     if (self_play || turns % 2 == 0) g.engine_move(turns);
     else g.random_move();
@@ -95,7 +116,7 @@ TEST(WholeGame, AgainstARandomOpponentAtEveryLevel) {
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     int turns = 0;
-    const WholeGame g = play_game(*lib, level, false, turns);
+    const WholeGame g = play_game(*lib, level, false, kTurnCap, turns);
     if (HasFatalFailure()) return;
     EXPECT_GE(g.engine_stones, 1);
   }
@@ -106,10 +127,13 @@ TEST(WholeGame, AgainstItselfToTwoPassesOrTheCap) {
   ASSERT_NE(lib, nullptr);
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
+    const bool to_the_end = level == 1 && kPlaysAGameToItsEnd;
+    const int cap = to_the_end ? kWholeGameBound : kSelfPlayCap;
     int turns = 0;
-    const WholeGame g = play_game(*lib, level, true, turns);
+    const WholeGame g = play_game(*lib, level, true, cap, turns);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(g.passes == 2 || turns == kSelfPlayCap) << "the game ends with two passes or at the cap";
+    if (to_the_end) EXPECT_EQ(g.passes, 2) << "the game ends with two passes, not at the bound of " << cap;
+    else EXPECT_TRUE(g.passes == 2 || turns == cap) << "the game ends with two passes or at the cap";
     EXPECT_GE(g.engine_stones, 1);
     EXPECT_EQ(lib->total_points(), turns + 1) << "one record entry for the start, one per move";
   }
