@@ -48,5 +48,30 @@ TEST(CutShape, FirstLineAndStrongMapPointsStay) {
   EXPECT_EQ(ys[2], 10);
 }
 
+TEST(CutShape, PushThroughBesideTheCut) {
+  // Candidate (10,10) between black's (10,11) and white's two-liberty chain
+  // (11,9)-(11,11); white's tiger's mouth (10,9) above it. Cutting there leaves
+  // white more liberties than the black stone, so black pushes at (9,10).
+  auto e = new_position(R"(
+      . . O X X .
+      . O . O X .
+      . . . O X .
+      . . X O X .
+      . . . X X .
+  )", at(8, 8));
+  e->cur_side = 1;
+  for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
+  e->candidate_count = 1;
+  int vals[20] = {100000, 1000};
+  int xs[20] = {0, 10};
+  int ys[20] = {0, 10};
+  MoveMap map = {};
+  cut_shape_pass(*e, vals, xs, ys, map);
+  EXPECT_EQ(vals[1], 1350);
+  EXPECT_EQ(xs[1], 9);
+  EXPECT_EQ(ys[1], 10);
+  EXPECT_EQ(e->point_mark[10][9], 0);  // only a cut is marked
+}
+
 }  // namespace
 }  // namespace tavik::test
