@@ -1,10 +1,11 @@
-// The urgent rules: the blend, the acceptance of the race read, and the
-// entry tests by the focus group's colour.
+// The urgent rules: the blend, the value each rule needs to decide the move,
+// the answer beside the last stone, and the entry tests by the focus group's
+// colour.
 #include <gtest/gtest.h>
 
-#include "choice/urgent_rules.h"
-
 #include <memory>
+
+#include "choice/urgent_rules.h"
 #include "support/diagram.h"
 #include "support/groups.h"
 
