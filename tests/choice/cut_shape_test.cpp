@@ -1,4 +1,5 @@
-// The cut-shape pass: the raise by kind of shape, and the candidates it never touches.
+// The cut-shape pass: the raise by kind of shape, the move to the cut or the
+// push-through point, and the candidates it never touches.
 #include <gtest/gtest.h>
 
 #include "choice/cut_shape.h"
@@ -46,6 +47,50 @@ TEST(CutShape, FirstLineAndStrongMapPointsStay) {
   EXPECT_EQ(vals[2], 1000);
   EXPECT_EQ(xs[2], 10);
   EXPECT_EQ(ys[2], 10);
+}
+
+TEST(CutShape, MovesToTheCutOrThePush) {
+  // Candidate (10,10) between black's (10,11) and white's two-liberty chain
+  // (11,9)-(11,11), white's tiger's mouth (10,9) above it.
+  struct Case {
+    const char* what;
+    const char* diagram;
+    int value, x, y, mark;  // the candidate afterwards, and the mark at the cut (10,9)
+  };
+  const Case cases[] = {
+      // Black's chain has five liberties and (9,11) beside the push: black cuts at (10,9).
+      {"cut", R"(
+          . . O X X .
+          . O . O X .
+          . . . O X .
+          . X X O X .
+          . . . X X .
+      )", 1700, 10, 9, 100},
+      // Cutting leaves white more liberties than the black stone: black pushes at (9,10).
+      {"push", R"(
+          . . O X X .
+          . O . O X .
+          . . . O X .
+          . . X O X .
+          . . . X X .
+      )", 1350, 9, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto e = new_position(c.diagram, at(8, 8));
+    e->cur_side = 1;
+    for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
+    e->candidate_count = 1;
+    int vals[20] = {100000, 1000};
+    int xs[20] = {0, 10};
+    int ys[20] = {0, 10};
+    MoveMap map = {};
+    cut_shape_pass(*e, vals, xs, ys, map);
+    EXPECT_EQ(vals[1], c.value);
+    EXPECT_EQ(xs[1], c.x);
+    EXPECT_EQ(ys[1], c.y);
+    EXPECT_EQ(e->point_mark[10][9], c.mark);
+  }
 }
 
 }  // namespace

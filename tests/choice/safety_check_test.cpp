@@ -47,6 +47,47 @@ TEST(MoveSafetyCheck, AtariEscapeFall) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(atari_escape_value(c.v, c.fall), c.expected) << c.v << " " << c.fall;
 }
 
+TEST(MoveSafetyCheck, SharesReachedOnTheBoard) {
+  // Black's candidate (10,10); every chain of the diagram counts as settled.
+  struct Case {
+    const char* what;
+    const char* diagram;
+    int mark, value, expected;
+  };
+  const char* net = R"(
+      . . . O . .
+      . O . . O .
+      . . . . . .
+      . O . . O .
+      . . O . . .
+  )";
+  // (10,10) puts white's (11,10) in atari; white runs out at (12,10) to (13,10), and the
+  // black stone, now short of room among the white stones, falls two grades.
+  const char* escape = R"(
+      . . O . . .
+      . O . X . .
+      O . . O . O
+      . O . X . .
+      . . O . . .
+  )";
+  const Case cases[] = {
+      {"marked 1, the stone of 4 liberties unsettled in a loose net", net, 1, 1000, 950},
+      {"atari escape, large value", escape, 0, 2000, 1400},
+      {"atari escape, smaller value", escape, 0, 1000, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto e = new_position(c.diagram, at(8, 8));
+    e->cur_side = 1;
+    e->level = 3;
+    e->move_number = 30;
+    for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
+    e->point_mark[10][10] = c.mark;
+    EXPECT_EQ(check_move_safety(*e, 10, 10, c.value), c.expected);
+    EXPECT_EQ(e->trial_stone_status, c.mark == 1 ? 2 : 4);
+  }
+}
+
 TEST(MoveSafetyCheck, LeavesTheEngineAsItWas) {
   auto e = new_position(R"(
       . X O . .

@@ -26,6 +26,41 @@ TEST(RescueWorth, NewWorthByLoss) {
   EXPECT_FLOAT_EQ(capped_worth(30.0f), 35.0f);
 }
 
+TEST(RescueWorth, AKillingMoveThatAlsoAtarisAnotherChain) {
+  // White's killing move (11,11) against black's (11,12) also puts black's
+  // (11,10) in atari: the loss is that stone's capped worth.
+  struct Case {
+    float worth, atari_worth, expected;
+  };
+  const Case cases[] = {
+      {10.0f, 15.0f, 20.0f},  // loss 20 above the worth 10: doubled
+      {70.0f, 9.0f, 98.0f},   // loss 14: 70 x (1 + 14 / 35)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.worth);
+    auto e = new_position(R"(
+        . . . O .
+        . . . X O
+        . . . . .
+        . . . X .
+    )", at(8, 9));
+    e->cur_side = 1;
+    e->level = 3;
+    const int d = chain_at(*e, 11, 12), a = chain_at(*e, 11, 10);
+    for (int k = 1; k <= e->dolnumber; ++k) e->dol_status[k] = 4;
+    e->dol_status[d] = 2;
+    e->dol_value2[d] = c.worth;
+    e->dol_value2[a] = c.atari_worth;
+    DolRecord* r = e->dol_ptr(d);
+    r->kill_count = 1;
+    r->kill_x[1] = 11, r->kill_y[1] = 11;
+    e->trial_strength_opp[11][11] = 1.0f;  // a firm killing stone: no discount
+    dol_rescue_values(*e);
+    EXPECT_FLOAT_EQ(e->dol_value2[d], c.expected);
+    EXPECT_FLOAT_EQ(e->dol_value2[a], c.atari_worth);
+  }
+}
+
 TEST(SavingMoves, AFullListTakesNoMoreMoves) {
   // Black (10,10) in danger beside an open board: every liberty could save it.
   auto e = new_position(R"(
