@@ -269,7 +269,9 @@ TEST(ChaseWeakDols, TheOpponentsChaseRaisesTheEscapePointsOfTheSideToMove) {
     EXPECT_EQ(raised, c.raised) << c.name << map_text(map);
     EXPECT_EQ(map[10][11], c.escape) << c.name;
     for (auto [x, y] : raised)
-      if (x != 10 || y != 11) EXPECT_EQ(map[x][y], 7 * 150) << c.name << " at " << x << "," << y;
+      if (x != 10 || y != 11) {
+        EXPECT_EQ(map[x][y], 7 * 150) << c.name << " at " << x << "," << y;
+      }
   }
 }
 
