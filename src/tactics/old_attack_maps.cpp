@@ -20,10 +20,7 @@ namespace tavik {
 namespace {
 
 // The safety of the chain's group (0 when the chain has none).
-float group_saf(const GoEngine& e, int d) {
-  const int m = e.mal_dol[d];
-  return valid_mal(m) && m > 0 ? e.mal_ptr(m)->saf : 0.0f;
-}
+float group_saf(const GoEngine& e, int d) { return e.mal_dol[d] > 0 ? dol_group_saf(e, d) : 0.0f; }
 
 // The (at most two) liberties of chain d into xs, ys (count in entry 0).
 void two_liberties(GoEngine& e, int d, int xs[3], int ys[3]) {
