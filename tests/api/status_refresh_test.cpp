@@ -39,13 +39,15 @@ TEST(StatusRefresh, RunsBeforeEveryEngineMove) {
     for (int d = 1; d <= e.dolnumber; ++d) {
       const int s = e.dol_status[d];
       EXPECT_TRUE(s >= 0 && s <= 4) << "chain " << d;
-      if (e.dol_stones[d] > 0 && (s == 4 || s == 0))
+      if (e.dol_stones[d] > 0 && (s == 4 || s == 0)) {
         EXPECT_EQ(e.dol_ptr(d)->kill_count + e.dol_ptr(d)->save_count, 0) << "chain " << d;
+      }
     }
     // The analysis of the think wrote every live chain's worth (both passes floor it at 0.1 or more).
     for (int d = 1; d <= e.dolnumber; ++d)
-      if (e.dol_stones[d] > 0 && d != e.dol_pan[x > 0 ? x : 0][y > 0 ? y : 0])
+      if (e.dol_stones[d] > 0 && d != e.dol_pan[x > 0 ? x : 0][y > 0 ? y : 0]) {
         EXPECT_GT(e.dol_value[d], 0.0f) << "chain " << d;
+      }
     read_after_ten = true;
   }
   EXPECT_TRUE(read_after_ten);

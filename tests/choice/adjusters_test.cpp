@@ -96,7 +96,9 @@ TEST(WedgeRead, NeverRaisesAValueAndLeavesTheBoard) {
     int v = in;
     wedge_read(e, 10, 10, 10, 11, 9, 11, j, &v);
     EXPECT_LE(v, in);
-    if (in <= 1) EXPECT_EQ(v, in);
+    if (in <= 1) {
+      EXPECT_EQ(v, in);
+    }
     EXPECT_EQ(engine_diff(*before, e), "") << in;
     v = in;
     jump_wedge_check(e, 10, 10, &v);

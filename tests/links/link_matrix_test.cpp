@@ -37,13 +37,16 @@ TEST(LinkMatrix, BuildGivesASymmetricMatrixWithOneOnTheDiagonal) {
   for (int j = 1; j <= e->dolnumber; ++j) link(*e, dead, j) = 0.3f;
   build_dol_links(*e);
   for (int i = 1; i <= e->dolnumber; ++i) {
-    if (e->dol_stones[i] > 0) EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+    if (e->dol_stones[i] > 0) {
+      EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+    }
     for (int j = 1; j <= e->dolnumber; ++j) {
       ASSERT_EQ(link(*e, i, j), link(*e, j, i)) << i << "," << j << board_text(*e);
       ASSERT_GE(link(*e, i, j), 0.0f);
       ASSERT_LE(link(*e, i, j), 1.0f);
-      if (e->dol_stones[i] > 0 && e->dol_stones[j] > 0 && e->color_of_dol[i] != e->color_of_dol[j])
+      if (e->dol_stones[i] > 0 && e->dol_stones[j] > 0 && e->color_of_dol[i] != e->color_of_dol[j]) {
         ASSERT_EQ(link(*e, i, j), 0.0f) << i << "," << j;
+      }
     }
   }
   EXPECT_EQ(link(*e, at_(*e, 6, 6), at_(*e, 6, 8)), 1.0f) << "the bamboo joint";
@@ -161,7 +164,9 @@ TEST(Relink, SecondLineLinksNeedASafeChainOfFewLiberties) {
   EXPECT_EQ(engine_diff(*before, *e), "");
   relink_safe_dols(*e);
   for (int i = 1; i <= e->dolnumber; ++i)
-    if (e->dol_stones[i] > 0) EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+    if (e->dol_stones[i] > 0) {
+      EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+    }
 }
 
 // A restore of the link backups with no copy kept in this think gives what a

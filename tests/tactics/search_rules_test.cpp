@@ -160,7 +160,9 @@ TEST_P(RecordResult, Table) {
   EXPECT_EQ(widths[k.deep] == 0, k.cut);
   const bool listed = k.deep == 1 && k.flag == 1 && k.r == (k.mover == O ? -7 : 7);
   EXPECT_EQ(kills + saves, listed ? 1 : 0);
-  if (listed) EXPECT_EQ(e->dol_ptr(d)->kill_x[1], 4);
+  if (listed) {
+    EXPECT_EQ(e->dol_ptr(d)->kill_x[1], 4);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordResult, ::testing::ValuesIn(kRecord), case_name);

@@ -196,7 +196,9 @@ TEST_P(WholeSearch, ResultAndLists) {
   const Points list = record_list(*e, d, kills);
   for (At a : k.listed) EXPECT_TRUE(listed(list, a)) << points_text(*e, list);
   EXPECT_FALSE(listed(list, k.not_listed)) << points_text(*e, list);
-  if (k.list_count >= 0) EXPECT_EQ(static_cast<int>(list.size()), k.list_count) << points_text(*e, list);
+  if (k.list_count >= 0) {
+    EXPECT_EQ(static_cast<int>(list.size()), k.list_count) << points_text(*e, list);
+  }
 }
 
 // In the seki neither side has a move worth trying: the attacker passes at the

@@ -132,7 +132,9 @@ TEST(JipMap, LevelFiveLeavesTheEngineAsFound) {
   int filled = 0;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      if (e.pan[x][y] != 0) EXPECT_EQ(jip[x][y], 0);
+      if (e.pan[x][y] != 0) {
+        EXPECT_EQ(jip[x][y], 0);
+      }
       filled += rec[x][y] != 0;
     }
   EXPECT_GT(filled, 0) << test::map_text(rec);

@@ -46,7 +46,9 @@ TEST_F(ExtensionTest, ExtensionPointsAndFigure) {
   for (int k = 1; k <= n; ++k) {
     points.emplace_back(r->ext_point_x[k], r->ext_point_y[k]);
     EXPECT_GE(r->ext_point_value[k], 0.03f) << k;
-    if (k > 1) EXPECT_LE(r->ext_point_value[k], r->ext_point_value[k - 1]) << k;
+    if (k > 1) {
+      EXPECT_LE(r->ext_point_value[k], r->ext_point_value[k - 1]) << k;
+    }
     EXPECT_EQ(e->pan[r->ext_point_x[k]][r->ext_point_y[k]], 0);
   }
   auto before = copy_engine(*e);
