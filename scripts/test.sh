@@ -16,10 +16,12 @@ cmake --build build/asan -j "$jobs"
    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs")
 
-# The thread checker build runs the tests that use threads.
+# The thread checker build runs the tests that use threads. Their run keeps
+# about one core busy, so it goes on beside the fuzz build and run.
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_THREADS=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target test_threads
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/test_threads
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/test_threads >build/tsan/threads.log 2>&1 &
+threads_run=$!
 
 # The coverage-guided fuzz target over the host functions, for a bounded time,
 # starting from the committed seeds; a disagreement or sanitizer report fails.
@@ -33,4 +35,11 @@ if ! build/fuzz/fuzz/exports_fuzz -max_total_time="${TAVIK_FUZZ_SECONDS:-30}" -p
   exit 1
 fi
 grep -E "^stat::number_of_executed_units|^Done" build/fuzz/fuzz.log || true
+
+if ! wait "$threads_run"; then
+  cat build/tsan/threads.log
+  echo "the thread-checker run failed"
+  exit 1
+fi
+tail -3 build/tsan/threads.log
 echo "all tests passed in the optimised, sanitizer and thread-checker builds and the fuzz run"
