@@ -88,6 +88,22 @@ inline void each_mal_liberty(const GoEngine& e, int m, F f) {
 // The liberties of the chain on the stone at (x,y) (0 for an empty point).
 inline int libs_at(const GoEngine& e, int x, int y) { return e.dol_face[e.dol_pan[x][y]]; }
 
+// Whether m is a group of this analysis that holds stones.
+inline bool live_mal(const GoEngine& e, int m) {
+  return m >= 1 && m <= e.malnumber && valid_mal(m) && e.mal_stones[m] >= 1;
+}
+
+// The chain of a group of one chain, else 0.
+inline int single_dol(const GoEngine& e, int m) {
+  return valid_mal(m) && e.mal_dol_count[m] == 1 ? e.mal_ptr(m)->mal_dols[1] : 0;
+}
+
+// Whether the group holds together: several chains, or one chain that cannot be captured.
+inline bool solid_mal(const GoEngine& e, int m) {
+  const int d = single_dol(e, m);
+  return d == 0 || e.dol_status[d] == 4;
+}
+
 // The safety of the group of chain d.
 inline float dol_group_saf(const GoEngine& e, int d) {
   const int m = e.mal_dol[d];

@@ -15,12 +15,6 @@ namespace tavik {
 
 namespace {
 
-// Whether the group exists in this think and holds stones.
-bool live_mal(const GoEngine& e, int m) { return m >= 1 && m <= e.malnumber && valid_mal(m) && e.mal_stones[m] >= 1; }
-
-// The chain of a group of one chain, else 0.
-int single_dol(const GoEngine& e, int m) { return e.mal_dol_count[m] == 1 ? e.mal_ptr(m)->mal_dols[1] : 0; }
-
 // Multiplies the five size figures of group m by f.
 void scale_sizes(GoEngine& e, int m, double f) {
   MalRecord* r = e.mal_ptr(m);

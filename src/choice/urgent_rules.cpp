@@ -35,16 +35,6 @@ namespace {
 
 constexpr int kSlotTrial = 26;
 
-bool live_mal(const GoEngine& e, int m) { return m >= 1 && m <= e.malnumber && valid_mal(m) && e.mal_stones[m] >= 1; }
-
-int single_dol(const GoEngine& e, int m) { return e.mal_dol_count[m] == 1 ? e.mal_ptr(m)->mal_dols[1] : 0; }
-
-// A group of several chains, or of one chain of status 4.
-bool solid_group(const GoEngine& e, int m) {
-  const int d = single_dol(e, m);
-  return d == 0 || e.dol_status[d] == 4;
-}
-
 // Whether groups m and k share an area point (zone code 2 in both).
 bool shared_zone(const GoEngine& e, int m, int k) {
   const MalRecord* a = e.mal_ptr(m);
@@ -260,7 +250,7 @@ bool attack3(GoEngine& e, int m, MoveMap choice) {
 
 // Whether the attack on enemy group m through the zone of its one weak own neighbour decides the move.
 bool attack4(GoEngine& e, int m, MoveMap choice) {
-  if (!live_mal(e, m) || e.color_of_mal[m] == e.cur_side || !solid_group(e, m)) return false;
+  if (!live_mal(e, m) || e.color_of_mal[m] == e.cur_side || !solid_mal(e, m)) return false;
   const MalRecord* rm = e.mal_ptr(m);
   if (rm->ext_value < 0.1f) return false;
   mal_side_enemy_mals_diag(e, m);
@@ -319,7 +309,7 @@ bool attack4(GoEngine& e, int m, MoveMap choice) {
 
 // Whether the shape, kill and type values beside dead enemy groups decide the defence of own group m.
 bool defence5(GoEngine& e, int m, MoveMap choice) {
-  if (!live_mal(e, m) || e.color_of_mal[m] != e.cur_side || !solid_group(e, m)) return false;
+  if (!live_mal(e, m) || e.color_of_mal[m] != e.cur_side || !solid_mal(e, m)) return false;
   const MalRecord* rm = e.mal_ptr(m);
   if (rm->life_grade >= 5 && rm->life_grade <= 7) return false;
   mal_side_enemy_mals_diag(e, m);
@@ -362,7 +352,7 @@ bool defence5(GoEngine& e, int m, MoveMap choice) {
 
 // Whether a counter-attack on weaker enemy neighbours decides the defence of own group m.
 bool defence6(GoEngine& e, int m, MoveMap choice) {
-  if (!live_mal(e, m) || e.color_of_mal[m] != e.cur_side || !solid_group(e, m)) return false;
+  if (!live_mal(e, m) || e.color_of_mal[m] != e.cur_side || !solid_mal(e, m)) return false;
   const MalRecord* rm = e.mal_ptr(m);
   if (rm->life_grade >= 5 && rm->life_grade <= 7) return false;
   const int es = static_cast<int>(rm->eye_space);

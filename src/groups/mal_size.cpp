@@ -42,11 +42,6 @@ struct Found {
   bool holds(int id) const { return list_holds(ids, n, id); }
 };
 
-// The first chain of a group of exactly one chain, else 0.
-int single_dol(const GoEngine& e, int m) {
-  return e.mal_dol_count[m] == 1 ? e.mal_ptr(m)->mal_dols[1] : 0;
-}
-
 // Whether a second-line point has its first-line point beyond it empty and outside m's zone.
 bool free_first_line_beyond(const GoEngine& e, const MalRecord* r, int x, int y) {
   auto free_at = [&](int px, int py) { return e.pan[px][py] == 0 && r->zone[px][py] == 0; };

@@ -15,23 +15,6 @@ namespace {
 // The highest group id the marking walks.
 int last_mal(const GoEngine& e) { return std::min(e.malnumber, kMalLast); }
 
-// Whether id m is a group of this analysis with stones.
-bool live_mal(const GoEngine& e, int m) { return m >= 1 && m <= last_mal(e) && e.mal_stones[m] > 0; }
-
-// The first chain of group m, 0 when it has none.
-int first_dol(const GoEngine& e, int m) {
-  if (e.mal_dol_count[m] < 1) return 0;
-  const int d = e.mal_ptr(m)->mal_dols[1];
-  return d >= 1 && d < kDolCap ? d : 0;
-}
-
-// Whether the group holds together: more than one chain, or one chain that cannot be captured.
-bool solid_mal(const GoEngine& e, int m) {
-  if (e.mal_dol_count[m] > 1) return true;
-  const int d = first_dol(e, m);
-  return d != 0 && e.dol_status[d] == 4;
-}
-
 // Whether the chain cannot be taken: alive, or nearly alive with no killing move.
 bool held_dol(const GoEngine& e, int d) {
   return d != 0 && (e.dol_status[d] == 4 || (e.dol_status[d] == 3 && e.dol_ptr(d)->kill_count == 0));
@@ -318,7 +301,7 @@ int urgent_neighbours(GoEngine& e, int m, int out[]) {
 bool urgent_fight_open(GoEngine& e, const UrgentFigures& f, int m, const int n[], int count) {
   const MalRecord* rm = e.mal_ptr(m);
   if (e.mal_dol_count[m] == 1) {
-    const int d = first_dol(e, m);
+    const int d = single_dol(e, m);
     if (!held_dol(e, d) || capture_eye_gain(e, d) <= 1) return false;
     double room = 0;
     for (int i = 1; i <= count; ++i) room += e.mal_ptr(n[i])->eye_space + (f.flag[n[i]] >= 1 ? 100.0 : 0.0);
@@ -348,7 +331,7 @@ int weak_fight_members(GoEngine& e, const UrgentFigures& f, int m, const int n[]
     const MalRecord* rg = e.mal_ptr(g);
     if (!(rg->saf < 0.53f && f.strength[g] < 30)) continue;
     if (e.mal_dol_count[g] == 1) {
-      const int d = first_dol(e, g);
+      const int d = single_dol(e, g);
       if (d == 0) continue;
       if (!own) {
         const int cache = e.dol_ptr(d)->status_cache;
