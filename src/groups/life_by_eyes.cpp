@@ -280,11 +280,11 @@ bool six_region_counts(GoEngine& e, int mal) {
   if (mode == 1 && (e.eye_read_mode == 0 || e.eye_read_mode == 1)) return true;
   const bool t = e.move_number > 200 || e.mal_stones[mal] * (e.move_number + 200) * 0.005 > 10.0;
   if (e.color_of_mal[mal] == -e.cur_side) {
-    if (e.eye_read_mode == 2) return t;
-    if (e.eye_read_mode == 1) return false;
+    if (mode == 2) return t;
+    if (mode == 1) return false;
   } else {
-    if (e.eye_read_mode == 1) return !t;
-    if (e.eye_read_mode == 2) return true;
+    if (mode == 1) return !t;
+    if (mode == 2) return true;
   }
   return e.eye_read_mode != 2;
 }

@@ -199,3 +199,43 @@ TEST(LifeByEyes, SmallSpaceDecidedByTheTigersMouthRead) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Whether a 6-region counts: the reading mode and the side to move decide, and
+// late in the game (or for a big group) the answer turns for the side's groups.
+TEST(LifeByEyes, WhenASixRegionCounts) {
+  struct Case {
+    int mode, eye_mode;
+    bool to_move, late, counts;
+  };
+  const Case cases[] = {
+      {1, 0, false, false, true},  {1, 1, false, true, true},   // mode 1 with the eye code at 0 or 1
+      {1, 2, false, false, false}, {1, 2, true, false, true},   {1, 2, true, true, false},
+      {2, 0, false, false, false}, {2, 0, false, true, true},   {2, 1, true, false, true},
+      {2, 2, true, true, true},    {0, 1, false, false, true},  {0, 1, true, true, true},
+      {0, 2, true, false, false},  {0, 0, false, true, true},
+  };
+  for (const Case& c : cases) {
+    auto e = eye_position("X", at(10, 10));
+    const int m = eye_group(*e, 1, at(10, 10), at(10, 10));
+    e->cur_side = c.to_move ? 1 : -1;
+    e->move_number = c.late ? 201 : 20;
+    e->point_word1 = c.mode;
+    e->eye_read_mode = c.eye_mode;
+    EXPECT_EQ(six_region_counts(*e, m), c.counts)
+        << "mode " << c.mode << " eye mode " << c.eye_mode << " to move " << c.to_move << " late " << c.late;
+  }
+  // A 17-region beside a 6-region: two eyes for the owner when the 6 counts, else only
+  // when the owner moves first.
+  for (bool six : {true, false}) {
+    const EyeEntry r17 = region_eye_entry(17, 0, false, false), r6 = region_eye_entry(6, 0, false, six);
+    int A[3] = {0, r17.a, r6.a}, B[3] = {0, r17.b, r6.b}, D[3] = {0, r17.a - r17.b, r6.a - r6.b};
+    const int s1 = alternate_eye_count(A, B, D, 2, false), s2 = alternate_eye_count(A, B, D, 2, true);
+    EXPECT_EQ(life_code_from_counts(s1, s2, 0), six ? 4 : 3);
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
