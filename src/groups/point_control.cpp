@@ -221,10 +221,7 @@ bool point_controlled(GoEngine& e, int x, int y, int c) {
       if (e.dol_status[touch[i]] < 2) return false;
     for (int i = 1; i <= touch[0]; ++i) {
       const int s = e.dol_status[touch[i]];
-      if (s == 2 || s == 3) {
-        if (is_save_move(e, touch[i], x, y)) return true;
-        break;
-      }
+      if (s == 2 || s == 3) return is_save_move(e, touch[i], x, y);
     }
     const double limit = mode == 1 ? 0.65 : mode == 2 ? 0.55 : 0.6;
     for (int i = 1; i <= touch[0]; ++i) {

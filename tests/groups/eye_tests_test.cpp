@@ -97,6 +97,18 @@ TEST(PointControl, Stages) {
     f->dol_ptr(chain_at(*f, 10, 8))->safety = 0.75f;
     EXPECT_FALSE(point_controlled(*f, 10, 10, 1));
   }
+  {  // A touching enemy chain in a fight decides: controlled only when the point saves it,
+     // whatever the safe enemy chain beside it would say.
+    auto e = eye_position(". O\nO .", at(10, 10));
+    const int fighting = chain_at(*e, 11, 10);
+    e->dol_status[fighting] = 3;
+    EXPECT_FALSE(point_controlled(*e, 10, 10, 1));
+    DolRecord* r = e->dol_ptr(fighting);
+    r->save_count = 1;
+    r->save_x[1] = 10;
+    r->save_y[1] = 10;
+    EXPECT_TRUE(point_controlled(*e, 10, 10, 1));
+  }
 }
 
 }  // namespace
