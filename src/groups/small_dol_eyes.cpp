@@ -282,7 +282,7 @@ int dol_eye_gain(GoEngine& e, int d, int* a, int* b, int flag) {
         const int px = eye_point_x(e, k), py = eye_point_y(e, k);
         if (!on_board(px, py)) continue;
         bool own_near = stone_on(e, px, py, c);
-        int held = on_line1(px, py) ? 1 : 0;
+        int held = edge_count(px, py);  // each edge line counts as one enemy neighbour
         each_neighbour(px, py, [&](int nx, int ny) {
           if (stone_on(e, nx, ny, c)) own_near = true;
           if (stone_on(e, nx, ny, en)) ++held;

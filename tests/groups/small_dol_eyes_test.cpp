@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "groups/eye_regions.h"
 #include "groups/eyes_fixture.h"
 #include "groups/life_by_eyes.h"
 #include "groups/small_dol_eyes.h"
@@ -49,6 +50,24 @@ TEST(DolEyeGain, OutputsByStatusAndBase) {
     EXPECT_EQ(a, c.a) << c.name;
     EXPECT_EQ(b, c.b) << c.name;
   }
+}
+
+TEST(DolEyeGain, ChainInAFightBesideACornerEyePoint) {
+  // The corner point has one black neighbour and two edge lines: enough black
+  // around it, and the white stone in a fight sits on its diagonal.
+  auto e = eye_position(R"(
+      . X .
+      . O X
+      X . .
+  )");
+  const int d = chain_at(*e, 2, 2);
+  e->dol_status[d] = 2;
+  add_eye_point(*e, 1, 1);
+  int a = -5, b = -5;
+  const int base = dol_eye_gain(*e, d, &a, &b, 1);
+  EXPECT_EQ(dol_eye_gain(*e, d, &a, &b, 0), base);
+  EXPECT_EQ(a, base >= 2 ? 4 : base == 1 ? 2 : 0);
+  EXPECT_EQ(b, 0);
 }
 
 TEST(DolEyeGain, StoneOnAFalseEyeGivesNoEye) {
