@@ -301,7 +301,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
     double V = M * d;
 
     double Z = 0;
-    if (r->zone[x][y] == 100) {
+    if (r->zone[x][y] == 2) {  // the point is an empty point of the group's area
       double z = own ? mal_space_gain_value(e, m, own_gain) : mal_space_loss_value(e, m, enemy_loss) * k;
       z *= 0.25;
       if (r->attack_target != 0) z *= own ? 0.7 : 0.0;

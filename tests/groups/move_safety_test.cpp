@@ -272,5 +272,31 @@ TEST(PairValues, NoWeakGroupsNoPairValue) {
   EXPECT_FALSE(std::isnan(core));
 }
 
+// A stone on an empty point of a group's area gains or takes eye space: the
+// space term adds to the value where the group's zone holds the point, and
+// nowhere else.
+TEST(MoveSafetyCore, EyeSpaceOfTheGroupsAreaCounts) {
+  for (int colour : {1, -1}) {
+    float value[2] = {};
+    for (int zone : {0, 2}) {
+      auto e = fight(3);
+      const int m = colour == 1 ? chain_at(*e, 6, 6) : chain_at(*e, 7, 7);
+      const int px = colour == 1 ? 5 : 8, py = colour == 1 ? 7 : 8;
+      MalRecord* r = e->mal_ptr(m);
+      r->zone[px][py] = zone;
+      r->point_value_grid[px][py] = 8.0f;  // eight points of eye space for a firm stone
+      r->saf = r->p_saf = 0.3f;
+      e->trial_strength[px][py] = 1.0f;
+      e->trial_move_value[px][py] = 8;
+      float base[kMalCap] = {};
+      for (int g = 1; g <= e->malnumber; ++g) base[g] = e->mal_ptr(g)->saf;
+      MoveMap shape = {};
+      float a = 0, b = 0, c = 0, d = 0, f = 0;
+      eval_move_safety(*e, px, py, base, &value[zone / 2], &a, &b, &c, &d, &f, shape);
+    }
+    EXPECT_GT(value[1], value[0]) << (colour == 1 ? "own group's area" : "enemy group's area");
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
