@@ -39,7 +39,7 @@ bool open_extension(GoEngine& e, int mal, int k) {
   const MalRecord* r = e.mal_ptr(mal);
   const int x = r->ext_point_x[k], y = r->ext_point_y[k];
   if (!on_board(x, y)) return false;
-  if (x >= 4 && x <= 16 && y >= 4 && y <= 16) return r->ext_point_value[k] > 0.055f;
+  if (x >= 4 && x <= 16 && y >= 4 && y <= 16) return r->ext_point_value[k] > 0.055;
   if (x == 1 || x == 19 || y == 1 || y == 19) return false;
   return edge_point_open(e, mal, e.color_of_mal[mal], x, y);
 }
@@ -65,7 +65,7 @@ double worth_threshold(float size, int level) {
 // The large worth of a group that passed the worth test.
 float large_worth(float es, float ext, int eye_class) {
   if (eye_class >= 6) return 70.0f;
-  const int row = ext < 0.01f ? 0 : ext < 0.02f ? 1 : ext < 0.03f ? 2 : 3;
+  const int row = ext < 0.01 ? 0 : ext < 0.02 ? 1 : ext < 0.03 ? 2 : 3;
   if (eye_class == 5) {
     static constexpr float add5[4] = {30, 30, 27, 25};
     return es + add5[row];
@@ -87,7 +87,7 @@ int eval_mal_gung(GoEngine& e, int mal) {
   const float es = r->eye_space, ext = r->ext_value;
   const int lc = r->life_code;
   float g;
-  if (ext > 0.07f) {
+  if (ext > 0.07) {
     const int cls = r->eye_class;
     const int b = cls >= 6 ? 13 : cls == 5 ? 10 : cls == 4 ? 7 : cls == 3 ? 4 : cls == 2 ? 2 : cls == 1 ? 1 : 0;
     const double t = e.eye_cell_count < 4.5 ? 0.0 : std::min(10.0, e.eye_cell_count - 4.0);
@@ -95,12 +95,12 @@ int eval_mal_gung(GoEngine& e, int mal) {
   } else {
     g = lc >= 6 ? es + 12 : lc == 5 ? es + 9 : lc == 4 ? es + 6 : lc == 3 ? es + 3 : lc == 2 ? es + 1 : es;
   }
-  if (e.level <= 2 && ext < 0.01f) {
+  if (e.level <= 2 && ext < 0.01) {
     if (lc >= 4) g += 10;
     else if (lc <= 2) g = g < 18 ? g * 0.5f : 9.0f;
   }
   r->gung = g;
-  if (ext > 0.06f) return 0;
+  if (ext > 0.06) return 0;
   const bool to_move = e.color_of_mal[mal] == e.cur_side;
   if (!(g >= (to_move ? 7 : 9) && e.mal_stones[mal] >= 3)) {
     if (e.mal_stones[mal] <= 2) r->gung = g * 0.6f;
@@ -164,7 +164,7 @@ void eval_mal_attack_moves(GoEngine& e, int mal) {
     }
     const float t = shape_vital((v >= 1 ? cv[i] * (v + 1) * 0.5 : 0.0) * 6);
     r->husu_move_x[i] = cx[i], r->husu_move_y[i] = cy[i], r->husu_move_value[i] = t;
-    if (t > 0.5f) husu_strong = true;
+    if (t > 0.5) husu_strong = true;
   }
   r->husu_move_x[0] = count;
   double e0 = r->ext_value;
@@ -244,7 +244,7 @@ void mark_mal_attack_moves(GoEngine& e) {
         const int x = r->husu_move_x[k], y = r->husu_move_y[k];
         if (e.color_of_dol[d] != c) {
           const int dm = e.mal_dol[d];
-          if (valid_mal(dm) && e.mal_ptr(dm)->saf > 0.1f && listed(dr->kill_count, dr->kill_x, dr->kill_y, x, y))
+          if (valid_mal(dm) && e.mal_ptr(dm)->saf > 0.1 && listed(dr->kill_count, dr->kill_x, dr->kill_y, x, y))
             r->husu_shared = 1;
         } else if (listed(dr->save_count, dr->save_x, dr->save_y, x, y)) {
           r->husu_shared = 1;

@@ -53,7 +53,7 @@ bool strong_attack_point(const GoEngine& e, int m) {
   const int n = std::min(r->sunsu_move_x[0], kVitalMoveCap - 1);
   for (int k = 1; k <= n; ++k) {
     const int x = r->sunsu_move_x[k], y = r->sunsu_move_y[k];
-    if (on_board(x, y) && e.trial_move_value[x][y] > 4.0f) return true;
+    if (on_board(x, y) && e.trial_move_value[x][y] > 4.0) return true;
   }
   return false;
 }
@@ -83,7 +83,7 @@ void decide_unflagged_enemy(GoEngine& e, const UrgentFigures& f, int m, const in
   const MemberTotals t = member_totals(f, m, w, count);
   if (level >= 1 && count == 1) {
     const int x = w[1];
-    if (tm < 0.08f) return;
+    if (tm < 0.08) return;
     if (f.flag[x] >= 1 && f.strength[x] <= sm) return;
     make_urgent(e, m);
     if (f.flag[x] >= 1 && e.mal_ptr(x)->saf < e.mal_ptr(m)->saf) return;
@@ -93,18 +93,18 @@ void decide_unflagged_enemy(GoEngine& e, const UrgentFigures& f, int m, const in
     if (t.weaker) {
       if (t.sigma < sm) {
         if (!t.flagged) make_urgent(e, m);
-      } else if (tm >= 0.12f) {
+      } else if (tm >= 0.12) {
         for (int i = 1; i <= count; ++i)
           if (f.strength[w[i]] <= sm + 1) clear_flag(e, w[i]), make_urgent(e, w[i]);
       }
     } else {
-      if (tm > 0.12f)
+      if (tm > 0.12)
         for (int i = 1; i <= count; ++i) clear_flag(e, w[i]);
       if (level == 2) make_urgent(e, m), clear_flag(e, m);
     }
   } else if (level == 0 && count >= 2) {
     bool weaker = false;
-    for (int i = 1; i <= count; ++i) weaker = weaker || (f.strength[w[i]] <= sm && f.delta[w[i]] > 0.02f);
+    for (int i = 1; i <= count; ++i) weaker = weaker || (f.strength[w[i]] <= sm && f.delta[w[i]] > 0.02);
     if (!weaker) return;
     if (t.sigma < sm) {
       if (!t.flagged)
@@ -131,7 +131,7 @@ void decide_unflagged_own(GoEngine& e, const UrgentFigures& f, int m, const int 
     for (int i = 1; i <= count; ++i)
       if (f.strength[w[i]] <= sm + 1) make_urgent(e, w[i]);
   } else if (level >= 1 && count >= 2) {
-    if (t.weaker ? (t.sigma >= sm && tm < 0.04f) : tm < 0.05f) clear_targets();
+    if (t.weaker ? (t.sigma >= sm && tm < 0.04) : tm < 0.05) clear_targets();
   } else if (level >= 1 && count == 1) {
     const int x = w[1];
     const double sx = f.strength[x];
@@ -139,11 +139,11 @@ void decide_unflagged_own(GoEngine& e, const UrgentFigures& f, int m, const int 
     const int fx = f.flag[x];
     if (sm <= sx) {
       make_urgent(e, m);
-      const bool keep = tx <= 0.03f && tm <= 0.1f && 0.8 * sx < sm && (0.9 * sx < sm || fx != 2);
+      const bool keep = tx <= 0.03 && tm <= 0.1 && 0.8 * sx < sm && (0.9 * sx < sm || fx != 2);
       if (!keep) clear_flag(e, x);
-    } else if ((fx == 2 && tx > 0.1f) || (fx == 1 && tx > 0.15f)) {
+    } else if ((fx == 2 && tx > 0.1) || (fx == 1 && tx > 0.15)) {
       make_urgent(e, x), clear_flag(e, x);
-    } else if (fx == 0 && tx <= 0.03f) {
+    } else if (fx == 0 && tx <= 0.03) {
       if (sm < 1.2 * sx) make_urgent(e, m);
     } else if (fx == 0) {
       make_urgent(e, x), clear_flag(e, m);
@@ -162,7 +162,7 @@ void decide_flagged_rising(GoEngine& e, const UrgentFigures& f, int m, const int
     const int x = w[i];
     if (f.strength[x] > sm + k + (own ? 0 : 1)) continue;
     matched = true;
-    if (f.delta[x] <= 0.03f) {
+    if (f.delta[x] <= 0.03) {
       clear_flag(e, m);
       if (f.flag[x] == 0) make_urgent(e, m);
     } else {
@@ -189,7 +189,7 @@ void decide_flagged_rising(GoEngine& e, const UrgentFigures& f, int m, const int
   for (int i = 1; i <= count; ++i) {
     const int x = w[i];
     if (f.strength[x] > s - sm) continue;
-    if (f.delta[x] <= 0.03f) {
+    if (f.delta[x] <= 0.03) {
       if (f.flag[x] == 0) clear_flag(e, m), make_urgent(e, m);
       else if (own || f.flag[m] == 2) clear_flag(e, m);
       matched = true;
@@ -214,7 +214,7 @@ void decide_flagged_enemy_steady(GoEngine& e, const UrgentFigures& f, int m, con
     const int x = w[i];
     const double sx = f.strength[x];
     if (sx > sm + k) continue;
-    if (f.delta[x] <= 0.03f) {
+    if (f.delta[x] <= 0.03) {
       if (f.flag[x] >= 1 || sx <= 0.7 * sm + k) {
         clear_flag(e, m);
       } else if (sx <= 0.85 * sm + k) {
@@ -239,9 +239,9 @@ void decide_flagged_own_steady(GoEngine& e, const UrgentFigures& f, int m, const
     const MalRecord* rx = e.mal_ptr(x);
     const double sx = f.strength[x];
     const float tx = f.delta[x];
-    if (tx < 0.03f && rx->saf < 0.08f && f.flag[x] == 0 && rx->ext_value < 0.01f) continue;
+    if (tx < 0.03 && rx->saf < 0.08 && f.flag[x] == 0 && rx->ext_value < 0.01) continue;
     if (!(sx <= 0.9 * sm + k && rx->saf < saf_m)) continue;
-    if (tx <= 0.03f) {
+    if (tx <= 0.03) {
       if (f.flag[x] == 0) {
         if (sx > 0.7 * sm) mark_read(e, x);
       } else {
@@ -258,7 +258,7 @@ void decide_flagged_own_steady(GoEngine& e, const UrgentFigures& f, int m, const
 bool urgent_candidate(const GoEngine& e, const UrgentFigures& f, int m) {
   const MalRecord* r = e.mal_ptr(m);
   if ((own_mal(e, m) ? r->husu_shared : r->sunsu_shared) != 0) return false;
-  return (r->ext_value < 0.06f && r->saf < 0.5f) || f.flag[m] >= 1;
+  return (r->ext_value < 0.06 && r->saf < 0.5) || f.flag[m] >= 1;
 }
 
 }  // namespace
@@ -270,13 +270,13 @@ void start_urgent_figures(GoEngine& e, UrgentFigures& f) {
   const int top = last_mal(e);
   for (int m = 1; m <= top; ++m) {
     MalRecord* r = e.mal_ptr(m);
-    if ((r->saf > 0.53f && r->attack_flag == 1) || (r->saf > 0.5f && r->attack_flag == 2)) r->attack_flag = 0;
+    if ((r->saf > 0.53 && r->attack_flag == 1) || (r->saf > 0.5 && r->attack_flag == 2)) r->attack_flag = 0;
     f.flag[m] = r->attack_flag;
     f.delta[m] = r->trial_delta;
     if (e.mal_stones[m] <= 0) continue;
     float s = mal_strength(e, m);
-    if (r->saf > 0.5f) s += 6.0f;
-    else if (r->saf > 0.38f) s = static_cast<float>(s + (r->saf - 0.38) * 50.0);
+    if (r->saf > 0.5) s += 6.0f;
+    else if (r->saf > 0.38) s = static_cast<float>(s + (r->saf - 0.38) * 50.0);
     f.strength[m] = s;
   }
 }
@@ -291,7 +291,7 @@ int urgent_neighbours(GoEngine& e, int m, int out[]) {
   for (int i = 1; i <= found; ++i) {
     const int g = e.found_list[i];
     if (!live_mal(e, g)) continue;
-    if (i > close && e.mal_ptr(g)->saf >= 0.4f) continue;
+    if (i > close && e.mal_ptr(g)->saf >= 0.4) continue;
     out[++n] = g;
   }
   return n;
@@ -307,13 +307,13 @@ bool urgent_fight_open(GoEngine& e, const UrgentFigures& f, int m, const int n[]
     for (int i = 1; i <= count; ++i) room += e.mal_ptr(n[i])->eye_space + (f.flag[n[i]] >= 1 ? 100.0 : 0.0);
     if (room < 10) return false;
   }
-  if (!own_mal(e, m) || !(rm->saf > 0.38f && f.flag[m] == 0)) return true;
+  if (!own_mal(e, m) || !(rm->saf > 0.38 && f.flag[m] == 0)) return true;
   const double sm = f.strength[m];
   for (int i = 1; i <= count; ++i) {
     const int g = n[i];
     const MalRecord* rg = e.mal_ptr(g);
-    if (!((e.mal_stones[g] > 3 || rg->p_size >= 15) && rg->saf < 0.07f && rg->ext_value < 0.01f &&
-          f.delta[g] < 0.01f))
+    if (!((e.mal_stones[g] > 3 || rg->p_size >= 15) && rg->saf < 0.07 && rg->ext_value < 0.01 &&
+          f.delta[g] < 0.01))
       continue;
     const double sg = f.strength[g];
     if ((sg <= 5 && sm - 2.5 > sg) || (sg <= 7 && sm - 3.5 > sg) || (sg <= 9 && sm - 5 > sg)) return false;
@@ -329,14 +329,14 @@ int weak_fight_members(GoEngine& e, const UrgentFigures& f, int m, const int n[]
   for (int i = 1; i <= count; ++i) {
     const int g = n[i];
     const MalRecord* rg = e.mal_ptr(g);
-    if (!(rg->saf < 0.53f && f.strength[g] < 30)) continue;
+    if (!(rg->saf < 0.53 && f.strength[g] < 30)) continue;
     if (e.mal_dol_count[g] == 1) {
       const int d = single_dol(e, g);
       if (d == 0) continue;
       if (!own) {
         const int cache = e.dol_ptr(d)->status_cache;
-        const bool pressed = rg->face_sum > rm->face_sum - 2 || f.delta[g] >= 0.01f || rg->saf >= 0.1f ||
-                             rg->p_saf >= 0.02f;
+        const bool pressed = rg->face_sum > rm->face_sum - 2 || f.delta[g] >= 0.01 || rg->saf >= 0.1 ||
+                             rg->p_saf >= 0.02;
         const bool worth = e.dol_value[d] >= 10 || (cache >= 1 && f.flag[m] >= 1) || (cache >= 2 && rm->eye_space >= 5);
         if (!(held_dol(e, d) && pressed && worth)) continue;
       } else if (!(e.dol_value[d] >= 10)) {
@@ -356,28 +356,28 @@ UrgentSupport urgent_support(GoEngine& e, const UrgentFigures& f, int m) {
   const MalRecord* rm = e.mal_ptr(m);
   const bool own = own_mal(e, m);
   const bool flagged = f.flag[m] >= 1;
-  const bool levels = !flagged || f.delta[m] >= 0.05f;
+  const bool levels = !flagged || f.delta[m] >= 0.05;
   const int top = last_mal(e);
   for (int j = 1; j <= top; ++j) {
     if (j == m || e.mal_stones[j] <= 0) continue;
     const MalRecord* rj = e.mal_ptr(j);
     const float link = rj->mal_link[m];
-    if (!(link > 0.35f && f.strength[j] >= 4)) continue;
+    if (!(link > 0.35 && f.strength[j] >= 4)) continue;
     sup.sum = static_cast<float>(sup.sum + (f.strength[j] - 2.0));
     if (!levels) continue;
     const bool solid = solid_mal(e, m) && solid_mal(e, j);
     const int codes = rm->life_code + rj->life_code;
-    const bool weak_or_backed = rm->life_code < 3 || rj->p_saf > 0.15f;
+    const bool weak_or_backed = rm->life_code < 3 || rj->p_saf > 0.15;
     if (!flagged && !own) {
       if (sup.level == 0) sup.level = 1;
-      if (link > 0.45f && solid && codes > 3 && weak_or_backed) sup.level = 2;
+      if (link > 0.45 && solid && codes > 3 && weak_or_backed) sup.level = 2;
     } else if (!flagged) {
-      sup.level = link > 0.45f && solid && (codes > 3 || (codes == 3 && rj->face_sum > 4)) ? 2 : 1;
+      sup.level = link > 0.45 && solid && (codes > 3 || (codes == 3 && rj->face_sum > 4)) ? 2 : 1;
     } else if (!own) {
       if (solid && codes > 3 && weak_or_backed) sup.level = 1;
-    } else if (link > 0.45f && solid && codes > 3) {
+    } else if (link > 0.45 && solid && codes > 3) {
       const bool roomy = codes > 4 || (rj->stake_size > 15 && rj->eye_space > 5) || rj->eye_space > 9 ||
-                         rj->ext_value > 0.04f;
+                         rj->ext_value > 0.04;
       sup.level = roomy ? 2 : 1;
     }
   }
@@ -390,7 +390,7 @@ void decide_urgent_mal(GoEngine& e, const UrgentFigures& f, int m, const int w[]
   if (f.flag[m] == 0) {
     if (own) decide_unflagged_own(e, f, m, w, count, sup.level);
     else decide_unflagged_enemy(e, f, m, w, count, sup.level);
-  } else if (f.delta[m] >= 0.05f) {
+  } else if (f.delta[m] >= 0.05) {
     decide_flagged_rising(e, f, m, w, count, sup);
   } else if (own) {
     decide_flagged_own_steady(e, f, m, w, count);

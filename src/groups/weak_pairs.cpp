@@ -14,9 +14,9 @@ namespace {
 // Whether the group may enter a pair: room to grow, no room to extend, weak.
 bool pair_candidate(const GoEngine& e, int m) {
   const MalRecord* r = e.mal_ptr(m);
-  if (r->gung < 1.0f && r->life_code < 1) return false;
-  if (r->ext_value >= 0.04f) return false;
-  return r->saf < 0.15f || (e.mal_stones[m] <= 2 && r->saf < 0.25f);
+  if (r->gung < 1.0 && r->life_code < 1) return false;
+  if (r->ext_value >= 0.04) return false;
+  return r->saf < 0.15 || (e.mal_stones[m] <= 2 && r->saf < 0.25);
 }
 
 // Whether (x,y) is a vital move of the group's husu list.
@@ -43,7 +43,7 @@ void weak_mal_pair_values(GoEngine& e, MoveMap mal_life, MoveMap kill, float wei
       if (e.mal_stones[m2] <= 0 || e.color_of_mal[m1] != e.color_of_mal[m2]) continue;
       const MalRecord* r1 = e.mal_ptr(m1);
       const MalRecord* r2 = e.mal_ptr(m2);
-      if (!(r1->mal_link[m2] > 0.4f && used[m1] == 0 && used[m2] == 0 && r1->size + r2->size > 17)) continue;
+      if (!(r1->mal_link[m2] > 0.4 && used[m1] == 0 && used[m2] == 0 && r1->size + r2->size > 17)) continue;
       if (!pair_candidate(e, m1) || !pair_candidate(e, m2)) continue;
       e.mal_pair[0] = m1;
       e.mal_pair[1] = m2;
@@ -56,7 +56,7 @@ void weak_mal_pair_values(GoEngine& e, MoveMap mal_life, MoveMap kill, float wei
       if (g >= 5 && g <= 7) {
         used[m1] = used[m2] = 3;
         float w = weight;
-        if (r1->saf < 0.08f && r2->saf < 0.08f) w *= 1.25f;
+        if (r1->saf < 0.08 && r2->saf < 0.08) w *= 1.25f;
         if (e.color_of_mal[m1] == e.cur_side) {
           if (g == 5) w *= 0.8f;
           own_mal_save_values(e, J, e.mal_ptr(J)->size, g, w, scratch);
@@ -130,7 +130,7 @@ void unite_mal_maps(GoEngine& e, int m1, int m2, int m3) {
       if (e.found_list[i] < m3 && e.color_of_mal[e.found_list[i]] == c) count_in(e.found_list[i]);
   }
   for (int j = 1; j <= e.malnumber && j < kMalLast; ++j)
-    if (e.mal_stones[j] > 0 && e.color_of_mal[j] == c && (a->mal_link[j] > 0.2f || b->mal_link[j] > 0.2f)) count_in(j);
+    if (e.mal_stones[j] > 0 && e.color_of_mal[j] == c && (a->mal_link[j] > 0.2 || b->mal_link[j] > 0.2)) count_in(j);
   if (estimate > r->size) r->size = estimate;
   r->life_code = a->life_code + b->life_code;
   r->gung = a->gung + b->gung;

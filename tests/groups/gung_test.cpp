@@ -25,6 +25,8 @@ TEST(Gung, WorthAndFlagCases) {
   const GungCase cases[] = {
       {"cells below the class", 3, 1, 3, 0.08f, 6, 0, 10, 3, 4, 9, 0, 6 + 7, 0},
       {"cells capped at 10", 3, 1, 3, 0.08f, 6, 0, 10, 3, 4, 15, 0, 6 + 10, 0},
+      // 0.07f lies just above 0.07: the eye class decides, not the life code.
+      {"ext exactly 0.07f", 3, 1, 3, 0.07f, 6, 0, 10, 3, 6, 0, 0, 6 + 13, 0},
       {"ext just above 0.06", 5, 1, 4, 0.0601f, 20, 0.5f, 50, 6, 6, 0, 2, 32, 0},
       {"two stones not to move", 2, -1, 3, 0.05f, 5, 0, 10, 3, 0, 0, 0, 4.8f, 0},
       {"threshold 36.5 met exactly", 5, 1, 4, 0.005f, 10.5f, 0.2f, 35, 4, 6, 0, 0, 70, 0},

@@ -59,16 +59,19 @@ std::string outcome(const GoEngine& e, int groups) {
 
 // Every decision of a fight, from the flags, strengths, safety drops and
 // backing of the group and its weak neighbours as the marking found them.
+// Figures are floats compared with the double constants: a float written as a
+// breakpoint may lie just below it (0.08f, 0.04f) or just above it (0.1f, 0.15f).
 TEST(UrgentMals, FightDecisions) {
   const DecisionCase cases[] = {
       // An enemy group without a flag, backed by a friend.
       {"enemy, backed, drop below 0.08", false, 0, 10, 0.079f, 1, 0, {{2, 12}}, "0 2"},
       {"enemy, backed, flagged member no stronger", false, 0, 10, 0.08f, 1, 0, {{1, 10}}, "0 1"},
-      {"enemy, backed, flagged member less safe", false, 0, 10, 0.08f, 1, 0, {{1, 11, 0, 0.2f}}, "0u 1"},
-      {"enemy, firmly backed, stronger member", false, 0, 10, 0.08f, 2, 0, {{2, 11, 0, 0.4f}}, "0u 0"},
+      {"enemy, backed, flagged member less safe", false, 0, 10, 0.081f, 1, 0, {{1, 11, 0, 0.2f}}, "0u 1"},
+      {"enemy, firmly backed, stronger member", false, 0, 10, 0.081f, 2, 0, {{2, 11, 0, 0.4f}}, "0u 0"},
+      {"enemy, firmly backed, drop 0.08f lies below 0.08", false, 0, 10, 0.08f, 2, 0, {{2, 11, 0, 0.4f}}, "0 2"},
       {"enemy, backed, weak members below it", false, 0, 10, 0, 1, 0, {{0, 3}, {0, 4}}, "0u 0 0"},
       {"enemy, backed, weak members, one flagged", false, 0, 10, 0, 1, 0, {{1, 3}, {0, 4}}, "0 1 0"},
-      {"enemy, backed, members outweigh it", false, 0, 8, 0.12f, 1, 0, {{2, 6}, {2, 10}}, "0 0u 2"},
+      {"enemy, backed, members outweigh it", false, 0, 8, 0.121f, 1, 0, {{2, 6}, {2, 10}}, "0 0u 2"},
       {"enemy, backed, members outweigh it, small drop", false, 0, 8, 0.119f, 1, 0, {{2, 6}, {2, 10}}, "0 2 2"},
       {"enemy, firmly backed, stronger members", false, 0, 5, 0.13f, 2, 0, {{2, 6}, {1, 7}}, "0u 0 0"},
       {"enemy, backed, stronger members, drop 0.12", false, 0, 5, 0.12f, 1, 0, {{2, 6}, {1, 7}}, "0 2 1"},
@@ -80,12 +83,15 @@ TEST(UrgentMals, FightDecisions) {
       {"own alone, members outweigh it", true, 0, 8, 0, 0, 0, {{2, 5}, {2, 12}}, "0 0u 0"},
       {"own alone, no member weaker", true, 0, 4, 0, 0, 0, {{2, 5}, {2, 12}}, "0 2 2"},
       {"own backed, members outweigh it", true, 0, 8, 0.039f, 1, 0, {{2, 5}, {1, 12}}, "0 0 1"},
-      {"own backed, members outweigh it, drop 0.04", true, 0, 8, 0.04f, 1, 0, {{2, 5}, {1, 12}}, "0 2 1"},
+      {"own backed, members outweigh it, drop 0.04f lies below 0.04", true, 0, 8, 0.04f, 1, 0, {{2, 5}, {1, 12}}, "0 0 1"},
+      {"own backed, members outweigh it, drop above 0.04", true, 0, 8, 0.041f, 1, 0, {{2, 5}, {1, 12}}, "0 2 1"},
       {"own backed, stronger members", true, 0, 4, 0.049f, 1, 0, {{2, 5}, {2, 6}}, "0 0 0"},
       {"own backed, stronger target", true, 0, 9, 0.1f, 1, 0, {{2, 10, 0.03f}}, "0u 0"},
-      {"own backed, stronger watched member", true, 0, 9, 0.1f, 1, 0, {{1, 10, 0.03f}}, "0u 1"},
+      {"own backed, stronger watched member", true, 0, 9, 0.099f, 1, 0, {{1, 10, 0.03f}}, "0u 1"},
+      {"own backed, stronger watched member, drop 0.1f lies above 0.1", true, 0, 9, 0.1f, 1, 0, {{1, 10, 0.03f}}, "0u 0"},
       {"own backed, weaker target losing safety", true, 0, 12, 0, 1, 0, {{2, 10, 0.11f}}, "0 0u"},
-      {"own backed, weaker watched member, drop 0.15", true, 0, 12, 0, 1, 0, {{1, 10, 0.15f}}, "0 1"},
+      {"own backed, weaker watched member, drop 0.149", true, 0, 12, 0, 1, 0, {{1, 10, 0.149f}}, "0 1"},
+      {"own backed, weaker watched member, drop 0.15f lies above 0.15", true, 0, 12, 0, 1, 0, {{1, 10, 0.15f}}, "0 0u"},
       {"own backed, weaker quiet member close by", true, 0, 11.9f, 0, 1, 0, {{0, 10, 0.03f}}, "0u 0"},
       {"own backed, weaker quiet member far below", true, 0, 12, 0, 1, 0, {{0, 10, 0.03f}}, "0 0"},
       {"own backed, weaker member losing safety", true, 0, 12, 0, 1, 0, {{0, 10, 0.031f}}, "0 0u"},
@@ -115,7 +121,7 @@ TEST(UrgentMals, FightDecisions) {
       {"steady watched enemy, flag gone at the second", false, 1, 10, 0, 0, 0, {{0, 6.9f}, {0, 8.4f}}, "0 0 0r"},
       // A flagged own group whose links would not raise it.
       {"steady own, dead quiet member", true, 1, 10, 0, 0, 0, {{0, 8, 0.029f, 0.079f, 0.009f}}, "1 0"},
-      {"steady own, quiet member with room", true, 1, 10, 0, 0, 0, {{0, 8, 0.029f, 0.079f, 0.01f}}, "1 0r"},
+      {"steady own, quiet member with room", true, 1, 10, 0, 0, 0, {{0, 8, 0.029f, 0.079f, 0.011f}}, "1 0r"},
       {"steady own, flagged quiet member", true, 2, 10, 0, 0, 0, {{1, 9, 0, 0.2f}}, "0 1"},
       {"steady own, target losing safety", true, 1, 10, 0, 0, 0, {{2, 8.5f, 0.031f, 0.2f}}, "0 0u"},
       {"steady own, member as safe as it", true, 1, 10, 0, 0, 0, {{2, 8.5f, 0.031f, 0.3f}}, "1 2"},
@@ -251,8 +257,9 @@ TEST(UrgentMals, ChaseExit) {
       {"small neighbour", 30, 5, true, [](GoEngine& e, UrgentFigures&) { e.mal_stones[2] = 3; }},
       {"small neighbour of wide area", 30, 5, false,
        [](GoEngine& e, UrgentFigures&) { e.mal_stones[2] = 3, e.mal_ptr(2)->p_size = 15; }},
-      {"neighbour with room", 30, 5, true, [](GoEngine& e, UrgentFigures&) { e.mal_ptr(2)->ext_value = 0.01f; }},
-      {"neighbour that links up", 30, 5, true, [](GoEngine&, UrgentFigures& f) { f.delta[2] = 0.01f; }},
+      {"neighbour with room", 30, 5, true, [](GoEngine& e, UrgentFigures&) { e.mal_ptr(2)->ext_value = 0.011f; }},
+      {"neighbour that links up", 30, 5, true, [](GoEngine&, UrgentFigures& f) { f.delta[2] = 0.011f; }},
+      {"0.01f lies below 0.01", 30, 5, false, [](GoEngine&, UrgentFigures& f) { f.delta[2] = 0.01f; }},
       {"flagged group", 30, 5, true, [](GoEngine&, UrgentFigures& f) { f.flag[1] = 1; }},
       {"group at 0.38", 30, 5, true, [](GoEngine& e, UrgentFigures&) { e.mal_ptr(1)->saf = 0.38f; }},
       {"enemy group", 30, 5, true, [](GoEngine& e, UrgentFigures&) { e.cur_side = -1; }},
@@ -285,12 +292,12 @@ TEST(UrgentMals, WeakMembers) {
   };
   const Row rows[] = {
       {"two chains", false, 2, 0, 0, 0, 0.52f, 29.9f, 0, 0, 0, 0, true},
-      {"two chains at 0.53", false, 2, 0, 0, 0, 0.53f, 10, 0, 0, 0, 0, false},
+      {"two chains at 0.531", false, 2, 0, 0, 0, 0.531f, 10, 0, 0, 0, 0, false},
       {"two chains of strength 30", false, 2, 0, 0, 0, 0.3f, 30, 0, 0, 0, 0, false},
       {"enemy: live chain of worth", false, 1, 4, 0, 0, 0.05f, 10, 10, 0, 5, 0, true},
       {"enemy: weak chain of worth", false, 1, 2, 0, 0, 0.05f, 10, 10, 0, 5, 0, false},
       {"enemy: fewer liberties, quiet", false, 1, 4, 0, 0, 0.05f, 10, 10, 0, 4, 0.019f, false},
-      {"enemy: fewer liberties, some own safety", false, 1, 4, 0, 0, 0.05f, 10, 10, 0, 4, 0.02f, true},
+      {"enemy: fewer liberties, some own safety", false, 1, 4, 0, 0, 0.05f, 10, 10, 0, 4, 0.021f, true},
       {"enemy: eye gain 1, group unflagged", false, 1, 4, 1, 0, 0.05f, 10, 9.9f, 10, 5, 0, false},
       {"enemy: eye gain 1, group flagged", false, 1, 4, 1, 1, 0.05f, 10, 9.9f, 0, 5, 0, true},
       {"enemy: eye gain 2, group with eye space 5", false, 1, 4, 2, 0, 0.05f, 10, 9.9f, 5, 5, 0, true},
@@ -352,7 +359,7 @@ TEST(UrgentMals, Support) {
       {"enemy: a friend at 0.35", false, 0, 0, 1, {{0.35f, 4, 1, false}}, 0, 10},
       {"enemy: a friend of strength 3.9", false, 0, 0, 1, {{0.36f, 3.9f, 1, false}}, 0, 10},
       {"enemy: a solid close friend", false, 0, 0, 2, {{0.46f, 5, 2, true}}, 2, 13},
-      {"enemy: a solid close friend, group of code 3", false, 0, 0, 3, {{0.46f, 5, 1, true, 0.15f}}, 1, 13},
+      {"enemy: a solid close friend, group of code 3", false, 0, 0, 3, {{0.46f, 5, 1, true, 0.149f}}, 1, 13},
       {"enemy: the same friend above 0.15", false, 0, 0, 3, {{0.46f, 5, 1, true, 0.16f}}, 2, 13},
       {"enemy: a second, looser friend keeps 2", false, 0, 0, 2, {{0.46f, 5, 2, true}, {0.4f, 6, 0, false}}, 2, 17},
       {"own: the last friend decides", true, 0, 0, 2, {{0.46f, 5, 2, true}, {0.4f, 6, 0, false}}, 1, 17},
