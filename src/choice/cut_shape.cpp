@@ -50,12 +50,14 @@ bool cut_variant(GoEngine& e, int k, int fx, int fy, int rx, int ry, int vals[],
       const bool s2 = s1 && fmake_do(e, px, py, 1, -s, 27);
       const bool s3 = s2 && fmake_do(e, ux, uy, 1, s, 28);
       if (s3) {
-        la = e.dol_face[a];
-        lb = e.dol_face[b];
-        ha = hogu_faces(e, a);
-        hb = hogu_faces(e, b);
+        // The trial stones may have merged A or B into another chain: read the chains on their points.
+        const int ta = e.dol_pan[px + rx][py + ry], tb = e.dol_pan[px + fx][py + fy];
+        la = e.dol_face[ta];
+        lb = e.dol_face[tb];
+        ha = hogu_faces(e, ta);
+        hb = hogu_faces(e, tb);
         flag = colour_at(e, wx, wy) == s || is_hogu_edge(e, s, wx, wy) ? 1 : 0;
-        if (e.dol_face[a] == 2 && find_dol_free_side_point(e, a, 2) == 2) {
+        if (e.dol_face[ta] == 2 && find_dol_free_side_point(e, ta, 2) == 2) {
           const int x1 = e.point_list.x[1], y1 = e.point_list.y[1];
           const int x2 = e.point_list.x[2], y2 = e.point_list.y[2];
           if (stone_safety_factor(e, x1, y1, s) > 1.05 || stone_safety_factor(e, x2, y2, s) > 1.05) kind = 2;
