@@ -410,10 +410,30 @@ float saving_move_factor(GoEngine& e, int d, int x, int y) {
   e.dol_status[d] = 4;
   float row[kDolCap] = {};
   trial_dol_link_row(e, x, y, d, 0, row);
-  const int limit = e.real_dolnumber < kDolCap ? e.real_dolnumber : kDolCap - 1;
+  const int real_last = e.real_dolnumber < kDolCap ? e.real_dolnumber : kDolCap - 1;
+  int limit = real_last;
+  // A new single stone that links firmly to another own chain joins the group
+  // of the safest such chain for the trial, and counts among the links.
+  const int fresh = e.dol_pan[x][y];
+  const int fresh_group = e.mal_dol[fresh];
+  bool joined = false;
+  if (fresh != d && fresh > real_last && e.dol_stones[fresh] == 1) {
+    int best = 0;
+    float best_p = -1.0f;
+    for (int j = 1; j <= real_last; ++j) {
+      if (e.dol_stones[j] < 1 || e.color_of_dol[j] != side || !valid_mal(e.mal_dol[j])) continue;
+      const float ps = e.mal_ptr(e.mal_dol[j])->p_saf;
+      if (ps > best_p && dol_pair_link(e, fresh, j) > 0.95f) best = j, best_p = ps;
+    }
+    if (best != 0) {
+      e.mal_dol[fresh] = e.mal_dol[best];
+      limit = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+      joined = true;
+    }
+  }
   for (int j = 1; j <= limit; ++j) {
     if (j == d || e.dol_stones[j] < 1 || row[j] <= 0.2f) continue;
-    const double l = e.dol_ptr(d)->link[j];
+    const double l = j <= real_last ? e.dol_ptr(d)->link[j] : 0.0;  // a new stone had no link before
     double gain = 2.0 * (row[j] - l);
     if (l > 0.9) gain = 1.0;
     else if (l > 0.5) gain = 0.5 * gain / (1.0 - l);
@@ -421,6 +441,7 @@ float saving_move_factor(GoEngine& e, int d, int x, int y) {
     const double ps = dol_group_saf(e, j) >= 0.0f && valid_mal(e.mal_dol[j]) ? e.mal_ptr(e.mal_dol[j])->p_saf : 0.0;
     m1 = std::max(m1, gain * std::min(0.1, ps));
   }
+  if (joined) e.mal_dol[fresh] = fresh_group;
   e.dol_status[d] = kept_status;
   p = m1 <= 0.1 ? (0.1 - m1) * p * 10.0 : 0.0;
   if (p > 0.1 && e.dol_face[d] < 19) {

@@ -5,6 +5,7 @@
 #include "choice/chain_maps.h"
 #include "support/diagram.h"
 #include "support/groups.h"
+#include "tactics/reading.h"
 
 namespace tavik::test {
 namespace {
@@ -57,6 +58,38 @@ TEST(ChainMaps, MergeMaxKeepsTheLarger) {
   merge_max(*e, a, b);
   EXPECT_EQ(a[3][3], 7);
   EXPECT_EQ(a[4][4], 9);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// A weak black stone on (10,10) whose saving move (12,10) makes a new stone
+// diagonal to black's safe chain (13,11)-(15,11): the new stone joins the safe
+// group for the trial, so the saving move keeps its whole value.
+TEST(ChainMaps, ASavingStoneThatJoinsASafeGroupKeepsItsValue) {
+  auto e = strong_position(R"(
+      X . . . . .
+      . . . X X X
+  )", at(10, 10));
+  for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
+  const int d = chain_at(*e, 10, 10), safe = chain_at(*e, 13, 11);
+  e->dol_status[d] = 2;
+  set_group(*e, 1, {d}, 0.01f);
+  set_group(*e, 2, {safe}, 0.6f);
+  e->mal_ptr(1)->p_saf = 0.01f;
+  e->mal_ptr(1)->trial_delta = 0.8f;  // the penalty: (0.05 - 0.01) x 20 = 0.8
+  e->mal_ptr(2)->p_saf = 0.6f;
+  EXPECT_FLOAT_EQ(saving_move_factor(*e, d, 12, 10), 1.0f);
+  // Without the safe chain beside it the stone joins nothing: the penalty stands.
+  auto f = strong_position("X", at(10, 10));
+  f->dol_status[1] = 2;
+  set_group(*f, 1, {1}, 0.01f);
+  f->mal_ptr(1)->p_saf = 0.01f;
+  f->mal_ptr(1)->trial_delta = 0.8f;
+  EXPECT_NEAR(saving_move_factor(*f, 1, 12, 10), 0.2f, 1e-6);
 }
 
 }  // namespace
