@@ -101,6 +101,11 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   const int mover = e.cur_side;
   e.stone_factor_flag = stone_safety_factor(e, x, y, mover) >= 1.05 ? 1 : 0;
   *out_core = *out_pairs = *out_ext_a = *out_ext_b = *out_chain_enemy = *out_chain_own = 0.0f;
+  // An evaluation that plays no stone records no trial safety: the candidate's
+  // entry holds 0.0, not what an earlier think left there.
+  const int ri = e.recheck_index;
+  if (ri >= 0 && ri < 31)
+    for (int m = 0; m < kMalCap; ++m) e.mal_ptr(m)->trial_saf_table[ri] = 0.0f;
   if (opponent_mouth(e, x, y, mover)) {
     e.safety_conn_factor = 0.0f;
     e.shape_word = 0.0f;

@@ -242,12 +242,15 @@ TEST(MoveSafety, AnOpponentsTigersMouthIsNotPlayed) {
   float base[kMalCap] = {};
   float out[6] = {1, 1, 1, 1, 1, 1};
   MoveMap shape = {};
+  e->recheck_index = 3;
+  for (int m = 1; m <= e->malnumber; ++m) e->mal_ptr(m)->trial_saf_table[3] = 0.77f;  // an earlier think's
   auto before = copy_engine(*e);
   eval_move_safety(*e, 10, 10, base, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], shape);
   for (float v : out) EXPECT_EQ(v, 0.0f);
   EXPECT_EQ(e->shape_word, 0.0f);
   EXPECT_EQ(e->safety_conn_factor, 0.0f);
   EXPECT_EQ(e->pan[10][10], 0);
+  for (int m = 1; m <= e->malnumber; ++m) EXPECT_EQ(e->mal_ptr(m)->trial_saf_table[3], 0.0f) << m;
   EXPECT_EQ(e->dol_ptr(chain_at(*e, 10, 9))->balance_safety, before->dol_ptr(chain_at(*e, 10, 9))->balance_safety);
   float light = 1;
   eval_move_safety_pass(*e, 10, 10, &light, base);
