@@ -65,11 +65,7 @@ int take_top(GoEngine& e, const MoveMap map, V values[], int xs[], int ys[], V s
       ys[k + 1] = y;
       if (k < n && filled < n) ++filled;
     }
-  // Slots that no point reached name no point.
-  for (int k = filled + 1; k <= n; ++k) {
-    xs[k] = 0;
-    ys[k] = 0;
-  }
+  // Slots that no point reached keep their -10000 and their old coordinates.
   return filled;
 }
 

@@ -177,6 +177,9 @@ void enemy_chains_around(GoEngine& e, int g, int list[]) {
 void swap_in_group_move(GoEngine& e, int g, bool attack, int xs[], int ys[], int vals[]) {
   int list[kFoundCap];
   enemy_chains_around(e, g, list);
+  // The reads report afresh whether a tried move reached code 3.
+  e.sunsu_reached_3 = 0;
+  e.husu_reached_3 = 0;
   int mx[kFoundCap] = {};
   int my[kFoundCap] = {};
   float mv[kFoundCap] = {};

@@ -96,7 +96,7 @@ void damp_side_shapes(GoEngine& e, int x, int y, MoveMap se) {
 // Refines the best points of the se map by reading the opponent's replies.
 void refine_best_points(GoEngine& e, MoveMap se) {
   const int c = e.cur_side;
-  int vals[kRankCap], xs[kRankCap], ys[kRankCap];
+  int vals[kRankCap], xs[kRankCap] = {}, ys[kRankCap] = {};
   for (int k = 0; k < kRankCap; ++k) vals[k] = -10000;
   const int saved_count = e.candidate_count;
   if (e.candidate_count >= kRankCap) e.candidate_count = kRankCap - 1;

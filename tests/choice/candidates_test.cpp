@@ -67,7 +67,7 @@ struct TopTest : ::testing::Test {
 };
 
 // Ties go to the point met first (lower x, then lower y); -300 is taken,
-// -301 and occupied points are not; unfilled slots name no point.
+// -301 and occupied points are not; unfilled slots keep -10000 and their coordinates.
 TEST_F(TopTest, BestEmptyPointsInScanOrder) {
   e->candidate_count = 4;
   map[9][2] = 50;
@@ -90,8 +90,7 @@ TEST_F(TopTest, BestEmptyPointsInScanOrder) {
   EXPECT_EQ(take_top_candidates_float(*e, map, fv, x, y), 4);
   EXPECT_EQ(fv[4], -300.0f);
   EXPECT_EQ(fv[5], -10000.0f);
-  EXPECT_EQ(x[5], 0);
-  EXPECT_EQ(y[6], 0);
+  EXPECT_EQ(fv[6], -10000.0f);
 }
 
 TEST_F(TopTest, NothingQualifies) {
@@ -99,8 +98,8 @@ TEST_F(TopTest, NothingQualifies) {
   EXPECT_EQ(take_top_candidates(*e, map, v, x, y), 0);
   for (int k = 1; k <= 18; ++k) {
     EXPECT_EQ(v[k], -10000);
-    EXPECT_EQ(x[k], 0);
-    EXPECT_EQ(y[k], 0);
+    EXPECT_EQ(x[k], 7);
+    EXPECT_EQ(y[k], 7);
   }
 }
 
