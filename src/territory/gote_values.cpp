@@ -299,7 +299,7 @@ int atari_threat_level(GoEngine& e, int o, const int own[], int n_own, MoveMap v
   get_one_face(e, o, &lx, &ly);
   const float gf = value_map[lx][ly] * c * 0.01f;
   if (gf < 0.5f) return -1;
-  e.eye_points1[0] = 0;
+  e.eye_read_mode = 0;
   const int res = false_eye_test(e, lx, ly, c, 0, 100);
   int level = res == -11 ? 2 : res == -10 ? 1 : 0;
   if (res != -11) {
@@ -386,7 +386,7 @@ float husu_threat_value(GoEngine& e, int x, int y, int colour, MoveMap value_map
   }
   if (!strong_enemy) return 0.0f;
   if (!fmake_do(e, x, y, 1, -c, kSlotTrial)) return 0.0f;
-  // Each own chain is judged from its own level; the strongest threat counts.
+  // Each own chain is judged from its own level; the last chain that sets the level decides.
   int r = 0, chosen = 0;
   for (int k = 1; k <= n_own; ++k) {
     const int o = own[k];
@@ -395,14 +395,11 @@ float husu_threat_value(GoEngine& e, int x, int y, int colour, MoveMap value_map
     if (e.dol_face[o] == 1) {
       level = atari_threat_level(e, o, own, n_own, value_map);
       if (level < 0) continue;
+      r = level;
+      if (level > 0) chosen = o;
     } else if (e.dol_face[o] == 2 && !face2_alive(e, o)) {
       level = two_liberty_threat_level(e, o, value_map);
-    } else {
-      continue;
-    }
-    if (level > r) {
-      r = level;
-      chosen = o;
+      if (level == 2) r = 2, chosen = o;
     }
   }
   const int enemy = e.dol_pan[x][y];

@@ -117,16 +117,21 @@ GoEngine& threat_fight() {
   return e;
 }
 
-TEST(HusuThreatValue, EachChainIsJudgedFromItsOwnLevel) {
+TEST(HusuThreatValue, TheLastChainLookedAtDecides) {
   GoEngine& e = threat_fight();
   MoveMap values = {};
   values[10][8] = 100;  // the last liberty of (10,9): a doubtful eye worth a point
   values[8][10] = 50;   // the last liberty of (9,10): worth half a point
+  e.eye_read_mode = 2;
   auto before = test::copy_engine(e);
-  // The first chain's threat stands although the second chain's is smaller.
+  // The second chain's threat, half of level 1, is truncated to nothing and decides.
+  EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.0f);
+  EXPECT_EQ(e.eye_read_mode, 0);  // the eye code starts afresh
+  EXPECT_EQ(test::engine_diff(*before, e, {false, {"eye_pan", "eye_points1", "eye_read_mode"}}), "");
+  values[10][8] = 50;   // the other way round: the full point is looked at last
+  values[8][10] = 100;
   EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.5f);
-  EXPECT_EQ(test::engine_diff(*before, e, {false, {"eye_pan", "eye_points1"}}), "");
-  values[10][8] = 40;  // too little to count
+  values[8][10] = 40;  // too little to count: the first chain's truncated level stands
   EXPECT_FLOAT_EQ(husu_threat_value(e, 10, 10, 1, values), 0.0f);
 }
 
