@@ -72,7 +72,9 @@ float graded_open_cut(const LinkCells& c) {
     if (d >= 3) v = stretch(v, 0.7f);
     else if (d == 2) v = stretch(v, 0.4f);
     v = c.hlib(1, 1) < 4 ? pull(v, 0.3f) : stretch(v, 0.3f);
-  } else if (c.off(-3, 0) && c.on(-2, 0)) {
+  }
+  // In a corner both first lines apply, one after the other.
+  if (c.off(-3, 0) && c.on(-2, 0)) {
     const int d = c.o8(0, 2) - c.e8(0, 2);
     if (d >= 3) v = stretch(v, 0.7f);
     else if (d == 2) v = stretch(v, 0.4f);

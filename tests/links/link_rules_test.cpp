@@ -204,6 +204,14 @@ const RuleCase kDiagonalCases[] = {
         . X O .
         . . X .
     )", at(8, 9), at(9, 9), at(10, 10), 0.575f},
+    // In the corner both first lines pull it: 0.575 - 0.3 x 0.075, then - 0.3 x 0.0525.
+    {"OpenCutInTheCornerPulledByBothFirstLines", diagonal_cut_link_rules, R"(
+        . . . . .
+        . . X O .
+        . . . X .
+        . . . . .
+        . . . . .
+    )", at(1, 15), at(3, 16), at(4, 17), 0.53675f},
 };
 INSTANTIATE_TEST_SUITE_P(Diagonal, LinkRuleCases, ::testing::ValuesIn(kDiagonalCases), case_name);
 
