@@ -27,8 +27,9 @@ TEST(HouseCount, CertaintyFollowsTheMoveNumberWithoutGroups) {
 }
 
 TEST(HouseCount, EmptyBoardGivesThePrisonersAndTheKomi) {
-  for (const auto& [komi, side, margin] : {std::tuple{6, 1, -6}, std::tuple{6, -1, 6}, std::tuple{0, 1, 0},
-                                           std::tuple{3, -1, 3}}) {
+  // Black's 5 prisoners against white's 2, the komi to white, seen from the side to move.
+  for (const auto& [komi, side, margin] : {std::tuple{6, 1, -3}, std::tuple{6, -1, 3}, std::tuple{0, 1, 3},
+                                           std::tuple{3, -1, 0}}) {
     auto e = new_engine();
     e->komi_points = komi;
     e->cur_side = side;
@@ -37,8 +38,7 @@ TEST(HouseCount, EmptyBoardGivesThePrisonersAndTheKomi) {
     count_house(*e, 0);
     EXPECT_EQ(e->black_house, 5);
     EXPECT_EQ(e->white_house, 2);
-    EXPECT_EQ(e->house_margin, side == 1 ? 3 - komi : -3 + komi) << komi << " " << side;
-    (void)margin;
+    EXPECT_EQ(e->house_margin, margin) << komi << " " << side;
   }
 }
 

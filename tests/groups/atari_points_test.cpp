@@ -41,22 +41,25 @@ TEST(AtariPoints, TheListTakesTwentyNineEntriesEachPointOnce) {
 
 // Black's two-liberty stone pair at (10,10),(11,10) inside its group; white
 // can atari from above or below.
+// Two black chains of four stones in white's net share the liberty (8,9); a
+// white stone there joins the wall and lives, and neither chain may escape
+// (four stones in mode 0). Each chain lists both its liberties, the shared
+// one only once.
 TEST(AtariPoints, SearchListsAnAtariOnceAndTakesItsStonesBack) {
   auto e = eye_position(R"(
-      . . O O . .
-      . X . . X .
-      X . X X . X
-      . X . . X .
-      . . . . . .
-  )", at(8, 8));
-  const int m = eye_group(*e, 1, at(8, 9), at(13, 11));
-  for (int d = 1; d <= e->dolnumber; ++d) e->dol_ptr(d)->safety = 0.95f;
+      . O O O O O O O O O .
+      . X X X X . X X X X .
+      . O O O O O O O O O .
+  )", at(3, 8));
+  const int m = eye_group(*e, 1, at(3, 9), at(13, 9));
+  e->eye_read_mode = 0;
   e->atari_point_count = 0;
   unchanged_but(*e, {"atari_point_count", "atari_x1", "atari_y1", "atari_x2", "atari_y2"},
                 [&] { find_mal_atari_points_simple(*e, m); return 0; });
-  for (int i = 1; i <= e->atari_point_count; ++i)
-    for (int j = i + 1; j <= e->atari_point_count; ++j)
-      EXPECT_FALSE(e->atari_x1[i] == e->atari_x1[j] && e->atari_y1[i] == e->atari_y1[j]);
+  ASSERT_EQ(e->atari_point_count, 3);
+  int shared = 0;
+  for (int i = 1; i <= e->atari_point_count; ++i) shared += e->atari_x1[i] == 8 && e->atari_y1[i] == 9;
+  EXPECT_EQ(shared, 1);
 }
 
 TEST(AtariPoints, ChainSizeLimitsTheEscapeByMode) {

@@ -32,13 +32,14 @@ struct FinalFixture : ::testing::Test {
   }
 };
 
-// With no weak neighbour worth anything, the floor: 0.2 while the strongest
-// enemy group around is below 0.15, falling to 0 at 0.35; kill starts at 0.
+// With no weak neighbour worth anything, the floor lifts a group without
+// safety: 0.2 while the strongest enemy group around is below 0.15, falling
+// to 0 at 0.35; kill starts at 0.
 TEST_F(FinalFixture, FloorByTheStrongestEnemyNeighbour) {
-  const std::pair<float, double> cases[] = {{0.1f, 0.2}, {0.25f, 0.1}, {0.34f, 0.1}, {0.4f, 0.1}};
+  const std::pair<float, double> cases[] = {{0.1f, 0.2}, {0.25f, 0.1}, {0.34f, 0.01}, {0.4f, 0.0}};
   for (auto [near, want] : cases) {
     e->mal_ptr(2)->saf = e->mal_ptr(3)->saf = near;
-    e->mal_ptr(1)->saf = 0.1f;
+    e->mal_ptr(1)->saf = 0.0f;
     EXPECT_NEAR(run(1), want, 1e-6) << "near " << near;
   }
   e->mal_ptr(2)->saf = e->mal_ptr(3)->saf = 0.6f;

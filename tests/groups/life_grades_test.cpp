@@ -5,6 +5,7 @@
 #include "choice/analysis.h"
 #include "choice/think.h"
 #include "groups/life_grades.h"
+#include "tactics/status.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 
@@ -145,9 +146,13 @@ TEST(LifeGrades, AnalysisGradesThroughTheReads) {
   )");
   e.cur_side = 1;
   e.level = 3;
+  // The chains carry the statuses the capture search gives them, as in a game.
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) read_dol_status(e, d, 2, 1);
   auto maps = std::make_unique<CandidateMaps>();
   analyse_position(e, maps->jung);
   const int m = e.mal_pan[1][2];
+  EXPECT_EQ(e.dol_status[e.dol_pan[1][2]], 2);  // urgent: it lives or dies by who plays first
   const MalRecord* r = e.mal_ptr(m);
   ASSERT_EQ(r->attack_flag, 2);
   EXPECT_GE(r->life_grade, 5);
