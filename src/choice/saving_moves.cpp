@@ -231,6 +231,8 @@ void neighbour_list_passes(GoEngine& e, int d, bool own) {
     const int c = single_chain(e, [&](int f) { return f != d && in_danger(e, f) && e.dol_ptr(f)->kill_count >= 1; });
     if (c != 0) try_moves_of(e, d, c, true, false, s, 1, 35);
   }
+  // The chain itself is among the own chains found around it; counting it would
+  // leave these passes only its own moves, which its list already holds.
   if (own) {
     e.found_count = 0;
     dol_side_own_jump_diag(e, d);

@@ -90,5 +90,33 @@ TEST(SavingMoves, AFullListTakesNoMoreMoves) {
   for (int i = 1; i <= 19; ++i) EXPECT_EQ(e->dol_ptr(b)->save_x[i], i);
 }
 
+// Black's (9,9) and (10,10) are both in danger, each with a saving move of its
+// own; the saving move of its one weak neighbour is tried for (9,9) too, so
+// the chain's own list does not count among the neighbours it borrows from.
+TEST(SavingMoves, ASavingMoveOfTheOneWeakNeighbourIsTried) {
+  auto e = new_position(R"(
+      . . . . .
+      . X . . .
+      . . X . .
+      . . . . .
+  )", at(8, 8));
+  e->cur_side = 1;
+  e->level = 3;
+  const int d = chain_at(*e, 9, 9), c = chain_at(*e, 10, 10);
+  set_group(*e, 1, {d}, 0.1f);
+  set_group(*e, 2, {c}, 0.1f);
+  for (int k : {d, c}) e->dol_status[k] = 2;
+  e->dol_value2[d] = 19.0f;  // the neighbours' lists are read; no extension pass
+  DolRecord* rd = e->dol_ptr(d);
+  rd->save_count = 1, rd->save_x[1] = 8, rd->save_y[1] = 8;
+  DolRecord* rc = e->dol_ptr(c);
+  rc->save_count = 1, rc->save_x[1] = 12, rc->save_y[1] = 12;
+  collect_saving_moves(*e);
+  const DolRecord* r = e->dol_ptr(d);
+  bool borrowed = false;
+  for (int i = 1; i <= r->save_count; ++i) borrowed = borrowed || (r->save_x[i] == 12 && r->save_y[i] == 12);
+  EXPECT_TRUE(borrowed) << points_text(*e, {{12, 12}});
+}
+
 }  // namespace
 }  // namespace tavik::test
