@@ -271,3 +271,31 @@ TEST(CandidateCheck, NoMoveFlagFromMove141) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Comfortably ahead, with the opponent's last stone a weak group of no room:
+// the attack read runs, and both reached-code words start afresh for it.
+TEST(CandidateCheck, MarginSwapReadsWithClearedReachedCodes) {
+  auto e = new_position(". . .\n. O .\n. . .", at(9, 9));
+  e->cur_side = 1;
+  e->level = 3;
+  e->house_margin = 10;
+  e->result_certainty = 0.99f;
+  e->move_x[e->move_number] = 10, e->move_y[e->move_number] = 10;
+  const int w = chain_at(*e, 10, 10);
+  e->dol_status[w] = 4;
+  set_group(*e, 1, {w}, 0.01f);
+  MalRecord* g = e->mal_ptr(1);
+  g->eye_space = 6.0f;  // life code, grade, safety drop, flag and room all at 0
+  e->sunsu_reached_3 = e->husu_reached_3 = 1;
+  int vals[20] = {100000, 500, 400};
+  int xs[20] = {0, 3, 4};
+  int ys[20] = {0, 3, 4};
+  margin_adjust(*e, xs, ys, vals);
+  EXPECT_EQ(e->sunsu_reached_3, 0);  // the attack read never sets it
+}
+
+}  // namespace
+}  // namespace tavik::test
