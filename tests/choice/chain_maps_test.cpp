@@ -43,9 +43,11 @@ TEST(ChainMaps, SavingAndKillingMovesGetValuesAndWorthIsRestored) {
   MoveMap k = {}, r = {};
   chain_attack_defence_maps(*e, k, r);
   EXPECT_GT(k[10][11], 0);
-  EXPECT_GT(k[12][10], 0);
+  // The killing move of white's two-liberty chain: 100 x 8 x 1.1, its one
+  // killing move the best stone of its list; the chase values only add to it.
+  EXPECT_EQ(e->blend_weight_map[12][10], 880);
+  EXPECT_GE(k[12][10], 880);
   EXPECT_EQ(e->blend_weight_map[10][11], 0);  // the saving part is not the killing part
-  EXPECT_GT(e->blend_weight_map[12][10], 0);
   EXPECT_EQ(e->point_mark[12][10], 3);        // a killing move of a chain worth 6 or more
   EXPECT_EQ(e->reason_map1[10][11], k[10][11]);
   for (int d = 0; d < kDolCap; ++d) EXPECT_EQ(e->dol_value2[d], worth[d]) << d;

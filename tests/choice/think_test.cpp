@@ -137,6 +137,29 @@ TEST(Think, LevelGates) {
     }
 }
 
+// The connection factors come only from the connection map, which the think
+// builds from level 2 on: at level 1 they stay 0 on every point.
+TEST(Think, TheConnectionMapRunsFromLevelTwo) {
+  for (int level : {1, 2}) {
+    GoEngine& e = position(R"(
+        . . . . . . .
+        . X X O . . .
+        . X O O . X .
+        . X O . X . .
+        . . X O . . .
+        . . . . . . .
+    )", at(5, 5));
+    e.cur_side = 1;
+    e.level = level;
+    auto c = std::make_unique<CandidateMaps>();
+    think_with(e, *c);
+    bool any = false;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) any = any || c->connf[x][y] != 0.0f;
+    EXPECT_EQ(any, level >= 2) << "level " << level;
+  }
+}
+
 TEST(Analysis, BookShortcutByMoveAndLevel) {
   struct Case {
     int move;
