@@ -262,3 +262,48 @@ TEST(StoneSupport, SafeGroupGivesFullSupport) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// The friendly chains that raise the count, with a safety of 0.8 (its
+// liberties alone) and of 0.9 (a quarter more for three liberties).
+TEST(EffectiveFace, FriendlyChainsByBambooJointAndTigersMouth) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At d, n;
+    float at_08, at_09;
+  };
+  const Case cases[] = {
+      // Six liberties, four open: 6 + 1.5; the bamboo joint adds 3.25 - 3.0.
+      {"bamboo joint", R"(
+          . . . . . .
+          . X X . . .
+          . . . . . .
+          O X X O . .
+          . O . . . .
+      )", at(10, 10), at(10, 12), 7.5f, 7.75f},
+      // Four liberties, three open: 4 + 1.0, less 0.3 x 0.2 for the liberty that
+      // gains one; the tiger's mouth adds v - 2.0 once, the diagonal link nothing more.
+      {"tiger's mouth", R"(
+          . . . . . .
+          . X . X O .
+          . . X X O .
+          . . O O . .
+      )", at(10, 10), at(11, 11), 5.94f, 6.19f},
+  };
+  for (const Case& c : cases) {
+    for (float s : {0.8f, 0.9f}) {
+      auto e = link_position(c.diagram, at(9, 9));
+      const int n = chain_at(*e, c.n.x, c.n.y);
+      ASSERT_EQ(e->dol_face[n], 3) << c.name;
+      e->dol_ptr(n)->safety = s;
+      EXPECT_NEAR(dol_effective_face(*e, chain_at(*e, c.d.x, c.d.y)), s < 0.85f ? c.at_08 : c.at_09, 1e-5)
+          << c.name << " at " << s;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
