@@ -96,3 +96,61 @@ TEST(ChainMaps, ASavingStoneThatJoinsASafeGroupKeepsItsValue) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// A black stone in danger with saving moves (10,11) and (11,10).
+std::unique_ptr<GoEngine> stone_in_danger(float group_saf) {
+  auto e = new_position(". O\nX .", at(10, 9));
+  e->cur_side = 1;
+  e->level = 3;
+  const int b = chain_at(*e, 10, 10);
+  for (int d = 1; d <= e->dolnumber; ++d) set_group(*e, d, {d}, 0.5f);
+  e->mal_ptr(e->mal_dol[b])->saf = group_saf;
+  e->dol_status[b] = 2;
+  e->dol_value2[b] = 10.0f;
+  DolRecord* r = e->dol_ptr(b);
+  r->save_count = 2;
+  r->save_x[1] = 10, r->save_y[1] = 11;
+  r->save_x[2] = 11, r->save_y[2] = 10;
+  return e;
+}
+
+// A group below 0.05 lives on the rec map alone: nothing up to 250 there,
+// 2.5 per point above it (so 330 is worth twice 290).
+TEST(ChainMaps, AWeakGroupsSavingMoveNeedsTheRecMap) {
+  int got[4] = {};
+  const int recs[4] = {249, 250, 290, 330};
+  for (int i = 0; i < 4; ++i) {
+    auto e = stone_in_danger(0.04f);
+    MoveMap k = {}, r = {};
+    r[10][11] = recs[i];
+    save_chain_values(*e, chain_at(*e, 10, 10), k, r, 1.1f);
+    got[i] = k[10][11];
+    EXPECT_EQ(k[11][10], 0) << "no rec value at the other saving move";
+  }
+  EXPECT_EQ(got[0], 0);
+  EXPECT_EQ(got[1], 0);
+  EXPECT_GT(got[2], 0);
+  EXPECT_NEAR(got[3], 2 * got[2], 1);
+}
+
+// A saving move the chase values left alone is damped x0.7 and marked 12
+// when another saving move of its one chain was raised by them.
+TEST(ChainMaps, AnUnraisedSingleSavingMoveIsDamped) {
+  for (bool other_raised : {true, false}) {
+    auto e = stone_in_danger(0.5f);
+    MoveMap k = {};
+    k[10][11] = 1000;
+    e->reason_map1[10][11] = e->reason_map2[10][11] = 1000;
+    e->reason_map1[11][10] = 500;
+    e->reason_map2[11][10] = other_raised ? 700 : 500;
+    damp_single_save_points(*e, k);
+    EXPECT_EQ(k[10][11], other_raised ? 700 : 1000);
+    EXPECT_EQ(e->point_mark[10][11], other_raised ? 12 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
