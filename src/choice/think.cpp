@@ -50,6 +50,12 @@ bool gate_open(const GoEngine& e, LevelGate g) {
   return false;
 }
 
+// Whether the answer next to the opponent's last stone is worth playing: above
+// 50 times the best trial move value on the board, or 1000 and more.
+bool defence8_answer_stands(const GoEngine& e, int best) {
+  return best > 50.0 * e.trial_move_value[0][0] || best >= 1000;
+}
+
 namespace {
 
 // Reads every chain that was never searched once per game, and starts its
@@ -89,7 +95,7 @@ bool urgent_rules(GoEngine& e, CandidateMaps& c, int m) {
   if (!defence8(e, m, c.choice)) return false;
   take_top_candidates(e, c.choice, c.val, c.cand_x, c.cand_y);
   check_candidates(e, c.val, c.cand_x, c.cand_y);
-  if (c.val[1] > 50.0 * e.trial_move_value[0][0] || c.val[1] >= 1000) return true;
+  if (defence8_answer_stands(e, c.val[1])) return true;
   // The general path starts afresh: the rejected check's pass decision does not stand.
   e.pass_flag = 0;
   return false;

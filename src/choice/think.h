@@ -40,6 +40,9 @@ enum class LevelGate { kSavingMoves, kRecRefill, kConnMap, kWeakPairs };
 // Whether the gated pass runs at the engine's level.
 bool gate_open(const GoEngine& e, LevelGate g);
 
+// Whether the answer next to the opponent's last stone with best value `best` stands.
+bool defence8_answer_stands(const GoEngine& e, int best);
+
 // Chooses the engine's move for cur_side: leaves it in chosen_x, chosen_y,
 // or sets pass_flag.
 void think(GoEngine& e);

@@ -137,6 +137,23 @@ TEST(Think, LevelGates) {
     }
 }
 
+// The answer next to the last stone stands above 50 times the best trial move
+// value on the board, or from 1000 whatever that value.
+TEST(Think, AnswerNextToTheLastStoneStandsByValue) {
+  struct Case {
+    int best;
+    float board_best;
+    bool stands;
+  };
+  const Case cases[] = {{999, 20.0f, false}, {999, 19.97f, true}, {1000, 20.0f, true}, {1000, 40.0f, true},
+                        {501, 10.0f, true},  {500, 10.0f, false}};
+  auto e = new_engine();
+  for (const Case& c : cases) {
+    e->trial_move_value[0][0] = c.board_best;
+    EXPECT_EQ(defence8_answer_stands(*e, c.best), c.stands) << c.best << " against " << c.board_best;
+  }
+}
+
 // The connection factors come only from the connection map, which the think
 // builds from level 2 on: at level 1 they stay 0 on every point.
 TEST(Think, TheConnectionMapRunsFromLevelTwo) {
