@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/core.h"
+#include "links/liberty_safety.h"
 #include "links/link_fixture.h"
 #include "links/trial_link_rows.h"
 #include "tactics/reading.h"
@@ -176,6 +178,57 @@ TEST(ChainSafety, FullPassGivesEveryChainASafety) {
   }
   EXPECT_LT(e->dol_ptr(chain_at(*e, 6, 6))->safety, e->dol_ptr(chain_at(*e, 9, 8))->safety)
       << "the enclosed chain is weaker than the free stone";
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// A black trial stone on (10,10) beside white's two-liberty chain: the
+// incremental pass first resets every chain from the figures before the
+// trial, then reworks the chains around the stone. The white chain beside it
+// is reworked only from level 2; the second form reworks it at every level.
+TEST(ChainSafety, IncrementalPassesAroundATrialStone) {
+  const char* diagram = R"(
+      . O .
+      . . O
+      . O .
+  )";
+  auto run = [&](int level, bool every_level, float* white, float* far_weak, float* far_strong) -> float {
+    auto e = link_position(diagram, at(9, 9));
+    place(*e, "X . . . O", at(2, 2));
+    e->level = level;
+    update_dol_safety(*e);
+    float faces[kDolCap] = {}, before[kDolCap] = {};
+    for (int d = 1; d <= e->dolnumber; ++d)
+      if (e->dol_stones[d] > 0) faces[d] = dol_face_safety(*e, d), before[d] = e->dol_ptr(d)->safety;
+    const int far_b = chain_at(*e, 2, 2), far_w = chain_at(*e, 6, 2);
+    before[far_b] = 0.4f;                        // kept: at most one half
+    before[far_w] = 0.7f, faces[far_w] = 0.9f;  // the larger of the two
+    if (!fmake_do(*e, 10, 10, 1, 1, 26)) {
+      ADD_FAILURE() << "the trial stone was refused";
+      return 0.0f;
+    }
+    if (every_level) find_dolm_safety1_b(*e, 10, 10, faces, before);
+    else find_dolm_safety1(*e, 10, 10, faces, before);
+    *white = e->dol_ptr(chain_at(*e, 11, 10))->safety;
+    *far_weak = e->dol_ptr(far_b)->safety;
+    *far_strong = e->dol_ptr(far_w)->safety;
+    recover(*e, 10, 10, 26);
+    return before[chain_at(*e, 11, 10)] > 0.5f ? std::max(before[chain_at(*e, 11, 10)], faces[chain_at(*e, 11, 10)])
+                                                : before[chain_at(*e, 11, 10)];
+  };
+  float w1, w2, wb, a, b;
+  const float reset = run(1, false, &w1, &a, &b);
+  EXPECT_FLOAT_EQ(a, 0.4f);
+  EXPECT_FLOAT_EQ(b, 0.9f);
+  EXPECT_FLOAT_EQ(w1, reset) << "level 1: only the stone's own chain is reworked";
+  run(2, false, &w2, &a, &b);
+  EXPECT_NE(w2, reset) << "level 2: the white chain beside the stone is reworked";
+  run(1, true, &wb, &a, &b);
+  EXPECT_FLOAT_EQ(wb, w2);
 }
 
 }  // namespace

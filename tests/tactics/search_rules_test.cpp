@@ -209,3 +209,34 @@ TEST(SearchEntry, InvalidTargetsAndPreRead) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Black's (2,2) is an eye between its corner chain and the ko stone (3,2),
+// which white's one chain holds in atari: filling it is never a candidate.
+// With white split into three chains around the ko stone, or with the ko
+// stone itself the target, the point is an ordinary one.
+TEST(CandidateGeneration, OwnEyeBesideAKoStone) {
+  const char* joined = R"(
+      X X O O
+      X . X O
+      X X O O
+      . . . .
+  )";
+  const char* split = R"(
+      X X O .
+      X . X O
+      X X O .
+      . . . .
+  )";
+  auto e = new_position(joined);
+  const int white = chain_at(*e, 3, 1), ko = chain_at(*e, 3, 2);
+  EXPECT_TRUE(is_ko_eye_fill(*e, white, 2, 2, 1));
+  EXPECT_FALSE(is_ko_eye_fill(*e, ko, 2, 2, 1));
+  auto f = new_position(split);
+  EXPECT_FALSE(is_ko_eye_fill(*f, chain_at(*f, 3, 1), 2, 2, 1));
+}
+
+}  // namespace
+}  // namespace tavik::test
