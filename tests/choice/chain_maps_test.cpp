@@ -154,3 +154,50 @@ TEST(ChainMaps, AnUnraisedSingleSavingMoveIsDamped) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// A point that saves black's two-liberty chain (worth 10) and kills white's
+// (worth 8): its killing part is scaled by the best share over the total,
+// (10 + 8 x 0.8) / 18, each chain's group being of one chain and size 4.
+TEST(ChainMaps, ASharedPointIsScaledByTheBestShare) {
+  auto fixture = [] {
+    auto e = new_position(R"(
+        . . . . .
+        O X O X .
+        O X O X .
+        . . . . .
+    )", at(9, 9));
+    e->cur_side = 1;
+    e->level = 3;
+    int m = 0;
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      e->dol_status[d] = 4;
+      set_group(*e, ++m, {d}, 0.5f);
+      e->mal_ptr(m)->size = e->mal_ptr(m)->p_size = 4.0f;
+    }
+    const int b = chain_at(*e, 10, 10), w = chain_at(*e, 11, 10);
+    e->dol_status[b] = e->dol_status[w] = 2;
+    e->dol_value2[b] = 10.0f;
+    e->dol_value2[w] = 8.0f;
+    DolRecord* rb = e->dol_ptr(b);
+    rb->save_count = 1, rb->save_x[1] = 11, rb->save_y[1] = 12;
+    DolRecord* rw = e->dol_ptr(w);
+    rw->kill_count = 1, rw->kill_x[1] = 11, rw->kill_y[1] = 12;
+    return e;
+  };
+  auto alone = fixture();
+  MoveMap k1 = {}, r1 = {};
+  kill_chain_values(*alone, chain_at(*alone, 11, 10), k1, r1, 1.1f);
+  const int kill_part = alone->blend_weight_map[11][12];
+  ASSERT_GT(kill_part, 0);
+  auto e = fixture();
+  MoveMap k = {}, r = {};
+  chain_attack_defence_maps(*e, k, r);
+  EXPECT_EQ(e->blend_weight_map[11][12], static_cast<int>(kill_part * (16.4 / 18.0)));
+}
+
+}  // namespace
+}  // namespace tavik::test
