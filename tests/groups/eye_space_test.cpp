@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/points.h"
 #include "groups/eye_space.h"
 #include "groups/eyes_fixture.h"
 #include "groups/life_by_eyes.h"
@@ -83,6 +84,49 @@ TEST(GroupAttack, TigersMouthReadStopsAtSixEnemyStones) {
   e->eye_dol_list[0] = 1;
   e->eye_dol_list[1] = chain_at(*e, 5, 10);
   EXPECT_FALSE(aghr(*e, 1));
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Black's and white's weak blocks of four face each other; black to play
+// reads the race against white: every liberty of either block gets a value,
+// white's killing move (11,11) the most.
+TEST(GroupAttack, ARaceBetweenTwoWeakBlocksValuesTheirLiberties) {
+  auto e = eye_position(R"(
+      . . . . . .
+      . X X O O .
+      . X X O O .
+      . . . . . .
+  )", at(8, 8));
+  const int b = chain_at(*e, 9, 9), w = chain_at(*e, 11, 9);
+  set_group(*e, 1, {w}, 0.2f);
+  set_group(*e, 2, {b}, 0.2f);
+  for (int m : {1, 2}) {
+    MalRecord* r = e->mal_ptr(m);
+    r->gung = 5.0f;
+    r->attack_size = 10.0f;
+    const int d = m == 1 ? w : b;
+    for (int i = 1; i <= e->dol_stones[d]; ++i) {
+      const int sx = e->dol_ptr(d)->stone_x[i], sy = e->dol_ptr(d)->stone_y[i];
+      each_neighbour(sx, sy, [&](int nx, int ny) {
+        if (on_board(nx, ny) && e->pan[nx][ny] == 0) r->zone[nx][ny] = 2;
+      });
+    }
+  }
+  e->dol_status[w] = e->dol_status[b] = 2;
+  DolRecord* rw = e->dol_ptr(w);
+  rw->kill_count = 1, rw->kill_x[1] = 11, rw->kill_y[1] = 11;
+  e->cur_side = 1;
+  MoveMap map = {};
+  EXPECT_EQ(unchanged(*e, [&] { return read_mal_attack(*e, 1, map, 1.0f); }), 1);  // nothing above 1000
+  for (auto [x, y] : {std::pair{12, 11}, {13, 9}, {9, 11}, {8, 9}}) {
+    EXPECT_GT(map[x][y], 0) << x << "," << y;
+    EXPECT_GT(map[11][11], map[x][y]) << x << "," << y;
+  }
 }
 
 }  // namespace
