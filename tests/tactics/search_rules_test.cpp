@@ -240,3 +240,32 @@ TEST(CandidateGeneration, OwnEyeBesideAKoStone) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// White's stone (10,10), the move just read, has two liberties: black's
+// atari at (11,10) leaves it no way out and is raised to (100 + 60) x 1.5;
+// the atari at (10,11) lets it run to (11,10) and stays as it was.
+TEST(CandidateRules, AtariOnTheLastStoneThatCannotEscape) {
+  auto e = strong_position(R"(
+      . X . .
+      X O . .
+      X . X .
+   )", at(9, 9));
+  e->cur_side = X;
+  e->deep = 2;
+  e->search_path_x[1] = 10, e->search_path_y[1] = 10;
+  set_candidates(*e, {{11, 10, 100}, {10, 11, 100}, {5, 5, 100}});
+  boost_atari_on_last_stone(*e);
+  EXPECT_EQ(e->search_cand.value[1], 240);
+  EXPECT_EQ(e->search_cand.value[2], 100);
+  EXPECT_EQ(e->search_cand.value[3], 100);
+  e->deep = 1;  // at the root there is no last stone
+  set_candidates(*e, {{11, 10, 100}});
+  boost_atari_on_last_stone(*e);
+  EXPECT_EQ(e->search_cand.value[1], 100);
+}
+
+}  // namespace
+}  // namespace tavik::test
