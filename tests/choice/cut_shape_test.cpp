@@ -74,12 +74,25 @@ TEST(CutShape, MovesToTheCutOrThePush) {
           . . X O X .
           . . . X X .
       )", 1350, 9, 10, 0},
+      // The trial stones merge white's chain with the stones around the cut: the
+      // merged chain keeps three liberties, as many as black's chain beside it,
+      // so the cut is no better than the push, though black's chain is the safer.
+      {"push beside the merged chain", R"(
+          . . O X X .
+          . O . O X .
+          . . . O X .
+          . . X O X .
+          . . X O X .
+          . . . X . .
+      )", 1350, 9, 10, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto e = new_position(c.diagram, at(8, 8));
     e->cur_side = 1;
     for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
+    e->dol_ptr(chain_at(*e, 10, 11))->safety = 0.9f;
+    e->dol_ptr(chain_at(*e, 11, 10))->safety = 0.5f;
     e->candidate_count = 1;
     int vals[20] = {100000, 1000};
     int xs[20] = {0, 10};
@@ -91,34 +104,6 @@ TEST(CutShape, MovesToTheCutOrThePush) {
     EXPECT_EQ(ys[1], c.y);
     EXPECT_EQ(e->point_mark[10][9], c.mark);
   }
-}
-
-// The trial stones merge white's two-liberty chain with the stones around the
-// cut: the merged chain keeps three liberties, as many as black's chain beside
-// it, so the cut is no better than the push, which black plays.
-TEST(CutShape, ReadsTheChainThatStandsAfterTheTrialStones) {
-  auto e = new_position(R"(
-      . . O X X .
-      . O . O X .
-      . . . O X .
-      . . X O X .
-      . . X O X .
-      . . . X . .
-  )", at(8, 8));
-  e->cur_side = 1;
-  for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = 4;
-  e->dol_ptr(chain_at(*e, 10, 11))->safety = 0.9f;
-  e->dol_ptr(chain_at(*e, 11, 10))->safety = 0.5f;
-  e->candidate_count = 1;
-  int vals[20] = {100000, 1000};
-  int xs[20] = {0, 10};
-  int ys[20] = {0, 10};
-  MoveMap map = {};
-  cut_shape_pass(*e, vals, xs, ys, map);
-  EXPECT_EQ(e->point_mark[10][9], 0);
-  EXPECT_EQ(vals[1], 1350);
-  EXPECT_EQ(xs[1], 9);
-  EXPECT_EQ(ys[1], 10);
 }
 
 }  // namespace
