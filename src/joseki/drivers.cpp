@@ -65,6 +65,11 @@ void call_keyed(GoEngine& e, float values[], int xs[], int ys[], const CornerBoa
   if (count >= lo && count <= hi && board[key_a][key_b] != 0) rules[count](e, values, xs, ys, board, c);
 }
 
+// Calls a 10x10 rule when the 4-4 cell holds a stone.
+void gate_10x10(PatternRule rule, GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
+  if (board[4][4] != 0) rule(e, values, xs, ys, board, c);
+}
+
 // Runs one family over the eight orientations and writes its proposals into map.
 void run_driver(GoEngine& e, MoveMap map, int c, Orientations o, int size_a, int size_b, bool skip_centre,
                 PatternSwitch family_switch) {
@@ -169,81 +174,63 @@ TAVIK_PATTERN_SWITCH(fuseki_side_switch) {
   if (count >= 2 && count <= 20) kRulesSide[count](e, values, xs, ys, board, c);
 }
 
-// Calls the 10x10 rule for 1 stones when the 4-4 cell holds a stone.
+// The gates of the 10x10 family: the rule for n stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_1(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_1(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_1, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 2 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_2(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_2(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_2, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 3 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_3(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_3(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_3, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 4 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_4(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_4(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_4, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 5 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_5(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_5(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_5, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 6 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_6(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_6(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_6, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 7 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_7(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_7(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_7, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 8 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_8(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_8(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_8, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 9 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_9(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_9(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_9, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 10 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_10(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_10(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_10, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 11 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_11(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_11(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_11, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 12 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_12(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_12(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_12, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 13 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_13(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_13(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_13, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 14 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_14(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_14(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_14, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 15 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_15(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_15(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_15, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 16 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_16(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_16(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_16, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 17 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_17(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_17(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_17, e, values, xs, ys, board, c);
 }
-// Calls the 10x10 rule for 18 stones when the 4-4 cell holds a stone.
 void joseki44_10x10_gate_18(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c) {
-  if (board[4][4] != 0) joseki44_10x10_rule_18(e, values, xs, ys, board, c);
+  gate_10x10(joseki44_10x10_rule_18, e, values, xs, ys, board, c);
 }
-// Nineteen stones: no rule.
+// Nineteen and twenty stones: no rule.
 void joseki44_10x10_gate_19(GoEngine&, float[], int[], int[], const CornerBoard&, int) {}
-// Twenty stones: no rule.
 void joseki44_10x10_gate_20(GoEngine&, float[], int[], int[], const CornerBoard&, int) {}
 
 // The 3-3 family over the 7x7 corners.
