@@ -23,7 +23,7 @@
 #include "board/capacity.h"
 #include "groups/life_grades.h"
 #include "groups/urgency.h"
-#include "joseki/standin_jung_map.h"
+#include "joseki/jung_map.h"
 #include "links/chain_worth_pass.h"
 #include "links/chain_safety.h"
 #include "links/link_matrix.h"

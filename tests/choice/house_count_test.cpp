@@ -100,7 +100,8 @@ TEST(HouseCount, EqualChainsAroundAPointCountForNobody) {
 TEST(HouseCount, OwnerAfterAThinkReportsADeadStoneAsTheOpponents) {
   hold_local_clock(LocalTime{2031, 2, 28, 9, 15, 10});
   auto g = std::make_unique<GoGame>();
-  ASSERT_EQ(g->init_game_params(0, 6, 2, 0), 1);
+  // Level 5: at the lower levels the first moves come from the joseki map alone, without a count.
+  ASSERT_EQ(g->init_game_params(0, 6, 5, 0), 1);
   g->reset_game();
   for (const auto& [x, y] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{10, 10}}) ASSERT_EQ(g->put_stone(x, y), 1);
   int x = 0;

@@ -60,7 +60,7 @@ TEST(UrgentGames, TheThinkRunsTheEndangeredGroupTail) {
       . . . .
   )", at(4, 4));
   e->cur_side = -1;
-  e->level = 3;
+  e->level = 5;              // above the levels whose opening moves come from the joseki map alone
   e->think_initialised = 1;  // both runs start from the same chain reads
   auto a = std::make_unique<GoEngine>(*e);
   auto jung = std::make_unique<CandidateMaps>();

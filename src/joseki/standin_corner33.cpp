@@ -1,0 +1,42 @@
+#include "joseki/standin_corner33.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace tavik {
+
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_1) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_2) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_3) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_4) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_5) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_6) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_7) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_8) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_9) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_10) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_11) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_12) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_13) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_14) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_15) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_16) {}
+// Proposes nothing yet for this stone count.
+TAVIK_PATTERN_RULE(joseki33_7x7_rule_17) {}
+
+}  // namespace tavik
