@@ -168,6 +168,7 @@ TEST(Think, TheConnectionMapRunsFromLevelTwo) {
     )", at(5, 5));
     e.cur_side = 1;
     e.level = level;
+    e.move_number = 40;  // past the opening moves, where a joseki point may be played outright
     auto c = std::make_unique<CandidateMaps>();
     think_with(e, *c);
     bool any = false;
