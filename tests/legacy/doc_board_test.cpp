@@ -35,11 +35,7 @@ TEST(DocBoard, MergeGoesIntoTheSmallerIdOrIntoKeep) {
 }
 
 TEST(DocBoard, KoRecordHoldsTheTakerOfALoneStone) {
-  auto d = doc_position(R"(
-      . X O .
-      X O . O
-      . X O .
-  )", 5, 5);
+  auto d = doc_position(kDocKo, 5, 5);
   LegacyWorkArea& w = *d->work;
   ASSERT_EQ(legacy_put_stone(*d, 7, 6, 1), kLegacyDone);
   EXPECT_EQ(w.ko_record[w.move_number], doc_chain(*d, 7, 6));
@@ -126,11 +122,7 @@ TEST(DocBoard, APlayedStoneWithoutLibertiesLeavesNoTrace) {
 }
 
 TEST(DocBoard, EditingModesAcceptTheirPoints) {
-  auto d = doc_position(R"(
-      . X O .
-      X O . O
-      . X O .
-  )", 5, 5);
+  auto d = doc_position(kDocKo, 5, 5);
   ASSERT_EQ(legacy_doc_set_stone(*d, 2, 1, 1), kLegacyDone);
   ASSERT_EQ(legacy_doc_set_stone(*d, 1, 2, 1), kLegacyDone);  // (1,1) is a suicide for white
   ASSERT_EQ(legacy_put_stone(*d, 7, 6, 1), kLegacyDone);  // (6,6) is now a ko point for white

@@ -59,11 +59,7 @@ TEST(DocGame, RefusalCodesComeInTheirOrder) {
 }
 
 TEST(DocGame, KoRecaptureIsRefusedUntilAMoveElsewhere) {
-  auto d = doc_position(R"(
-      . X O .
-      X O . O
-      . X O .
-  )", 5, 5);
+  auto d = doc_position(kDocKo, 5, 5);
   // Black takes white (6,6) at (7,6); white may not take back at (6,6) at once.
   ASSERT_EQ(legacy_put_stone(*d, 7, 6, 1), kLegacyDone);
   EXPECT_EQ(d->work->board[legacy_cell(6, 6)], 0);

@@ -139,11 +139,7 @@ TEST(DocQueries, SomeLibertiesAndCountedPoints) {
 }
 
 TEST(DocQueries, TrialLibertiesCountTheCapturedPoint) {
-  auto d = doc_position(R"(
-      . X O .
-      X O . O
-      . X O .
-  )", 5, 5);
+  auto d = doc_position(kDocKo, 5, 5);
   LegacyWorkArea& w = *d->work;
   std::vector<int32_t> board(w.board, w.board + kLegacyCells);
   // Black at (7,6) takes (6,6): its liberty is the captured point.

@@ -16,6 +16,14 @@
 
 namespace tavik::test {
 
+// A ko: black at (x+2,y+1) of the origin takes the white stone at (x+1,y+1)
+// and may not be taken back at once.
+inline constexpr std::string_view kDocKo = R"(
+    . X O .
+    X O . O
+    . X O .
+)";
+
 // A fresh document with no handicap, started with a new game.
 std::unique_ptr<LegacyGoDoc> new_doc();
 // A fresh document holding the diagram with its top-left cell at (ox,oy).
