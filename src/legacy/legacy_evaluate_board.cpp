@@ -26,9 +26,13 @@ double urgency(double s) {
   return 0.0;
 }
 
+}  // namespace
+
 // The group that matters most gets its support shifted: up for the side the
 // evaluation works for, down for the other.
-void shift_urgent_group(LegacyWorkArea& w) {
+void legacy_shift_urgent_group(LegacyGoDoc& d) {
+  if (!d.work) return;
+  LegacyWorkArea& w = *d.work;
   int urgent = 0;
   double best = 0.0;
   for (int g = 1; g <= w.group_count; ++g) {
@@ -55,6 +59,8 @@ void shift_urgent_group(LegacyWorkArea& w) {
   }
   w.group_support[urgent] = static_cast<float>(shifted);
 }
+
+namespace {
 
 // Whether a probe from the stone finds open space the chain's colour holds.
 bool open_space(const LegacyGoDoc& d, int x, int y, int c) {
@@ -222,9 +228,13 @@ void atari_and_revival(LegacyGoDoc& d) {
   }
 }
 
+}  // namespace
+
 // How far the game has come: 0 up to move 160, rising with the moves and
 // with the settling of the groups, 1 after move 260.
-float stage_factor(const LegacyWorkArea& w, int mode) {
+float legacy_stage_factor(const LegacyGoDoc& d, int mode) {
+  if (!d.work) return 0.0f;
+  const LegacyWorkArea& w = *d.work;
   double weak = 0.0;
   for (int g = 1; g <= w.group_count; ++g) {
     if (w.group_size[g] < 1) continue;
@@ -244,6 +254,8 @@ float stage_factor(const LegacyWorkArea& w, int mode) {
   if (f > 1) f = 1;
   return static_cast<float>(f);
 }
+
+namespace {
 
 // Late in the game live chains count as more alive, and so do the live
 // enemies around a dead chain.
@@ -276,10 +288,10 @@ void legacy_evaluate_board(LegacyGoDoc& d, int mode) {
     for (int y = 1; y <= d.board_size; ++y) ev->stone_count += w.board[legacy_cell(x, y)] != 0 ? 1 : 0;
   for (int g = 1; g <= w.group_count && g <= kLegacyGroupIds; ++g) ev->support_backup[g] = w.group_support[g];
   for (int c = 1; c <= w.chain_count; ++c) ev->strength_backup[c] = w.chain_strength[c];
-  shift_urgent_group(w);
+  legacy_shift_urgent_group(d);
   mark_dead_chains(d, *ev);
   if (mode < 2) atari_and_revival(d);
-  ev->stage_factor = stage_factor(w, mode);
+  ev->stage_factor = legacy_stage_factor(d, mode);
   legacy_fill_owner_map(d, 1);
   if (mode == 0) raise_by_stage(d, *ev);
   if (mode < 2) {

@@ -24,6 +24,12 @@ struct LegacyEvaluation {
   float white_points = 0.0f;
 };
 
+// Shifts the support of the group that matters most: up for the side the
+// evaluation works for, down for the other.
+void legacy_shift_urgent_group(LegacyGoDoc& d);
+// How far the game has come toward its end, 0..1, from the move number and
+// the weakness of the groups.
+float legacy_stage_factor(const LegacyGoDoc& d, int mode);
 // The capturing races between weak chains, played out on the work area and
 // taken back; the dead marks follow the winners.
 void legacy_capturing_races(LegacyGoDoc& d);

@@ -170,7 +170,9 @@ TEST(DocBoard, FullTablesRefuseTheMoveAndChangeNothing) {
     auto d = new_doc();
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y)
-        if (x < 19 || y > 11) ASSERT_EQ(legacy_doc_set_stone(*d, x, y, 1), kLegacyDone);
+        if (x < 19 || y > 11) {
+          ASSERT_EQ(legacy_doc_set_stone(*d, x, y, 1), kLegacyDone);
+        }
     ASSERT_EQ(d->work->chain_size[doc_chain(*d, 1, 1)], kLegacyChainStones);
     EXPECT_EQ(legacy_put_stone(*d, 19, 11, 1), kLegacyNoRoom);
     EXPECT_EQ(legacy_put_stone(*d, 19, 5, -1), kLegacyDone) << "a white stone has room";
@@ -192,7 +194,9 @@ TEST(DocBoard, ACaptureBesideMoreChainsThanTheRecountListHolds) {
   auto d = new_doc();
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y)
-      if ((x % 2 == 0 || y % 2 == 0) && !(x == 2 && y == 2)) ASSERT_EQ(legacy_doc_set_stone(*d, x, y, -1), kLegacyDone);
+      if ((x % 2 == 0 || y % 2 == 0) && !(x == 2 && y == 2)) {
+        ASSERT_EQ(legacy_doc_set_stone(*d, x, y, -1), kLegacyDone);
+      }
   for (int x = 1; x <= 19; x += 2)
     for (int y = 1; y <= 19; y += 2) ASSERT_EQ(legacy_doc_set_stone(*d, x, y, 1), kLegacyDone);
   ASSERT_EQ(d->work->chain_libs[doc_chain(*d, 2, 1)], 1);

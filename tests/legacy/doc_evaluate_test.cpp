@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "legacy/legacy_analysis.h"
 #include "legacy/legacy_count.h"
 #include "legacy/legacy_evaluation.h"
+#include "legacy/legacy_groups.h"
 
 namespace tavik::test {
 namespace {
@@ -107,8 +109,12 @@ TEST(DocEvaluate, ADeadInvaderCountsForTheOwnerOfTheArea) {
       for (int y = 1; y <= 19; ++y) {
         const int m = w.owner_marks[legacy_cell(x, y)];
         if (w.board[legacy_cell(x, y)] != 0) continue;
-        if (x < 9) EXPECT_GE(m, 0) << x << "," << y;
-        if (x > 10) EXPECT_LE(m, 0) << x << "," << y;
+        if (x < 9) {
+          EXPECT_GE(m, 0) << x << "," << y;
+        }
+        if (x > 10) {
+          EXPECT_LE(m, 0) << x << "," << y;
+        }
       }
     if (mode == 2) {
       // The empty points, the invader's point and the invader as a prisoner.
@@ -116,6 +122,93 @@ TEST(DocEvaluate, ADeadInvaderCountsForTheOwnerOfTheArea) {
       EXPECT_EQ(w.white_total, 9 * 19 - 3);
       EXPECT_EQ(d->black_prisoners, 1);
     }
+  }
+}
+
+// Every chain in a group of its own.
+void own_groups(LegacyGoDoc& d) {
+  LegacyWorkArea& w = *d.work;
+  w.group_count = 0;
+  for (int c = 1; c <= w.chain_count; ++c)
+    if (w.chain_size[c] > 0) legacy_add_chain_to_groups(d, c);
+}
+
+TEST(DocEvaluate, TheUrgentGroupIsShifted) {
+  struct Case {
+    float own_support;
+    int own_stones;
+    float other_support;
+    int other_stones;
+    float own_after, other_after;
+  };
+  const Case cases[] = {
+      {0.25f, 6, 0.9f, 7, 0.25f, 0.75f},  // 6.0 loses to 6.3: the other side's group goes down
+      {0.1f, 3, 0.0f, 1, 0.15f, 0.0f},    // an own group of 0.1 becomes 0.15
+      {0.6f, 3, 0.0f, 1, 0.75f, 0.0f},    // one of 0.6 becomes 0.75
+      {0.8f, 9, 0.0f, 1, 0.8f, 0.0f},     // a settled own group is never urgent
+  };
+  for (const Case& c : cases) {
+    auto d = new_doc();
+    for (int k = 0; k < c.own_stones; ++k) legacy_doc_set_stone(*d, 1 + k, 1, -1);   // white: the side to work for
+    for (int k = 0; k < c.other_stones; ++k) legacy_doc_set_stone(*d, 1 + k, 19, 1);
+    own_groups(*d);
+    LegacyWorkArea& w = *d->work;
+    ASSERT_EQ(w.group_count, 2);
+    w.group_support[1] = c.own_support;
+    w.group_support[2] = c.other_support;
+    legacy_shift_urgent_group(*d);
+    EXPECT_FLOAT_EQ(w.group_support[1], c.own_after) << c.own_support;
+    EXPECT_FLOAT_EQ(w.group_support[2], c.other_after) << c.own_support;
+  }
+}
+
+TEST(DocEvaluate, StageFactorByMovesAndSettledGroups) {
+  auto d = doc_position("X X", 3, 3);  // one group of two stones
+  own_groups(*d);
+  LegacyWorkArea& w = *d->work;
+  // Weakness 2 x (0.8 - 0.425) x 0.4 = 0.3 for a two-stone group of support 0.425.
+  w.group_support[1] = 0.425f;
+  struct Case {
+    int move;
+    float factor;
+  };
+  for (const Case& c : {Case{100, 0.0f}, Case{160, 0.0f}, Case{210, 0.7f}, Case{261, 1.0f}}) {
+    w.move_number = c.move;
+    EXPECT_NEAR(legacy_stage_factor(*d, 0), c.factor, 1e-5) << c.move;
+  }
+  // In the final count a group whose first chain is dead weighs as one of support 0.
+  w.move_number = 210;
+  w.chain_dead[1] = 1;
+  EXPECT_NEAR(legacy_stage_factor(*d, 2), 1.0, 1e-5);
+}
+
+// Black (5,5)-(5,6) with four liberties against white (6,5)-(6,6) with two,
+// among firm black stones: white fills black's liberties and runs out first.
+TEST(DocEvaluate, ACapturingRaceIsPlayedOutAndTakenBack) {
+  for (const bool short_of_liberties : {false, true}) {
+    SCOPED_TRACE(short_of_liberties ? "black with three liberties" : "black with four liberties");
+    auto d = new_doc();
+    for (const auto& [x, y, c] : {std::tuple{5, 5, 1}, std::tuple{5, 6, 1}, std::tuple{6, 5, -1}, std::tuple{6, 6, -1},
+                                  std::tuple{7, 5, 1}, std::tuple{7, 6, 1}, std::tuple{6, 3, 1}, std::tuple{6, 8, 1}})
+      ASSERT_EQ(legacy_doc_set_stone(*d, x, y, c), kLegacyDone);
+    if (short_of_liberties) {
+      ASSERT_EQ(legacy_doc_set_stone(*d, 4, 5, -1), kLegacyDone);
+    }
+    own_groups(*d);
+    LegacyWorkArea& w = *d->work;
+    const int black = doc_chain(*d, 5, 5);
+    const int white = doc_chain(*d, 6, 5);
+    for (int c = 1; c <= w.chain_count; ++c) w.chain_status[c] = 4;
+    w.chain_status[black] = 2;
+    w.chain_status[white] = 2;
+    w.group_support[w.chain_group[doc_chain(*d, 7, 5)]] = 0.9f;
+    ASSERT_EQ(w.chain_libs[black], short_of_liberties ? 3 : 4);
+    ASSERT_EQ(w.chain_libs[white], 2);
+    const BoardState before(w);
+    legacy_capturing_races(*d);
+    EXPECT_EQ(w.chain_dead[white], short_of_liberties ? 0 : 1);
+    EXPECT_EQ(w.chain_dead[black], 0);
+    EXPECT_TRUE(BoardState(w) == before) << "every stone the play-out set is taken back\n" << doc_board(*d);
   }
 }
 

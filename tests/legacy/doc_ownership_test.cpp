@@ -128,8 +128,12 @@ TEST(DocOwnership, BothModesOnAFinishedGame) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) {
         if (w.board[legacy_cell(x, y)] != 0) continue;
-        if (x < 9) EXPECT_GE(owner(*d, x, y), 0.0f) << mode << " " << x << "," << y;
-        if (x > 10) EXPECT_LE(owner(*d, x, y), 0.0f) << mode << " " << x << "," << y;
+        if (x < 9) {
+          EXPECT_GE(owner(*d, x, y), 0.0f) << mode << " " << x << "," << y;
+        }
+        if (x > 10) {
+          EXPECT_LE(owner(*d, x, y), 0.0f) << mode << " " << x << "," << y;
+        }
       }
     for (int y = 1; y <= 19; ++y) {
       if (y == 10) continue;
