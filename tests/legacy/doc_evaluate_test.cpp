@@ -212,5 +212,65 @@ TEST(DocEvaluate, ACapturingRaceIsPlayedOutAndTakenBack) {
   }
 }
 
+// A lone black stone of life code 0 beside a white group of ten stones.
+TEST(DocEvaluate, SmallWeakGroupsNearTheEnd) {
+  struct Case {
+    int move;
+    float support;
+    bool white_dead;
+    int dead;
+  };
+  const Case cases[] = {
+      {240, 0.3f, false, 1},   // T = 10 + 5
+      {240, 0.25f, false, 1},  // T = 10: 0.25 is not above 0.25
+      {239, 0.3f, false, 0},   // too early
+      {240, 0.3f, true, 0},    // a dead enemy group takes 100
+  };
+  for (const Case& c : cases) {
+    auto d = doc_position("X", 10, 10);
+    for (int x = 1; x <= 10; ++x) ASSERT_EQ(legacy_doc_set_stone(*d, x, 11, -1), kLegacyDone);
+    own_groups(*d);
+    LegacyWorkArea& w = *d->work;
+    const int black = doc_chain(*d, 10, 10);
+    const int white = doc_chain(*d, 1, 11);
+    w.chain_status[black] = 4;
+    w.group_life[w.chain_group[white]] = 5;
+    w.group_support[w.chain_group[white]] = c.support;
+    w.chain_dead[white] = c.white_dead ? 1 : 0;
+    w.move_number = c.move;
+    legacy_small_groups_dead(*d);
+    EXPECT_EQ(w.chain_dead[black], c.dead) << c.move << " " << c.support << " " << c.white_dead;
+  }
+}
+
+// A dead black stone beside dead white stones comes alive when they are
+// more; beside two it stays dead when a dead black friend of three stones
+// stands diagonally, cut off by a dead white stone.
+TEST(DocEvaluate, DeadChainsBesideLargerDeadGroupsComeAlive) {
+  struct Case {
+    const char* name;
+    int white_stones;
+    bool diagonal_friend;
+    int dead;
+  };
+  const Case cases[] = {
+      {"three dead enemies", 3, false, 0},
+      {"two dead enemies", 2, false, 0},
+      {"two dead enemies and a cut-off dead friend", 2, true, 1},
+  };
+  for (const Case& c : cases) {
+    auto d = doc_position("X", 10, 10);
+    for (int k = 0; k < c.white_stones; ++k) ASSERT_EQ(legacy_doc_set_stone(*d, 11 + k, 10, -1), kLegacyDone);
+    if (c.diagonal_friend) {
+      for (const int y : {11, 12, 13}) ASSERT_EQ(legacy_doc_set_stone(*d, 11, y, 1), kLegacyDone);
+    }
+    own_groups(*d);
+    LegacyWorkArea& w = *d->work;
+    for (int ch = 1; ch <= w.chain_count; ++ch) w.chain_dead[ch] = 1;
+    legacy_revive_beside_dead_groups(*d);
+    EXPECT_EQ(w.chain_dead[doc_chain(*d, 10, 10)], c.dead) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
