@@ -10,8 +10,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kSides[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-
 float support_of(const LegacyWorkArea& w, int chain) { return w.group_support[w.chain_group[chain]]; }
 
 // How much an own group of support s matters: most when it is unsettled.
@@ -99,44 +97,6 @@ bool open_space(const LegacyGoDoc& d, int x, int y, int c) {
   return false;
 }
 
-// The enemy chains on a chain's neighbours and around its empty neighbours (a fresh set).
-void enemies_around(LegacyGoDoc& d, int chain) {
-  LegacyWorkArea& w = *d.work;
-  const int e = -w.chain_colour[chain];
-  w.found_count = 0;
-  for (int k = 0; k < w.chain_size[chain]; ++k)
-    for (const auto& s : kSides) {
-      const int nx = w.chain_stone_x[chain][k] + s[0];
-      const int ny = w.chain_stone_y[chain][k] + s[1];
-      if (!legacy_on_board(nx, ny)) continue;
-      const int v = w.board[legacy_cell(nx, ny)];
-      if (v == e) {
-        legacy_add_found(d, w.chain_map[legacy_cell(nx, ny)]);
-      } else if (v == 0) {
-        legacy_found_chains_around(d, e, nx, ny);
-      }
-    }
-}
-
-// The chains of colour c on the neighbours of a chain's stones and at its
-// empty neighbours (a fresh set).
-void friends_around(LegacyGoDoc& d, int chain, int c) {
-  LegacyWorkArea& w = *d.work;
-  w.found_count = 0;
-  for (int k = 0; k < w.chain_size[chain]; ++k)
-    for (const auto& s : kSides) {
-      const int nx = w.chain_stone_x[chain][k] + s[0];
-      const int ny = w.chain_stone_y[chain][k] + s[1];
-      if (!legacy_on_board(nx, ny)) continue;
-      const int v = w.board[legacy_cell(nx, ny)];
-      if (v == c) {
-        legacy_add_found(d, w.chain_map[legacy_cell(nx, ny)]);
-      } else if (v == 0) {
-        legacy_found_chains_at(d, c, nx, ny);
-      }
-    }
-}
-
 // Chains that the support does not keep alive are dead unless weak enemy
 // neighbours or open space around one of their stones speak for them.
 void mark_dead_chains(LegacyGoDoc& d, LegacyEvaluation& ev) {
@@ -179,7 +139,7 @@ void atari_and_revival(LegacyGoDoc& d) {
   LegacyWorkArea& w = *d.work;
   for (int i = 1; i <= w.chain_count; ++i) {
     if (w.chain_size[i] < 1 || w.chain_dead[i] != 0 || w.chain_libs[i] != 1) continue;
-    enemies_around(d, i);
+    legacy_enemies_around_chain(d, i);
     bool all_strong = true;
     for (int k = 1; k <= w.found_count && all_strong; ++k) {
       const int j = w.found_list[k];
@@ -209,14 +169,14 @@ void atari_and_revival(LegacyGoDoc& d) {
   }
   for (int i = 1; i <= w.chain_count; ++i) {
     if (w.chain_size[i] < 1 || w.chain_dead[i] != 1 || w.chain_libs[i] < 2) continue;
-    enemies_around(d, i);
+    legacy_enemies_around_chain(d, i);
     int enemies[kLegacyFoundIds];
     const int count = w.found_count;
     for (int k = 0; k < count; ++k) enemies[k] = w.found_list[k + 1];
     for (int k = 0; k < count; ++k) {
       const int j = enemies[k];
       if (!(w.chain_libs[j] < w.chain_libs[i] && w.chain_dead[j] == 1)) continue;
-      friends_around(d, j, w.chain_colour[i]);
+      legacy_colour_around_chain(d, j, w.chain_colour[i]);
       bool success = false;
       for (int m = 1; m <= w.found_count && !success; ++m)
         success = w.found_list[m] != i && support_of(w, w.found_list[m]) > 0.55;
@@ -284,8 +244,7 @@ void legacy_evaluate_board(LegacyGoDoc& d, int mode) {
   LegacyWorkArea& w = *d.work;
   auto ev = std::make_unique<LegacyEvaluation>();
   ev->mode = mode;
-  for (int x = 1; x <= d.board_size; ++x)
-    for (int y = 1; y <= d.board_size; ++y) ev->stone_count += w.board[legacy_cell(x, y)] != 0 ? 1 : 0;
+  ev->stone_count = legacy_stone_count(d);
   for (int g = 1; g <= w.group_count && g <= kLegacyGroupIds; ++g) ev->support_backup[g] = w.group_support[g];
   for (int c = 1; c <= w.chain_count; ++c) ev->strength_backup[c] = w.chain_strength[c];
   legacy_shift_urgent_group(d);

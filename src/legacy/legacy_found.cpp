@@ -131,4 +131,47 @@ void legacy_enemy_chains_near_chain(LegacyGoDoc& d, int chain) {
     legacy_found_chains_near(d, -w.chain_colour[chain], w.chain_stone_x[chain][k], w.chain_stone_y[chain][k]);
 }
 
+namespace {
+
+// The chains of colour c on the neighbours of the chain's stones; at each
+// empty neighbour on the board, what at_empty adds.
+template <class AtEmpty>
+void around_chain(LegacyGoDoc& d, int chain, int c, AtEmpty at_empty) {
+  LegacyWorkArea& w = *d.work;
+  w.found_count = 0;
+  for (int k = 0; k < w.chain_size[chain]; ++k)
+    for (const auto& s : kOrder) {
+      const int nx = w.chain_stone_x[chain][k] + s[0];
+      const int ny = w.chain_stone_y[chain][k] + s[1];
+      if (!legacy_on_board(nx, ny)) continue;
+      const int v = w.board[legacy_cell(nx, ny)];
+      if (v == c) {
+        legacy_add_found(d, w.chain_map[legacy_cell(nx, ny)]);
+      } else if (v == 0) {
+        at_empty(nx, ny);
+      }
+    }
+}
+
+}  // namespace
+
+void legacy_enemies_around_chain(LegacyGoDoc& d, int chain) {
+  if (!d.work) return;
+  const int e = -d.work->chain_colour[chain];
+  around_chain(d, chain, e, [&](int x, int y) { legacy_found_chains_around(d, e, x, y); });
+}
+
+void legacy_colour_around_chain(LegacyGoDoc& d, int chain, int c) {
+  if (!d.work) return;
+  around_chain(d, chain, c, [&](int x, int y) { legacy_found_chains_at(d, c, x, y); });
+}
+
+int legacy_stone_count(const LegacyGoDoc& d) {
+  if (!d.work) return 0;
+  int n = 0;
+  for (int x = 1; x <= d.board_size; ++x)
+    for (int y = 1; y <= d.board_size; ++y) n += d.work->board[legacy_cell(x, y)] != 0 ? 1 : 0;
+  return n;
+}
+
 }  // namespace tavik

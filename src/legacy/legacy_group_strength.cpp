@@ -10,8 +10,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kAround[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // y+1, y-1, x+1, x-1
-
 }  // namespace
 
 // Chains linked to strong chains gain strength by the link and the
@@ -103,19 +101,7 @@ void capture_pass(LegacyGoDoc& d, const int* group_libs) {
   for (int i = 1; i <= n; ++i) {
     if (w.chain_size[i] == 0 || w.chain_status[i] > 2 || w.chain_libs[i] < 2) continue;
     const int c = w.chain_colour[i];
-    const int e = -c;
-    w.found_count = 0;
-    for (int k = 0; k < w.chain_size[i]; ++k)
-      for (const auto& s : kAround) {
-        const int nx = w.chain_stone_x[i][k] + s[0];
-        const int ny = w.chain_stone_y[i][k] + s[1];
-        const int v = legacy_at(w.board, nx, ny);
-        if (v == e) {
-          legacy_add_found(d, legacy_at(w.chain_map, nx, ny));
-        } else if (v == 0 && legacy_on_board(nx, ny)) {
-          legacy_found_chains_around(d, e, nx, ny);
-        }
-      }
+    legacy_enemies_around_chain(d, i);
     int enemies[kLegacyFoundIds];
     const int count = w.found_count;
     for (int k = 0; k < count; ++k) enemies[k] = w.found_list[k + 1];
@@ -123,18 +109,7 @@ void capture_pass(LegacyGoDoc& d, const int* group_libs) {
     for (int k = 0; k < count && !success; ++k) {
       const int en = enemies[k];
       if (!(w.chain_libs[en] < w.chain_libs[i] && w.chain_status[en] <= w.chain_status[i])) continue;
-      w.found_count = 0;
-      for (int s = 0; s < w.chain_size[en]; ++s)
-        for (const auto& st : kAround) {
-          const int nx = w.chain_stone_x[en][s] + st[0];
-          const int ny = w.chain_stone_y[en][s] + st[1];
-          const int v = legacy_at(w.board, nx, ny);
-          if (v == c) {
-            legacy_add_found(d, legacy_at(w.chain_map, nx, ny));
-          } else if (v == 0 && legacy_on_board(nx, ny)) {
-            legacy_found_chains_at(d, c, nx, ny);
-          }
-        }
+      legacy_colour_around_chain(d, en, c);
       for (int m = 1; m <= w.found_count && !success; ++m) {
         const int friend_chain = w.found_list[m];
         success = friend_chain != i && group_libs[w.chain_group[friend_chain]] >= 6;
@@ -227,9 +202,7 @@ void legacy_group_strength(LegacyGoDoc& d) {
     for (int k = 1; k <= w.group_chain_count[g]; ++k) group_libs[g] += w.chain_libs[w.group_chains[g][k]] - 2;
   }
   capture_pass(d, group_libs);
-  int stones = 0;
-  for (int x = 1; x <= d.board_size; ++x)
-    for (int y = 1; y <= d.board_size; ++y) stones += w.board[legacy_cell(x, y)] != 0 ? 1 : 0;
+  const int stones = legacy_stone_count(d);
   for (int g = 1; g <= w.group_count; ++g) {
     if (w.group_size[g] == 0) continue;
     w.group_large_eye[g] = 0;

@@ -126,8 +126,10 @@ void legacy_mark_owners(LegacyGoDoc& d, LegacyEvaluation& ev) {
       w.owner_marks[at] = 0;
       const int stone = w.board[at];
       if (stone != 0) {
-        const double v = ev.chain_value[w.chain_map[at]];
-        const double dead = v > 0.6 ? 0.0 : 1 - (v - 0.3) * 3.333;
+        // A chain value of 0.6 still counts a little dead (0.0001): the
+        // bound is the single-precision 0.6 the value is stored as.
+        const float v = ev.chain_value[w.chain_map[at]];
+        const double dead = v > 0.6f ? 0.0 : 1 - (v - 0.3) * 3.333;
         if (stone == 1) {
           ev.white_points = static_cast<float>(ev.white_points + dead);
         } else {

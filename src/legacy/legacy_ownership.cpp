@@ -107,9 +107,7 @@ void legacy_fill_owner_map(LegacyGoDoc& d, int mode) {
   if (!d.work) return;
   LegacyWorkArea& w = *d.work;
   const int b = d.board_size;
-  int stones = 0;
-  for (int x = 1; x <= b; ++x)
-    for (int y = 1; y <= b; ++y) stones += w.board[legacy_cell(x, y)] != 0 ? 1 : 0;
+  const int stones = legacy_stone_count(d);
   for (int x = 1; x <= b; ++x)
     for (int y = 1; y <= b; ++y) {
       const int at = legacy_cell(x, y);

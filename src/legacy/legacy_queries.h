@@ -31,6 +31,14 @@ void legacy_enemy_groups_near(LegacyGoDoc& d, int g);
 void legacy_enemy_chains_near_group(LegacyGoDoc& d, int g);
 // Adds the enemy chains that touch the chain or one of its empty neighbours.
 void legacy_enemy_chains_near_chain(LegacyGoDoc& d, int chain);
+// The enemy chains on the neighbours of the chain's stones and around its
+// empty neighbours (a fresh set).
+void legacy_enemies_around_chain(LegacyGoDoc& d, int chain);
+// The chains of colour c on the neighbours of the chain's stones and at its
+// empty neighbours (a fresh set).
+void legacy_colour_around_chain(LegacyGoDoc& d, int chain, int c);
+// The number of stones on the board.
+int legacy_stone_count(const LegacyGoDoc& d);
 // Stones of colour c with 2 liberties or more in the 3x3 block around (x,y).
 int legacy_count_strong_3x3(const LegacyGoDoc& d, int x, int y, int c);
 // Stones of colour c with 2 liberties or more on (x,y) and its four neighbours.

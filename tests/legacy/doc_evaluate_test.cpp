@@ -272,5 +272,81 @@ TEST(DocEvaluate, DeadChainsBesideLargerDeadGroupsComeAlive) {
   }
 }
 
+TEST(DocEvaluate, StonesCountByTheirDeadness) {
+  struct Case {
+    float value;
+    double white_points;
+  };
+  for (const Case& c : {Case{0.7f, 0.0}, Case{0.6f, 0.0001}, Case{0.45f, 0.50005}}) {
+    auto d = doc_position("X", 10, 10);
+    auto ev = std::make_unique<LegacyEvaluation>();
+    ev->stone_count = 1;
+    ev->chain_value[1] = c.value;
+    legacy_mark_owners(*d, *ev);
+    EXPECT_NEAR(ev->white_points, c.white_points, 1e-5) << c.value;
+    EXPECT_EQ(ev->black_points, 0.0f) << c.value;
+  }
+}
+
+// Between a black and a white chain the weaker side loses the point only
+// when its best chain is weak enough against the other's.
+TEST(DocEvaluate, APointBetweenBothColours) {
+  for (const float black : {0.1f, 0.05f}) {
+    auto d = doc_position(R"(
+        X
+        .
+        O
+    )", 10, 9);
+    auto ev = std::make_unique<LegacyEvaluation>();
+    ev->stone_count = 2;
+    ev->chain_value[doc_chain(*d, 10, 9)] = black;
+    ev->chain_value[doc_chain(*d, 10, 11)] = 0.9f;
+    legacy_mark_owners(*d, *ev);
+    // (0.2 - 0.1) x 2.5 + 0.5 = 0.75, x 0.9 = 0.675; (0.2 - 0.05) x 2.5 + 0.5 = 0.875, x 0.9 = 0.7875.
+    EXPECT_EQ(d->work->owner_marks[legacy_cell(10, 10)], black == 0.1f ? 0 : -1) << black;
+  }
+}
+
+TEST(DocEvaluate, TotalsEnclosedPointsAndTheMargin) {
+  struct Case {
+    float black_points, white_points;
+    int side, black_total, white_total, margin;
+  };
+  const Case cases[] = {
+      {60.7f, 0.0f, -1, 64, 0, -58},  // 60.7 + 0.4 + 3 prisoners
+      {60.5f, 0.0f, -1, 63, 0, -57},  // 63.9 truncated
+      {69.7f, 61.7f, 1, 73, 62, 5},
+      {69.7f, 61.7f, -1, 73, 62, -5},
+  };
+  for (const Case& c : cases) {
+    auto d = new_doc();
+    LegacyWorkArea& w = *d->work;
+    w.captured_white = 3;
+    w.side_colour = c.side;
+    auto ev = std::make_unique<LegacyEvaluation>();
+    ev->black_points = c.black_points;
+    ev->white_points = c.white_points;
+    legacy_finish_count(*d, *ev);
+    EXPECT_EQ(w.black_total, c.black_total) << c.black_points;
+    EXPECT_EQ(w.white_total, c.white_total) << c.white_points;
+    EXPECT_EQ(w.total_margin, c.margin) << c.black_points << " " << c.side;
+  }
+  // A first-line point closed by three black marks, and a corner by two, become black;
+  // an inner point with two marks does not.
+  auto d = new_doc();
+  LegacyWorkArea& w = *d->work;
+  for (const auto& [x, y] : {std::pair{4, 1}, std::pair{6, 1}, std::pair{5, 2}, std::pair{2, 1}, std::pair{1, 2},
+                             std::pair{9, 10}, std::pair{11, 10}})
+    w.owner_marks[legacy_cell(x, y)] = 1;
+  auto ev = std::make_unique<LegacyEvaluation>();
+  ev->black_points = 7.0f;
+  legacy_finish_count(*d, *ev);
+  EXPECT_EQ(w.owner_marks[legacy_cell(5, 1)], 1);
+  EXPECT_EQ(w.owner_marks[legacy_cell(1, 1)], 1);
+  EXPECT_EQ(w.owner_marks[legacy_cell(3, 1)], 1) << "closed by (2,1), (4,1) and the edge";
+  EXPECT_EQ(w.owner_marks[legacy_cell(10, 10)], 0);
+  EXPECT_EQ(w.black_total, 7 + 3);
+}
+
 }  // namespace
 }  // namespace tavik::test
