@@ -8,12 +8,15 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
+#include <algorithm>
 #include <string>
 
 #include "support/groups.h"
 #include "tactics/status.h"
 #include "territory/force.h"
 #include "endgame/edge_fixture.h"
+#include "groups/weight_curves.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 
@@ -186,6 +189,65 @@ TEST(EdgeGenerators, HaneUnderTwoStonesNeedsASideValue) {
   EXPECT_EQ(map_text(map), map_text(MoveMap{}));
   end_edge_val_3(*e, f, 9, dA, dB, map, 10.0f, 10.0f, 75.0f);
   EXPECT_GT(map[8][2] + map[9][2], 0) << map_text(map);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// A trial stone the board refuses (white already holds the point of black's
+// answer under (8, 3)): the hane sequence was not played, so nothing is written.
+TEST(EdgeGenerators, AHaneWhoseAnswerIsRefusedWritesNothing) {
+  auto e = copy_engine(cached_edge_position(0));
+  const EdgeFrame f{Edge::kY1, false};
+  const int dA = e->dol_pan[8][3], dB = e->dol_pan[9][3];
+  play_stone(*e, -1, 7, 2);
+  const auto before = copy_engine(*e);
+  MoveMap map = {};
+  end_edge_val_3(*e, f, 9, dA, dB, map, 10.0f, 10.0f, 75.0f);
+  EXPECT_EQ(map_text(map), map_text(MoveMap{}));
+  EXPECT_EQ(engine_diff(*before, *e), "");
+}
+
+// The block beside the enemy's low stone: v' = 0.5 v up to 5 (5 gives 3.25 after x 1.3), v - 2.5 above (6 gives 4.55).
+TEST(SecondLineShapes, BlockValueCompressesTheSideValue) {
+  auto e = copy_engine(cached_edge_position(0));
+  // Left edge: black's line-3 chain at (3, 14), white's line-2 chain at (2, 13).
+  const int dO = e->dol_pan[3][14], dE = e->dol_pan[2][13];
+  ASSERT_TRUE(dO > 0 && dE > 0);
+  const double b = (group_bonus(*e, weight_curve_21, dE) + group_bonus(*e, weight_curve_16, dO)) * 1.2;
+  for (const auto& [v, v2] : {std::pair{5.0f, 3.25f}, std::pair{6.0f, 4.55f}}) {
+    const double t = v2;
+    EXPECT_NEAR(end_edge_val_1a(*e, 2, 14, dO, dE, v), (std::min(b, 1.5 * t) + t) * 5, 1e-4) << v;
+  }
+  EXPECT_EQ(end_edge_val_1a(*e, 2, 14, dO, dE, 0.49f), 0.0);
+  // A nearly dead enemy group counts nothing: T = 0 and B is capped at 1.5 T.
+  e->mal_ptr(e->mal_dol[dE])->saf = 0.04f;
+  EXPECT_EQ(end_edge_val_1a(*e, 2, 14, dO, dE, 6.0f), 0.0);
+}
+
+// Series 2 of the block at the end of a scan: the third point lies beyond the board.
+TEST(SecondLineShapes, ThePointBeyondTheBoardIsSkipped) {
+  auto e = copy_engine(cached_edge_position(0));
+  const int D3 = e->dol_pan[3][14], D2 = e->dol_pan[2][13];
+  MoveMap map = {};
+  float p1 = 1.0f, p2 = 0.0f, p3 = 0.0f;
+  end_edge_val_1b(*e, D3, D2, 56.0f, 12.0f, 2, 14, 2, 15, 0, 16, &p1, &p2, &p3, map);
+  for (int y = 0; y < 20; ++y) EXPECT_EQ(map[0][y], 0);
+}
+
+// The fourth-line stone's block needs a side value of 1.0.
+TEST(FourthLineShapes, BlockNeedsASideValueOfOne) {
+  auto e = copy_engine(cached_edge_position(0));
+  const EdgeFrame f{Edge::kY19, false};
+  const int dH = e->dol_pan[4][16], dL = e->dol_pan[3][18];
+  MoveMap map = {};
+  end_edge_val_8a(*e, f, 5, dL, dH, map, 0.9f, 75.0f);
+  EXPECT_EQ(map[4][18], 0);
+  end_edge_val_8a(*e, f, 5, dL, dH, map, 1.0f, 75.0f);
+  EXPECT_GT(map[4][18], 0) << map_text(map);
 }
 
 }  // namespace
