@@ -24,6 +24,20 @@ struct EdgeFrame {
   double down(GoEngine& e, int start, int colour) const;
 };
 
+// The frame of a stone at position p along a side, walking in direction s
+// (+1 towards larger coordinates): (l, a) is the point on line l at offset a ahead.
+struct SideFrame {
+  Edge edge;
+  int s, p;
+  int along(int a) const { return p + s * a; }
+  int x(int l, int a) const {
+    return edge == Edge::kX1 ? l : edge == Edge::kX19 ? 20 - l : along(a);
+  }
+  int y(int l, int a) const {
+    return edge == Edge::kY1 ? l : edge == Edge::kY19 ? 20 - l : along(a);
+  }
+};
+
 // The frames of the four edges, unmirrored, in the order the generators visit them.
 extern const EdgeFrame kEdgeFrames4[4];
 // The eight frames: on each axis the two edges towards larger a, then mirrored.
