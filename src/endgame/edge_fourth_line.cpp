@@ -60,6 +60,26 @@ bool low_pair_ok(GoEngine& e, int dH, int dL, float v) {
   return v >= 1.0f && settled_dol(e, dL, 0.15f, 3) && settled_dol(e, dH, 0.15f, 4);
 }
 
+// The points, compressed side values and bonuses of generator 11's two series; false when the shape fails.
+struct Shape11 {
+  FP p1, p2, p3, p4;
+  float vh, vl;
+  double bH, bL;
+  int cH;
+};
+bool shape_11(GoEngine& e, const EdgeFrame& f, int X, int dH, int dL, float vH, float vL, Shape11* k) {
+  k->p1 = fp(f, X - 1, 3), k->p2 = fp(f, X - 1, 2), k->p3 = fp(f, X, 3), k->p4 = fp(f, X, 2);
+  for (FP p : {k->p1, k->p2, k->p3, k->p4})
+    if (stone_on(e, p) != 0) return false;
+  if (!low_pair_ok(e, dH, dL, vH)) return false;
+  k->vh = compress_side(vH, 8.0f) * 1.2f;
+  k->vl = compress_side(vL, 8.0f) * 1.2f;
+  k->bH = group_bonus(e, weight_curve_21, dH);
+  k->bL = group_bonus(e, weight_curve_16, dL);
+  k->cH = e.color_of_dol[dH];
+  return true;
+}
+
 }  // namespace
 
 void end_edge_val_8a(GoEngine& e, const EdgeFrame& f, int X, int dL, int dH, MoveMap map, float v, float wk) {
@@ -174,16 +194,13 @@ void end_edge_val_10b(GoEngine& e, const EdgeFrame& f, int X, int dH, int dL, Mo
 
 void end_edge_val_11a(GoEngine& e, const EdgeFrame& f, int X, int dH, int dL, MoveMap map, float vH, float vL,
                       float wk) {
-  const FP p1 = fp(f, X - 1, 3), p2 = fp(f, X - 1, 2), p3 = fp(f, X, 3), p4 = fp(f, X, 2);
-  if (stone_on(e, p1) != 0 || stone_on(e, p2) != 0 || stone_on(e, p3) != 0 || stone_on(e, p4) != 0) return;
-  if (!low_pair_ok(e, dH, dL, vH)) return;
-  if (count_colour_cross(e, p2.x, p2.y, 1) != 0 || count_colour_cross(e, p2.x, p2.y, -1) != 0) return;
-  const float vh = compress_side(vH, 8.0f) * 1.2f;
-  const float vl = compress_side(vL, 8.0f) * 1.2f;
-  const double bH = group_bonus(e, weight_curve_21, dH);
-  const double bL = group_bonus(e, weight_curve_16, dL);
-  const int cH = e.color_of_dol[dH];
-  const int cL = -cH;
+  Shape11 k;
+  if (!shape_11(e, f, X, dH, dL, vH, vL, &k)) return;
+  if (count_colour_cross(e, k.p2.x, k.p2.y, 1) != 0 || count_colour_cross(e, k.p2.x, k.p2.y, -1) != 0) return;
+  const FP p1 = k.p1, p2 = k.p2, p3 = k.p3, p4 = k.p4;
+  const float vh = k.vh, vl = k.vl;
+  const double bH = k.bH, bL = k.bL;
+  const int cH = k.cH, cL = -k.cH;
   const FP r = fp(f, X - 2, 2), r2 = fp(f, X - 1, 4), r3 = fp(f, X - 3, 2);
   const int on_r = stone_on(e, r);
   if (on_r == cH) {
@@ -209,15 +226,12 @@ void end_edge_val_11a(GoEngine& e, const EdgeFrame& f, int X, int dH, int dL, Mo
 
 void end_edge_val_11b(GoEngine& e, const EdgeFrame& f, int X, int dH, int dL, MoveMap map, float vH, float vL,
                       float wk) {
-  const FP p1 = fp(f, X - 1, 3), p2 = fp(f, X - 1, 2), p3 = fp(f, X, 3), p4 = fp(f, X, 2);
-  if (stone_on(e, p1) != 0 || stone_on(e, p2) != 0 || stone_on(e, p3) != 0 || stone_on(e, p4) != 0) return;
-  if (!low_pair_ok(e, dH, dL, vH)) return;
-  const float vh = compress_side(vH, 8.0f) * 1.2f;
-  const float vl = compress_side(vL, 8.0f) * 1.2f;
-  const double bH = group_bonus(e, weight_curve_21, dH);
-  const double bL = group_bonus(e, weight_curve_16, dL);
-  const int cH = e.color_of_dol[dH];
-  const int cL = -cH;
+  Shape11 k;
+  if (!shape_11(e, f, X, dH, dL, vH, vL, &k)) return;
+  const FP p1 = k.p1, p2 = k.p2, p3 = k.p3, p4 = k.p4;
+  const float vh = k.vh, vl = k.vl;
+  const double bH = k.bH, bL = k.bL;
+  const int cH = k.cH, cL = -k.cH;
   const FP r = fp(f, X - 2, 2), r2 = fp(f, X - 1, 4);
   const int on_r2 = stone_on(e, r2);
   if (on_r2 == cH) return;

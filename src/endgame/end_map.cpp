@@ -11,7 +11,7 @@
 #include "endgame/side_extensions.h"
 #include "endgame/small_groups.h"
 #include "endgame/standin_urgent.h"
-#include "endgame/standin_weak_groups.h"
+#include "endgame/weak_groups.h"
 #include "shapes/standin_urgent.h"
 
 namespace tavik {

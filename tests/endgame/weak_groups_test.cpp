@@ -1,0 +1,61 @@
+// Moves around very weak groups: the answer rating of a liberty and the
+// value ramp of the room a weak own group needs.
+#include "endgame/weak_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "support/groups.h"
+
+namespace tavik::test {
+namespace {
+
+// Black's chain (10, 10) answers at (10, 11): joined there it has 3
+// liberties, next to the white chains (9, 10)-(9, 11) and (11, 11); (11, 11) is the target.
+TEST(WeakGroups, AttackGainRatesTheAnswerPoint) {
+  GoEngine& e = position(R"(
+    O X .
+    O . O
+    . . .
+  )", at(9, 10));
+  const int black = e.dol_pan[10][10];
+  EXPECT_NEAR(attack_gain(e, e.dol_pan[11][11], black, 10, 11), 0.7 * 1.3 * 1.2, 1e-9);
+  EXPECT_NEAR(attack_gain(e, 0, black, 10, 11), 0.7 * 1.3, 1e-9);
+  // A point where the stone would have one liberty rates 0 whatever its neighbours.
+  GoEngine& tight = position(R"(
+    O X O
+    O . O
+    . O .
+  )", at(9, 10));
+  EXPECT_EQ(attack_gain(tight, tight.dol_pan[11][11], tight.dol_pan[10][10], 10, 11), 0.0);
+}
+
+// Black's very weak group on (10, 10) with room at (12, 12): the value ramps from 2000 to 4000.
+TEST(WeakGroups, RoomForAWeakGroupRampsWithThePointValue) {
+  struct Case {
+    float G;
+    int final2;
+    int expected;
+  };
+  for (const Case& c : {Case{6.0f, 0, 500}, Case{8.0f, 0, 1000}, Case{9.0f, 0, 1000}, Case{3.984f, 7, 7}}) {
+    GoEngine& e = position("X", at(10, 10));
+    set_group(e, 1, {e.dol_pan[10][10]}, 0.1f);
+    MalRecord* g = e.mal_ptr(1);
+    g->eye_space = 5.0f;
+    g->p = 0.1f;
+    g->size = 10.0f;
+    g->zone[12][12] = 2;
+    g->point_value_grid[12][12] = c.G;
+    e.final_map2[12][12] = c.final2;
+    e.cur_side = 1;
+    const auto before = copy_engine(e);
+    MoveMap map = {};
+    weak_mal_value(e, map, 1.0f);
+    EXPECT_EQ(map[12][12], c.expected) << c.G;
+    EXPECT_EQ(engine_diff(*before, e), "");
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
