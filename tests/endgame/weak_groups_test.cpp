@@ -59,3 +59,45 @@ TEST(WeakGroups, RoomForAWeakGroupRampsWithThePointValue) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// White's weak chain (10..12, 10) in danger, white's safe friend (8, 11):
+// white's cut at (9, 11) between black's (10, 11) and (9, 12) keeps the
+// chain alive and gains 5 + 5; with p_size 2.0, v = 720: 1152 at the cut,
+// 720 at a killing move and 936 at a killing move on a diagonal point.
+TEST(WeakGroups, CuttingPointNextToAWeakChain) {
+  GoEngine& e = position(R"(
+    . . . . . .
+    . . O O O .
+    O . X . . .
+    . X . . . .
+  )", at(8, 9));
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    set_group(e, d, {d}, 0.5f);
+    e.dol_status[d] = 4;
+    e.dol_value[d] = 5.0f;
+    e.dol_ptr(d)->safety = 0.5f;
+  }
+  const int weak = e.dol_pan[10][10];
+  e.dol_status[weak] = 2;
+  e.mal_ptr(e.mal_dol[weak])->saf = 0.1f;
+  e.mal_ptr(e.mal_dol[weak])->p_size = 2.0f;
+  e.dol_ptr(e.dol_pan[8][11])->safety = 0.95f;
+  DolRecord* r = e.dol_ptr(weak);
+  r->kill_count = 2;
+  r->kill_x[1] = 13, r->kill_y[1] = 10;
+  r->kill_x[2] = 12, r->kill_y[2] = 9;
+  e.cur_side = 1;
+  const auto before = copy_engine(e);
+  MoveMap map = {};
+  attack_enemy_mal(e, map, 1.0f);
+  EXPECT_EQ(map[9][11], 1152) << map_text(map);
+  EXPECT_EQ(map[13][10], 720);
+  EXPECT_EQ(map[12][9], 936);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+}  // namespace
+}  // namespace tavik::test
