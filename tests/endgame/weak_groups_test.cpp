@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "endgame/dol_gain.h"
+#include "links/chain_safety.h"
+#include "links/liberty_safety.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
@@ -96,6 +101,40 @@ TEST(WeakGroups, CuttingPointNextToAWeakChain) {
   EXPECT_EQ(map[9][11], 1152) << map_text(map);
   EXPECT_EQ(map[13][10], 720);
   EXPECT_EQ(map[12][9], 936);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+// Black's chain (9..11, 11) dies if attacked first; its saving move (12, 10)
+// also presses white's chains: the weak-group producer takes the chain gain
+// of that move (above 200) times 0.3 times the group's size.
+TEST(WeakGroups, SavingMoveOfADyingChainCarriesItsChainGain) {
+  GoEngine& e = position(R"(
+    . O O . .
+    X X X O .
+  )", at(9, 10));
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    set_group(e, d, {d}, e.color_of_dol[d] == 1 ? 0.05f : 0.3f);
+    e.dol_value[d] = 30.0f;
+    e.dol_ptr(d)->safety = 0.5f;
+    e.dol_status[d] = 4;
+  }
+  const int black = e.dol_pan[10][11];
+  e.dol_status[black] = 2;
+  e.mal_ptr(e.mal_dol[black])->size = 10.0f;
+  DolRecord* r = e.dol_ptr(black);
+  r->save_count = 1;
+  r->save_x[1] = 12, r->save_y[1] = 10;
+  e.cur_side = 1;
+  std::vector<float> values(e.dolnumber + 2, 0.0f);
+  for (int d = 1; d <= e.dolnumber; ++d) values[d] = dol_face_safety(e, d);
+  spread_face_safety(e, values.data());
+  float gain = 0.0f;
+  trial_move_dol_gain(e, 12, 10, black, values.data(), &gain);
+  ASSERT_GT(gain, 200.0f);
+  const auto before = copy_engine(e);
+  MoveMap map = {};
+  weak_mal_value(e, map, 1.0f);
+  EXPECT_EQ(map[12][10], static_cast<int>(10.0f * gain * 0.3));
   EXPECT_EQ(engine_diff(*before, e), "");
 }
 
