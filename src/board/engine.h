@@ -400,6 +400,9 @@ struct GoEngine {
   // group extensions, boundary map and carry-over
   MalCarry mal_carry[kMalCap];  // staging of the carried group data, by previous group id
 
+  // --- endgame and side move maps ---
+  int max_write_flag;  // 1 while the end map's first two stages run: producers that test it write by maximum
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

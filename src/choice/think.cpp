@@ -21,7 +21,7 @@
 #include "choice/capture_threat.h"
 #include "choice/candidates.h"
 #include "choice/urgent_rules.h"
-#include "endgame/standin_end_map.h"
+#include "endgame/end_map.h"
 #include "groups/attack_values.h"
 #include "groups/escape_maps.h"
 #include "groups/life_map.h"
