@@ -6,6 +6,7 @@
 #include "api/game_view.h"
 #include "board/board.h"
 #include "board/points.h"
+#include "choice/analysis.h"
 #include "choice/candidates.h"
 #include "choice/move_driver.h"
 #include "choice/saving_moves.h"
@@ -85,12 +86,7 @@ void old_analysis(GoEngine& e) {
   e.analysis_mode = 0;
   e.point_word2 = 0;
   e.shape_count = 0;
-  init_force(e);
-  make_strength_maps(e);
-  update_hoguface(e);
-  update_dol_safety(e);
-  full_re_force(e);
-  prune_dol_move_lists(e);
+  refresh_chain_layer(e);
   // The groups are dropped and built anew.
   e.malnumber = 0;
   for (int m = 1; m <= kMalLast; ++m) {

@@ -139,6 +139,60 @@ TEST(ThinkOld, ASettledKeyGroupEndsTheThink) {
   }
 }
 
+// A white straight three in the corner, its vital point (2,1).
+constexpr const char* kStraightThree = R"(
+    . . . O X . .
+    O O O O X . .
+    X X X X X . .
+)";
+
+TEST(ThinkOld, TheKeyGroupIsSavedOrKilledOrGivenUp) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int mover, code, pass_flag;
+    At move;
+  };
+  const Case cases[] = {
+      // Black takes the white key chain at the vital point.
+      {"the opponent's key chain can be taken", kStraightThree, 1, 1, 0, at(2, 1)},
+      // White's own group grades 6: the move that saves it.
+      {"the mover saves its group", kStraightThree, -1, 0, 0, at(2, 1)},
+      // One eye only: the group grades 4 or less.
+      {"a lost group of the opponent", R"(
+          . . . . . .
+          . O O X . .
+          . O . X . .
+          . O O X . .
+          X X X . . .
+      )", 1, 1, 1, at(0, 0)},
+      {"a lost group of the mover", R"(
+          . . . . . .
+          . O O X . .
+          . O . X . .
+          . O O X . .
+          X X X . . .
+      )", -1, -1, 1, at(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoEngine& e = position(c.diagram, at(1, 1));
+    e.cur_side = c.mover;
+    // The key point is the first white stone in scan order.
+    for (int x = 6; x >= 1; --x)
+      for (int y = 6; y >= 1; --y)
+        if (e.pan[x][y] == -1) {
+          e.key_point_x = x;
+          e.key_point_y = y;
+        }
+    e.chosen_x = e.chosen_y = 0;
+    EXPECT_EQ(think_old(e), c.code);
+    EXPECT_EQ(e.pass_flag, c.pass_flag);
+    EXPECT_EQ(e.chosen_x, c.move.x);
+    EXPECT_EQ(e.chosen_y, c.move.y);
+  }
+}
+
 TEST(ThinkOld, NoKeyGroupAfterAReset) {
   GoEngine& e = position(R"(
       . X .
