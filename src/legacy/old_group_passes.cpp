@@ -5,7 +5,7 @@
 #include "endgame/standin_old_point_passes.h"
 #include "groups/escape_maps.h"
 #include "legacy/old_engine.h"
-#include "legacy/standin_old_passes.h"
+#include "legacy/old_point_passes.h"
 
 namespace tavik {
 

@@ -1,0 +1,19 @@
+// Further per-point passes of the older shape and group values.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// Values the third-line points under enemy fourth-line stones.
+void old_edge_contact_pass(GoEngine& e, MoveMap map, float weight);
+// Values an empty third-line point under an enemy fourth-line stone, beside an own fourth-line stone.
+void old_edge_contact_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+// Values the inner points of every own chain cut off by an enemy stone.
+void old_inner_point_pass(GoEngine& e, MoveMap map, float weight);
+// Values an empty point beside an own chain that an enemy stone separates from a second own chain.
+void old_inner_point_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+// Values the points next to enemy chains that hold weak own groups in their grip.
+void old_chain_link_pass(GoEngine& e, MoveMap map, float weight);
+
+}  // namespace tavik

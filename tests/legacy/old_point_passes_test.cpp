@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "legacy/old_engine.h"
+#include "legacy/old_point_passes.h"
+#include "support/diagram.h"
+#include "support/groups.h"
+#include "territory/force.h"
+
+namespace tavik::test {
+namespace {
+
+int map_sum(const MoveMap m) {
+  int s = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) s += m[x][y];
+  return s;
+}
+
+// A white fourth-line stone on (4,16) over the third-line point (3,16), a
+// black fourth-line stone two points along on (4,14); Black to move.
+GoEngine& edge_contact() {
+  GoEngine& e = position(R"(
+      . . .
+      . X .
+      . . .
+      . O .
+      . . .
+  )", at(3, 13));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  set_group(e, 1, {e.dol_pan[4][14]}, 0.5f);
+  set_group(e, 2, {e.dol_pan[4][16]}, 0.3f);
+  return e;
+}
+
+TEST(OldEdgeContact, ThirdLinePointUnderAnEnemyStone) {
+  GoEngine& e = edge_contact();
+  MoveMap map = {};
+  old_edge_contact_pass(e, map, 1.0f);
+  // The safeties differ by 0.2: 0.8 of 1000.
+  EXPECT_EQ(map[3][16], 800);
+  EXPECT_EQ(map_sum(map), 800);
+  e.mal_ptr(1)->saf = 0.95f;  // a difference of 0.65 counts as 0.5
+  MoveMap half = {};
+  old_edge_contact_pass(e, half, 2.0f);
+  EXPECT_EQ(half[3][16], 1000);
+  e.cur_side = -1;  // for White the stone on (4,16) is no enemy
+  MoveMap none = {};
+  old_edge_contact_pass(e, none, 1.0f);
+  EXPECT_EQ(map_sum(none), 0);
+}
+
+TEST(OldEdgeContact, TheGroupZonePassReachesIt) {
+  GoEngine& e = edge_contact();
+  e.mal_ptr(1)->zone[3][16] = 2;
+  MoveMap map = {};
+  old_mal_zone_point_passes(e, 1, map);
+  EXPECT_EQ(map[3][16], 800);
+}
+
+TEST(OldInnerPoint, AnEnemyStoneBetweenTwoOwnChains) {
+  // P = (10,10); Black A on (10,9), White C on (9,9), Black B on (9,8).
+  GoEngine& e = position(R"(
+      X . .
+      O X .
+      . . .
+  )", at(9, 8));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  const int a = e.dol_pan[10][9], b = e.dol_pan[9][8], c = e.dol_pan[9][9];
+  set_group(e, 1, {a}, 0.3f);
+  set_group(e, 2, {c}, 0.5f);
+  set_group(e, 3, {b}, 0.5f);
+  for (int m = 1; m <= 3; ++m) e.mal_ptr(m)->size = 0.0f;
+  e.dol_ptr(a)->link[b] = 0.5f;
+  MoveMap map = {};
+  old_inner_point_value(e, 10, 10, map, 1.0f);
+  // weight_curve_10(0.3) = 1, link 0.5 + 0.2, pair value 0.7 x 3.
+  EXPECT_EQ(map[10][10], static_cast<int>(1.0 * (0.5f + 0.2) * 1.0 * (0.7 * 3) * 30));
+  e.dol_face[a] = 5;
+  MoveMap none = {};
+  old_inner_point_value(e, 10, 10, none, 1.0f);
+  EXPECT_EQ(none[10][10], 0) << "a neighbour chain of five liberties";
+}
+
+TEST(OldChainLinkPass, LooseEnemyChainsBesideWeakOwnGroups) {
+  // A lone black stone (a weak group) beside a white stone of three liberties.
+  GoEngine& e = position(R"(
+      . . . .
+      . X O .
+      . . . .
+  )", at(9, 9));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  const int black = e.dol_pan[10][10], white = e.dol_pan[11][10];
+  set_group(e, 1, {black}, 0.05f);
+  set_group(e, 2, {white}, 0.3f);
+  e.mal_ptr(1)->size = 5.0f;
+  e.dol_ptr(white)->safety = 0.5f;
+  e.hogu_face[white] = 3;
+  e.dol_status[white] = 2;
+  MoveMap map = {};
+  old_chain_link_pass(e, map, 1.6f);
+  EXPECT_GT(map[12][10], 0) << "the white stone's liberty away from the weak stone";
+  // The group map runs the pass with the same weight and only adds or raises beside it.
+  MoveMap driver = {};
+  make_old_mal_map(e, driver);
+  EXPECT_GE(driver[12][10], std::min(map[12][10], 1500));
+  // With the own group no longer weak, no enemy chain has a pressure figure.
+  e.mal_ptr(1)->saf = 0.15f;
+  MoveMap none = {};
+  old_chain_link_pass(e, none, 1.6f);
+  EXPECT_EQ(map_sum(none), 0);
+}
+
+}  // namespace
+}  // namespace tavik::test
