@@ -10,7 +10,6 @@
 #include "groups/safety_parts.h"
 #include "legacy/old_engine.h"
 #include "legacy/old_point_passes.h"
-#include "legacy/standin_old_passes.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"
 

@@ -16,4 +16,13 @@ void old_inner_point_value(GoEngine& e, int x, int y, MoveMap map, float weight)
 // Values the points next to enemy chains that hold weak own groups in their grip.
 void old_chain_link_pass(GoEngine& e, MoveMap map, float weight);
 
+// Values the moves that might still bring back the own chains that are dead even moving first.
+void old_chain_map_values(GoEngine& e, MoveMap map, float weight);
+// Values attacks on the liberties of the short enemy chains around dead own chain d.
+void old_dead_chain_counter_values(GoEngine& e, int d, MoveMap map, float weight);
+// Values second-line extensions of the dead lone own stone d that bring it to life.
+void old_lone_stone_extension_values(GoEngine& e, int d, MoveMap map, float weight);
+// Values the empty diagonal points of dead own chain d between short enemy chains.
+void old_dead_chain_diagonal_values(GoEngine& e, int d, MoveMap map, float weight);
+
 }  // namespace tavik

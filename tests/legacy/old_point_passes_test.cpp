@@ -5,6 +5,7 @@
 #include "legacy/old_engine.h"
 #include "legacy/old_point_passes.h"
 #include "support/diagram.h"
+#include "support/engine_compare.h"
 #include "support/groups.h"
 #include "territory/force.h"
 
@@ -113,6 +114,38 @@ TEST(OldChainLinkPass, LooseEnemyChainsBesideWeakOwnGroups) {
   MoveMap none = {};
   old_chain_link_pass(e, none, 1.6f);
   EXPECT_EQ(map_sum(none), 0);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(OldDeadChainRescue, OnlyTheMoversDeadChainsAndEverythingPutBack) {
+  // A black chain of two stones in White's grip, marked dead; White's short chains around it.
+  GoEngine& e = position(R"(
+      . O O . .
+      O X X O .
+      . O X . .
+      . . . . .
+  )", at(9, 9));
+  make_strength_maps(e);
+  const int d = e.dol_pan[10][10];
+  for (int c = 1; c <= e.dolnumber; ++c) set_group(e, c, {c}, e.color_of_dol[c] == 1 ? 0.05f : 0.6f);
+  e.dol_status[d] = 0;
+  e.cur_side = -1;  // White to move: the dead chain is not White's
+  MoveMap map = {};
+  old_chain_map_values(e, map, 1.0f);
+  EXPECT_EQ(map_sum(map), 0);
+  e.cur_side = 1;
+  e.dol_status[d] = 1;  // not dead even moving first
+  old_chain_map_values(e, map, 1.0f);
+  EXPECT_EQ(map_sum(map), 0);
+  e.dol_status[d] = 0;
+  auto before = copy_engine(e);
+  old_chain_map_values(e, map, 1.0f);
+  EXPECT_EQ(engine_diff(*before, e), "") << "statuses read again are put back, trial stones taken back";
 }
 
 }  // namespace
