@@ -16,6 +16,13 @@ void old_inner_point_value(GoEngine& e, int x, int y, MoveMap map, float weight)
 // Values the points next to enemy chains that hold weak own groups in their grip.
 void old_chain_link_pass(GoEngine& e, MoveMap map, float weight);
 
+// Wedge values of both colours at the inner points between two diagonal enemy stones.
+void old_side_shape_values(GoEngine& e, MoveMap map, float weight);
+// Adds the value of wedging at (x,y) between two diagonal enemy stones, for colour c.
+void diagonal_wedge_value(GoEngine& e, MoveMap map, int x, int y, int c, float weight);
+// 1.0 when both chains a and b are tactically safe (status 3 or more), else 0.5.
+double dol_pair_status_factor(GoEngine& e, int a, int b);
+
 // Values the moves that might still bring back the own chains that are dead even moving first.
 void old_chain_map_values(GoEngine& e, MoveMap map, float weight);
 // Values attacks on the liberties of the short enemy chains around dead own chain d.

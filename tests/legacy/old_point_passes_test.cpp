@@ -7,6 +7,7 @@
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
+#include "groups/weight_curves.h"
 #include "territory/force.h"
 
 namespace tavik::test {
@@ -146,6 +147,49 @@ TEST(OldDeadChainRescue, OnlyTheMoversDeadChainsAndEverythingPutBack) {
   auto before = copy_engine(e);
   old_chain_map_values(e, map, 1.0f);
   EXPECT_EQ(engine_diff(*before, e), "") << "statuses read again are put back, trial stones taken back";
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// White stones on (9,9) and (11,11) across the point (10,10); a black stone on (10,11) beside it.
+constexpr const char* kWedge = R"(
+    O . .
+    . . .
+    . X O
+)";
+
+TEST(OldDiagonalWedge, GatesAndShapes) {
+  GoEngine& e = position(kWedge, at(9, 9));
+  make_strength_maps(e);
+  const int black = e.dol_pan[10][11];
+  const int a = e.dol_pan[9][9], b = e.dol_pan[11][11];
+  set_group(e, 1, {black}, 0.3f);
+  set_group(e, 2, {a}, 0.5f);
+  set_group(e, 3, {b}, 0.5f);
+  for (int m = 1; m <= 3; ++m) e.mal_ptr(m)->size = 0.0f;
+  e.cur_side = 1;
+  e.dol_status[a] = e.dol_status[b] = 4;
+  MoveMap map = {};
+  diagonal_wedge_value(e, map, 10, 10, 1, 1.0f);
+  // The own stone is on the first side: w / (strong white stones around q1 (11,9) + 1) = 1;
+  // the stake is the pair ratio of the two white groups, 1.2 x 3, with no size of the own group.
+  const float w = 1.0f;
+  const float t = static_cast<float>(weight_curve_10(e, 0.3f) * 0.0 + 1.2 * 3);
+  EXPECT_EQ(map[10][10], static_cast<int>(1.0 * t * w * 40));
+  e.dol_status[a] = 2;
+  MoveMap half = {};
+  diagonal_wedge_value(e, half, 10, 10, 1, 1.0f);
+  EXPECT_EQ(half[10][10], static_cast<int>(0.5 * t * w * 40)) << "one enemy chain is not safe";
+  MoveMap none = {};
+  diagonal_wedge_value(e, none, 10, 10, -1, 1.0f);
+  EXPECT_EQ(map_sum(none), 0) << "for White there is no enemy diagonal";
+  const int side = e.cur_side;
+  old_side_shape_values(e, none, 1.2f);
+  EXPECT_EQ(e.cur_side, side);
 }
 
 }  // namespace
