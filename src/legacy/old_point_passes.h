@@ -23,6 +23,19 @@ void diagonal_wedge_value(GoEngine& e, MoveMap map, int x, int y, int c, float w
 // 1.0 when both chains a and b are tactically safe (status 3 or more), else 0.5.
 double dol_pair_status_factor(GoEngine& e, int a, int b);
 
+// A := A + B + C + D at every board point.
+void old_add_maps(GoEngine& e, MoveMap a, MoveMap b, MoveMap c, MoveMap d);
+// Values every inner point that links strong own stones diagonal to it.
+void old_diagonal_link_point_pass(GoEngine& e, MoveMap map, float weight);
+// Values an empty point linking strong own stones diagonal to it beside an enemy stone.
+void old_diagonal_link_point_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+// Values every empty point in the zones of weak enemy groups.
+void old_zone_point_pass(GoEngine& e, MoveMap map, float weight);
+// Values an empty point in the zones of weak enemy groups near safe own groups.
+void old_zone_point_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+// Scales a point's value where it touches a lone enemy stone with own stones two lines beside.
+void old_lone_stone_contact_scale(GoEngine& e, int* value, int x, int y, float weight);
+
 // Values the moves that might still bring back the own chains that are dead even moving first.
 void old_chain_map_values(GoEngine& e, MoveMap map, float weight);
 // Values attacks on the liberties of the short enemy chains around dead own chain d.

@@ -194,3 +194,57 @@ TEST(OldDiagonalWedge, GatesAndShapes) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(OldFurtherPasses, MapAdderAndZonePoints) {
+  auto e = new_engine();
+  MoveMap a = {}, b = {}, c = {}, d = {};
+  for (int i = 0; i < 20; ++i) b[0][i] = b[i][0] = c[5][5] = d[5][5] = 1;
+  a[0][3] = 9;
+  old_add_maps(*e, a, b, c, d);
+  EXPECT_EQ(a[5][5], 2);
+  EXPECT_EQ(a[0][3], 9) << "row 0 is no board point";
+  // A black group whose zone holds (10,10), and a weak white group with p_saf 0.1 there.
+  GoEngine& g = position(". X . O", at(8, 10));
+  make_strength_maps(g);
+  g.cur_side = 1;
+  set_group(g, 1, {g.dol_pan[9][10]}, 0.5f);
+  set_group(g, 2, {g.dol_pan[11][10]}, 0.3f);
+  g.mal_ptr(1)->zone[10][10] = g.mal_ptr(2)->zone[10][10] = 2;
+  g.mal_ptr(2)->p_saf = 0.1f;
+  g.mal_ptr(2)->size = 4.0f;
+  MoveMap map = {};
+  old_zone_point_value(g, 10, 10, map, 1.0f);
+  // f - 1 = 0.5, S = weight_curve_25(0.3) x 4 = 4, a = 0.5; one strong white stone around.
+  EXPECT_EQ(map[10][10], static_cast<int>(0.5 * (weight_curve_25(g, 0.3f) * 4.0f) * 0.5 * 20));
+  g.mal_ptr(1)->zone[10][10] = 0;
+  MoveMap none = {};
+  old_zone_point_value(g, 10, 10, none, 1.0f);
+  EXPECT_EQ(none[10][10], 0) << "no own group's zone: a = 0";
+}
+
+TEST(OldFurtherPasses, LoneStoneContactScale) {
+  // A lone white stone on (10,10) beside P = (9,10); Black on (9,8) two lines beside;
+  // a strong stone (13,10) beside (12,10) beyond the white stone.
+  GoEngine& e = position(R"(
+      . X . . . . .
+      . . . . . . .
+      . . O . . X .
+      . . . . . . O
+  )", at(8, 8));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  for (int d = 1; d <= e.dolnumber; ++d) set_group(e, d, {d}, 0.5f);
+  int v = 100;
+  old_lone_stone_contact_scale(e, &v, 9, 10, 0.5f);
+  EXPECT_EQ(v, 50);
+  set_group(e, e.mal_dol[e.dol_pan[10][10]], {e.dol_pan[10][10], e.dol_pan[14][11]}, 0.5f);
+  v = 100;
+  old_lone_stone_contact_scale(e, &v, 9, 10, 0.5f);
+  EXPECT_EQ(v, 75) << "the stone's group has two stones";
+}
+
+}  // namespace
+}  // namespace tavik::test
