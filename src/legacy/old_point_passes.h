@@ -23,6 +23,11 @@ void diagonal_wedge_value(GoEngine& e, MoveMap map, int x, int y, int c, float w
 // 1.0 when both chains a and b are tactically safe (status 3 or more), else 0.5.
 double dol_pair_status_factor(GoEngine& e, int a, int b);
 
+// Values every point where colour c can mend a diagonal link cut by an enemy stone.
+void old_point_count_values(GoEngine& e, MoveMap map, int c, float weight);
+// Values the point (x,y) where colour c mends a diagonal link cut by an enemy stone.
+void old_diagonal_cut_value(GoEngine& e, int x, int y, MoveMap map, int c, float weight);
+
 // A := A + B + C + D at every board point.
 void old_add_maps(GoEngine& e, MoveMap a, MoveMap b, MoveMap c, MoveMap d);
 // Values every inner point that links strong own stones diagonal to it.

@@ -248,3 +248,49 @@ TEST(OldFurtherPasses, LoneStoneContactScale) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(OldCrossCut, MendingADiagonalCut) {
+  // White on (9,9) cuts Black's (9,10) and (10,9) diagonally across (10,10).
+  GoEngine& e = position(R"(
+      O X .
+      X . .
+      . . .
+  )", at(9, 9));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  const int b1 = e.dol_pan[9][10], b2 = e.dol_pan[10][9];
+  set_group(e, 1, {b1}, 0.2f);
+  set_group(e, 2, {b2}, 0.4f);
+  set_group(e, 3, {e.dol_pan[9][9]}, 0.5f);
+  e.mal_ptr(1)->p_saf = 0.1f;
+  e.mal_ptr(2)->p_saf = 0.2f;
+  e.mal_ptr(1)->size = e.mal_ptr(2)->size = 5.0f;
+  MoveMap map = {};
+  old_point_count_values(e, map, 1, 1.0f);
+  // r = 0.02 + 0.3; 2 x (r - 0.1) x 5 + 2 x (r - 0.2) x 5 = 3.4, x 150; the open point shares 0.8 with its neighbours.
+  EXPECT_NEAR(map[10][10], 510, 1);
+  EXPECT_NEAR(map[11][10], 408, 1);
+  EXPECT_EQ(map[11][11], 0) << "no diagonal share without a link above 0.4";
+  // A second white stone touching the point closes it; a cutting chain of status 2 leaves nothing.
+  GoEngine& f = position(R"(
+      O X .
+      X . O
+      . . .
+  )", at(9, 9));
+  make_strength_maps(f);
+  f.cur_side = 1;
+  set_group(f, 1, {f.dol_pan[9][10]}, 0.2f);
+  set_group(f, 2, {f.dol_pan[10][9]}, 0.4f);
+  f.mal_ptr(1)->p_saf = 0.1f;
+  f.mal_ptr(2)->p_saf = 0.2f;
+  f.dol_status[f.dol_pan[11][10]] = 2;
+  MoveMap none = {};
+  old_point_count_values(f, none, 1, 1.0f);
+  EXPECT_EQ(map_sum(none), 0);
+}
+
+}  // namespace
+}  // namespace tavik::test
