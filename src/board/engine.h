@@ -403,6 +403,22 @@ struct GoEngine {
   // --- endgame and side move maps ---
   int max_write_flag;  // 1 while the end map's first two stages run: producers that test it write by maximum
 
+  // --- older engine code ---
+  // The key point of the older computer move and the corner sequence in
+  // progress; nothing sets them in play, so they read 0 after a reset.
+  int key_point_x;
+  int key_point_y;
+  int sequence_id;          // number of the corner sequence in progress (0: none)
+  int sequence_start_move;  // move_number when that sequence began
+  int sequence_mode;        // 1 would switch on the sequence rules; stays 0
+  int think_words[59];      // state words of the older think, cleared by its analysis
+  int think_side;           // cur_side as the older think's analysis found it
+  int analysis_mode;        // 0 after the older think's analysis
+  int corner_pattern_flags[4];  // per 7x7 corner window: 1 when the pattern map held 77 or more there
+  int eye_region_total;     // sum of the region values of the last group whose life was read by eyes
+  FloatMap husu_diff1;      // gote difference planes, cleared by the older think
+  FloatMap husu_diff2;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

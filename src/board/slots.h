@@ -32,6 +32,8 @@ inline constexpr int kSlotQuickEscapeLast = 33;
 inline constexpr int kSlotChaseDefence = 35;
 // Atari status of chains, cutting-point values, shape rules.
 inline constexpr int kSlotAtariStatus = 36;
+// The attacking stone against an enemy chain's liberty in the older group map pass.
+inline constexpr int kSlotEnemyLiberty = 37;
 // A pair trial of the move choice.
 inline constexpr int kSlotPairFirst = 38;
 inline constexpr int kSlotPairSecond = 39;

@@ -365,6 +365,21 @@ void group_safety_passes(GoEngine& e, MoveMap jung, bool with_jung) {
   update_dol_safety(e);
 }
 
+}  // namespace
+
+// Brings the stone forces, the strong-stone planes, the tiger's-mouth
+// liberties, the chain safety and the chains' move lists up to date.
+void refresh_chain_layer(GoEngine& e) {
+  init_force(e);
+  make_strength_maps(e);
+  update_hoguface(e);
+  update_dol_safety(e);
+  full_re_force(e);
+  prune_dol_move_lists(e);
+}
+
+namespace {
+
 // The analysis; for a count it leaves out the urgent local move, the joseki
 // map and the book shortcut.
 void analyse(GoEngine& e, MoveMap jung, bool for_think) {
@@ -381,12 +396,7 @@ void analyse(GoEngine& e, MoveMap jung, bool for_think) {
   e.point_word2 = 0;
   e.shape_count = 0;
 
-  init_force(e);
-  make_strength_maps(e);
-  update_hoguface(e);
-  update_dol_safety(e);
-  full_re_force(e);
-  prune_dol_move_lists(e);
+  refresh_chain_layer(e);
   clear_groups(e, prev);
   build_dol_links(e);
   update_dol_safety(e);

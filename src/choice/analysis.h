@@ -8,6 +8,10 @@
 
 namespace tavik {
 
+// Brings the stone forces, the strong-stone planes, the tiger's-mouth
+// liberties, the chain safety and the chains' move lists up to date.
+void refresh_chain_layer(GoEngine& e);
+
 // Analyses the position for the think and fills the jung map; may set
 // urgent_move_flag with the move in chosen_x, chosen_y.
 void analyse_position(GoEngine& e, MoveMap jung);

@@ -529,6 +529,7 @@ int mal_life_by_eyes(GoEngine& e, int m) {
   e.eye_own_dol_list[0] = 0;
   e.eye_dol_list[0] = 0;
   e.mal_eye_cells = 0;
+  e.eye_region_total = 0;
   e.region_weak_dol_value = 0;
   e.life_read_path = 0;
   e.aghr_failed = 0;
@@ -595,6 +596,7 @@ int mal_life_by_eyes(GoEngine& e, int m) {
         rec->eye_class += n < 3 ? n : n / 2 + 1;
       }
       if (e.fixable_eye_flag == 1 && (v < 6 || (v > 10 && v < 17))) v += 4;
+      e.eye_region_total += v;
       if (v <= 3 || g.n >= kEyeRegionCap - 1) continue;
       const int k = ++g.n;
       g.R[k] = g.R2[k] = v;

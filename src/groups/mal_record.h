@@ -88,6 +88,14 @@ struct MalRecord {
   // candidate look-ahead and capture-threat pre-pass
 
   // the think
+
+  // the older computer move
+  int think_mark1;     // per-group words of the older think, cleared by its analysis
+  int think_mark2;
+  int think_mark3;
+  float think_value1;
+  float think_value2;
+  float think_factor;  // 1.0 after the older think's analysis
 };
 
 }  // namespace tavik

@@ -353,4 +353,9 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   for (int d = 1; d <= chains; ++d) e.dol_status[d] = old_status[d];
 }
 
+// The lighter evaluation for the older group passes (the group is not read).
+void eval_move_safety_v1(GoEngine& e, int x, int y, int /*mal*/, float link_saf[], float* out) {
+  eval_move_safety_pass(e, x, y, out, link_saf);
+}
+
 }  // namespace tavik

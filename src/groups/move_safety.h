@@ -19,6 +19,11 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
 // updates in place of the full rebuild and no reading.
 void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]);
 
+// The lighter evaluation for the older group passes: the value of a stone of
+// the side to move at (x,y) from the change of safety of the groups around
+// it; the group argument names the group the caller values around.
+void eval_move_safety_v1(GoEngine& e, int x, int y, int mal, float link_saf[], float* out);
+
 // The lighter evaluation's value of a core value: a large value is kept only
 // while the new chain is safe or cuts across enemy stones.
 double light_pass_value(float core, float new_chain_safety, bool cut_shape);

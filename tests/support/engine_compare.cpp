@@ -299,6 +299,19 @@ const std::vector<Region>& regions() {
       REGION(se_reply_own, K::kPlain),
       REGION(se_top_value, K::kPlain),
       REGION(mal_carry, K::kPlain),
+      // older engine code
+      REGION(key_point_x, K::kPlain),
+      REGION(key_point_y, K::kPlain),
+      REGION(sequence_id, K::kPlain),
+      REGION(sequence_start_move, K::kPlain),
+      REGION(sequence_mode, K::kPlain),
+      REGION(think_words, K::kPlain),
+      REGION(think_side, K::kPlain),
+      REGION(analysis_mode, K::kPlain),
+      REGION(corner_pattern_flags, K::kPlain),
+      REGION(eye_region_total, K::kScratch),  // the region total of the last group read by eyes
+      REGION(husu_diff1, K::kPlain),
+      REGION(husu_diff2, K::kPlain),
   };
   return r;
 }

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "legacy/old_engine.h"
+#include "links/chain_safety.h"
+#include "links/liberty_safety.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "legacy/old_fixture.h"
+
+namespace tavik::test {
+namespace {
+
+std::vector<float> face_values(GoEngine& e) {
+  std::vector<float> fv(kDolCap, 0.0f);
+  for (int j = 1; j <= e.dolnumber; ++j)
+    if (e.dol_stones[j] > 0) fv[j] = dol_face_safety(e, j);
+  spread_face_safety(e, fv.data());
+  return fv;
+}
+
+struct Reader {
+  const char* name;
+  std::function<void(GoEngine&)> run;
+  std::vector<std::string> left_changed;  // the fields its description names as left changed
+};
+
+// Every trial reader leaves the engine as it found it, apart from the maps it
+// is given, the shared scratch sets and the fields named for it.
+TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
+  GoEngine& e = fight();
+  const int black = e.dol_pan[8][7], white = e.dol_pan[8][8];
+  const int mb = e.mal_dol[black], mw = e.mal_dol[white];
+  const auto fv = face_values(e);
+  MoveMap map = {};
+  const std::vector<Reader> readers = {
+      {"trial_point_value_old", [&](GoEngine& g) {
+         float out = 0;
+         trial_point_value_old(g, 9, 9, white, fv.data(), &out);
+         trial_point_value_old(g, 7, 6, 0, fv.data(), &out);
+       }, {}},
+      {"cross_cut_point_factor", [&](GoEngine& g) {
+         float out = 0;
+         cross_cut_point_factor(g, 9, 9, 0, 1, fv.data(), &out);
+       }, {}},
+      {"rate_points_near_dol", [&](GoEngine& g) { rate_points_near_dol(g, white, 45, map, 1.0f); }, {}},
+      {"rate_points_near_dol_full", [&](GoEngine& g) { rate_points_near_dol_full(g, black, 20, map, 1.0f); }, {}},
+      {"rate_points_near_mal", [&](GoEngine& g) { rate_points_near_mal(g, mw, 20, map, 1.0f); }, {}},
+      {"rate_points_near_mal_damped", [&](GoEngine& g) { rate_points_near_mal_damped(g, mb, 20, map, 1.0f); }, {}},
+      {"trial_attack_dol_gain", [&](GoEngine& g) { trial_attack_dol_gain(g, white, 9, 9); }, {}},
+      {"trial_defend_dol_gain", [&](GoEngine& g) { trial_defend_dol_gain(g, white, 9, 9); }, {}},
+      {"old_dol_cut_link_class", [&](GoEngine& g) { old_dol_cut_link_class(g, black); }, {}},
+      {"old_mal_neighbour_values", [&](GoEngine& g) { old_mal_neighbour_values(g, mb, map, 0.8f); }, {}},
+      {"old_weak_mal_values", [&](GoEngine& g) { old_weak_mal_values(g, mb, map, 0.8f); }, {}},
+      {"old_mal_trial_values", [&](GoEngine& g) {
+         g.cur_side = -1;
+         old_mal_trial_values(g, mb, map, 1.0f);
+         g.cur_side = 1;
+       }, {}},
+      {"old_mal_map_pass", [&](GoEngine& g) { old_mal_map_pass(g, map, 0.07f); }, {}},
+      {"old_mal_extension_pass", [&](GoEngine& g) { old_mal_extension_pass(g, map, 1.0f); }, {}},
+      // The saved link rows and the move safety evaluation's figures of its last trial.
+      {"make_conn_map_old", [&](GoEngine& g) { make_conn_map_old(g, mw, map, 1.0f); },
+       {"hogu_face_prev", "mal_link_keep", "trial_dol_safety", "safety_own_share", "safety_trial_total",
+        "stone_factor_flag", "link_trial_own", "link_trial_y", "link_trial_x"}},
+      {"old_eye_move_pass", [&](GoEngine& g) { old_eye_move_pass(g, map); }, {}},
+      {"old_eye_space_pass", [&](GoEngine& g) { old_eye_space_pass(g, map); }, {}},
+      {"make_old_mal_map", [&](GoEngine& g) { make_old_mal_map(g, map); }, {}},
+  };
+  const auto before = copy_engine(e);
+  for (const Reader& r : readers) {
+    SCOPED_TRACE(r.name);
+    r.run(e);
+    if (std::string(r.name) == "make_conn_map_old")
+    {
+      // The link rows are kept in each chain's previous row, and the move
+      // safety evaluation keeps its per-group figure of the last trial.
+      for (int m = 0; m < kMalCap; ++m) e.mal_ptr(m)->attack_after_trial = before->mal_ptr(m)->attack_after_trial;
+      for (int d = 0; d < kDolCap; ++d)
+        std::memcpy(e.dol_ptr(d)->link_prev, before->dol_ptr(d)->link_prev, sizeof e.dol_ptr(d)->link_prev);
+    }
+    DiffOptions opt;
+    opt.skip = r.left_changed;
+    EXPECT_EQ(engine_diff(*before, e, opt), "");
+    e = *before;
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
