@@ -400,6 +400,10 @@ struct GoEngine {
   // group extensions, boundary map and carry-over
   MalCarry mal_carry[kMalCap];  // staging of the carried group data, by previous group id
 
+  // --- local shape rules ---
+  int cut_followup_flag;  // 1 while a cut follow-up raises the recorded values of 100 or more
+  int split_relink_flag;  // 1: the next cut context estimates the relinked groups (one request)
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

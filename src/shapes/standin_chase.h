@@ -1,5 +1,5 @@
-// Stand-ins for two services of the local shape rules that the race values and
-// the territory value of a small shape call.
+// Stand-in for the liberty-extension recorder of the cut follow-up that the
+// race values call.
 #pragma once
 
 #include "board/engine.h"
@@ -10,8 +10,5 @@ namespace tavik {
 // extension points and returns how many moves it recorded. What it does not do
 // yet: look for those points; it records nothing and returns 0.
 int giaskly(GoEngine& e, int x, int y, int dol, int colour, MoveMap map, float value);
-// The group behind the chain: its own group when the chain existed at the
-// analysis, else the safest group of its colour around its stones, 0 when none.
-int mal_of_dol(GoEngine& e, int dol);
 
 }  // namespace tavik
