@@ -31,6 +31,16 @@ float extension_factor(int nf, int n, int ns, int ne, int et, bool bad) {
   return f;
 }
 
+// Copies the face list into xs, ys (1-based) and returns its count, so that
+// later queries may reuse the list.
+int copy_point_list(const GoEngine& e, int xs[], int ys[]) {
+  for (int i = 1; i <= e.point_list.count; ++i) {
+    xs[i] = e.point_list.x[i];
+    ys[i] = e.point_list.y[i];
+  }
+  return e.point_list.count;
+}
+
 }  // namespace
 
 // The liberty-gaining moves of the weak chains of c near (x,y).
@@ -47,13 +57,10 @@ int weak_dol_extension_list(GoEngine& e, int x, int y, int c, int* xs, int* ys, 
     const int d = weak[i];
     const float safety = e.dol_ptr(d)->safety;
     const float w = safety >= 0.5f ? 10.0f / safety : 20.0f;
-    const int nlib = find_dol_free_side_point(e, d, e.dol_face[d]);
+    find_dol_free_side_point(e, d, e.dol_face[d]);
     int lx[kPointListCap];
     int ly[kPointListCap];
-    for (int k = 1; k <= nlib; ++k) {
-      lx[k] = e.point_list.x[k];
-      ly[k] = e.point_list.y[k];
-    }
+    const int nlib = copy_point_list(e, lx, ly);
     for (int k = 1; k <= nlib; ++k) {
       const int px = lx[k];
       const int py = ly[k];
@@ -90,13 +97,9 @@ void best_chain_shape_gain(GoEngine& e, int x, int y, int xs[], int ys[], float 
   const int d = e.dol_pan[x][y];
   find_dol_free_side_point(e, d, e.dol_face[d]);
   add_point_faces2(e, x, y);
-  const int n = e.point_list.count;
   int px[kPointListCap];
   int py[kPointListCap];
-  for (int i = 1; i <= n; ++i) {
-    px[i] = e.point_list.x[i];
-    py[i] = e.point_list.y[i];
-  }
+  const int n = copy_point_list(e, px, py);
   float b = 0.0f;
   for (int i = 1; i <= n; ++i) {
     if (px[i] < 1 || px[i] > 19 || py[i] < 1 || py[i] > 19) continue;

@@ -7,11 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "board/trial.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
-#include "tactics/search_entry.h"
-#include "tactics/search_weights.h"
 #include "territory/force.h"
 
 namespace tavik {
