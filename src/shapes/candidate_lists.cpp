@@ -4,6 +4,7 @@
 #include "board/queries.h"
 #include "choice/candidates.h"
 #include "links/cut_tests.h"
+#include "shapes/point_copy.h"
 #include "shapes/recorders.h"
 #include "tactics/hogu.h"
 
@@ -29,16 +30,6 @@ float extension_factor(int nf, int n, int ns, int ne, int et, bool bad) {
   if (ns >= 2) f *= 1.15f;
   if (et >= 1) f *= 0.75f;
   return f;
-}
-
-// Copies the face list into xs, ys (1-based) and returns its count, so that
-// later queries may reuse the list.
-int copy_point_list(const GoEngine& e, int xs[], int ys[]) {
-  for (int i = 1; i <= e.point_list.count; ++i) {
-    xs[i] = e.point_list.x[i];
-    ys[i] = e.point_list.y[i];
-  }
-  return e.point_list.count;
 }
 
 }  // namespace

@@ -114,12 +114,7 @@ float same_group_split_value_libs(GoEngine& e, int m, int A, int B, int x, int y
     *s1 = *s2 = 0.8f * r->saf;
     return 0.3f;
   }
-  e.point_list.count = 0;
-  add_faces_squares(e, x, y);
-  const FloatMap& eye = e.color_of_mal[m] == 1 ? e.eye_value_black : e.eye_value_white;
-  float sum = 0.0f;
-  for (int k = 1; k <= e.point_list.count; ++k) sum += eye[e.point_list.x[k]][e.point_list.y[k]];
-  const float loss = std::min(1.15f * sum, r->eye_space);
+  const float loss = cut_eye_space_loss(e, m, x, y);
   const float left =
       std::max(0.0f, static_cast<float>(safety_from_parts(e, r->ext_value, r->ext_value, r->life_code,
                                                           r->eye_space - loss, r->p)));
@@ -138,8 +133,23 @@ float same_group_split_value_libs(GoEngine& e, int m, int A, int B, int x, int y
       drop += 0.02f;
   }
   const float after = std::max(0.0f, r->saf - drop);
-  const float d = static_cast<float>(weight_curve_44(e, r->saf) - weight_curve_44(e, after));
   *s1 = *s2 = after;
+  return safety_fall_value(e, r->saf, after);
+}
+
+// The eye space a stone on (x,y) takes from group m.
+float cut_eye_space_loss(GoEngine& e, int m, int x, int y) {
+  e.point_list.count = 0;
+  add_faces_squares(e, x, y);
+  const FloatMap& eye = e.color_of_mal[m] == 1 ? e.eye_value_black : e.eye_value_white;
+  float sum = 0.0f;
+  for (int k = 1; k <= e.point_list.count; ++k) sum += eye[e.point_list.x[k]][e.point_list.y[k]];
+  return std::min(1.15f * sum, e.mal_ptr(m)->eye_space);
+}
+
+// 5 x the weighted fall of the safety, 1.0 above 0.2.
+float safety_fall_value(GoEngine& e, float saf, float after) {
+  const float d = static_cast<float>(weight_curve_44(e, saf) - weight_curve_44(e, after));
   return d <= 0.2f ? 5.0f * d : 1.0f;
 }
 

@@ -26,6 +26,12 @@ bool split_context2(GoEngine& e, int x2, int y2, int E, int A, int B, SplitConte
 // The loss of group m when a stone on (x,y) cuts it between its chains A and
 // B; s1 and s2 receive the group's safety after the cut.
 float same_group_split_value_libs(GoEngine& e, int m, int A, int B, int x, int y, float* s1, float* s2);
+// The eye space that a stone on (x,y) takes from group m: 1.15 x the eye
+// values of the points around it, at most the group's eye space.
+float cut_eye_space_loss(GoEngine& e, int m, int x, int y);
+// What the fall of a group's safety from saf to after costs: 5 x the fall on
+// the weighted scale, 1.0 from a fall above 0.2.
+float safety_fall_value(GoEngine& e, float saf, float after);
 // The weighted safety gap between a and b of group m for colour c.
 float split_curve_gap(GoEngine& e, int m, int c, float k, float a, float b);
 // The room value of n points against the limits a and b, with p scaled in place; q the capped value.
