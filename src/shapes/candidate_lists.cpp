@@ -3,32 +3,27 @@
 #include "board/liberty.h"
 #include "board/queries.h"
 #include "choice/candidates.h"
-#include "links/cut_tests.h"
 #include "shapes/point_copy.h"
-#include "shapes/recorders.h"
-#include "tactics/hogu.h"
+#include "shapes/liberty_extensions.h"
 
 namespace tavik {
 
 namespace {
 
-// Whether both coordinates lie in 2..18.
-bool inner(int x, int y) { return x >= 2 && x <= 18 && y >= 2 && y <= 18; }
-
 // Chains with fewer than 6 liberties that one point can reach.
 constexpr int kWeakDolCap = 40;
 
-// The factor of an extension to nf liberties from n, or 0 when it is not one.
-float extension_factor(int nf, int n, int ns, int ne, int et, bool bad) {
+// The factor of an extension of the weak chain list, or 0 when it is not one.
+float extension_factor(const ExtensionShape& s) {
   float f = 0.0f;
-  if (nf >= n + 2 && !bad)
-    f = n <= 3 ? 1.9f : (n == 4 ? 1.5f : 1.3f);
-  else if (nf == n + 1 && ne >= 1 && !bad)
-    f = n <= 3 ? 1.9f : (n == 4 ? 1.75f : 1.6f);
+  if (s.nf >= s.n + 2 && s.ok)
+    f = s.n <= 3 ? 1.9f : (s.n == 4 ? 1.5f : 1.3f);
+  else if (s.nf == s.n + 1 && s.ne >= 1 && s.ok)
+    f = s.n <= 3 ? 1.9f : (s.n == 4 ? 1.75f : 1.6f);
   else
     return 0.0f;
-  if (ns >= 2) f *= 1.15f;
-  if (et >= 1) f *= 0.75f;
+  if (s.ns >= 2) f *= 1.15f;
+  if (s.et >= 1) f *= 0.75f;
   return f;
 }
 
@@ -48,35 +43,8 @@ int weak_dol_extension_list(GoEngine& e, int x, int y, int c, int* xs, int* ys, 
     const int d = weak[i];
     const float safety = e.dol_ptr(d)->safety;
     const float w = safety >= 0.5f ? 10.0f / safety : 20.0f;
-    find_dol_free_side_point(e, d, e.dol_face[d]);
-    int lx[kPointListCap];
-    int ly[kPointListCap];
-    const int nlib = copy_point_list(e, lx, ly);
-    for (int k = 1; k <= nlib; ++k) {
-      const int px = lx[k];
-      const int py = ly[k];
-      if (!inner(px, py)) continue;
-      const int nf = make_face1(e, c, px, py);
-      const int et = count_empty_triangles(e, px, py, c);
-      const int ns = count_safe_cross(e, px, py, c);
-      const int ne = count_safe_cross(e, px, py, -c);
-      const bool bad = et >= 1 && !(ne >= 1 && ns + ne == 4);
-      if (ns >= 3 && ne == 0 && is_hogu_edge(e, c, px, py)) continue;
-      const float f = extension_factor(nf, e.dol_face[d], ns, ne, et, bad);
-      if (f > 0.0f) {
-        record_move_value(e, w, px, py, work, f);
-        ++count;
-      } else if (is_hogu_point(e, c, px, py)) {
-        const int nx[4] = {px - 1, px + 1, px, px};
-        const int ny[4] = {py, py, py - 1, py + 1};
-        for (int j = 0; j < 4; ++j) {
-          if (!inner(nx[j], ny[j]) || e.pan[nx[j]][ny[j]] != 0) continue;
-          if (count_safe_cross(e, nx[j], ny[j], -c) != 1) continue;
-          record_move_value(e, w, nx[j], ny[j], work, 1.6f);
-          ++count;
-        }
-      }
-    }
+    count += record_liberty_extensions(
+        e, d, c, w, work, 1.6f, [](int px, int py) { return !inner_point(px, py); }, extension_factor);
   }
   take_top_candidates_float(e, work, values, xs, ys);
   return count;
