@@ -1,4 +1,4 @@
-#include "shapes/cut_values.h"
+#include "shapes/split_values.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The cut entries and the valuation of a split.
-#include "shapes/cut_values.h"
+#include "shapes/split_values.h"
 
 #include <gtest/gtest.h>
 
