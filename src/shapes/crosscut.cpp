@@ -37,11 +37,14 @@ float side_support(GoEngine& e, int m, int other) {
   return 10.0f * std::min(0.1f, s);
 }
 
-// The side-cell damping of a lone two-liberty own stone on 64.
-float side_cell_damping(const ShapeWindow& w, int o, int side, int inner, int outer) {
-  if (!(w.enemy_class[side] >= 1 && w.pan[inner] != o)) return 1.0f;
-  float a = w.enemy_class[side] == 1 ? 1.0f : 0.4f;
-  if (w.pan[outer] == -o)
+}  // namespace
+
+// The damping of a lone two-liberty stone on 64 by the side cell: the class
+// plane is the opponent's of the stone on 64, mover the colour on 55.
+float side_cell_damping(const ShapeWindow& w, const int* cls, int mover, int side, int inner, int outer) {
+  if (!(cls[side] >= 1 && w.pan[inner] != mover)) return 1.0f;
+  float a = cls[side] == 1 ? 1.0f : 0.4f;
+  if (w.pan[outer] == -mover)
     a = 0.0f;
   else if (w.pan[outer] == 0)
     a *= 0.5f;
@@ -52,15 +55,7 @@ float side_cell_damping(const ShapeWindow& w, int o, int side, int inner, int ou
   return 1.0f / (2.5f * a + 1.0f);
 }
 
-// The link of two chains cut apart: 2 (1 - X) of the value above a link of 0.5.
-float linked_pair_scale(float link) {
-  if (!(link > 0.5f)) return 1.0f;
-  const float X = link <= 0.57f ? 0.5f : link - 0.07f;
-  return 2.0f * (1.0f - X);
-}
-
-// The lowering of a single-chain group's cut safety by the chain's liberties.
-float single_dol_drop(int libs) { return libs < 3 ? 0.1f : libs == 3 ? 0.08f : libs == 4 ? 0.06f : 0.04f; }
+namespace {
 
 // The shared body; light selects the twin of every window.
 void crosscut(GoEngine& e, int o, const ShapeWindow& w, MoveMap map, bool light) {
@@ -261,8 +256,8 @@ void crosscut(GoEngine& e, int o, const ShapeWindow& w, MoveMap map, bool light)
     V *= linked_pair_scale(e.dol_ptr(d54)->link[d65]);
   }
   if (e.dol_face[d64] == 2 && e.dol_stones[d64] == 1) {
-    V *= side_cell_damping(w, o, 53, 73, 62);
-    V *= side_cell_damping(w, o, 75, 73, 84);
+    V *= side_cell_damping(w, w.enemy_class, o, 53, 73, 62);
+    V *= side_cell_damping(w, w.enemy_class, o, 75, 73, 84);
   }
   V *= base;
   if (count_empty_triangles(e, cx, cy, o) >= 1) {
@@ -276,6 +271,16 @@ void crosscut(GoEngine& e, int o, const ShapeWindow& w, MoveMap map, bool light)
 
 }  // namespace
 
+// 2 (1 - X) of the value above a link of 0.5, X = 0.5 up to 0.57, else link - 0.07.
+float linked_pair_scale(float link) {
+  if (!(link > 0.5f)) return 1.0f;
+  const float X = link <= 0.57f ? 0.5f : link - 0.07f;
+  return 2.0f * (1.0f - X);
+}
+
+// The cut safety that a group of one chain loses by the chain's liberties.
+float single_dol_drop(int libs) { return libs < 3 ? 0.1f : libs == 3 ? 0.08f : libs == 4 ? 0.06f : 0.04f; }
+
 // The W1 crosscut at the centre.
 void crosscut_rule(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map, MoveMap /*aux_map*/) {
   crosscut(e, colour, w, value_map, false);
@@ -284,14 +289,21 @@ void crosscut_rule(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_
 // The light crosscut at the centre.
 void crosscut_rule2(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) { crosscut(e, colour, w, map, true); }
 
-// The loss of the two groups cut apart.
-double crosscut_pair_value(GoEngine& e, int mA, int mB, int colour, float a, float b, float c) {
+// The losses of the two groups cut apart.
+void crosscut_pair_losses(GoEngine& e, int mA, int mB, int colour, float a, float b, float c, double* xA,
+                          double* xB) {
   const bool enemy = e.color_of_mal[mA] != colour;
   const auto W = [&](float v) { return enemy ? weight_curve_44(e, v) : weight_curve_43(e, v); };
   const double dA = W(c) - W(a);
   const double dB = W(c) - W(b);
-  const double xA = e.mal_ptr(mA)->size * std::min(dA, 0.2) * 5.0;
-  const double xB = e.mal_ptr(mB)->size * std::min(dB, 0.2) * 5.0;
+  *xA = e.mal_ptr(mA)->size * std::min(dA, 0.2) * 5.0;
+  *xB = e.mal_ptr(mB)->size * std::min(dB, 0.2) * 5.0;
+}
+
+// The larger loss of the two groups cut apart and a fifth of the smaller.
+double crosscut_pair_value(GoEngine& e, int mA, int mB, int colour, float a, float b, float c) {
+  double xA = 0.0, xB = 0.0;
+  crosscut_pair_losses(e, mA, mB, colour, a, b, c, &xA, &xB);
   return xB <= xA ? xB * 0.2 + xA : xA * 0.2 + xB;
 }
 

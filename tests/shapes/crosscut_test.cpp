@@ -129,5 +129,61 @@ TEST(Crosscut, LinkSafetyFactor) {
   }
 }
 
+TEST(CrosscutDefence, OnTheThirdLineTheNeighboursShareTheValue) {
+  auto e = test::new_position(R"(
+    . . . . . .
+    . . X O . .
+    . . . X . .
+    . . . . . .
+  )", at(8, 1));
+  settle(*e, 0.3f);
+  const ShapeWindow w = window(*e, 10, 3, 1);
+  MoveMap m = {}, other = {};
+  crosscut_defence_rule(*e, 1, w, m, other);
+  EXPECT_GT(m[10][3], 0) << map_text(m);
+  for (const auto& [x, y] : {std::pair{9, 3}, {11, 3}, {10, 2}, {10, 4}}) EXPECT_GE(m[x][y], m[10][3]) << x << "," << y;
+  EXPECT_EQ(m[10][2], m[10][3]) << "centre and neighbours at 0.8 alike";
+}
+
+}  // namespace
+}  // namespace tavik
+
+namespace tavik {
+namespace {
+
+// Black's diagonal pair (10,9) and (11,10) with white (11,9) on its first
+// diagonal: white's crosscut at (10,10) is what black defends.
+constexpr const char* kDefence = R"(
+    . . . . . .
+    . . X O . .
+    . . . X . .
+    . . . . . .
+)";
+
+int map_total(const MoveMap& m) {
+  int s = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) s += m[x][y];
+  return s;
+}
+
+TEST(CrosscutDefence, TheDefenceIsRecordedOnlyForTwoGroups) {
+  auto e = test::new_position(kDefence, at(8, 8));
+  settle(*e, 0.3f);
+  const ShapeWindow w = window(*e, 10, 10, 1);
+  ASSERT_EQ(w.pan[54], 1);
+  ASSERT_EQ(w.pan[65], 1);
+  ASSERT_EQ(w.pan[64], -1);
+  MoveMap m = {}, other = {};
+  crosscut_defence_rule(*e, 1, w, m, other);
+  EXPECT_GT(map_total(m), 0) << map_text(m);
+  EXPECT_EQ(map_total(other), 0);
+  // One group of both chains: the crosscut cannot separate them.
+  test::set_group(*e, e->dol_pan[10][9], {e->dol_pan[10][9], e->dol_pan[11][10]}, 0.3f);
+  MoveMap same = {};
+  crosscut_defence_rule(*e, 1, w, same, other);
+  EXPECT_EQ(map_total(same), 0) << map_text(same);
+}
+
 }  // namespace
 }  // namespace tavik
