@@ -55,6 +55,22 @@ void own_jump_finds(GoEngine& e, int f, int a, int b, bool& has_a, bool& has_b) 
   }
 }
 
+// The best score over the own chains around (x2,y2) beyond A and B, each
+// scored from whether its own jump finds A and B.
+template <class Score>
+int best_pair_score(GoEngine& e, int x2, int y2, int A, int B, Score&& score) {
+  int extra[kExtraDolCap];
+  const int n = extra_dols(e, A, B, extra, [&] { side_dol_diag(e, e.color_of_dol[A], x2, y2); });
+  int best = 0;
+  for (int i = 0; i < n; ++i) {
+    bool has_a = false, has_b = false;
+    own_jump_finds(e, extra[i], A, B, has_a, has_b);
+    const int p = score(extra[i], has_a, has_b);
+    if (p > best) best = p;
+  }
+  return best;
+}
+
 // The first steps of both cut shape factors: 0 or 1 decides, -1 goes on.
 float cut_shape_gate(GoEngine& e, int x2, int y2, int E, int A, int B) {
   if (!on_board(x2, y2)) return 0.0f;
@@ -178,13 +194,7 @@ float far_side_pressure(GoEngine& e, int x, int y, int x2, int y2, int E, int mE
 float cut_shape_factor(GoEngine& e, int x2, int y2, int c, int E, int A, int B) {
   const float gate = cut_shape_gate(e, x2, y2, E, A, B);
   if (gate >= 0.0f) return gate;
-  int extra[kExtraDolCap];
-  const int n = extra_dols(e, A, B, extra, [&] { side_dol_diag(e, e.color_of_dol[A], x2, y2); });
-  int best = 0;
-  for (int i = 0; i < n; ++i) {
-    const int f = extra[i];
-    bool has_a = false, has_b = false;
-    own_jump_finds(e, f, A, B, has_a, has_b);
+  const int best = best_pair_score(e, x2, y2, A, B, [&](int f, bool has_a, bool has_b) {
     int a = has_a ? 1 : 0;
     int b = has_b ? 1 : 0;
     if (link(e, A, f) > 0.96f)
@@ -196,9 +206,8 @@ float cut_shape_factor(GoEngine& e, int x2, int y2, int c, int E, int A, int B) 
     else if (link(e, B, f) > 0.9f)
       b = 1;
     if (dol_pair_link(e, A, f) > 0.95f) a = 3;
-    const int p = (dol_pair_link(e, B, f) > 0.95f ? 3 : b) * a;
-    if (p > best) best = p;
-  }
+    return (dol_pair_link(e, B, f) > 0.95f ? 3 : b) * a;
+  });
   float f = 1.0f;
   if (best >= 9)
     f = 0.1f;
@@ -249,19 +258,10 @@ float cut_shape_factor(GoEngine& e, int x2, int y2, int c, int E, int A, int B) 
 float cut_shape_factor2(GoEngine& e, int x2, int y2, int E, int A, int B) {
   const float gate = cut_shape_gate(e, x2, y2, E, A, B);
   if (gate >= 0.0f) return gate;
-  int extra[kExtraDolCap];
-  const int n = extra_dols(e, A, B, extra, [&] { side_dol_diag(e, e.color_of_dol[A], x2, y2); });
-  int best = 0;
-  for (int i = 0; i < n; ++i) {
-    const int f = extra[i];
-    bool has_a = false, has_b = false;
-    own_jump_finds(e, f, A, B, has_a, has_b);
-    int a = has_a ? 1 : 0;
-    const int b = has_b ? 1 : 0;
-    if (dol_pair_link(e, A, f) > 0.95f) a = 2;
-    const int p = (dol_pair_link(e, B, f) > 0.95f ? 2 : b) * a;
-    if (p > best) best = p;
-  }
+  const int best = best_pair_score(e, x2, y2, A, B, [&](int f, bool has_a, bool has_b) {
+    const int a = dol_pair_link(e, A, f) > 0.95f ? 2 : (has_a ? 1 : 0);
+    return (dol_pair_link(e, B, f) > 0.95f ? 2 : (has_b ? 1 : 0)) * a;
+  });
   float f = best >= 4 ? 0.1f : best >= 2 ? 0.2f : best == 1 ? 0.5f : 1.0f;
   const int s = shape_count(e, x2, y2, e.color_of_dol[A], e.color_of_dol[E]);
   if (s >= 3)
