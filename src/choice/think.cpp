@@ -29,6 +29,7 @@
 #include "groups/weak_pairs.h"
 #include "shapes/move_comments.h"
 #include "shapes/standin_shape_rules.h"
+#include "shapes/w1_evaluator.h"
 #include "tactics/status.h"
 #include "territory/territory_maps.h"
 #include "territory/mal_extension.h"

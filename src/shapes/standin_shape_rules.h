@@ -7,9 +7,6 @@
 
 namespace tavik {
 
-// Adds the cut and push-through shape values of colour to the map; the stand-in adds none.
-void eval_shape_moves(GoEngine& e, int colour, MoveMap map);
-
 // Writes the shape-type value of every legal point for colour; the stand-in writes none.
 void make_type_map(GoEngine& e, int colour, MoveMap map);
 
