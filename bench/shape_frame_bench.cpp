@@ -1,10 +1,11 @@
-// The cost of the shape-rule frame on the 140-stone middle game: the
-// strength planes of one evaluator call, the windows of one point in the
-// eight orientations, and a whole urgent local tactic scan.
+// The cost of the shape rules on the 140-stone middle game: the strength
+// planes of one evaluator call, the windows of one point in the eight
+// orientations, a whole urgent local tactic scan and a whole W1 evaluation.
 #include <benchmark/benchmark.h>
 
 #include "middle_game.h"
 #include "shapes/urgent_tactic.h"
+#include "shapes/w1_evaluator.h"
 #include "shapes/window.h"
 
 namespace tavik {
@@ -43,6 +44,17 @@ void BM_FindUrgentLocalMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindUrgentLocalMove)->Unit(benchmark::kMillisecond);
+
+void BM_EvalShapeMoves(benchmark::State& state) {
+  auto e = middle_game();
+  e->cur_side = 1;
+  for (auto _ : state) {
+    MoveMap pierce = {};
+    eval_shape_moves(*e, 1, pierce);
+    benchmark::DoNotOptimize(pierce[10][10]);
+  }
+}
+BENCHMARK(BM_EvalShapeMoves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavik
