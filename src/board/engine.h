@@ -419,6 +419,10 @@ struct GoEngine {
   FloatMap husu_diff1;      // gote difference planes, cleared by the older think
   FloatMap husu_diff2;
 
+  // --- local shape rules ---
+  int cut_followup_flag;  // 1 while a cut follow-up raises the recorded values of 100 or more
+  int split_relink_flag;  // 1: the next cut context estimates the relinked groups (one request)
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

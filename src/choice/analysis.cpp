@@ -27,7 +27,7 @@
 #include "links/chain_worth_pass.h"
 #include "links/chain_safety.h"
 #include "links/link_matrix.h"
-#include "shapes/standin_shape_rules.h"
+#include "shapes/urgent_tactic.h"
 #include "tactics/hogu_face.h"
 #include "tactics/status.h"
 #include "territory/force.h"
@@ -62,6 +62,8 @@ bool has_stones(const GoEngine& e, int m) { return e.mal_stones[m] >= 1; }
 void reset_think_block(GoEngine& e) {
   e.opening_bias = e.move_number < 100 ? static_cast<float>((1.0 - 0.01 * e.move_number) * 0.025) : 0.0f;
   e.urgent_move_flag = 0;
+  e.cut_followup_flag = 0;
+  e.split_relink_flag = 0;
   e.reference_value = 0;
   e.combine_mode = 0;
   e.compress_limit = 0;

@@ -13,6 +13,7 @@
 #include "choice/reader_state.h"
 #include "links/chain_worth.h"
 #include "links/liberty_safety.h"
+#include "shapes/candidate_lists.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"

@@ -17,6 +17,7 @@
 #include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
+#include "shapes/candidate_lists.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/search_entry.h"

@@ -16,6 +16,7 @@
 #include "links/empty_cut.h"
 #include "links/cut_tests.h"
 #include "links/life_value.h"
+#include "shapes/candidate_lists.h"
 #include "shapes/standin_lookahead.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"

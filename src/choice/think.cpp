@@ -27,7 +27,9 @@
 #include "groups/life_map.h"
 #include "groups/map_corrections.h"
 #include "groups/weak_pairs.h"
+#include "shapes/move_comments.h"
 #include "shapes/standin_shape_rules.h"
+#include "shapes/w1_evaluator.h"
 #include "tactics/status.h"
 #include "territory/territory_maps.h"
 #include "territory/mal_extension.h"
@@ -189,7 +191,13 @@ bool early_way_out(GoEngine& e, CandidateMaps& c) {
 void think_with(GoEngine& e, CandidateMaps& c) {
   std::memset(&c, 0, sizeof c);
   first_think_of_game(e);
+  MoveMap comment_map = {};  // handed through the comment rules, which do not read it
   analyse_position(e, c.jung);
+  // The comment of the last moves, unless the analysis has decided the move.
+  if (e.urgent_move_flag == 0) {
+    e.move_comment = 0;
+    move_comment_scan(e, 0, comment_map);
+  }
   if (!early_way_out(e, c)) {
     fill_component_maps(e, c);
     combine_and_select(e, c);
@@ -197,6 +205,7 @@ void think_with(GoEngine& e, CandidateMaps& c) {
   for (int& w : e.captured_last) w = 0;
   e.chosen_x = c.cand_x[1];
   e.chosen_y = c.cand_y[1];
+  move_comment_scan(e, 1, comment_map);
 }
 
 // Chooses the engine's move for cur_side: leaves it in chosen_x, chosen_y, or sets pass_flag.

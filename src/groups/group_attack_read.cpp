@@ -14,7 +14,7 @@
 #include "groups/point_values.h"
 #include "groups/vital_points.h"
 #include "links/life_value.h"
-#include "shapes/standin_grades.h"
+#include "shapes/candidate_lists.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
 #include "tactics/status.h"

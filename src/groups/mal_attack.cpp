@@ -12,7 +12,7 @@
 #include "links/empty_cut.h"
 #include "links/atari_status.h"
 #include "links/life_value.h"
-#include "shapes/standin_eyes.h"
+#include "shapes/recorders.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
 

@@ -19,7 +19,7 @@
 #include "groups/weight_curves.h"
 #include "links/chain_safety.h"
 #include "links/life_value.h"
-#include "shapes/standin_safety.h"
+#include "shapes/w1_evaluator.h"
 #include "tactics/hogu.h"
 
 namespace tavik {

@@ -1,14 +1,10 @@
 #include "shapes/standin_shape_rules.h"
 
+#include "shapes/window.h"
+
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace tavik {
-
-// Looks for an urgent local tactic for colour; the stand-in finds none.
-void find_urgent_local_move(GoEngine& e, int colour, MoveMap out) {}
-
-// Adds the cut and push-through shape values of colour to the map; the stand-in adds none.
-void eval_shape_moves(GoEngine& e, int colour, MoveMap map) {}
 
 // Writes the shape-type value of every legal point for colour; the stand-in writes none.
 void make_type_map(GoEngine& e, int colour, MoveMap map) {}
@@ -17,6 +13,14 @@ void make_type_map(GoEngine& e, int colour, MoveMap map) {}
 void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int ys[], int vals[]) {
   for (int k = 1; k <= 29; ++k) e.final_shape_weight[k] = 1.0f;
 }
+
+// The type rules of one window; the stand-in matches none.
+void type_rules_dispatch(GoEngine& e, int mode, int colour, const ShapeWindow& w, MoveMap type_map,
+                         MoveMap scratch) {}
+
+// The final shape rules of candidate k in one window; the stand-in matches none.
+void final_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[],
+                       int k) {}
 
 // Adds the edge-strip shape values to the map; the stand-in adds none.
 void add_local_shape_values(GoEngine& e, MoveMap map, float weight) {}

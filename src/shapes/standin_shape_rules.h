@@ -1,17 +1,11 @@
 // Stand-in for the local shape rules the move choice calls. What it does not do
-// yet: match any shape; the maps stay as they are, no urgent tactic is found
-// and every candidate keeps its full shape weight.
+// yet: match any shape; the maps stay as they are and every candidate keeps
+// its full shape weight.
 #pragma once
 
 #include "board/engine.h"
 
 namespace tavik {
-
-// Looks for an urgent local tactic for colour; the stand-in finds none.
-void find_urgent_local_move(GoEngine& e, int colour, MoveMap out);
-
-// Adds the cut and push-through shape values of colour to the map; the stand-in adds none.
-void eval_shape_moves(GoEngine& e, int colour, MoveMap map);
 
 // Writes the shape-type value of every legal point for colour; the stand-in writes none.
 void make_type_map(GoEngine& e, int colour, MoveMap map);

@@ -6,7 +6,7 @@
 #include "board/queries.h"
 #include "board/slots.h"
 #include "board/trial.h"
-#include "shapes/standin_chase.h"
+#include "shapes/cut_followup.h"
 #include "tactics/hogu_face.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"

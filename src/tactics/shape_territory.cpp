@@ -6,7 +6,7 @@
 #include "links/life_value.h"
 #include "links/stone_support.h"
 #include "links/chain_worth.h"
-#include "shapes/standin_chase.h"
+#include "shapes/group_lookups.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"
 

@@ -1,7 +1,7 @@
 // The strength factors by which a stone's spread enters its colour's force sum:
 // a safe stone radiates more than its nominal spread, a weak one less.
 #include "board/core.h"
-#include "shapes/standin_influence.h"
+#include "shapes/group_lookups.h"
 #include "territory/force.h"
 
 namespace tavik {

@@ -5,7 +5,7 @@
 
 #include "links/chain_worth.h"
 #include "links/liberty_safety.h"
-#include "shapes/standin_influence.h"
+#include "shapes/group_lookups.h"
 #include "support/diagram.h"
 #include "support/groups.h"
 #include "territory/force.h"

@@ -1,0 +1,126 @@
+#include "shapes/window.h"
+
+#include "tactics/hogu.h"
+
+namespace tavik {
+
+const StrengthTests kStrengthW1{0.86f, is_hogu, is_hogu_point};
+const StrengthTests kStrengthW2{0.9f, is_hogu, is_hogu_point};
+const StrengthTests kStrengthEdge{0.9f, is_hogu_edge, is_hogu_point_nb};
+const StrengthTests kStrengthFinal{0.86f, is_hogu, is_hogu_point_nb};
+
+// Strength of the stone on (x,y) by its chain's liberties and safety.
+int stone_strength(const GoEngine& e, int x, int y, float threshold) {
+  if (e.pan[x][y] == 0) return 0;
+  const int d = e.dol_pan[x][y];
+  const int n = e.dol_face[d];
+  if (n >= 4) return 2;
+  if (n == 3) return e.dol_ptr(d)->safety > threshold ? 2 : 1;
+  return 0;
+}
+
+// Strength class of (x,y) for colour k; the tests run only when the stone does not decide.
+int strength_class(GoEngine& e, int x, int y, int k, const StrengthTests& t) {
+  const int s = stone_strength(e, x, y, t.threshold);
+  const bool own_stone = e.pan[x][y] == k;
+  if (own_stone && s == 2) return 2;
+  if (t.hogu(e, k, x, y)) return 2;
+  if (own_stone && s == 1) return 1;
+  if (t.hogu_point(e, k, x, y)) return 1;
+  return 0;
+}
+
+// Strong-stone counts, classes and influence of colour at every point.
+void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
+  const int enemy = -colour;
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) {
+      sp.own8[x][y] = sp.own4[x][y] = sp.enemy8[x][y] = sp.enemy4[x][y] = 0;
+      sp.own_class[x][y] = sp.enemy_class[x][y] = 0;
+    }
+  for (int x = 0; x < 21; ++x)
+    for (int y = 0; y < 21; ++y) sp.force[x][y] = colour == 1 ? e.force_map[x][y] : -e.force_map[x][y];
+  const IntMap& own8 = colour == 1 ? e.strong8_black : e.strong8_white;
+  const IntMap& own4 = colour == 1 ? e.strong4_black : e.strong4_white;
+  const IntMap& enemy8 = colour == 1 ? e.strong8_white : e.strong8_black;
+  const IntMap& enemy4 = colour == 1 ? e.strong4_white : e.strong4_black;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int p = e.pan[x][y];
+      const bool strong = p != 0 && e.dol_face[e.dol_pan[x][y]] >= 2;
+      const int own_self = strong && p == colour ? 1 : 0;
+      const int enemy_self = strong && p == enemy ? 1 : 0;
+      sp.own8[x][y] = own8[x][y] + own_self;
+      sp.own4[x][y] = own4[x][y] + own_self;
+      sp.enemy8[x][y] = enemy8[x][y] + enemy_self;
+      sp.enemy4[x][y] = enemy4[x][y] + enemy_self;
+      sp.own_class[x][y] = strength_class(e, x, y, colour, t);
+      sp.enemy_class[x][y] = strength_class(e, x, y, enemy, t);
+    }
+}
+
+// Offsets of cell (r, c) in the eight orientations, in their fixed order.
+void orientation_offset(int k, int r, int c, int& dx, int& dy) {
+  const int a = r - 5;
+  const int b = c - 5;
+  switch (k) {
+    case 1: dx = a; dy = b; break;
+    case 2: dx = b; dy = a; break;
+    case 3: dx = a; dy = -b; break;
+    case 4: dx = b; dy = -a; break;
+    case 5: dx = -a; dy = b; break;
+    case 6: dx = -b; dy = a; break;
+    case 7: dx = -a; dy = -b; break;
+    default: dx = -b; dy = -a; break;
+  }
+}
+
+namespace {
+
+// A cell whose point lies off the board.
+void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
+  w.pan[cell] = kOffBoard;
+  w.dol[cell] = init.dol;
+  w.x[cell] = w.y[cell] = init.xy;
+  w.own8[cell] = w.own4[cell] = w.enemy8[cell] = w.enemy4[cell] = 0;
+  w.own_class[cell] = w.enemy_class[cell] = 0;
+  w.force[cell] = 0.0f;
+}
+
+}  // namespace
+
+// One orientation of the window of (x0,y0); off-board cells get the off-board values.
+void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                       const WindowInit& init, ShapeWindow& w) {
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c) {
+      const int cell = 10 * r + c;
+      int dx = 0;
+      int dy = 0;
+      orientation_offset(k, r, c, dx, dy);
+      const int x = x0 + dx;
+      const int y = y0 + dy;
+      if (x < 1 || x > 19 || y < 1 || y > 19) {
+        mark_off_board(w, cell, init);
+        continue;
+      }
+      w.pan[cell] = e.pan[x][y];
+      w.dol[cell] = e.dol_pan[x][y];
+      w.x[cell] = x;
+      w.y[cell] = y;
+      w.own8[cell] = sp.own8[x][y];
+      w.own4[cell] = sp.own4[x][y];
+      w.enemy8[cell] = sp.enemy8[x][y];
+      w.enemy4[cell] = sp.enemy4[x][y];
+      w.own_class[cell] = sp.own_class[x][y];
+      w.enemy_class[cell] = sp.enemy_class[x][y];
+      w.force[cell] = sp.force[x][y];
+    }
+  // Cells 0..10 and column 0 are never read; they hold the off-board values too.
+  for (int cell = 0; cell < kWindowCells; ++cell) {
+    if (cell > 10 && cell % 10 != 0) continue;
+    mark_off_board(w, cell, init);
+  }
+}
+
+}  // namespace tavik

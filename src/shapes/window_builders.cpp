@@ -1,0 +1,53 @@
+// The window builders of the shape evaluators: each fills the window of one
+// point in the eight orientations and calls its dispatcher after each.
+#include "shapes/window.h"
+
+namespace tavik {
+
+// W1 window: the cut and push-through rules with the value and aux maps.
+void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
+                        MoveMap aux_map) {
+  for_each_orientation(e, sp, x0, y0, kInitW1,
+                       [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
+}
+
+// W2 window: the look-ahead shape rules with their value map.
+void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
+  for_each_orientation(e, sp, x0, y0, kInitW2,
+                       [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, value_map); });
+}
+
+// W3 window: the endgame and urgent shape rules with their value map.
+void build_shape_window3(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
+  for_each_orientation(e, sp, x0, y0, kInitW3,
+                       [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, value_map); });
+}
+
+// Urgent-tactic window: the local shapes that may decide the move at once.
+void scan_local_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap scratch) {
+  for_each_orientation(e, sp, x0, y0, kInitLocal,
+                       [&](const ShapeWindow& w) { local_shape_hooks(e, colour, w, scratch); });
+}
+
+// Comment window: the comment rules of the mode around one reference point.
+void comment_window_symmetries(GoEngine& e, int mode, int x0, int y0, const StrengthPlanes& sp, MoveMap map) {
+  for_each_orientation(e, sp, x0, y0, kInitComment,
+                       [&](const ShapeWindow& w) { comment_rules_dispatch(e, mode, w, map); });
+}
+
+// Type window: the contact and cutting type rules of an empty point (mode 0) or a stone (mode 1).
+void type_window_symmetries(GoEngine& e, int mode, int colour, int x0, int y0, const StrengthPlanes& sp,
+                            MoveMap type_map, MoveMap scratch) {
+  for_each_orientation(e, sp, x0, y0, kInitType, [&](const ShapeWindow& w) {
+    type_rules_dispatch(e, mode, colour, w, type_map, scratch);
+  });
+}
+
+// Final-check window: the final shape rules of candidate k.
+void final_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, int xs[], int ys[],
+                        int values[], int k) {
+  for_each_orientation(e, sp, x0, y0, kInitFinal,
+                       [&](const ShapeWindow& w) { final_shape_rules(e, colour, w, xs, ys, values, k); });
+}
+
+}  // namespace tavik
