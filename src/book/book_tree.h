@@ -200,6 +200,42 @@ consteval BookRow A(std::string_view s) { return book_text::row(s, BookOrigin::A
 // Whether the test holds on the board for the engine's colour own.
 bool book_term_holds(const BookTerm& t, const CornerBoard b, int own);
 
+// Whether every test of the row holds.
+inline bool book_row_holds(const BookRow& r, const CornerBoard b, int own) {
+  for (int k = 0; k < r.term_count; ++k)
+    if (!book_term_holds(r.terms[k], b, own)) return false;
+  return true;
+}
+
+// Reads the tree for the engine's colour own and calls met(row) for every entry
+// that the reading reaches and whose tests hold, in reading order: the first
+// root alternative that holds, its skip tests and early stops, its else chains.
+template <class Met>
+void read_book_tree(const BookTree& tree, const CornerBoard b, int own, Met&& met) {
+  int i = 0;
+  while (i < tree.count && !(tree.rows[i].kind == BookRowKind::Root && book_row_holds(tree.rows[i], b, own))) ++i;
+  if (i == tree.count) return;
+  bool chain_fired = false;
+  for (++i; i < tree.count; ++i) {
+    const BookRow& r = tree.rows[i];
+    switch (r.kind) {
+      case BookRowKind::Root:
+        return;
+      case BookRowKind::Skip:
+        if (!book_row_holds(r, b, own)) i += r.skip;
+        break;
+      case BookRowKind::Stop:
+        if (!book_row_holds(r, b, own)) return;
+        break;
+      case BookRowKind::Entry:
+        if (r.else_ && chain_fired) break;
+        chain_fired = book_row_holds(r, b, own);
+        if (chain_fired) met(r);
+        break;
+    }
+  }
+}
+
 // Reads the tree on the board for the engine's colour (cur_side) and appends its
 // book moves to the lists at pattern_count; a full list takes no more moves.
 void run_book_tree(GoEngine& e, int xs[], int ys[], const CornerBoard b, const BookTree& tree);

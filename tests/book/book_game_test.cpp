@@ -61,7 +61,7 @@ TEST(BookGame, FirstMovesComeFromTheBookAtLevelOne) {
   int from_book = 0;
   int known = 0;
   const std::string moves = opening(*g, 1, 6, from_book, known);
-  EXPECT_GE(known, 3) << moves;
+  EXPECT_GE(known, 5) << moves;
   EXPECT_EQ(from_book, known) << moves;
   release_local_clock();
 }

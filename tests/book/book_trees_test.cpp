@@ -99,6 +99,8 @@ TEST(BookTrees, TellingPositions) {
        "(5,16) (15,4) (3,5) (5,16) (3,5)"},
       {"4 stones, (3,6) answered at (6,3)", 4, "(4,4) (17,4)", "(16,16) (3,6)", "(6,3)"},
       {"4 stones, (6,3) answered at (8,3)", 4, "(4,4) (16,4)", "(16,16) (6,3)", "(8,3)"},
+      {"4 stones, (3,6) answered at (6,3) below (16,4) too", 4, "(4,4) (16,4)", "(16,16) (3,6)", "(6,3)"},
+      {"4 stones, the first stone's group", 4, "(4,4) (16,3)", "(15,17) (3,17)", "(17,16)"},
       {"4 stones, both other stones the opponent's", 4, "(4,4)", "(16,16) (16,4) (4,16)", ""},
       {"4 stones, own 4-3 and 4-4 together", 4, "(4,3) (4,4)", "(16,16) (4,16)", ""},
       {"4 stones, the move off the board is dropped", 4, "(4,3) (16,4)", "(4,16) (3,5)", ""},
@@ -115,6 +117,50 @@ TEST(BookTrees, TellingPositions) {
   };
   for (const TreeCase& c : cases)
     EXPECT_EQ(book_text(read_tree(engine(), kTreeFns[c.tree], -1, c.own, c.opponent)), c.moves) << c.what;
+}
+
+// The larger form on a small tree: a root chain, a pair of tests, an absence
+// test, an else chain, a skip test over its block and an early stop.
+constexpr BookRow kFormRows[] = {
+    W("root opponent (4,4)"),
+    W("opponent (4,4); own (16,16) -> (16,4)"),
+    W("opponent (4,4); no own (16,16) -> (16,16)"),
+    W("else opponent (4,4) -> (3,3)"),
+    W("skip 1 unless opponent one of (16,3) (16,5)"),
+    W("opponent (4,4); own (4,16) -> (4,10)"),
+    W("stop unless own one of (4,16) (3,16)"),
+    W("opponent (4,4); own (16,16); opponent (10,10) -> (10,3) (3,10)"),
+    W("root opponent (4,3)"),
+    W("opponent (4,3) -> dropped (?,64) (16,16)"),
+};
+constexpr BookTree kForm = {kFormRows, static_cast<int>(std::size(kFormRows))};
+
+void form_tree(GoEngine& e, int xs[], int ys[], const CornerBoard b) { run_book_tree(e, xs, ys, b, kForm); }
+
+TEST(BookTrees, TheLargerFormReadsItsControlRows) {
+  const TreeCase cases[] = {
+      {"an absence test; the else entry waits on it; the stop ends the call", 0, "", "(4,4)", "(16,16)"},
+      {"the pair holds; the else entry is read; the skipped block", 0, "(16,16)", "(4,4)", "(16,4) (3,3)"},
+      {"the skip test lets the block be read", 0, "(16,16) (4,16)", "(4,4) (16,3)", "(16,4) (3,3) (4,10)"},
+      {"past the early stop", 0, "(16,16) (3,16)", "(4,4) (10,10)", "(16,4) (3,3) (10,3) (3,10)"},
+      {"the first root alternative that holds is the only one read", 0, "", "(4,4) (4,3)", "(16,16)"},
+      {"a dropped move is never appended", 0, "", "(4,3)", "(16,16)"},
+  };
+  for (const TreeCase& c : cases)
+    EXPECT_EQ(book_text(read_tree(engine(), form_tree, -1, c.own, c.opponent)), c.moves) << c.what;
+}
+
+// A full list takes no more moves: the 79 slots of a list are never passed.
+TEST(BookTrees, AFullListTakesNoMore) {
+  GoEngine& e = engine();
+  BookBoard b(1, "", "(4,4)");
+  int xs[kBookListSlots] = {};
+  int ys[kBookListSlots] = {};
+  e.cur_side = 1;
+  e.pattern_count = kBookListSlots - 2;
+  opening_book_1(e, xs, ys, b.cells);
+  EXPECT_EQ(e.pattern_count, kBookListSlots - 1);
+  EXPECT_EQ(xs[kBookListSlots - 1], 16);
 }
 
 }  // namespace

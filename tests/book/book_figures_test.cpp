@@ -1,0 +1,180 @@
+// The figures the book states for its trees of 4 and 5 stones, recomputed from the rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "book/book.h"
+#include "book_fixture.h"
+#include "book_frames.h"
+
+namespace tavik::test {
+namespace {
+
+using Pt = std::pair<int, int>;
+
+// A test's cells as the book writes them: "(16,16)" or "one of (15,17) (15,16)".
+std::string cells_text(const BookTerm& t) {
+  Points p;
+  for (int c = 0; c < t.count; ++c) p.emplace_back(t.x[c], t.y[c]);
+  return (t.count > 1 ? "one of " : "") + book_text(p);
+}
+
+// "(3,5) 63, (4,15) 51" and "(8,16) 12, then 11 each for (10,3), (11,16)" as counts per point, in order.
+std::vector<std::pair<Pt, int>> counts_text(const std::string& s) {
+  std::vector<std::pair<Pt, int>> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t each = s.find(" each for ", i);
+    const std::size_t open = s.find('(', i);
+    if (open == std::string::npos) break;
+    if (each != std::string::npos && each < open) {
+      // "[then] N each for (a), (b)": every point up to the next count
+      const int n = std::atoi(s.c_str() + s.rfind(' ', each - 1) + 1);
+      std::size_t end = s.find(" each for ", each + 1);
+      end = end == std::string::npos ? s.size() : s.rfind(',', end);
+      for (const auto& p : book_points(s.substr(each, end - each))) out.push_back({p, n});
+      i = end;
+      continue;
+    }
+    const Pt p = book_points(s.substr(open, s.find(')', open) - open + 1))[0];
+    const std::size_t close = s.find(')', open);
+    out.push_back({p, std::atoi(s.c_str() + close + 1)});
+    i = close + 1;
+  }
+  return out;
+}
+
+// The entry's stone on one of the entry's own points: a move the board does not allow.
+bool unplayable(const BookRow& r) {
+  for (int k = 0; k < r.move_count; ++k) {
+    if (r.moves[k].dropped) return true;
+    for (int t = 0; t < r.term_count; ++t)
+      for (int c = 0; c < r.terms[t].count; ++c)
+        if (r.terms[t].x[c] == r.moves[k].x && r.terms[t].y[c] == r.moves[k].y && r.terms[t].count == 1) return true;
+  }
+  return false;
+}
+
+struct Reach {
+  int positions = 0;
+  int most_moves = 0;
+  std::map<int, int> by_entries;  // positions by the number of entries they meet
+};
+
+// Every position an entry names, read by the whole tree.
+Reach reach_of(const BookTree& tree) {
+  std::set<std::vector<std::pair<Pt, int>>> seen;
+  Reach r;
+  for (int i = 0; i < tree.count; ++i) {
+    if (tree.rows[i].kind != BookRowKind::Entry) continue;
+    for (const EntryPosition& p : entry_positions(tree.rows[i])) {
+      auto key = p.stones;
+      std::sort(key.begin(), key.end());
+      if (!seen.insert(key).second) continue;
+      CornerBoard b = {};
+      for (const auto& [pt, colour] : p.stones) b[pt.first][pt.second] = colour;
+      int met = 0;
+      int moves = 0;
+      read_book_tree(tree, b, 1, [&](const BookRow& e) {
+        ++met;
+        moves += e.move_count;
+      });
+      if (met > 0) ++r.positions;
+      ++r.by_entries[met];
+      r.most_moves = std::max(r.most_moves, moves);
+    }
+  }
+  return r;
+}
+
+// The tests of a tree counted as the tree nests them: a test shared by several
+// entries (the same stones above it) is one test.
+std::map<int, int> tests_by_size(const BookTree& tree) {
+  std::set<std::vector<std::string>> seen;
+  std::map<int, int> sizes;
+  for (int i = 0; i < tree.count; ++i) {
+    const BookRow& r = tree.rows[i];
+    if (r.kind == BookRowKind::Root) continue;
+    std::vector<std::string> path;
+    for (int k = 0; k < r.term_count; ++k) {
+      path.push_back(std::to_string(r.terms[k].colour) + cells_text(r.terms[k]));
+      if (seen.insert(path).second || k == r.term_count - 1) ++sizes[r.terms[k].count];
+    }
+  }
+  return sizes;
+}
+
+// The book of 4 stones: branches, their entries and most frequent moves, the
+// tests by kind, the cells, the moves per entry and per point, and its reach.
+TEST(BookFigures, FourStones) {
+  const BookTree& t = kBookTree4;
+  std::map<std::string, int> branch_entries;
+  std::map<std::string, std::map<Pt, int>> branch_moves;
+  std::map<Pt, int> moves;
+  std::map<int, int> per_entry;
+  std::set<Pt> cells;
+  int row_of_last = -1;
+  std::vector<std::string> roots;
+  for (int i = 0; i < t.count; ++i) {
+    const BookRow& r = t.rows[i];
+    for (int k = 0; k < r.term_count; ++k)
+      for (int c = 0; c < r.terms[k].count; ++c) cells.insert({r.terms[k].x[c], r.terms[k].y[c]});
+    if (r.kind == BookRowKind::Root) {
+      roots.push_back((r.terms[0].colour > 0 ? "own " : "opponent ") + cells_text(r.terms[0]));
+      continue;
+    }
+    ASSERT_EQ(r.term_count, 4);
+    EXPECT_TRUE(r.terms[0].colour == 1 && r.terms[1].colour == -1 && r.terms[2].colour == 1 && r.terms[3].colour == -1);
+    const std::string root = "own " + cells_text(r.terms[0]);
+    const std::string first = cells_text(r.terms[1]);
+    int row = -1;
+    for (int f = 0; f < static_cast<int>(std::size(kFrame4)); ++f)
+      if (root == kFrame4[f].root && first == kFrame4[f].opponent_first) row = f;
+    ASSERT_GE(row, 0) << root << "; " << first;
+    // The branches come in the order of the tree, and the engine's second stone is one the branch tests.
+    EXPECT_GE(row, row_of_last) << i;
+    row_of_last = row;
+    const Points own2 = book_points(kFrame4[row].own_second);
+    EXPECT_NE(std::find(own2.begin(), own2.end(), Pt{r.terms[2].x[0], r.terms[2].y[0]}), own2.end()) << i;
+    ++branch_entries[kFrame4[row].opponent_first + std::string("|") + root];
+    ++per_entry[r.move_count];
+    if (unplayable(r)) continue;
+    for (int k = 0; k < r.move_count; ++k) {
+      ++moves[{r.moves[k].x, r.moves[k].y}];
+      ++branch_moves[kFrame4[row].opponent_first + std::string("|") + root][{r.moves[k].x, r.moves[k].y}];
+    }
+  }
+  EXPECT_EQ(roots, (std::vector<std::string>{"own (4,4)", "own (4,3)"}));
+  for (const Frame4Row& f : kFrame4) {
+    const std::string key = f.opponent_first + std::string("|") + f.root;
+    SCOPED_TRACE(key);
+    EXPECT_EQ(branch_entries[key], f.entries);
+    const auto tops = counts_text(f.most_frequent);
+    for (const auto& [p, n] : tops) EXPECT_EQ(branch_moves[key][p], n) << book_text({p});
+    for (const auto& [p, n] : branch_moves[key])
+      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; }))
+        EXPECT_LE(n, tops.back().second) << book_text({p});
+  }
+  EXPECT_EQ(per_entry, (std::map<int, int>{{1, 527}, {2, 81}, {3, 1}}));
+  EXPECT_EQ(tests_by_size(t), (std::map<int, int>{{1, 503}, {2, 195}, {3, 1}, {4, 9}}));
+  const Points listed = book_points(kCells4);
+  EXPECT_EQ(cells, std::set<Pt>(listed.begin(), listed.end()));
+  std::map<Pt, int> stated;
+  for (const auto& [p, n] : counts_text(kMoveCounts4)) stated[p] = n;
+  EXPECT_EQ(moves, stated);
+  const Reach reach = reach_of(t);
+  EXPECT_EQ(reach.positions, 838);
+  EXPECT_EQ(reach.most_moves, 5);
+  std::printf("4 stones: %d positions; by entries met:", reach.positions);
+  for (const auto& [n, k] : reach.by_entries) std::printf(" %d:%d", n, k);
+  std::printf("\n");
+}
+
+}  // namespace
+}  // namespace tavik::test
