@@ -53,6 +53,8 @@ TEST(BookDriver, MarksTheBookMovesOfEverySymmetry) {
       {"black after its 4-4 point and white's (16,3)", 1, "(4,4)", "(16,3)", "(4,16) (4,17) (16,17)"},
       {"white, three black stones: one symmetry only", -1, "(4,4) (16,4) (3,14)", "(16,16) (4,16)",
        "(6,16) (6,17)"},
+      {"white, a 3-3 position known under two symmetries", -1, "(3,3) (17,17) (16,14)", "(4,16) (16,4)",
+       "(3,6) (4,6) (6,3) (6,4)"},
   };
   for (const DriverCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -158,8 +158,9 @@ TEST(BookFigures, FourStones) {
     const auto tops = counts_text(f.most_frequent);
     for (const auto& [p, n] : tops) EXPECT_EQ(branch_moves[key][p], n) << book_text({p});
     for (const auto& [p, n] : branch_moves[key])
-      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; }))
+      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; })) {
         EXPECT_LE(n, tops.back().second) << book_text({p});
+      }
   }
   EXPECT_EQ(per_entry, (std::map<int, int>{{1, 527}, {2, 81}, {3, 1}}));
   EXPECT_EQ(tests_by_size(t), (std::map<int, int>{{1, 503}, {2, 195}, {3, 1}, {4, 9}}));
@@ -174,6 +175,157 @@ TEST(BookFigures, FourStones) {
   std::printf("4 stones: %d positions; by entries met:", reach.positions);
   for (const auto& [n, k] : reach.by_entries) std::printf(" %d:%d", n, k);
   std::printf("\n");
+}
+
+
+// The book of 5 stones: its branches with their entries, moves, positions and
+// most frequent moves, the tests by kind, the cells, the moves per entry and per
+// point, the reach of one call and of the eight calls of the driver.
+TEST(BookFigures, FiveStones) {
+  const BookTree& t = kBookTree5;
+  const int n_rows = static_cast<int>(std::size(kFrame5));
+  std::vector<int> entries(n_rows), move_sum(n_rows);
+  std::vector<std::map<Pt, int>> row_moves(n_rows);
+  std::map<Pt, int> moves;
+  std::map<int, int> per_entry;
+  std::set<Pt> cells;
+  std::vector<std::string> roots;
+  std::map<const BookRow*, int> row_of;
+  int last = -1;
+  for (int i = 0; i < t.count; ++i) {
+    const BookRow& r = t.rows[i];
+    for (int k = 0; k < r.term_count; ++k)
+      for (int c = 0; c < r.terms[k].count; ++c) cells.insert({r.terms[k].x[c], r.terms[k].y[c]});
+    if (r.kind == BookRowKind::Root) {
+      roots.push_back((r.terms[0].colour > 0 ? "own " : "opponent ") + cells_text(r.terms[0]));
+      continue;
+    }
+    ASSERT_EQ(r.term_count, 5);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(r.terms[k].colour, k % 2 == 0 ? -1 : 1) << i;
+    const std::string root = "opponent " + cells_text(r.terms[0]);
+    const std::string first = cells_text(r.terms[1]);
+    int row = -1;
+    for (int f = 0; f < n_rows; ++f)
+      if (root == kFrame5[f].root && first == kFrame5[f].own_first) row = f;
+    ASSERT_GE(row, 0) << root << "; " << first;
+    EXPECT_GE(row, last) << i;
+    last = row;
+    row_of[&r] = row;
+    ++entries[row];
+    move_sum[row] += r.move_count;
+    ++per_entry[r.move_count];
+    for (int k = 0; k < r.move_count; ++k) {
+      EXPECT_TRUE(r.moves[k].x >= 3 && r.moves[k].x <= 17 && r.moves[k].y >= 3 && r.moves[k].y <= 17) << i;
+      if (unplayable(r)) continue;
+      ++moves[{r.moves[k].x, r.moves[k].y}];
+      ++row_moves[row][{r.moves[k].x, r.moves[k].y}];
+    }
+  }
+  EXPECT_EQ(roots, (std::vector<std::string>{"opponent (4,4)", "opponent (4,3)", "opponent (5,3)", "opponent (5,4)",
+                                             "opponent (3,3)"}));
+  // Reach: every position an entry names, read by the whole tree.
+  std::set<std::vector<std::pair<Pt, int>>> seen;
+  std::vector<int> row_positions(n_rows);
+  std::map<int, int> by_entries;
+  int positions = 0;
+  int most = 0;
+  int at_most = 0;
+  int in_two_rows = 0;
+  std::vector<std::pair<int, int>> driver;  // collected moves and distinct points over the 8 symmetries
+  std::map<int, int> by_symmetries;
+  auto engine = new_engine();
+  GoEngine& e = *engine;
+  for (int i = 0; i < t.count; ++i) {
+    if (t.rows[i].kind != BookRowKind::Entry) continue;
+    for (const EntryPosition& p : entry_positions(t.rows[i])) {
+      auto key = p.stones;
+      std::sort(key.begin(), key.end());
+      if (!seen.insert(key).second) continue;
+      CornerBoard b = {};
+      for (const auto& [pt, colour] : p.stones) b[pt.first][pt.second] = colour;
+      int met = 0;
+      int n = 0;
+      std::set<int> rows_met;
+      read_book_tree(t, b, 1, [&](const BookRow& r) {
+        ++met;
+        n += r.move_count;
+        rows_met.insert(row_of[&r]);
+      });
+      if (met == 0) continue;
+      ++positions;
+      ++by_entries[met];
+      for (int row : rows_met) ++row_positions[row];
+      in_two_rows += rows_met.size() > 1;
+      most = std::max(most, n);
+      at_most += n == 4;
+      // The same board through the driver's eight symmetries.
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) e.pan[x][y] = 0;
+      for (const auto& [pt, colour] : p.stones) e.pan[pt.first][pt.second] = colour;
+      int collected = 0;
+      int recognised = 0;
+      std::set<Pt> marked;
+      for (int k = 1; k <= 8; ++k) {
+        CornerBoard c = {};
+        for (int a = 1; a <= 19; ++a)
+          for (int d = 1; d <= 19; ++d) {
+            int x = 0;
+            int y = 0;
+            book_symmetry(k, a, d, x, y);
+            c[a][d] = e.pan[x][y];
+          }
+        int xs[kBookListSlots] = {};
+        int ys[kBookListSlots] = {};
+        e.cur_side = 1;
+        opening_book_dispatch(e, xs, ys, c, 5);
+        collected += e.pattern_count;
+        recognised += e.pattern_count > 0;
+        for (int j = 1; j <= e.pattern_count; ++j) {
+          int x = 0;
+          int y = 0;
+          book_symmetry(k, xs[j], ys[j], x, y);
+          marked.insert({x, y});
+        }
+      }
+      ++by_symmetries[recognised];
+      driver.push_back({collected, static_cast<int>(marked.size())});
+    }
+  }
+  for (int f = 0; f < n_rows; ++f) {
+    SCOPED_TRACE(std::string(kFrame5[f].root) + " / " + kFrame5[f].own_first);
+    EXPECT_EQ(entries[f], kFrame5[f].entries);
+    EXPECT_EQ(move_sum[f], kFrame5[f].moves);
+    EXPECT_EQ(row_positions[f], kFrame5[f].positions);
+    const auto tops = counts_text(kFrame5[f].most_frequent);
+    for (const auto& [p, n] : tops) EXPECT_EQ(row_moves[f][p], n) << book_text({p});
+    for (const auto& [p, n] : row_moves[f])
+      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; })) {
+        EXPECT_LE(n, tops.back().second) << book_text({p});
+      }
+  }
+  EXPECT_EQ(per_entry, (std::map<int, int>{{1, 927}, {2, 474}, {3, 20}}));
+  EXPECT_EQ(tests_by_size(t), (std::map<int, int>{{1, 1262}, {2, 418}, {3, 108}, {4, 38}, {6, 3}, {8, 1}, {10, 7}, {12, 4}}));
+  const Points listed = book_points(kCells5);
+  EXPECT_EQ(cells, std::set<Pt>(listed.begin(), listed.end()));
+  std::map<Pt, int> stated;
+  for (const auto& [p, n] : counts_text(kMoveCounts5)) stated[p] = n;
+  EXPECT_EQ(moves, stated);
+  EXPECT_EQ(positions, 2661);
+  EXPECT_LE(most, 4);
+  int most_collected = 0;
+  int most_marked = 0;
+  for (const auto& [c, m] : driver) {
+    most_collected = std::max(most_collected, c);
+    most_marked = std::max(most_marked, m);
+  }
+  EXPECT_LE(most_collected, 6);
+  EXPECT_LE(most_marked, 4);
+  std::printf("5 stones: %d positions, %d in two branches, %d with 4 moves; by entries met:", positions, in_two_rows,
+              at_most);
+  for (const auto& [n, k] : by_entries) std::printf(" %d:%d", n, k);
+  std::printf("; by symmetries recognising:");
+  for (const auto& [n, k] : by_symmetries) std::printf(" %d:%d", n, k);
+  std::printf("; most collected %d, most marked %d\n", most_collected, most_marked);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ TEST(BookTrees, TellingPositions) {
       {"5 stones, just outside the side group", 5, "(16,16) (4,16)", "(4,4) (16,4) (3,7)", ""},
       {"5 stones, both own stones in either role", 5, "(16,16) (3,16)", "(4,4) (16,3) (5,17)",
        "(7,17) (8,16) (7,17) (8,16)"},
+      {"5 stones, three entries on one position", 5, "(16,16) (3,16)", "(4,4) (16,3) (17,5)",
+       "(11,3) (10,3) (10,3) (10,3)"},
       {"5 stones, the twelve-point group", 5, "(3,16) (16,4)", "(4,4) (17,17) (16,10)", "(5,17)"},
       {"5 stones, outside the twelve-point group", 5, "(3,16) (16,4)", "(4,4) (17,17) (16,12)", ""},
       {"5 stones, the 4-4 root", 5, "(4,16) (16,4)", "(4,4) (16,17) (17,11)", "(7,11)"},
