@@ -16,6 +16,17 @@ void book_symmetry(int k, int a, int b, int& x, int& y) {
   }
 }
 
+// The board under symmetry k.
+void book_board(const GoEngine& e, int k, CornerBoard b) {
+  for (int a = 1; a <= 19; ++a)
+    for (int c = 1; c <= 19; ++c) {
+      int x = 0;
+      int y = 0;
+      book_symmetry(k, a, c, x, y);
+      b[a][c] = e.pan[x][y];
+    }
+}
+
 namespace {
 
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
@@ -32,12 +43,12 @@ void opening_book_moves(GoEngine& e, MoveMap map) {
   int found = 0;
   for (int k = 1; k <= 8; ++k) {
     CornerBoard b = {};
+    book_board(e, k, b);
     for (int a = 1; a <= 19; ++a)
       for (int c = 1; c <= 19; ++c) {
         int x = 0;
         int y = 0;
         book_symmetry(k, a, c, x, y);
-        b[a][c] = e.pan[x][y];
         e.oriented_force[a][c] = e.force_map[x][y];
       }
     int xs[kBookListSlots] = {};

@@ -15,6 +15,9 @@ inline constexpr int kBookMoveValue = 10000;
 // symmetry k (1 to 8), which is also where a book move (a,b) found under k lies.
 void book_symmetry(int k, int a, int b, int& x, int& y);
 
+// Copies the board into b as it looks under symmetry k: b(a,c) holds the point S_k(a,c).
+void book_board(const GoEngine& e, int k, CornerBoard b);
+
 // Looks the board up in the book under each symmetry and marks every book move
 // found with 10000 in the map; nothing else of the map changes.
 void opening_book_moves(GoEngine& e, MoveMap map);

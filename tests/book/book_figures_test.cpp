@@ -25,6 +25,15 @@ std::string cells_text(const BookTerm& t) {
   return (t.count > 1 ? "one of " : "") + book_text(p);
 }
 
+// Notes the cells the row tests; a root row's test is noted in roots, and the answer says it was one.
+bool note_row(const BookRow& r, std::set<Pt>& cells, std::vector<std::string>& roots) {
+  for (int k = 0; k < r.term_count; ++k)
+    for (int c = 0; c < r.terms[k].count; ++c) cells.insert({r.terms[k].x[c], r.terms[k].y[c]});
+  if (r.kind != BookRowKind::Root) return false;
+  roots.push_back((r.terms[0].colour > 0 ? "own " : "opponent ") + cells_text(r.terms[0]));
+  return true;
+}
+
 // "(3,5) 63, (4,15) 51" and "(8,16) 12, then 11 each for (10,3), (11,16)" as counts per point, in order.
 std::vector<std::pair<Pt, int>> counts_text(const std::string& s) {
   std::vector<std::pair<Pt, int>> out;
@@ -67,10 +76,10 @@ struct Reach {
   std::map<int, int> by_entries;  // positions by the number of entries they meet
 };
 
-// Every position an entry names, read by the whole tree.
-Reach reach_of(const BookTree& tree) {
+// Calls visit(stones, board) once for every distinct position that an entry of the tree names.
+template <class Visit>
+void for_each_position(const BookTree& tree, Visit&& visit) {
   std::set<std::vector<std::pair<Pt, int>>> seen;
-  Reach r;
   for (int i = 0; i < tree.count; ++i) {
     if (tree.rows[i].kind != BookRowKind::Entry) continue;
     for (const EntryPosition& p : entry_positions(tree.rows[i])) {
@@ -79,17 +88,25 @@ Reach reach_of(const BookTree& tree) {
       if (!seen.insert(key).second) continue;
       CornerBoard b = {};
       for (const auto& [pt, colour] : p.stones) b[pt.first][pt.second] = colour;
-      int met = 0;
-      int moves = 0;
-      read_book_tree(tree, b, 1, [&](const BookRow& e) {
-        ++met;
-        moves += e.move_count;
-      });
-      if (met > 0) ++r.positions;
-      ++r.by_entries[met];
-      r.most_moves = std::max(r.most_moves, moves);
+      visit(p.stones, b);
     }
   }
+}
+
+// Every position an entry names, read by the whole tree.
+Reach reach_of(const BookTree& tree) {
+  Reach r;
+  for_each_position(tree, [&](const auto&, const CornerBoard b) {
+    int met = 0;
+    int moves = 0;
+    read_book_tree(tree, b, 1, [&](const BookRow& e) {
+      ++met;
+      moves += e.move_count;
+    });
+    if (met > 0) ++r.positions;
+    ++r.by_entries[met];
+    r.most_moves = std::max(r.most_moves, moves);
+  });
   return r;
 }
 
@@ -123,12 +140,7 @@ TEST(BookFigures, FourStones) {
   std::vector<std::string> roots;
   for (int i = 0; i < t.count; ++i) {
     const BookRow& r = t.rows[i];
-    for (int k = 0; k < r.term_count; ++k)
-      for (int c = 0; c < r.terms[k].count; ++c) cells.insert({r.terms[k].x[c], r.terms[k].y[c]});
-    if (r.kind == BookRowKind::Root) {
-      roots.push_back((r.terms[0].colour > 0 ? "own " : "opponent ") + cells_text(r.terms[0]));
-      continue;
-    }
+    if (note_row(r, cells, roots)) continue;
     ASSERT_EQ(r.term_count, 4);
     EXPECT_TRUE(r.terms[0].colour == 1 && r.terms[1].colour == -1 && r.terms[2].colour == 1 && r.terms[3].colour == -1);
     const std::string root = "own " + cells_text(r.terms[0]);
@@ -194,12 +206,7 @@ TEST(BookFigures, FiveStones) {
   int last = -1;
   for (int i = 0; i < t.count; ++i) {
     const BookRow& r = t.rows[i];
-    for (int k = 0; k < r.term_count; ++k)
-      for (int c = 0; c < r.terms[k].count; ++c) cells.insert({r.terms[k].x[c], r.terms[k].y[c]});
-    if (r.kind == BookRowKind::Root) {
-      roots.push_back((r.terms[0].colour > 0 ? "own " : "opponent ") + cells_text(r.terms[0]));
-      continue;
-    }
+    if (note_row(r, cells, roots)) continue;
     ASSERT_EQ(r.term_count, 5);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(r.terms[k].colour, k % 2 == 0 ? -1 : 1) << i;
     const std::string root = "opponent " + cells_text(r.terms[0]);
@@ -224,7 +231,6 @@ TEST(BookFigures, FiveStones) {
   EXPECT_EQ(roots, (std::vector<std::string>{"opponent (4,4)", "opponent (4,3)", "opponent (5,3)", "opponent (5,4)",
                                              "opponent (3,3)"}));
   // Reach: every position an entry names, read by the whole tree.
-  std::set<std::vector<std::pair<Pt, int>>> seen;
   std::vector<int> row_positions(n_rows);
   std::map<int, int> by_entries;
   int positions = 0;
@@ -235,62 +241,48 @@ TEST(BookFigures, FiveStones) {
   std::map<int, int> by_symmetries;
   auto engine = new_engine();
   GoEngine& e = *engine;
-  for (int i = 0; i < t.count; ++i) {
-    if (t.rows[i].kind != BookRowKind::Entry) continue;
-    for (const EntryPosition& p : entry_positions(t.rows[i])) {
-      auto key = p.stones;
-      std::sort(key.begin(), key.end());
-      if (!seen.insert(key).second) continue;
-      CornerBoard b = {};
-      for (const auto& [pt, colour] : p.stones) b[pt.first][pt.second] = colour;
-      int met = 0;
-      int n = 0;
-      std::set<int> rows_met;
-      read_book_tree(t, b, 1, [&](const BookRow& r) {
-        ++met;
-        n += r.move_count;
-        rows_met.insert(row_of[&r]);
-      });
-      if (met == 0) continue;
-      ++positions;
-      ++by_entries[met];
-      for (int row : rows_met) ++row_positions[row];
-      in_two_rows += rows_met.size() > 1;
-      most = std::max(most, n);
-      at_most += n == 4;
-      // The same board through the driver's eight symmetries.
-      for (int x = 1; x <= 19; ++x)
-        for (int y = 1; y <= 19; ++y) e.pan[x][y] = 0;
-      for (const auto& [pt, colour] : p.stones) e.pan[pt.first][pt.second] = colour;
-      int collected = 0;
-      int recognised = 0;
-      std::set<Pt> marked;
-      for (int k = 1; k <= 8; ++k) {
-        CornerBoard c = {};
-        for (int a = 1; a <= 19; ++a)
-          for (int d = 1; d <= 19; ++d) {
-            int x = 0;
-            int y = 0;
-            book_symmetry(k, a, d, x, y);
-            c[a][d] = e.pan[x][y];
-          }
-        int xs[kBookListSlots] = {};
-        int ys[kBookListSlots] = {};
-        e.cur_side = 1;
-        opening_book_dispatch(e, xs, ys, c, 5);
-        collected += e.pattern_count;
-        recognised += e.pattern_count > 0;
-        for (int j = 1; j <= e.pattern_count; ++j) {
-          int x = 0;
-          int y = 0;
-          book_symmetry(k, xs[j], ys[j], x, y);
-          marked.insert({x, y});
-        }
+  for_each_position(t, [&](const auto& stones, const CornerBoard b) {
+    int met = 0;
+    int n = 0;
+    std::set<int> rows_met;
+    read_book_tree(t, b, 1, [&](const BookRow& r) {
+      ++met;
+      n += r.move_count;
+      rows_met.insert(row_of[&r]);
+    });
+    if (met == 0) return;
+    ++positions;
+    ++by_entries[met];
+    for (int row : rows_met) ++row_positions[row];
+    in_two_rows += rows_met.size() > 1;
+    most = std::max(most, n);
+    at_most += n == 4;
+    // The same board through the driver's eight symmetries.
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) e.pan[x][y] = 0;
+    for (const auto& [pt, colour] : stones) e.pan[pt.first][pt.second] = colour;
+    int collected = 0;
+    int recognised = 0;
+    std::set<Pt> marked;
+    for (int k = 1; k <= 8; ++k) {
+      CornerBoard c = {};
+      book_board(e, k, c);
+      int xs[kBookListSlots] = {};
+      int ys[kBookListSlots] = {};
+      e.cur_side = 1;
+      opening_book_dispatch(e, xs, ys, c, 5);
+      collected += e.pattern_count;
+      recognised += e.pattern_count > 0;
+      for (int j = 1; j <= e.pattern_count; ++j) {
+        int x = 0;
+        int y = 0;
+        book_symmetry(k, xs[j], ys[j], x, y);
+        marked.insert({x, y});
       }
-      ++by_symmetries[recognised];
-      driver.push_back({collected, static_cast<int>(marked.size())});
     }
-  }
+    ++by_symmetries[recognised];
+    driver.push_back({collected, static_cast<int>(marked.size())});
+  });
   for (int f = 0; f < n_rows; ++f) {
     SCOPED_TRACE(std::string(kFrame5[f].root) + " / " + kFrame5[f].own_first);
     EXPECT_EQ(entries[f], kFrame5[f].entries);

@@ -8,6 +8,7 @@
 #include "api/game.h"
 #include "book/book.h"
 #include "book_fixture.h"
+#include "choice/analysis.h"
 #include "joseki/standin_jung_map.h"
 #include "platform/local_clock.h"
 
@@ -52,6 +53,24 @@ TEST(BookGame, TheJungMapHoldsTheBookMoves) {
   MoveMap jung = {};
   make_jung_map(*e, jung);
   EXPECT_EQ(book_text(cells_with(jung, kBookMoveValue)), "(4,16) (16,4) (16,16) (16,17) (17,16)");
+}
+
+// A book move on a stone is marked as the book writes it, but the opening
+// shortcut never plays it: it takes the best book point the board allows.
+TEST(BookGame, ABookMoveOnAStoneIsNeverPlayed) {
+  auto e = new_engine();
+  play_stone(*e, 1, 4, 3);
+  play_stone(*e, -1, 4, 17);
+  play_stone(*e, 1, 16, 4);
+  play_stone(*e, -1, 3, 5);
+  e->cur_side = 1;
+  e->level = 1;
+  MoveMap jung = {};
+  make_jung_map(*e, jung);
+  ASSERT_EQ(jung[16][4], kBookMoveValue) << "the book's move on the engine's own stone";
+  ASSERT_TRUE(opening_book_shortcut(*e, jung));
+  EXPECT_EQ(e->pan[e->chosen_x][e->chosen_y], 0);
+  EXPECT_EQ(jung[e->chosen_x][e->chosen_y], kBookMoveValue);
 }
 
 // At level 1 every move the book knows an answer to is a book move, and it is legal.
