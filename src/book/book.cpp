@@ -29,6 +29,7 @@ void book_board(const GoEngine& e, int k, CornerBoard b) {
 
 namespace {
 
+// Whether (x,y) is a point of the board.
 bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 
 }  // namespace

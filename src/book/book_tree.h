@@ -37,6 +37,7 @@ inline constexpr int kBookListSlots = 80;
 // Slots of the driver's collected list: 1-based, so 360 entries fit.
 inline constexpr int kBookCollectedSlots = 361;
 
+// Most cells of one grouped test, tests of one row and moves of one entry.
 inline constexpr int kBookTermCells = 12;
 inline constexpr int kBookRowTerms = 8;
 inline constexpr int kBookRowMoves = 4;
@@ -83,16 +84,19 @@ namespace book_text {
 // Stops the compilation at a row the notation does not allow.
 inline void bad_row(const char*) {}
 
+// Whether the text at i begins with the word w; steps over it when it does.
 constexpr bool starts(std::string_view s, std::size_t& i, std::string_view w) {
   if (s.substr(i, w.size()) != w) return false;
   i += w.size();
   return true;
 }
 
+// Steps over blanks.
 constexpr void blanks(std::string_view s, std::size_t& i) {
   while (i < s.size() && s[i] == ' ') ++i;
 }
 
+// Reads a line number; '?' stands for a line the book leaves unknown (read as 0).
 constexpr int number(std::string_view s, std::size_t& i) {
   int v = 0;
   bool any = false;
