@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "api/game.h"
+#include "own_eye.h"
 #include "platform/local_clock.h"
 
 namespace {
@@ -48,20 +49,6 @@ struct Lcg {
     return 1 + static_cast<int>((s >> 16) % 19);
   }
 };
-
-// True when every neighbour of (x,y) holds a stone of colour: the random
-// opponent does not fill its own eyes.
-bool own_eye(tavik::GoGame& g, int x, int y, int colour) {
-  const int dx[4] = {-1, 1, 0, 0};
-  const int dy[4] = {0, 0, -1, 1};
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + dx[i];
-    const int ny = y + dy[i];
-    if (nx < 1 || nx > 19 || ny < 1 || ny > 19) continue;
-    if (g.get_pan(nx, ny) != colour) return false;
-  }
-  return true;
-}
 
 struct GameResult {
   std::uint64_t digest;
@@ -103,7 +90,7 @@ GameResult play_game(int level, bool self_play, unsigned seed) {
       for (int tries = 0; tries < 400 && !played; ++tries) {
         const int px = rng.coord();
         const int py = rng.coord();
-        if (g->get_pan(px, py) != 0 || own_eye(*g, px, py, colour)) continue;
+        if (g->get_pan(px, py) != 0 || own_eye([&](int qx, int qy) { return g->get_pan(qx, qy); }, px, py, colour)) continue;
         if (g->put_stone(px, py) == 1) {
           played = true;
           x = px;
