@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+#include "own_eye.h"
 #include "tavik_loader.h"
 
 namespace {
@@ -36,20 +37,6 @@ void print_position(const TavikFunctions& t) {
   std::printf("\n");
 }
 
-// True when every neighbour of (x,y) on the board holds a stone of colour:
-// the opponent does not fill its own eyes.
-bool own_eye(const TavikFunctions& t, int x, int y, int colour) {
-  const int dx[4] = {-1, 1, 0, 0};
-  const int dy[4] = {0, 0, -1, 1};
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + dx[i];
-    const int ny = y + dy[i];
-    if (nx < 1 || nx > 19 || ny < 1 || ny > 19) continue;
-    if (t.get_pan(nx, ny) != colour) return false;
-  }
-  return true;
-}
-
 // The opponent's move: a random point that the engine accepts and that is no
 // own eye; a pass when none is found.
 bool opponent_move(const TavikFunctions& t, std::mt19937& rng, int colour, int& mx, int& my) {
@@ -57,7 +44,7 @@ bool opponent_move(const TavikFunctions& t, std::mt19937& rng, int colour, int& 
   for (int tries = 0; tries < 400; ++tries) {
     const int x = coord(rng);
     const int y = coord(rng);
-    if (t.get_pan(x, y) != 0 || own_eye(t, x, y, colour)) continue;
+    if (t.get_pan(x, y) != 0 || own_eye([&](int px, int py) { return t.get_pan(px, py); }, x, y, colour)) continue;
     if (t.put_stone(x, y)) {
       mx = x;
       my = y;

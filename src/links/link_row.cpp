@@ -14,16 +14,30 @@ namespace {
 
 // The link that the pair measures find between chains d and j (first above
 // 0.95 wins, replacing the shape value); the shape value when none does.
-float pair_measure(GoEngine& e, int d, int j, float shape) {
+// listed is set when the tiger's-mouth measure listed the liberties of the
+// chain with fewer of them into the shared point list.
+float pair_measure(GoEngine& e, int d, int j, float shape, bool& listed) {
+  listed = false;
   if (bamboo_link(e, d, j) > 0.95f) return 1.0f;
   if (jump_link(e, d, j) > 0.95f || jump_link(e, j, d) > 0.95f) {
     const bool light = (e.dol_stones[d] == 1 && e.dol_face[d] <= 3) || (e.dol_stones[j] == 1 && e.dol_face[j] <= 3);
     return light ? 0.951f : 1.0f;
   }
   if (diagonal_link(e, d, j) > 0.95f) return 1.0f;
+  listed = e.dol_face[hogu_listed_chain(e, d, j)] < 10;
   if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
   if (dol_pair_shape_link(e, d, j) > 0.95f) return 0.951f;
   return shape;
+}
+
+// Marks near[k] for every chain k with a stone within two lines (both ways)
+// of a stone of d: every pair measure needs a stone of each chain that close.
+void mark_near_chains(const GoEngine& e, int d, bool near[]) {
+  each_dol_stone(e, d, [&](int x, int y) {
+    for (int px = x - 2; px <= x + 2; ++px)
+      for (int py = y - 2; py <= y + 2; ++py)
+        if (px >= 0 && px <= 20 && py >= 0 && py <= 20) near[e.dol_pan[px][py]] = true;
+  });
 }
 
 // A link above 0.1 capped by a chain status: nothing for 0, at most 0.25 / 0.5 / 0.75 for 1 / 2 / 3.
@@ -55,11 +69,25 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
       if (valid_dol(k) && row[k] < 0.75f) row[k] = 0.75f;
     }
   }
+  // A chain far from d keeps its shape value: no pair measure can reach it.
+  // The tiger's-mouth measure lists liberties into the shared point list, so
+  // the listing the last measure would have left is made once at the end.
+  bool near[kDolCap] = {};
+  mark_near_chains(e, d, near);
+  int unlisted = 0;
   for (int j = 1; j <= last; ++j) {
     if (j == d || e.color_of_dol[j] != c) continue;
-    row[j] = pair_measure(e, d, j, row[j]);
+    if (near[j]) {
+      bool listed = false;
+      row[j] = pair_measure(e, d, j, row[j], listed);
+      if (listed) unlisted = 0;
+    } else {
+      const int t = hogu_listed_chain(e, d, j);
+      if (e.dol_face[t] < 10) unlisted = t;
+    }
     row[j] = status_cap(row[j], e.dol_status[j]);
   }
+  if (unlisted != 0) find_dol_free_side_point(e, unlisted, 10);
   if (e.dol_status[d] != 4)
     for (int j = 1; j <= last; ++j) row[j] = status_cap(row[j], e.dol_status[d]);
   row[d] = 1.0f;

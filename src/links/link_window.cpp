@@ -1,5 +1,7 @@
 #include "links/link_window.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "board/points.h"
 #include "tactics/hogu.h"
@@ -55,17 +57,15 @@ int strength_class(GoEngine& e, int x, int y, int c, int cls, int count4) {
   return 0;
 }
 
-}  // namespace
-
-void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
+// Fills the planes for the colour of chain dol on the points x0..x1, y0..y1.
+void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y0, int y1) {
   const int o = e.color_of_dol[dol];
   const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
   const IntMap& s8e = o == 1 ? e.strong8_white : e.strong8_black;
   const IntMap& s4e = o == 1 ? e.strong4_white : e.strong4_black;
-  p = LinkPlanes{};
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) {
       const int c = e.pan[x][y];
       const bool strong = c != 0 && e.dol_face[e.dol_pan[x][y]] >= 2;
       const int own_self = strong && c == o ? 1 : 0, enemy_self = strong && c == -o ? 1 : 0;
@@ -74,8 +74,8 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
       p.enemy8[x][y] = s8e[x][y] + enemy_self;
       p.enemy4[x][y] = s4e[x][y] + enemy_self;
     }
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) {
       const int cls = stone_class(e, x, y);
       p.own_class[x][y] = strength_class(e, x, y, o, cls, p.own4[x][y]);
       p.enemy_class[x][y] = strength_class(e, x, y, -o, cls, p.enemy4[x][y]);
@@ -83,11 +83,32 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
     }
 }
 
+// Fills the planes on the board points within four lines (both ways) of a
+// stone of dol: the only points the link windows around its stones show.
+void fill_link_planes_near(GoEngine& e, int dol, LinkPlanes& p) {
+  int x0 = 19, x1 = 1, y0 = 19, y1 = 1;
+  each_dol_stone(e, dol, [&](int x, int y) {
+    x0 = std::min(x0, x - 4);
+    x1 = std::max(x1, x + 4);
+    y0 = std::min(y0, y - 4);
+    y1 = std::max(y1, y + 4);
+  });
+  fill_link_planes(e, dol, p, std::max(x0, 1), std::min(x1, 19), std::max(y0, 1), std::min(y1, 19));
+}
+
+}  // namespace
+
+void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
+  p = LinkPlanes{};
+  fill_link_planes(e, dol, p, 1, 19, 1, 19);
+}
+
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
   for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
+  // Only the points near the chain are filled: its windows read no other.
   LinkPlanes planes;
-  build_link_planes(e, dol, planes);
+  fill_link_planes_near(e, dol, planes);
   each_dol_stone(e, dol, [&](int x, int y) { build_link_window(e, dol, x, y, planes, row); });
 }
 

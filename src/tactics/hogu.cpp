@@ -320,11 +320,8 @@ bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
 
 // The shared body of hogu_connected and hogu_connected_edge.
 float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
-  int t = a, o = b;
-  if (e.dol_face[b] < e.dol_face[a]) {
-    t = b;
-    o = a;
-  }
+  const int t = hogu_listed_chain(e, a, b);
+  const int o = t == a ? b : a;
   if (e.dol_face[t] >= 10) return 0.0f;
   FaceCopy libs;
   copy_faces(e, t, 10, libs);
@@ -535,6 +532,8 @@ bool is_hogu_between(GoEngine& e, int x, int y, int t, int o) {
 bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o) {
   return is_hogu_edge(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
 }
+
+int hogu_listed_chain(const GoEngine& e, int a, int b) { return e.dol_face[b] < e.dol_face[a] ? b : a; }
 
 float hogu_connected(GoEngine& e, int a, int b) { return hogu_connected_by(e, a, b, false); }
 
