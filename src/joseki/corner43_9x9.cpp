@@ -1,0 +1,14 @@
+#include "joseki/corner_tree.h"
+
+namespace tavik {
+
+// The 4-3 stone with one more stone in the 9x9 corner: approaches, contact
+// plays, enclosures and far stones, graded by the influence at the far ends.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_2) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule2); }
+
+// The 4-3 stone with two more stones in the 9x9 corner: the approaches and
+// enclosures with a third stone, one stone on each side, and the large
+// knight's approach against a far stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_3) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule3); }
+
+}  // namespace tavik
