@@ -183,5 +183,6 @@ extern const TreeRule kTree43Rule2;
 extern const TreeRule kTree43Rule3;
 extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
+extern const TreeRule kTree43Rule6;
 
 }  // namespace tavik
