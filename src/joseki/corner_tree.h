@@ -184,5 +184,6 @@ extern const TreeRule kTree43Rule3;
 extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
 extern const TreeRule kTree43Rule6;
+extern const TreeRule kTree43Rule7;
 
 }  // namespace tavik
