@@ -27,4 +27,17 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures fought out, with far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
 
+// Crowded corners of 14 stones around the 4-3 stone: long local sequences.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_14) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule14); }
+// Crowded corners of 15 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_15) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule15); }
+// Crowded corners of 16 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_16) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule16); }
+// Crowded corners of 17 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_17) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule17); }
+// Crowded corners of 18 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_18) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule18); }
+// Crowded corners of 19 stones around the 4-3 stone; the switch never calls it.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_19) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule19); }
+
 }  // namespace tavik

@@ -185,5 +185,11 @@ extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
 extern const TreeRule kTree43Rule6;
 extern const TreeRule kTree43Rule7;
+extern const TreeRule kTree43Rule14;
+extern const TreeRule kTree43Rule15;
+extern const TreeRule kTree43Rule16;
+extern const TreeRule kTree43Rule17;
+extern const TreeRule kTree43Rule18;
+extern const TreeRule kTree43Rule19;
 
 }  // namespace tavik
