@@ -27,6 +27,12 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures fought out, with far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
 
+// The 4-3 stone with ten more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_11) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule11); }
+// The 4-3 stone with eleven more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_12) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule12); }
+// The 4-3 stone with twelve more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_13) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule13); }
 // Crowded corners of 14 stones around the 4-3 stone: long local sequences.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_14) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule14); }
 // Crowded corners of 15 stones around the 4-3 stone.

@@ -10,11 +10,5 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_8) {}
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_9) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_10) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_11) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_12) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_13) {}
 
 }  // namespace tavik
