@@ -8,7 +8,5 @@ namespace tavik {
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_8) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_9) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_10) {}
 
 }  // namespace tavik
