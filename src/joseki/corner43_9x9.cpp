@@ -27,6 +27,9 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures fought out, with far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
 
+// The 4-3 stone with eight more stones: fights after the approaches, and
+// invasions under the enclosures.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_9) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule9); }
 // The 4-3 stone with nine more stones: approaches fought out, and the
 // enclosures with a wing on each side against an invasion under the key stone.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_10) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule10); }
