@@ -1,0 +1,136 @@
+#include "joseki/corner_tree.h"
+
+namespace tavik {
+
+namespace {
+
+// Whether an integer or double plane value passes the comparison.
+bool compare(double v, const TreeCond& t) {
+  switch (t.cmp) {
+    case Cmp::Gt: return v > t.lo;
+    case Cmp::Ge: return v >= t.lo;
+    case Cmp::Lt: return v < t.lo;
+    case Cmp::Le: return v <= t.lo;
+    case Cmp::Eq: return v == t.lo;
+    case Cmp::Ne: return v != t.lo;
+    case Cmp::In: return v > t.lo && v <= t.hi;
+    case Cmp::None: return false;
+  }
+  return false;
+}
+
+// Whether some point of the condition holds a stone of the colour (0: either).
+bool stone_on(const TreeCond& t, const CornerBoard& board, int colour) {
+  for (int i = 0; i < t.n; ++i) {
+    const int s = board[t.at[i].a][t.at[i].b];
+    if (colour == 0 ? s != 0 : s == colour) return true;
+  }
+  return false;
+}
+
+// Whether every point of the condition holds a stone of the colour.
+bool all_on(const TreeCond& t, const CornerBoard& board, int colour) {
+  for (int i = 0; i < t.n; ++i)
+    if (board[t.at[i].a][t.at[i].b] != colour) return false;
+  return true;
+}
+
+}  // namespace
+
+// Whether the stone or turn test holds for key colour v and colour to move c.
+bool tree_stone_holds(const TreeCond& t, const CornerBoard& board, int v, int c) {
+  switch (t.probe) {
+    case Probe::K: return stone_on(t, board, v);
+    case Probe::X: return stone_on(t, board, -v);
+    case Probe::Any: return stone_on(t, board, 0);
+    case Probe::KAll: return all_on(t, board, v);
+    case Probe::XAll: return all_on(t, board, -v);
+    case Probe::Empty: return !stone_on(t, board, 0);
+    case Probe::KToMove: return c == v;
+    case Probe::XToMove: return c == -v;
+    case Probe::Free: return true;
+    default: return false;
+  }
+}
+
+// Whether the stone, turn or plane test holds, stones and influence seen from the key colour v.
+bool tree_cond_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& board, int v, int c) {
+  const int a = t.at[0].a;
+  const int b = t.at[0].b;
+  switch (t.probe) {
+    case Probe::K:
+    case Probe::X:
+    case Probe::Any:
+    case Probe::KAll:
+    case Probe::XAll:
+    case Probe::Free:
+    case Probe::Empty:
+    case Probe::KToMove:
+    case Probe::XToMove: return tree_stone_holds(t, board, v, c);
+    case Probe::KF: return compare(static_cast<double>(static_cast<float>(v) * e.oriented_force[a][b]), t);
+    case Probe::S: return compare(e.oriented_strength[a][b], t);
+    case Probe::N8: return compare(e.oriented_near8[a][b], t);
+    case Probe::N4: return compare(e.oriented_near4[a][b], t);
+  }
+  return false;
+}
+
+// The index past the sub-tree of node i: the next node no deeper than it.
+int tree_subtree_end(const TreeRule& rule, int i) {
+  int j = i + 1;
+  while (j < rule.count && rule.nodes[j].depth > rule.nodes[i].depth) ++j;
+  return j;
+}
+
+namespace {
+
+struct Walk {
+  GoEngine& e;
+  float* values;
+  int* xs;
+  int* ys;
+  const CornerBoard& board;
+  int v;
+  int c;
+  const TreeRule& rule;
+
+  // Tries the siblings from i to end, all of them or until one is taken.
+  void siblings(int i, int end, Pick pick) {
+    while (i < end) {
+      const TreeNode& n = rule.nodes[i];
+      const int next = tree_subtree_end(rule, i);
+      bool selected = true;
+      bool guarded = true;
+      for (int k = 0; k < n.nc; ++k) {
+        if (tree_cond_holds(e, n.c[k], board, v, c)) continue;
+        if (n.c[k].guard)
+          guarded = false;
+        else
+          selected = false;
+      }
+      if (selected) {
+        if (guarded) {
+          for (int k = 0; k < n.na; ++k)
+            if (append_candidate(e, values, xs, ys, n.ans[k].value, n.ans[k].at.a, n.ans[k].at.b) &&
+                n.ans[k].reason)
+              e.move_reason = 1;
+          siblings(i + 1, next, n.pick);
+          if (n.graded) Walk{e, values, xs, ys, board, v, c, *n.graded}.siblings(0, n.graded->count, Pick::Every);
+        }
+        if (pick == Pick::First) return;
+      }
+      i = next;
+    }
+  }
+};
+
+}  // namespace
+
+// Walks the rule's chain, the key colour being the stone on the rule's key point.
+void eval_corner_tree(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c,
+                      const TreeRule& rule) {
+  const int v = board[rule.key.a][rule.key.b];
+  Walk{e, values, xs, ys, board, v, c, rule}.siblings(0, rule.count, Pick::Every);
+}
+
+}  // namespace tavik
