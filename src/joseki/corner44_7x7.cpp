@@ -1,0 +1,13 @@
+#include "joseki/corner_tree.h"
+
+namespace tavik {
+
+// The lone 4-4 stone in the 7x7 corner: the enclosure when the key side holds
+// the other edge, the approaches and the 3-3 invasion graded by the influence.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_1) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule1); }
+
+// The 4-4 stone with one more stone in the 7x7 corner: the approaches, the
+// 3-3 invasion, the enclosures and the far stones on the third line.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_2) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule2); }
+
+}  // namespace tavik
