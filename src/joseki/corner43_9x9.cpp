@@ -11,4 +11,12 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_2) { eval_corner_tree(e, values, xs, ys, bo
 // knight's approach against a far stone.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_3) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule3); }
 
+// The 4-3 stone with three more stones in the 9x9 corner: replies to the
+// approaches and enclosures, and far stones along the two sides.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_4) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule4); }
+
+// The 4-3 stone with four more stones in the 9x9 corner: the knight's and
+// one-space approaches and enclosures with their replies and far stones.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_5) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule5); }
+
 }  // namespace tavik

@@ -2,7 +2,7 @@
 // tree form: a comment gives each written row or grid, the nodes below it its
 // conditions and answers. Written by a converter from the written rules, so a
 // change here is a regenerated and reviewed diff.
-#include "joseki/corner_tree.h"
+#include "joseki/corner43_9x9_graded.h"
 
 namespace tavik {
 

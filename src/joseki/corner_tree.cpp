@@ -28,6 +28,13 @@ bool stone_on(const TreeCond& t, const CornerBoard& board, int colour) {
   return false;
 }
 
+// Whether every point of the condition holds a stone of the colour.
+bool all_on(const TreeCond& t, const CornerBoard& board, int colour) {
+  for (int i = 0; i < t.n; ++i)
+    if (board[t.at[i].a][t.at[i].b] != colour) return false;
+  return true;
+}
+
 }  // namespace
 
 // Whether the stone or turn test holds for key colour v and colour to move c.
@@ -36,9 +43,12 @@ bool tree_stone_holds(const TreeCond& t, const CornerBoard& board, int v, int c)
     case Probe::K: return stone_on(t, board, v);
     case Probe::X: return stone_on(t, board, -v);
     case Probe::Any: return stone_on(t, board, 0);
+    case Probe::KAll: return all_on(t, board, v);
+    case Probe::XAll: return all_on(t, board, -v);
     case Probe::Empty: return !stone_on(t, board, 0);
     case Probe::KToMove: return c == v;
     case Probe::XToMove: return c == -v;
+    case Probe::Free: return true;
     default: return tree_strip_holds(t, board, v);
   }
 }
@@ -51,6 +61,9 @@ bool tree_cond_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& bo
     case Probe::K:
     case Probe::X:
     case Probe::Any:
+    case Probe::KAll:
+    case Probe::XAll:
+    case Probe::Free:
     case Probe::Empty:
     case Probe::KToMove:
     case Probe::XToMove: return tree_stone_holds(t, board, v, c);
@@ -103,6 +116,7 @@ struct Walk {
                 n.ans[k].reason)
               e.move_reason = 1;
           siblings(i + 1, next, n.pick);
+          if (n.graded) Walk{e, values, xs, ys, board, v, c, *n.graded}.siblings(0, n.graded->count, Pick::Every);
         }
         if (pick == Pick::First) return;
       }

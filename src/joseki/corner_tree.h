@@ -19,10 +19,13 @@ namespace tavik {
 enum class Probe : std::uint8_t {
   K,        // a key-colour stone on one of the points
   X,        // a stone of the other colour on one of the points
+  KAll,     // key-colour stones on all the points
+  XAll,     // stones of the other colour on all the points
   Any,      // a stone of either colour on one of the points
   Empty,    // every point empty
   KToMove,  // the colour to move is the key colour
   XToMove,  // the colour to move is the other colour
+  Free,     // one more stone anywhere the row names no stone: always holds
   KF,       // key colour x oriented_force, compared in double precision
   S,        // oriented_strength as it stands
   N8,       // oriented_near8 as it stands
@@ -36,14 +39,20 @@ enum class Probe : std::uint8_t {
 // How a plane value is compared with the constants: In is lo < v <= hi.
 enum class Cmp : std::uint8_t { None, Gt, Ge, Lt, Le, Eq, Ne, In };
 
-inline constexpr int kTreePoints = 6;
+inline constexpr int kTreePoints = 10;
+
+// A point of a condition (a,b), 1..13.
+struct TreePoint {
+  signed char a;
+  signed char b;
+};
 
 struct TreeCond {
   Probe probe;
   Cmp cmp;
   bool guard;  // a failure keeps the taken node from answering, without selecting the next
-  int n;       // points used in at
-  Cell at[kTreePoints];
+  signed char n;  // points used in at
+  TreePoint at[kTreePoints];
   double lo;
   double hi;
 };
@@ -57,8 +66,10 @@ struct TreeAnswer {
 // How the children of a node are tried.
 enum class Pick : std::uint8_t { Every, First };
 
-inline constexpr int kNodeConds = 5;
+inline constexpr int kNodeConds = 8;
 inline constexpr int kNodeAnswers = 3;
+
+struct TreeRule;
 
 struct TreeNode {
   int depth;  // 0 for the chain of the rule itself
@@ -67,6 +78,7 @@ struct TreeNode {
   TreeCond c[kNodeConds];
   int na;
   TreeAnswer ans[kNodeAnswers];
+  const TreeRule* graded = nullptr;  // a graded sub-tree, walked as a chain after the children
 };
 
 // The nodes of one rule in pre-order, written for exactly `stones` stones
@@ -104,8 +116,9 @@ template <class... I>
 constexpr TreeCond stones(Probe p, I... ab) {
   static_assert(sizeof...(ab) % 2 == 0 && sizeof...(ab) <= 2 * kTreePoints);
   const int v[] = {ab...};
-  TreeCond t{p, Cmp::None, false, static_cast<int>(sizeof...(ab)) / 2, {}, 0, 0};
-  for (int i = 0; i < t.n; ++i) t.at[i] = Cell{v[2 * i], v[2 * i + 1]};
+  TreeCond t{p, Cmp::None, false, static_cast<signed char>(sizeof...(ab) / 2), {}, 0, 0};
+  for (int i = 0; i < t.n; ++i)
+    t.at[i] = TreePoint{static_cast<signed char>(v[2 * i]), static_cast<signed char>(v[2 * i + 1])};
   return t;
 }
 // K on (a,b), or on one of the points given.
@@ -123,6 +136,16 @@ template <class... I>
 constexpr TreeCond Any(I... ab) {
   return stones(Probe::Any, ab...);
 }
+// K stones on all the points given.
+template <class... I>
+constexpr TreeCond KAll(I... ab) {
+  return stones(Probe::KAll, ab...);
+}
+// Stones of the other colour on all the points given.
+template <class... I>
+constexpr TreeCond XAll(I... ab) {
+  return stones(Probe::XAll, ab...);
+}
 // Every point given empty.
 template <class... I>
 constexpr TreeCond Empty(I... ab) {
@@ -130,9 +153,11 @@ constexpr TreeCond Empty(I... ab) {
 }
 inline constexpr TreeCond KMove{Probe::KToMove, Cmp::None, false, 0, {}, 0, 0};
 inline constexpr TreeCond XMove{Probe::XToMove, Cmp::None, false, 0, {}, 0, 0};
+// One more stone anywhere in the region that the row does not name.
+inline constexpr TreeCond Free{Probe::Free, Cmp::None, false, 0, {}, 0, 0};
 
 constexpr TreeCond plane(Probe p, int a, int b, Cmp cmp, double lo, double hi = 0) {
-  return TreeCond{p, cmp, false, 1, {{a, b}, {}, {}, {}}, lo, hi};
+  return TreeCond{p, cmp, false, 1, {{static_cast<signed char>(a), static_cast<signed char>(b)}}, lo, hi};
 }
 // lo < KF(a,b) <= hi, with kLow and kHigh for an open end.
 constexpr TreeCond KFin(int a, int b, double lo, double hi) { return plane(Probe::KF, a, b, Cmp::In, lo, hi); }
@@ -165,11 +190,13 @@ constexpr TreeCond NoX(I... ab) {
 #define TAVIK_FB 3, 8, 4, 8, 3, 9, 4, 9, 3, 10, 4, 10
 // KF(a,b) < KF(p,q).
 constexpr TreeCond KFltKF(int a, int b, int p, int q) {
-  return TreeCond{Probe::KFBelow, Cmp::None, false, 2, {{a, b}, {p, q}, {}, {}}, 0, 0};
+  TreeCond t = stones(Probe::KFBelow, a, b, p, q);
+  return t;
 }
 // KF(a,b) > KF(p,q).
 constexpr TreeCond KFgtKF(int a, int b, int p, int q) {
-  return TreeCond{Probe::KFAbove, Cmp::None, false, 2, {{a, b}, {p, q}, {}, {}}, 0, 0};
+  TreeCond t = stones(Probe::KFAbove, a, b, p, q);
+  return t;
 }
 // The same test as a guard.
 constexpr TreeCond guard(TreeCond t) {
@@ -186,6 +213,8 @@ constexpr TreeAnswer Areason(int a, int b, float v) { return TreeAnswer{{a, b}, 
 // The rules of the 9x9 4-3 family.
 extern const TreeRule kTree43Rule2;
 extern const TreeRule kTree43Rule3;
+extern const TreeRule kTree43Rule4;
+extern const TreeRule kTree43Rule5;
 
 // The rules of the 7x7 4-4 family.
 extern const TreeRule kTree44Rule1;

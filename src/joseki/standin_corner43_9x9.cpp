@@ -5,10 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_4) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_5) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) {}

@@ -469,7 +469,9 @@ TEST(LookaheadGame, GamesAtLevelsTwoToFiveReadCandidatesAndPlayOnlyLegalStones) 
     GoEngine& e = g->engine;
     unsigned seed = 11u * level;
     bool read_seen = false;
-    for (int turn = 0; turn < 12; ++turn) {
+    // A corner answered by the joseki rules is played without reading, so the
+    // game goes on past the opening until a move is read.
+    for (int turn = 0; turn < 12 || (!read_seen && turn < 60); ++turn) {
       if (turn % 2 == 0) {
         for (float& f : e.lookahead_factor) f = 0.0f;
         const auto board_before = copy_engine(e);

@@ -24,6 +24,8 @@ struct TreeFigures {
   int positions = 0;
   int answers = 0;              // distinct position, point, value triples
   int most_appends = 0;         // over positions, sides to move and plane values
+  int repeats = 0;              // positions where one call can append the same point twice
+  int reason_answers = 0;       // written answers that set move_reason, each sub-tree use counted
   std::set<std::pair<int, int>> points;
   float low = 1e9f;
   float high = -1e9f;
@@ -34,8 +36,21 @@ struct TreeFigures {
 
 namespace detail {
 
-inline bool is_stone(Probe p) { return p == Probe::K || p == Probe::X || p == Probe::Any; }
 inline bool is_plane(Probe p) { return p == Probe::KF || p == Probe::S || p == Probe::N8 || p == Probe::N4; }
+inline bool is_stone_probe(Probe p) {
+  return p == Probe::K || p == Probe::X || p == Probe::Any || p == Probe::KAll || p == Probe::XAll ||
+         p == Probe::Free;
+}
+// Whether the condition names stones of the region; cells beyond it may hold anything.
+inline bool is_stone(const TreeCond& t) {
+  return is_stone_probe(t.probe) && (t.n == 0 || (t.at[0].a <= 9 && t.at[0].b <= 9));
+}
+// Whether the condition may go either way whatever the region holds.
+inline bool is_open(const TreeCond& t) {
+  return is_plane(t.probe) || (t.probe != Probe::KToMove && t.probe != Probe::XToMove && !is_stone(t));
+}
+// The stones a condition places.
+inline int placed(const TreeCond& t) { return t.probe == Probe::KAll || t.probe == Probe::XAll ? t.n : 1; }
 
 // Every position that the stone conditions of one path name.
 inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur, std::set<TreeStones>& out) {
@@ -46,6 +61,23 @@ inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur
     return;
   }
   const TreeCond& t = conds[i];
+  if (t.probe == Probe::Free) {  // one position for the free stone, off the board
+    cur.emplace_back(0, 0, 0);
+    expand(conds, i + 1, cur, out);
+    cur.pop_back();
+    return;
+  }
+  if (t.probe == Probe::KAll || t.probe == Probe::XAll) {
+    const size_t mark = cur.size();
+    bool clash = false;
+    for (int k = 0; k < t.n; ++k) {
+      for (auto& [x, y, col] : cur) clash |= x == t.at[k].a && y == t.at[k].b;
+      cur.emplace_back(t.at[k].a, t.at[k].b, t.probe == Probe::KAll ? 1 : -1);
+    }
+    if (!clash) expand(conds, i + 1, cur, out);
+    cur.resize(mark);
+    return;
+  }
   for (int k = 0; k < t.n; ++k)
     for (int colour : {1, -1}) {
       if (t.probe == Probe::K && colour != 1) continue;
@@ -72,13 +104,34 @@ struct Abstract {
     int r = 2;
     for (int k = 0; k < n.nc; ++k) {
       const TreeCond& t = n.c[k];
-      if (is_plane(t.probe)) {
+      if (is_open(t)) {
         if (!t.guard) r = std::min(r, 1);
         continue;
       }
       if (!tree_stone_holds(t, board, 1, c)) return 0;
     }
     return r;
+  }
+
+  // The most times one call of the siblings from i to end appends each point.
+  std::map<std::pair<int, int>, int> most_per_point(int i, int end, Pick pick) {
+    std::map<std::pair<int, int>, int> out;
+    while (i < end) {
+      const TreeNode& n = rule.nodes[i];
+      const int next = tree_subtree_end(rule, i);
+      const int s = selects(n);
+      if (s) {
+        std::map<std::pair<int, int>, int> here = most_per_point(i + 1, next, n.pick);
+        for (int k = 0; k < n.na; ++k) ++here[{n.ans[k].at.a, n.ans[k].at.b}];
+        if (n.graded)
+          for (auto& [p, m] : Abstract{*n.graded, board, c, answers}.most_per_point(0, n.graded->count, Pick::Every))
+            here[p] += m;
+        for (auto& [p, m] : here) out[p] = pick == Pick::First ? std::max(out[p], m) : out[p] + m;
+        if (pick == Pick::First && s == 2) break;
+      }
+      i = next;
+    }
+    return out;
   }
 
   // The most appends of the siblings from i to end.
@@ -91,7 +144,8 @@ struct Abstract {
       const int s = selects(n);
       if (s) {
         for (int k = 0; k < n.na; ++k) answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
-        const int here = n.na + walk(i + 1, next, n.pick);
+        int here = n.na + walk(i + 1, next, n.pick);
+        if (n.graded) here += Abstract{*n.graded, board, c, answers}.walk(0, n.graded->count, Pick::Every);
         best = std::max(best, here);
         sum += here;
         if (pick == Pick::First && s == 2) break;
@@ -102,44 +156,58 @@ struct Abstract {
   }
 };
 
+// Collects points, values, planes and the positions that the stone conditions name, node by node.
+inline void visit(const TreeRule& rule, int i, int end, int stones, std::vector<TreeCond>& path,
+                  std::set<TreeStones>& positions, TreeFigures& f) {
+  while (i < end) {
+    const TreeNode& n = rule.nodes[i];
+    const int next = tree_subtree_end(rule, i);
+    const size_t mark = path.size();
+    for (int k = 0; k < n.nc; ++k) {
+      if (is_plane(n.c[k].probe)) f.planes.insert(n.c[k].probe);
+      if (is_stone(n.c[k])) path.push_back(n.c[k]);
+    }
+    for (int k = 0; k < n.na; ++k) {
+      f.reason_answers += n.ans[k].reason;
+      f.points.emplace(n.ans[k].at.a, n.ans[k].at.b);
+      f.low = std::min(f.low, n.ans[k].value);
+      f.high = std::max(f.high, n.ans[k].value);
+    }
+    if (n.na > 0) {
+      int named = 1;
+      for (const TreeCond& t : path) named += placed(t);
+      if (named != stones) f.miscounted.push_back("node " + std::to_string(i + 1));
+      TreeStones cur;
+      expand(path, 0, cur, positions);
+    }
+    visit(rule, i + 1, next, stones, path, positions, f);
+    if (n.graded) visit(*n.graded, 0, n.graded->count, stones, path, positions, f);
+    path.resize(mark);
+    i = next;
+  }
+}
+
 }  // namespace detail
 
 // Recomputes the figures of a rule from its nodes.
 inline TreeFigures tree_figures(const TreeRule& rule) {
   TreeFigures f;
   std::set<TreeStones> positions;
-  std::vector<std::pair<int, std::vector<TreeCond>>> path;  // depth, stone conditions of each node
-  for (int i = 0; i < rule.count; ++i) {
-    const TreeNode& n = rule.nodes[i];
-    while (!path.empty() && path.back().first >= n.depth) path.pop_back();
-    std::vector<TreeCond> own;
-    for (int k = 0; k < n.nc; ++k) {
-      if (detail::is_plane(n.c[k].probe)) f.planes.insert(n.c[k].probe);
-      if (detail::is_stone(n.c[k].probe)) own.push_back(n.c[k]);
-    }
-    path.emplace_back(n.depth, own);
-    for (int k = 0; k < n.na; ++k) {
-      f.points.emplace(n.ans[k].at.a, n.ans[k].at.b);
-      f.low = std::min(f.low, n.ans[k].value);
-      f.high = std::max(f.high, n.ans[k].value);
-    }
-    if (n.na == 0) continue;
-    std::vector<TreeCond> named;
-    for (auto& [d, stones] : path) named.insert(named.end(), stones.begin(), stones.end());
-    if (static_cast<int>(named.size()) + 1 != rule.stones) f.miscounted.push_back("node " + std::to_string(i + 1));
-    TreeStones cur;
-    detail::expand(named, 0, cur, positions);
-  }
+  std::vector<TreeCond> path;
+  detail::visit(rule, 0, rule.count, rule.stones, path, positions, f);
   for (const TreeStones& p : positions) {
     CornerBoard board;
     std::memset(board, 0, sizeof board);
     board[rule.key.a][rule.key.b] = 1;
-    for (auto& [a, b, colour] : p) board[a][b] = colour;
+    for (auto& [a, b, colour] : p) board[a][b] = colour;  // a free stone lands on the unused cell (0,0)
     std::set<std::tuple<int, int, float>> answers;
+    bool repeat = false;
     for (int c : {1, -1}) {
       detail::Abstract w{rule, board, c, &answers};
       f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
+      for (auto& [point, m] : w.most_per_point(0, rule.count, Pick::Every)) repeat |= m >= 2;
     }
+    f.repeats += repeat;
     if (answers.empty()) continue;
     ++f.positions;
     f.answers += static_cast<int>(answers.size());

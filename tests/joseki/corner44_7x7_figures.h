@@ -18,7 +18,7 @@ inline bool in_region(const TreeCond& t) {
 }
 inline bool is_turn(Probe p) { return p == Probe::KToMove || p == Probe::XToMove; }
 // A region stone test that names the stones of a position.
-inline bool names_stones(const TreeCond& t) { return detail::is_stone(t.probe) && in_region(t); }
+inline bool names_stones(const TreeCond& t) { return detail::is_stone_probe(t.probe) && in_region(t); }
 // A test whose outcome the position does not fix: planes, mirror influence, the strips.
 inline bool open_test(const TreeCond& t) { return !is_turn(t.probe) && !names_stones(t); }
 
