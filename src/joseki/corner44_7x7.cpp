@@ -10,4 +10,9 @@ TAVIK_PATTERN_RULE(joseki44_7x7_rule_1) { eval_corner_tree(e, values, xs, ys, bo
 // 3-3 invasion, the enclosures and the far stones on the third line.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_2) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule2); }
 
+// The 4-4 stone with two more stones in the 7x7 corner: the low approach
+// with a third stone of either side, the enclosures against an approach or
+// an invasion, and stones of both sides on the third and fourth lines.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_3) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule3); }
+
 }  // namespace tavik

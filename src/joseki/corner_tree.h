@@ -219,5 +219,6 @@ extern const TreeRule kTree43Rule5;
 // The rules of the 7x7 4-4 family.
 extern const TreeRule kTree44Rule1;
 extern const TreeRule kTree44Rule2;
+extern const TreeRule kTree44Rule3;
 
 }  // namespace tavik
