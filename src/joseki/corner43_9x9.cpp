@@ -19,4 +19,8 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_4) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures with their replies and far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_5) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule5); }
 
+// The 4-3 stone with five more stones in the 9x9 corner: the one-space and
+// knight's approaches, the two-space high approach and the enclosures.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule6); }
+
 }  // namespace tavik

@@ -8,5 +8,6 @@ namespace tavik {
 
 extern const TreeRule kGraded4[17];
 extern const TreeRule kGraded5[11];
+extern const TreeRule kGraded6[24];
 
 }  // namespace tavik

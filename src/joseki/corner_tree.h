@@ -215,6 +215,7 @@ extern const TreeRule kTree43Rule2;
 extern const TreeRule kTree43Rule3;
 extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
+extern const TreeRule kTree43Rule6;
 
 // The rules of the 7x7 4-4 family.
 extern const TreeRule kTree44Rule1;

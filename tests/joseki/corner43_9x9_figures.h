@@ -82,6 +82,7 @@ inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur
     for (int colour : {1, -1}) {
       if (t.probe == Probe::K && colour != 1) continue;
       if (t.probe == Probe::X && colour != -1) continue;
+
       const int a = t.at[k].a;
       const int b = t.at[k].b;
       bool taken = false;
