@@ -15,4 +15,9 @@ TAVIK_PATTERN_RULE(joseki44_7x7_rule_2) { eval_corner_tree(e, values, xs, ys, bo
 // an invasion, and stones of both sides on the third and fourth lines.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_3) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule3); }
 
+// The 4-4 stone with three more stones in the 7x7 corner: the low approach
+// with two more stones, the enclosures with the 3-3 invasion and the stones
+// under them, the approaches on the fourth line and the pincers.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_4) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule4); }
+
 }  // namespace tavik

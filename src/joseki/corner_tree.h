@@ -221,5 +221,6 @@ extern const TreeRule kTree43Rule6;
 extern const TreeRule kTree44Rule1;
 extern const TreeRule kTree44Rule2;
 extern const TreeRule kTree44Rule3;
+extern const TreeRule kTree44Rule4;
 
 }  // namespace tavik
