@@ -23,4 +23,8 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_5) { eval_corner_tree(e, values, xs, ys, bo
 // knight's approaches, the two-space high approach and the enclosures.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule6); }
 
+// The 4-3 stone with six more stones in the 9x9 corner: the knight's and
+// one-space approaches and enclosures fought out, with far stones.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
+
 }  // namespace tavik

@@ -6,8 +6,15 @@
 
 namespace tavik {
 
+// The graded sub-tree of the nodes for the rule of `stones` stones.
+template <size_t N>
+constexpr TreeRule graded(int stones, const TreeNode (&nodes)[N]) {
+  return TreeRule{stones, {4, 3}, nodes, static_cast<int>(N)};
+}
+
 extern const TreeRule kGraded4[17];
 extern const TreeRule kGraded5[11];
 extern const TreeRule kGraded6[24];
+extern const TreeRule kGraded7[19];
 
 }  // namespace tavik

@@ -138,17 +138,12 @@ constexpr TreeNode kG17[] = {
       {1, Pick::Every, 1, {KFlt(3,9, -0.075)}, 1, {A(3,8, 18.0f)}},
 };
 
-template <size_t N>
-constexpr TreeRule graded(const TreeNode (&nodes)[N]) {
-  return TreeRule{4, {4, 3}, nodes, static_cast<int>(N)};
-}
-
 }  // namespace
 
 const TreeRule kGraded4[17] = {
-    graded(kG1),  graded(kG2),  graded(kG3),  graded(kG4),  graded(kG5),  graded(kG6),
-    graded(kG7),  graded(kG8),  graded(kG8),  graded(kG10), graded(kG11), graded(kG12),
-    graded(kG13), graded(kG14), graded(kG15), graded(kG15), graded(kG17),
+    graded(4, kG1),  graded(4, kG2),  graded(4, kG3),  graded(4, kG4),  graded(4, kG5),  graded(4, kG6),
+    graded(4, kG7),  graded(4, kG8),  graded(4, kG8),  graded(4, kG10), graded(4, kG11), graded(4, kG12),
+    graded(4, kG13), graded(4, kG14), graded(4, kG15), graded(4, kG15), graded(4, kG17),
 };
 
 }  // namespace tavik

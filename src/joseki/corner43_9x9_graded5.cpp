@@ -89,16 +89,11 @@ constexpr TreeNode kG11[] = {
       {1, Pick::Every, 0, {}, 1, {A(4,6, 20.0f)}},
 };
 
-template <size_t N>
-constexpr TreeRule graded(const TreeNode (&nodes)[N]) {
-  return TreeRule{5, {4, 3}, nodes, static_cast<int>(N)};
-}
-
 }  // namespace
 
 const TreeRule kGraded5[11] = {
-    graded(kG1), graded(kG2), graded(kG3), graded(kG4),  graded(kG5),  graded(kG5),
-    graded(kG7), graded(kG8), graded(kG9), graded(kG10), graded(kG11),
+    graded(5, kG1), graded(5, kG2), graded(5, kG3), graded(5, kG4),  graded(5, kG5),  graded(5, kG5),
+    graded(5, kG7), graded(5, kG8), graded(5, kG9), graded(5, kG10), graded(5, kG11),
 };
 
 }  // namespace tavik

@@ -211,18 +211,13 @@ constexpr TreeNode kG24[] = {
       {1, Pick::Every, 3, {KFge(3,9, -0.7), KFle(3,9, -0.14), guard(N8eq(3,10, 0))}, 1, {A(4,10, 21.0f)}},
 };
 
-template <size_t N>
-constexpr TreeRule graded(const TreeNode (&nodes)[N]) {
-  return TreeRule{6, {4, 3}, nodes, static_cast<int>(N)};
-}
-
 }  // namespace
 
 const TreeRule kGraded6[24] = {
-    graded(kG1),  graded(kG2),  graded(kG3),  graded(kG4),  graded(kG5),  graded(kG6),
-    graded(kG7),  graded(kG8),  graded(kG9),  graded(kG10), graded(kG11), graded(kG12),
-    graded(kG13), graded(kG14), graded(kG15), graded(kG16), graded(kG17), graded(kG18),
-    graded(kG19), graded(kG20), graded(kG21), graded(kG22), graded(kG23), graded(kG24),
+    graded(6, kG1),  graded(6, kG2),  graded(6, kG3),  graded(6, kG4),  graded(6, kG5),  graded(6, kG6),
+    graded(6, kG7),  graded(6, kG8),  graded(6, kG9),  graded(6, kG10), graded(6, kG11), graded(6, kG12),
+    graded(6, kG13), graded(6, kG14), graded(6, kG15), graded(6, kG16), graded(6, kG17), graded(6, kG18),
+    graded(6, kG19), graded(6, kG20), graded(6, kG21), graded(6, kG22), graded(6, kG23), graded(6, kG24),
 };
 
 }  // namespace tavik

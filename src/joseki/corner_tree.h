@@ -216,6 +216,7 @@ extern const TreeRule kTree43Rule3;
 extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
 extern const TreeRule kTree43Rule6;
+extern const TreeRule kTree43Rule7;
 
 // The rules of the 7x7 4-4 family.
 extern const TreeRule kTree44Rule1;

@@ -5,8 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_8) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_9) {}
