@@ -20,4 +20,9 @@ TAVIK_PATTERN_RULE(joseki44_7x7_rule_3) { eval_corner_tree(e, values, xs, ys, bo
 // under them, the approaches on the fourth line and the pincers.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_4) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule4); }
 
+// The 4-4 stone with four more stones in the 7x7 corner: the low approach
+// against the pincer and the enclosure, the 3-3 invasion with its hane and
+// extensions, and the enclosures with the second-line stones.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_5) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule5); }
+
 }  // namespace tavik

@@ -34,6 +34,8 @@ enum class Probe : std::uint8_t {
   NoX,      // no stone of the other colour on any of the points
   KFBelow,  // KF at the first point below KF at the second, in single precision
   KFAbove,  // KF at the first point above KF at the second, in single precision
+  KFAtMost,   // KF at the first point at most KF at the second, in single precision
+  KFAtLeast,  // KF at the first point at least KF at the second, in single precision
 };
 
 // How a plane value is compared with the constants: In is lo < v <= hi.
@@ -198,6 +200,10 @@ constexpr TreeCond KFgtKF(int a, int b, int p, int q) {
   TreeCond t = stones(Probe::KFAbove, a, b, p, q);
   return t;
 }
+// KF(a,b) <= KF(p,q).
+constexpr TreeCond KFleKF(int a, int b, int p, int q) { return stones(Probe::KFAtMost, a, b, p, q); }
+// KF(a,b) >= KF(p,q).
+constexpr TreeCond KFgeKF(int a, int b, int p, int q) { return stones(Probe::KFAtLeast, a, b, p, q); }
 // The same test as a guard.
 constexpr TreeCond guard(TreeCond t) {
   t.guard = true;
@@ -223,5 +229,6 @@ extern const TreeRule kTree44Rule1;
 extern const TreeRule kTree44Rule2;
 extern const TreeRule kTree44Rule3;
 extern const TreeRule kTree44Rule4;
+extern const TreeRule kTree44Rule5;
 
 }  // namespace tavik

@@ -23,13 +23,15 @@ bool tree_strip_holds(const TreeCond& t, const CornerBoard& board, int v) {
 }
 
 // Whether the strip test holds, or the key colour's influence at the first point lies below (or above)
-// its influence at the mirror point; equal influence fails both.
+// its influence at the mirror point; equal influence fails the strict forms and passes the others.
 bool tree_more_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& board, int v) {
   const float p = static_cast<float>(v) * e.oriented_force[t.at[0].a][t.at[0].b];
   const float q = static_cast<float>(v) * e.oriented_force[t.at[1].a][t.at[1].b];
   switch (t.probe) {
     case Probe::KFBelow: return p < q;
     case Probe::KFAbove: return p > q;
+    case Probe::KFAtMost: return p <= q;
+    case Probe::KFAtLeast: return p >= q;
     default: return tree_strip_holds(t, board, v);
   }
 }

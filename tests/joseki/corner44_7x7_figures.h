@@ -77,7 +77,8 @@ inline TreeFigures tree44_figures(const TreeRule& rule) {
     for (int k = 0; k < n.nc; ++k) {
       const Probe p = n.c[k].probe;
       if (detail::is_plane(p)) f.planes.insert(p);
-      if (p == Probe::KFBelow || p == Probe::KFAbove) f.planes.insert(Probe::KF);
+      if (p == Probe::KFBelow || p == Probe::KFAbove || p == Probe::KFAtMost || p == Probe::KFAtLeast)
+        f.planes.insert(Probe::KF);
       if (detail44::names_stones(n.c[k])) own.push_back(n.c[k]);
     }
     path.emplace_back(n.depth, own);
