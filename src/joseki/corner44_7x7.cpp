@@ -25,4 +25,9 @@ TAVIK_PATTERN_RULE(joseki44_7x7_rule_4) { eval_corner_tree(e, values, xs, ys, bo
 // extensions, and the enclosures with the second-line stones.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_5) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule5); }
 
+// The 4-4 stone with five more stones in the 7x7 corner: the 3-3 invasion
+// beside the enclosures, the knight's-move approach a few moves deep, the
+// approaches against the pincer stones, and the graded answers on the strips.
+TAVIK_PATTERN_RULE(joseki44_7x7_rule_6) { eval_corner_tree(e, values, xs, ys, board, c, kTree44Rule6); }
+
 }  // namespace tavik

@@ -230,5 +230,6 @@ extern const TreeRule kTree44Rule2;
 extern const TreeRule kTree44Rule3;
 extern const TreeRule kTree44Rule4;
 extern const TreeRule kTree44Rule5;
+extern const TreeRule kTree44Rule6;
 
 }  // namespace tavik
