@@ -27,4 +27,26 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures fought out, with far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
 
+// The 4-3 stone with nine more stones: approaches fought out, and the
+// enclosures with a wing on each side against an invasion under the key stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_10) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule10); }
+// The 4-3 stone with ten more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_11) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule11); }
+// The 4-3 stone with eleven more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_12) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule12); }
+// The 4-3 stone with twelve more stones: close fights after an approach.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_13) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule13); }
+// Crowded corners of 14 stones around the 4-3 stone: long local sequences.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_14) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule14); }
+// Crowded corners of 15 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_15) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule15); }
+// Crowded corners of 16 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_16) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule16); }
+// Crowded corners of 17 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_17) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule17); }
+// Crowded corners of 18 stones around the 4-3 stone.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_18) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule18); }
+// Crowded corners of 19 stones around the 4-3 stone; the switch never calls it.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_19) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule19); }
+
 }  // namespace tavik

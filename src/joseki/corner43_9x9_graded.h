@@ -16,5 +16,8 @@ extern const TreeRule kGraded4[17];
 extern const TreeRule kGraded5[11];
 extern const TreeRule kGraded6[24];
 extern const TreeRule kGraded7[19];
+extern const TreeRule kGraded10[6];
+extern const TreeRule kGraded12[2];
+extern const TreeRule kGraded14[1];
 
 }  // namespace tavik

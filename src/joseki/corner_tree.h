@@ -223,6 +223,17 @@ extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
 extern const TreeRule kTree43Rule6;
 extern const TreeRule kTree43Rule7;
+extern const TreeRule kTree43Rule10;
+extern const TreeRule kTree43Rule10Wings;  // the two-wing family, within the rule for 10 stones
+extern const TreeRule kTree43Rule11;
+extern const TreeRule kTree43Rule12;
+extern const TreeRule kTree43Rule13;
+extern const TreeRule kTree43Rule14;
+extern const TreeRule kTree43Rule15;
+extern const TreeRule kTree43Rule16;
+extern const TreeRule kTree43Rule17;
+extern const TreeRule kTree43Rule18;
+extern const TreeRule kTree43Rule19;
 
 // The rules of the 7x7 4-4 family.
 extern const TreeRule kTree44Rule1;
