@@ -49,7 +49,7 @@ bool tree_stone_holds(const TreeCond& t, const CornerBoard& board, int v, int c)
     case Probe::KToMove: return c == v;
     case Probe::XToMove: return c == -v;
     case Probe::Free: return true;
-    default: return false;
+    default: return tree_strip_holds(t, board, v);
   }
 }
 
@@ -71,6 +71,7 @@ bool tree_cond_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& bo
     case Probe::S: return compare(e.oriented_strength[a][b], t);
     case Probe::N8: return compare(e.oriented_near8[a][b], t);
     case Probe::N4: return compare(e.oriented_near4[a][b], t);
+    default: return tree_more_holds(e, t, board, v);
   }
   return false;
 }

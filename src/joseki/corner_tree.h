@@ -30,6 +30,12 @@ enum class Probe : std::uint8_t {
   S,        // oriented_strength as it stands
   N8,       // oriented_near8 as it stands
   N4,       // oriented_near4 as it stands
+  NoK,      // no key-colour stone on any of the points
+  NoX,      // no stone of the other colour on any of the points
+  KFBelow,  // KF at the first point below KF at the second, in single precision
+  KFAbove,  // KF at the first point above KF at the second, in single precision
+  KFAtMost,   // KF at the first point at most KF at the second, in single precision
+  KFAtLeast,  // KF at the first point at least KF at the second, in single precision
 };
 
 // How a plane value is compared with the constants: In is lo < v <= hi.
@@ -93,6 +99,10 @@ bool tree_cond_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& bo
 // Appends the answers of every node of the rule that is taken and holds, in order.
 void eval_corner_tree(GoEngine& e, float values[], int xs[], int ys[], const CornerBoard& board, int c,
                       const TreeRule& rule);
+// Whether a strip test (no K, no X) holds; other conditions answer false.
+bool tree_strip_holds(const TreeCond& t, const CornerBoard& board, int v);
+// Whether a test beyond the first vocabulary (strips, mirror influence) holds.
+bool tree_more_holds(const GoEngine& e, const TreeCond& t, const CornerBoard& board, int v);
 // The index past the sub-tree of node i.
 int tree_subtree_end(const TreeRule& rule, int i);
 
@@ -166,6 +176,34 @@ constexpr TreeCond Sne(int a, int b, int t) { return plane(Probe::S, a, b, Cmp::
 constexpr TreeCond N8eq(int a, int b, int t) { return plane(Probe::N8, a, b, Cmp::Eq, t); }
 constexpr TreeCond N8ne(int a, int b, int t) { return plane(Probe::N8, a, b, Cmp::Ne, t); }
 constexpr TreeCond N4eq(int a, int b, int t) { return plane(Probe::N4, a, b, Cmp::Eq, t); }
+// No key-colour stone on any of the points given.
+template <class... I>
+constexpr TreeCond NoK(I... ab) {
+  return stones(Probe::NoK, ab...);
+}
+// No stone of the other colour on any of the points given.
+template <class... I>
+constexpr TreeCond NoX(I... ab) {
+  return stones(Probe::NoX, ab...);
+}
+// The strip beyond the 7x7 corner along the first index: the third and fourth lines from 8 to 10.
+#define TAVIK_FA 8, 3, 8, 4, 9, 3, 9, 4, 10, 3, 10, 4
+// The strip beyond the 7x7 corner along the second index.
+#define TAVIK_FB 3, 8, 4, 8, 3, 9, 4, 9, 3, 10, 4, 10
+// KF(a,b) < KF(p,q).
+constexpr TreeCond KFltKF(int a, int b, int p, int q) {
+  TreeCond t = stones(Probe::KFBelow, a, b, p, q);
+  return t;
+}
+// KF(a,b) > KF(p,q).
+constexpr TreeCond KFgtKF(int a, int b, int p, int q) {
+  TreeCond t = stones(Probe::KFAbove, a, b, p, q);
+  return t;
+}
+// KF(a,b) <= KF(p,q).
+constexpr TreeCond KFleKF(int a, int b, int p, int q) { return stones(Probe::KFAtMost, a, b, p, q); }
+// KF(a,b) >= KF(p,q).
+constexpr TreeCond KFgeKF(int a, int b, int p, int q) { return stones(Probe::KFAtLeast, a, b, p, q); }
 // The same test as a guard.
 constexpr TreeCond guard(TreeCond t) {
   t.guard = true;
@@ -197,5 +235,13 @@ extern const TreeRule kTree43Rule16;
 extern const TreeRule kTree43Rule17;
 extern const TreeRule kTree43Rule18;
 extern const TreeRule kTree43Rule19;
+
+// The rules of the 7x7 4-4 family.
+extern const TreeRule kTree44Rule1;
+extern const TreeRule kTree44Rule2;
+extern const TreeRule kTree44Rule3;
+extern const TreeRule kTree44Rule4;
+extern const TreeRule kTree44Rule5;
+extern const TreeRule kTree44Rule6;
 
 }  // namespace tavik

@@ -5,18 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_1) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_2) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_3) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_4) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_5) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_6) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_7) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_8) {}

@@ -8,20 +8,13 @@
 #include "choice/think.h"
 #include "joseki/drivers.h"
 #include "joseki/jung_map.h"
+#include "move_map_text.h"
 #include "support/diagram.h"
 
 namespace tavik {
 namespace {
 
-// The cells of a move map that hold a value, as "(x,y)=v" joined by blanks.
-std::string cells(const MoveMap m) {
-  std::string s;
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y)
-      if (m[x][y] != 0) s += (s.empty() ? "(" : " (") + std::to_string(x) + "," + std::to_string(y) + ")=" +
-                             std::to_string(m[x][y]);
-  return s;
-}
+using test::cells;
 
 // The 4-4 and both 4-3 points of every corner, each with the move value v.
 std::string empty_corners(int v) {

@@ -1,0 +1,115 @@
+// Figures of a 7x7 4-4 tree rule recomputed from its nodes: the positions it
+// knows, its distinct answers, the most appends of one call, its answer
+// points, values and the planes it reads. Region stones and the side to move
+// are tested on each position; a test of the strips beyond the region and
+// every plane test is taken as able to go either way.
+#pragma once
+
+#include "corner43_9x9_figures.h"
+
+namespace tavik::test {
+
+namespace detail44 {
+
+inline bool in_region(const TreeCond& t) {
+  for (int i = 0; i < t.n; ++i)
+    if (t.at[i].a > 7 || t.at[i].b > 7) return false;
+  return true;
+}
+inline bool is_turn(Probe p) { return p == Probe::KToMove || p == Probe::XToMove; }
+// A region stone test that names the stones of a position.
+inline bool names_stones(const TreeCond& t) { return detail::is_stone_probe(t.probe) && in_region(t); }
+// A test whose outcome the position does not fix: planes, mirror influence, the strips.
+inline bool open_test(const TreeCond& t) { return !is_turn(t.probe) && !names_stones(t); }
+
+struct Abstract {
+  const TreeRule& rule;
+  const CornerBoard& board;
+  int c;
+  std::set<std::tuple<int, int, float>>* answers;
+
+  // 0 fails, 1 may hold, 2 surely holds (selectors only).
+  int selects(const TreeNode& n) const {
+    int r = 2;
+    for (int k = 0; k < n.nc; ++k) {
+      const TreeCond& t = n.c[k];
+      if (open_test(t)) {
+        if (!t.guard) r = std::min(r, 1);
+        continue;
+      }
+      if (!tree_stone_holds(t, board, 1, c)) return 0;
+    }
+    return r;
+  }
+
+  // The most appends of the siblings from i to end.
+  int walk(int i, int end, Pick pick) {
+    int best = 0;
+    int sum = 0;
+    while (i < end) {
+      const TreeNode& n = rule.nodes[i];
+      const int next = tree_subtree_end(rule, i);
+      const int s = selects(n);
+      if (s) {
+        for (int k = 0; k < n.na; ++k) answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
+        const int here = n.na + walk(i + 1, next, n.pick);
+        best = std::max(best, here);
+        sum += here;
+        if (pick == Pick::First && s == 2) break;
+      }
+      i = next;
+    }
+    return pick == Pick::First ? best : sum;
+  }
+};
+
+}  // namespace detail44
+
+// Recomputes the figures of a 7x7 4-4 rule from its nodes.
+inline TreeFigures tree44_figures(const TreeRule& rule) {
+  TreeFigures f;
+  std::set<TreeStones> positions;
+  std::vector<std::pair<int, std::vector<TreeCond>>> path;  // depth, region stone conditions of each node
+  for (int i = 0; i < rule.count; ++i) {
+    const TreeNode& n = rule.nodes[i];
+    while (!path.empty() && path.back().first >= n.depth) path.pop_back();
+    std::vector<TreeCond> own;
+    for (int k = 0; k < n.nc; ++k) {
+      const Probe p = n.c[k].probe;
+      if (detail::is_plane(p)) f.planes.insert(p);
+      if (p == Probe::KFBelow || p == Probe::KFAbove || p == Probe::KFAtMost || p == Probe::KFAtLeast)
+        f.planes.insert(Probe::KF);
+      if (detail44::names_stones(n.c[k])) own.push_back(n.c[k]);
+    }
+    path.emplace_back(n.depth, own);
+    for (int k = 0; k < n.na; ++k) {
+      f.points.emplace(n.ans[k].at.a, n.ans[k].at.b);
+      f.low = std::min(f.low, n.ans[k].value);
+      f.high = std::max(f.high, n.ans[k].value);
+    }
+    if (n.na == 0) continue;
+    std::vector<TreeCond> named;
+    for (auto& [d, stones] : path) named.insert(named.end(), stones.begin(), stones.end());
+    if (static_cast<int>(named.size()) + 1 != rule.stones) f.miscounted.push_back("node " + std::to_string(i + 1));
+    TreeStones cur;
+    detail::expand(named, 0, cur, positions);
+  }
+  for (const TreeStones& p : positions) {
+    CornerBoard board;
+    std::memset(board, 0, sizeof board);
+    board[rule.key.a][rule.key.b] = 1;
+    for (auto& [a, b, colour] : p) board[a][b] = colour;
+    std::set<std::tuple<int, int, float>> answers;
+    for (int c : {1, -1}) {
+      detail44::Abstract w{rule, board, c, &answers};
+      f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
+    }
+    if (answers.empty()) continue;
+    ++f.positions;
+    f.answers += static_cast<int>(answers.size());
+    f.by_position[p] = answers;
+  }
+  return f;
+}
+
+}  // namespace tavik::test
