@@ -167,6 +167,24 @@ TEST(SideRules, SecondLineCutReadsOnlyFromLevelTwo) {
   }
 }
 
+TEST(SideRules, WedgedEnemyStoneWithoutTheFirstCaptureGivesNothing) {
+  // The own stone on (4,3) has a long tail: the enemy's push at (4,2) captures nothing.
+  GoEngine& e = side_position(R"(
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . X O X . . .
+    . . . X . . . . .
+    . . . X . . . . .
+  )");
+  e.level = 5;
+  auto before = copy_engine(e);
+  MoveMap map = {};
+  eval_side_shapes_with(e, map, 1.0f, side_rule_2);
+  MoveMap zero = {};
+  EXPECT_EQ(std::memcmp(map, zero, sizeof map), 0) << map_text(map);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
 TEST(SideRules, CutReadingOnlyFromLevelThree) {
   GoEngine& e = side_position(R"(
     . . . . . . . . .
