@@ -7,6 +7,7 @@
 #include "choice/analysis.h"
 #include "endgame/dol_gain.h"
 #include "endgame/end_map.h"
+#include "endgame/side_window.h"
 #include "links/chain_safety.h"
 #include "links/liberty_safety.h"
 #include "middle_game.h"
@@ -41,6 +42,18 @@ void BM_FillEndMap(benchmark::State& state) {
   state.counters["stones"] = static_cast<double>(e->move_number);
 }
 BENCHMARK(BM_FillEndMap)->ArgName("stones")->Arg(140)->Arg(250)->Unit(benchmark::kMicrosecond);
+
+// The side shapes of one think: the 104 windows along the sides with their ten rules, at level 5.
+void BM_EvalSideShapes(benchmark::State& state) {
+  auto e = analysed_game(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    MoveMap map = {};
+    eval_side_shapes(*e, map, 1.0f);
+    benchmark::DoNotOptimize(map[10][10]);
+  }
+  state.counters["stones"] = static_cast<double>(e->move_number);
+}
+BENCHMARK(BM_EvalSideShapes)->ArgName("stones")->Arg(140)->Unit(benchmark::kMicrosecond);
 
 // The chain gain of a trial move per empty point, for the first chain of the
 // side to move with an enemy chain next to it, on the middle game.

@@ -11,7 +11,7 @@
 #include "board/trial.h"
 #include "choice/candidates.h"
 #include "choice/chain_maps.h"
-#include "endgame/standin_urgent.h"
+#include "endgame/side_window.h"
 #include "groups/mal_attack.h"
 #include "groups/mal_build.h"
 #include "groups/move_safety.h"

@@ -6,11 +6,11 @@
 #include "choice/chain_maps.h"
 #include "choice/combiner_checks.h"
 #include "endgame/edge_shapes.h"
-#include "endgame/standin_border.h"
+#include "endgame/border_moves.h"
 #include "endgame/cut_points.h"
 #include "endgame/side_extensions.h"
 #include "endgame/small_groups.h"
-#include "endgame/standin_urgent.h"
+#include "endgame/side_window.h"
 #include "endgame/weak_groups.h"
 #include "shapes/standin_urgent.h"
 
