@@ -29,6 +29,7 @@
 #include "groups/weak_pairs.h"
 #include "shapes/move_comments.h"
 #include "shapes/standin_shape_rules.h"
+#include "shapes/type_map.h"
 #include "tactics/status.h"
 #include "territory/territory_maps.h"
 #include "territory/mal_extension.h"

@@ -22,6 +22,7 @@
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
 #include "shapes/standin_shape_rules.h"
+#include "shapes/type_map.h"
 #include "shapes/standin_urgent.h"
 #include "tactics/hogu.h"
 #include "tactics/search.h"

@@ -10,9 +10,6 @@ namespace tavik {
 // Adds the cut and push-through shape values of colour to the map; the stand-in adds none.
 void eval_shape_moves(GoEngine& e, int colour, MoveMap map);
 
-// Writes the shape-type value of every legal point for colour; the stand-in writes none.
-void make_type_map(GoEngine& e, int colour, MoveMap map);
-
 // Sets the final shape weight of every candidate and scales the values by it; the stand-in leaves every weight at 1.0.
 void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int ys[], int vals[]);
 
