@@ -36,6 +36,26 @@ double separated_worth(GoEngine& e, int a, int b, int c) {
 // either safe or already nearly lost with room to spare.
 bool cut_worth_reading(const MalRecord* g) { return g->saf > 0.7f || (g->saf < 0.15f && g->face_sum > 6); }
 
+// What the crosscut between the chains on 56 and 65 is worth: in one group
+// the smaller of what either loses when cut off, unless the group is safe,
+// the influence beyond holds them or a chain has more than libs_cap
+// liberties; in two groups the smaller size, unless both are safe. -1 when
+// the cut is not worth making.
+float crosscut_pair_value(GoEngine& e, const ShapeWindow& w, float force_cap, int libs_cap) {
+  const int d56 = w.dol[56], d65 = w.dol[65];
+  const MalRecord* g56 = e.mal_ptr(e.mal_dol[d56]);
+  const MalRecord* g65 = e.mal_ptr(e.mal_dol[d65]);
+  if (e.mal_dol[d56] == e.mal_dol[d65]) {
+    if (g56->saf >= 0.8f || w.force[26] >= force_cap || w.force[62] >= force_cap || e.dol_face[d56] > libs_cap ||
+        e.dol_face[d65] > libs_cap)
+      return -1;
+    return 100 * static_cast<float>(std::min(separated_dol_value2(e, d56, d65, d65),
+                                             separated_dol_value2(e, d65, d56, d56)));
+  }
+  if (g56->saf >= 0.7f && g65->saf >= 0.7f) return -1;
+  return 100 * std::min(g56->size, g65->size);
+}
+
 // The best neighbouring move to defend a crosscut from afar: the point of
 // the squares around the empty neighbours with the largest positive weight.
 bool defence_target(GoEngine& e, int cx, int cy, int& tx, int& ty) {
@@ -80,17 +100,8 @@ void type_rule_cross_cut(GoEngine& e, int colour, const ShapeWindow& w, MoveMap 
       w.enemy8[55] == 2 && !t.enemy(53) && !t.enemy(35)) {
     if (e.dol_status[d66] != 4 || e.dol_status[d65] != 4 || e.dol_status[d56] != 4) return;
     if (!cut_worth_reading(e.mal_ptr(e.mal_dol[d66]))) return;
-    const MalRecord* g56 = e.mal_ptr(e.mal_dol[d56]);
-    const MalRecord* g65 = e.mal_ptr(e.mal_dol[d65]);
-    float v;
-    if (e.mal_dol[d56] == e.mal_dol[d65]) {
-      if (g56->saf >= 0.8f || w.force[26] >= 0.7f || w.force[62] >= 0.7f || t.libs(56) > 5 || t.libs(65) > 5) return;
-      v = 100 * static_cast<float>(std::min(separated_dol_value2(e, d56, d65, d65),
-                                            separated_dol_value2(e, d65, d56, d56)));
-    } else {
-      if (g56->saf >= 0.7f && g65->saf >= 0.7f) return;
-      v = 100 * std::min(g56->size, g65->size);
-    }
+    float v = crosscut_pair_value(e, w, 0.7f, 5);
+    if (v < 0) return;
     if (w.force[44] < -0.9f && t.libs(56) > 2 && t.libs(65) > 2) v = 10 * (w.force[44] + 1) * v;
     raise_type_cell(type_map, cx, cy, v);
     return;
@@ -99,18 +110,12 @@ void type_rule_cross_cut(GoEngine& e, int colour, const ShapeWindow& w, MoveMap 
       w.own8[45] + w.own8[54] < 4 && w.own8[55] == 2 && !t.own(53) && !t.own(35)) {
     if (e.dol_status[d66] != 4 || e.dol_status[d65] != 4 || e.dol_status[d56] != 4) return;
     if (!cut_worth_reading(e.mal_ptr(e.mal_dol[d66]))) return;
+    float v = crosscut_pair_value(e, w, 0.5f, 4);
+    if (v < 0) return;
     const MalRecord* g56 = e.mal_ptr(e.mal_dol[d56]);
     const MalRecord* g65 = e.mal_ptr(e.mal_dol[d65]);
-    float v;
-    if (e.mal_dol[d56] == e.mal_dol[d65]) {
-      if (g56->saf >= 0.8f || w.force[26] >= 0.5f || w.force[62] >= 0.5f || t.libs(56) > 4 || t.libs(65) > 4) return;
-      v = 100 * static_cast<float>(std::min(separated_dol_value2(e, d56, d65, d65),
-                                            separated_dol_value2(e, d65, d56, d56)));
-    } else {
-      if (g56->saf >= 0.7f && g65->saf >= 0.7f) return;
-      v = 100 * std::min(g56->size, g65->size);
-      if ((g56->saf > 0.85f && g65->p_saf > 0.42f) || (g65->saf > 0.85f && g56->p_saf > 0.42f)) v *= 0.7f;
-    }
+    if (g56 != g65 && ((g56->saf > 0.85f && g65->p_saf > 0.42f) || (g65->saf > 0.85f && g56->p_saf > 0.42f)))
+      v *= 0.7f;
     if (w.own8[45] > 1 || w.own8[54] > 1) v *= 0.5f;
     if (w.force[44] > 0.8f) v *= 5 * (1 - w.force[44]);
     int tx = cx, ty = cy;
