@@ -30,6 +30,8 @@
 #include "shapes/move_comments.h"
 #include "shapes/standin_shape_rules.h"
 #include "shapes/w1_evaluator.h"
+
+#include "shapes/type_map.h"
 #include "tactics/status.h"
 #include "territory/territory_maps.h"
 #include "territory/mal_extension.h"

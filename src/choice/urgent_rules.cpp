@@ -23,6 +23,8 @@
 #include "links/pair_links.h"
 #include "shapes/standin_shape_rules.h"
 #include "shapes/w1_evaluator.h"
+
+#include "shapes/type_map.h"
 #include "shapes/standin_urgent.h"
 #include "tactics/hogu.h"
 #include "tactics/search.h"

@@ -5,7 +5,8 @@
 #include "board/queries.h"
 #include "endgame/side_window.h"
 #include "groups/weight_curves.h"
-#include "shapes/standin_side_services.h"
+#include "shapes/group_lookups.h"
+#include "shapes/type_map.h"
 
 namespace tavik {
 

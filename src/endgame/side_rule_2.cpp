@@ -6,7 +6,8 @@
 #include "board/queries.h"
 #include "groups/space_change.h"
 #include "links/cut_tests.h"
-#include "shapes/standin_side_services.h"
+#include "shapes/group_lookups.h"
+#include "shapes/type_map.h"
 
 namespace tavik {
 

@@ -4,7 +4,8 @@
 
 #include "board/queries.h"
 #include "groups/weight_curves.h"
-#include "shapes/standin_side_services.h"
+#include "shapes/group_lookups.h"
+#include "shapes/type_map.h"
 
 namespace tavik {
 

@@ -7,9 +7,6 @@
 
 namespace tavik {
 
-// Writes the shape-type value of every legal point for colour; the stand-in writes none.
-void make_type_map(GoEngine& e, int colour, MoveMap map);
-
 // Sets the final shape weight of every candidate and scales the values by it; the stand-in leaves every weight at 1.0.
 void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int ys[], int vals[]);
 

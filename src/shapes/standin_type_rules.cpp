@@ -1,0 +1,22 @@
+// Stand-ins for the type rules not built yet. What they do not do yet: match
+// any shape; they write nothing into either map.
+#include "shapes/type_map.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace tavik {
+
+// Presses on an enemy stone in contact with one of ours; the stand-in matches none.
+void type_rule_enemy_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
+// Guards our stone of a contact pair; the stand-in matches none.
+void type_rule_own_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
+// The diagonal contact; the stand-in matches none.
+void type_rule_diagonal_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map,
+                                MoveMap scratch) {}
+// Cuts an enemy group apart; the stand-in matches none.
+void type_rule_split_enemy(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
+// Connects or cuts a diagonal pair; the stand-in matches none.
+void type_rule_diagonal_connect(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map,
+                                MoveMap scratch) {}
+
+}  // namespace tavik
