@@ -8,7 +8,7 @@
 #include "links/empty_cut.h"
 #include "shapes/crosscut.h"
 #include "shapes/point_copy.h"
-#include "shapes/standin_cut_rules.h"
+#include "shapes/cut_rules.h"
 #include "shapes/window.h"
 
 namespace tavik {
