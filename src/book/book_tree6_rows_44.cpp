@@ -1,6 +1,7 @@
 // The book tree of 6 stones when the engine's first stone stands on the 4-4 point:
 // the engine moved first and chooses its fourth stone.
-// Rows marked W are written out in the book; rows marked A are authored inside its frame.
+// Rows marked W are written out in the book (49 entries); rows marked A are authored
+// inside its frame (908 entries).
 #include <iterator>
 
 #include "book/book.h"

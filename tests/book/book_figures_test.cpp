@@ -422,6 +422,9 @@ TEST(BookFigures, SixStones) {
     } else {
       EXPECT_EQ(tests_both("", "(3,6)", "(6,3)"), std::make_pair(212, 212));
       EXPECT_EQ(tests_both("own (16,16)", "(17,14)", "(14,17)"), std::make_pair(34, 34));
+      EXPECT_EQ(tests_both("own (16,4)", "(17,6)", "(3,6)"), std::make_pair(62, 62));
+      EXPECT_EQ(tests_both("own (16,4)", "(14,3)", "(3,6)").first, 56);
+      EXPECT_EQ(tests_both("own (17,4); opponent", "(15,4)", "(15,3)").first, 63);  // the engine's third stone on (17,4)
     }
     // Reach: every position an entry names, read by the whole arm.
     int positions = 0;

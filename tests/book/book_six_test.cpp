@@ -2,6 +2,7 @@
 // boards that several entries meet, and boards that reach no entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "book/book.h"
@@ -33,7 +34,7 @@ TEST(BookSix, WholeListsOfTellingBoards) {
        "(3,10) (17,17) (3,10) (17,17) (17,17)"},
       {"a position written twice, in rows 1 and 18", "(4,4) (17,4) (17,14)", "(16,16) (4,16) (15,4)", "(12,4) (15,3)"},
       {"the same with the sixth stone on (3,6)", "(4,4) (17,4) (17,14)", "(16,16) (4,16) (3,6)", "(6,4) (6,3)"},
-      {"own (4,4) and (4,3): only the 4-4 arm is read", "(4,4) (4,3) (17,4)", "(16,16) (4,16) (15,4)", ""},
+      {"own (4,4) and (4,3): only the 4-4 arm is read", "(4,4) (4,3) (3,16) (5,17)", "(16,16) (16,4) (4,11)", ""},
       {"opponent (4,4) with own (4,3) matches nothing", "(4,3) (16,4) (5,17)", "(4,4) (16,16) (3,9)", ""},
       {"a group of six points", "(4,3) (3,16) (5,17)", "(16,16) (16,4) (4,11)", "(3,5)"},
       {"the single test of three stones", "(4,3) (17,4) (3,5)", "(4,16) (16,16) (10,4)", "(15,3)"},
@@ -113,6 +114,22 @@ TEST(BookSix, CompleteSubtreesAsWritten) {
         EXPECT_NE(book_text(read_tree(engine(), opening_book_6, -1, own, opp)).find(moves), std::string::npos);
       }
     }
+  }
+}
+
+// The driver reaches the tree of 6 stones: a 4-3 board and a 4-4 board, the engine
+// playing white, get the book's moves marked on the board.
+TEST(BookSix, TheDriverReadsTheTreeOfSixStones) {
+  for (const SixCase& c : {SixCase{"4-3", "(4,3) (4,16) (15,4)", "(16,17) (17,4) (16,15)", "(3,5) (17,3)"},
+                           SixCase{"4-4", "(4,4) (17,4) (17,14)", "(16,16) (4,16) (15,4)", "(12,4) (15,3)"}}) {
+    SCOPED_TRACE(c.what);
+    auto e = new_engine();
+    set_stones(*e, c.opponent, c.own);
+    e->cur_side = -1;
+    MoveMap map = {};
+    opening_book_moves(*e, map);
+    const Points marked = cells_with(map, kBookMoveValue);
+    for (const auto& p : book_points(c.moves)) EXPECT_NE(std::find(marked.begin(), marked.end(), p), marked.end()) << book_text({p});
   }
 }
 
