@@ -94,5 +94,10 @@ void opening_book_3(GoEngine& e, int xs[], int ys[], const CornerBoard b) { run_
 void opening_book_4(GoEngine& e, int xs[], int ys[], const CornerBoard b) { run_book_tree(e, xs, ys, b, kBookTree4); }
 // The book of five stones: the engine's third move as the second player.
 void opening_book_5(GoEngine& e, int xs[], int ys[], const CornerBoard b) { run_book_tree(e, xs, ys, b, kBookTree5); }
+// The book of six stones: the engine's fourth move as the first player, read in the
+// arm of its first stone on the 4-4 point, or else in the arm of the 4-3 point.
+void opening_book_6(GoEngine& e, int xs[], int ys[], const CornerBoard b) {
+  run_book_tree(e, xs, ys, b, b[4][4] == e.cur_side ? kBookTree6At44 : kBookTree6At43);
+}
 
 }  // namespace tavik

@@ -42,7 +42,9 @@ extern const BookTree kBookTree2;
 extern const BookTree kBookTree3;
 extern const BookTree kBookTree4;
 extern const BookTree kBookTree5;
-extern const BookTree kBookTree6;
+// The book of 6 stones in its two arms: the engine's first stone on (4,4), else on (4,3).
+extern const BookTree kBookTree6At44;
+extern const BookTree kBookTree6At43;
 extern const BookTree kBookTree7;
 extern const BookTree kBookTree8a;
 extern const BookTree kBookTree8b;

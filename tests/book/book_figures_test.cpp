@@ -12,6 +12,7 @@
 #include "book/book.h"
 #include "book_fixture.h"
 #include "book_frames.h"
+#include "book_frames6.h"
 
 namespace tavik::test {
 namespace {
@@ -318,6 +319,129 @@ TEST(BookFigures, FiveStones) {
   std::printf("; by symmetries recognising:");
   for (const auto& [n, k] : by_symmetries) std::printf(" %d:%d", n, k);
   std::printf("; most collected %d, most marked %d\n", most_collected, most_marked);
+}
+
+
+// A test as the book writes it: "own (16,4)", "opponent one of (5,16) (5,17)".
+std::string term_text(const BookTerm& t) { return (t.colour > 0 ? "own " : "opponent ") + cells_text(t); }
+
+// The book of 6 stones, both arms: every family with its size in the order of
+// the tree, the entries and appends of every row, the answers to every last
+// stone, the appends of every book move, the recurring last stones, and the
+// reach of one call.
+TEST(BookFigures, SixStones) {
+  struct Arm {
+    int root;
+    const BookTree& tree;
+    const char* move_counts;
+    int most;
+  };
+  const Arm arms[] = {{44, kBookTree6At44, kMoveCounts6At44, 5}, {43, kBookTree6At43, kMoveCounts6At43, 6}};
+  for (const Arm& arm : arms) {
+    SCOPED_TRACE(arm.root);
+    const BookTree& t = arm.tree;
+    std::vector<const Frame6Family*> fams;
+    for (const Frame6Family& f : kFrame6Families)
+      if (f.root == arm.root) fams.push_back(&f);
+    std::size_t fam = 0;
+    int in_fam = 0;
+    std::map<int, std::pair<int, int>> rows;                       // row: entries, appends
+    std::map<std::string, std::map<std::string, int>> answers;     // last stone: moves: entries
+    std::map<Pt, int> moves;
+    std::vector<std::set<std::string>> fam_tests(fams.size());
+    std::map<const BookRow*, int> row_of;
+    ASSERT_EQ(t.rows[0].kind, BookRowKind::Root);
+    EXPECT_EQ(term_text(t.rows[0].terms[0]), arm.root == 44 ? "own (4,4)" : "own (4,3)");
+    for (int i = 1; i < t.count; ++i) {
+      const BookRow& r = t.rows[i];
+      ASSERT_EQ(r.kind, BookRowKind::Entry) << i;
+      EXPECT_FALSE(r.else_) << i;
+      std::string above;
+      for (int k = 0; k + 1 < r.term_count; ++k) above += (k ? "; " : "") + term_text(r.terms[k]);
+      // The families stand in the order of the tree, each one whole.
+      if (fam < fams.size() && above != fams[fam]->stones && in_fam == fams[fam]->entries) {
+        ++fam;
+        in_fam = 0;
+      }
+      ASSERT_LT(fam, fams.size()) << i;
+      ASSERT_EQ(above, fams[fam]->stones) << i;
+      ++in_fam;
+      const BookTerm& last = r.terms[r.term_count - 1];
+      EXPECT_EQ(last.colour, -1) << i;
+      EXPECT_TRUE(fam_tests[fam].insert(cells_text(last)).second) << i;
+      rows[fams[fam]->row].first += 1;
+      rows[fams[fam]->row].second += r.move_count;
+      row_of[&r] = fams[fam]->row;
+      ++answers[cells_text(last)][book_text(entry_moves(r))];
+      for (const auto& p : entry_moves(r)) {
+        EXPECT_TRUE(p.first >= 3 && p.first <= 17 && p.second >= 3 && p.second <= 17) << i;
+        ++moves[p];
+      }
+    }
+    EXPECT_EQ(fam, fams.size() - 1);
+    EXPECT_EQ(in_fam, fams.back()->entries);
+    for (const Frame6Row& f : kFrame6Rows) {
+      if (f.root != arm.root) continue;
+      EXPECT_EQ(rows[f.row], std::make_pair(f.entries, f.appends)) << "row " << f.row;
+    }
+    std::size_t stated_tests = 0;
+    for (const Frame6Answers& a : kFrame6Answers) {
+      if (a.root != arm.root) continue;
+      ++stated_tests;
+      std::map<std::string, int> stated;
+      std::string s = a.answers;
+      for (std::size_t i = 0; i < s.size();) {
+        const std::size_t end = std::min(s.find(", (", i), s.size());
+        const std::string item = s.substr(i, end - i);
+        const std::size_t blank = item.rfind(' ');
+        stated[item.substr(0, blank)] += std::atoi(item.c_str() + blank + 1);
+        i = end == s.size() ? end : end + 2;
+      }
+      EXPECT_EQ(answers[a.last_stone], stated) << a.last_stone;
+    }
+    EXPECT_EQ(answers.size(), stated_tests);
+    std::map<Pt, int> stated;
+    for (const auto& [p, n] : counts_text(arm.move_counts)) stated[p] = n;
+    EXPECT_EQ(moves, stated);
+    // The recurring last stones: the approaches to the engine's stones.
+    auto tests_both = [&](const std::string& own, const char* a, const char* b) {
+      int with = 0;
+      int of = 0;
+      for (std::size_t f = 0; f < fams.size(); ++f) {
+        if (!own.empty() && std::string(fams[f]->stones).find(own) == std::string::npos) continue;
+        ++of;
+        with += fam_tests[f].count(a) && fam_tests[f].count(b);
+      }
+      return std::make_pair(with, of);
+    };
+    if (arm.root == 43) {
+      EXPECT_EQ(tests_both("", "(4,5)", "(3,5)").first, 254);
+      EXPECT_EQ(tests_both("own (16,16)", "(17,14)", "(14,17)"), std::make_pair(111, 111));
+      EXPECT_EQ(tests_both("own (4,16)", "(6,17)", "(3,14)"), std::make_pair(95, 95));
+      EXPECT_EQ(tests_both("own (16,4)", "(14,3)", "(17,6)"), std::make_pair(67, 67));
+    } else {
+      EXPECT_EQ(tests_both("", "(3,6)", "(6,3)"), std::make_pair(212, 212));
+      EXPECT_EQ(tests_both("own (16,16)", "(17,14)", "(14,17)"), std::make_pair(34, 34));
+      EXPECT_EQ(tests_both("own (16,4)", "(17,6)", "(3,6)"), std::make_pair(62, 62));
+      EXPECT_EQ(tests_both("own (16,4)", "(14,3)", "(3,6)").first, 56);
+      EXPECT_EQ(tests_both("own (17,4); opponent", "(15,4)", "(15,3)").first, 63);  // the engine's third stone on (17,4)
+    }
+    // Reach: every position an entry names, read by the whole arm.
+    int positions = 0;
+    int most = 0;
+    std::map<int, int> by_appends;
+    for_each_position(t, [&](const auto&, const CornerBoard b) {
+      int n = 0;
+      read_book_tree(t, b, 1, [&](const BookRow& r) { n += r.move_count; });
+      ++positions;
+      ++by_appends[n];
+      most = std::max(most, n);
+    });
+    EXPECT_EQ(most, arm.most);
+    std::printf("6 stones, arm %d: %d positions; by appends:", arm.root, positions);
+    for (const auto& [n, k] : by_appends) std::printf(" %d:%d", n, k);
+    std::printf("\n");
+  }
 }
 
 }  // namespace
