@@ -11,6 +11,7 @@
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "legacy/old_fixture.h"
+#include "legacy/old_point_passes.h"
 
 namespace tavik::test {
 namespace {
@@ -70,6 +71,18 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
       {"old_eye_move_pass", [&](GoEngine& g) { old_eye_move_pass(g, map); }, {}},
       {"old_eye_space_pass", [&](GoEngine& g) { old_eye_space_pass(g, map); }, {}},
       {"make_old_mal_map", [&](GoEngine& g) { make_old_mal_map(g, map); }, {}},
+      {"wedge readers", [&](GoEngine& g) {
+         for (int x = 2; x <= 12; ++x)
+           for (int y = 2; y <= 12; ++y)
+             if (g.pan[x][y] == 0)
+               for (int c : {1, -1}) {
+                 old_wedge_value(g, map, x, y, c, 1.0f);
+                 old_wedge_pair_value(g, map, x, y, c, 1.0f);
+                 old_atari_wedge_value(g, map, x, y, c, 1.5f);
+               }
+       }, {"dol_value"}},
+      {"old_point_trial_values", [&](GoEngine& g) { old_point_trial_values(g, map, 1, 1.3f); },
+       {"point_mark", "dol_value"}},
   };
   const auto before = copy_engine(e);
   for (const Reader& r : readers) {
