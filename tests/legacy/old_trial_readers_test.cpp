@@ -71,6 +71,12 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
       {"old_eye_move_pass", [&](GoEngine& g) { old_eye_move_pass(g, map); }, {}},
       {"old_eye_space_pass", [&](GoEngine& g) { old_eye_space_pass(g, map); }, {}},
       {"make_old_mal_map", [&](GoEngine& g) { make_old_mal_map(g, map); }, {}},
+      {"make_old_rule_map", [&](GoEngine& g) { make_old_rule_map(g, map); }, {}},
+      // The tactical services it runs keep their own scratch: the shape scan's
+      // killing and saving moves, the two-liberty attack's eye marks, the search's linked chains.
+      {"make_old_attack_map", [&](GoEngine& g) { make_old_attack_map(g, map); },
+       {"point_mark", "dol_value", "kill_move_x", "kill_move_y", "save_move_x", "save_move_y", "eye_pan",
+        "linked_dol_count"}},
       {"wedge readers", [&](GoEngine& g) {
          for (int x = 2; x <= 12; ++x)
            for (int y = 2; y <= 12; ++y)
