@@ -68,4 +68,9 @@ void old_wedge_pair_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
 // Values extending a friendly stone in atari into the wedge at (x,y); may lift its worth to 10.
 void old_atari_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
 
+// Values every empty inner point where one own and one enemy stone meet at a right angle; lighter before move 70.
+void old_contact_point_pass(GoEngine& e, MoveMap map, float weight);
+// Values a contact point (x,y) between one own and one enemy stone at a right angle, and two points behind it.
+void old_contact_point_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+
 }  // namespace tavik

@@ -119,3 +119,70 @@ TEST(OldPointTrialValues, MarksThePointsItValues) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Black (10,10) and White (11,11) touch (11,10) and (10,11) at right angles;
+// Black (14,14) and White (16,14) face each other across (15,14).
+GoEngine& contact(int move) {
+  GoEngine& e = position(R"(
+      . . . . . . . . .
+      . . X . . . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . X . O
+      . . . . . . . . .
+  )", at(8, 9));
+  make_strength_maps(e);
+  e.cur_side = 1;
+  e.move_number = move;
+  set_group(e, 1, {e.dol_pan[10][10]}, 0.5f);
+  set_group(e, 2, {e.dol_pan[11][11]}, 0.4f);
+  set_group(e, 3, {e.dol_pan[14][14]}, 0.5f);
+  set_group(e, 4, {e.dol_pan[16][14]}, 0.5f);
+  for (int m = 1; m <= 4; ++m) e.mal_ptr(m)->size = 5;
+  return e;
+}
+
+// Only the two right-angle points are valued (a lone stone with no shape behind
+// plays no trial), the facing pair is not examined, and at move 35 the pass
+// works with half its weight.
+TEST(OldContactPointPass, RightAngleContactsOnly) {
+  GoEngine& e = contact(70);
+  const auto before = copy_engine(e);
+  MoveMap full = {};
+  old_contact_point_pass(e, full, 2.6f);
+  EXPECT_EQ(engine_diff(*before, e), "");
+  EXPECT_GT(full[11][10], 0);
+  EXPECT_GT(full[10][11], 0);
+  int valued = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) valued += full[x][y] != 0;
+  EXPECT_EQ(valued, 2);
+  GoEngine& h = contact(35);
+  MoveMap half = {};
+  old_contact_point_pass(h, half, 2.6f);
+  EXPECT_NEAR(half[11][10], full[11][10] / 2.0, 1);
+  EXPECT_NEAR(half[10][11], full[10][11] / 2.0, 1);
+}
+
+// A chain of two stones plays the trial behind the contact point and values it by the link gained.
+TEST(OldContactPointPass, TrialBehindATwoStoneChain) {
+  GoEngine& e = contact(70);
+  play_stone(e, 1, 9, 10);
+  make_strength_maps(e);
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_status[d] = 4;
+  set_group(e, 1, {e.dol_pan[10][10]}, 0.5f);
+  e.mal_ptr(1)->size = 5;
+  const auto before = copy_engine(e);
+  MoveMap map = {};
+  old_contact_point_value(e, 11, 10, map, 2.6f);
+  EXPECT_EQ(engine_diff(*before, e), "");
+  EXPECT_GT(map[11][10], 0);
+  EXPECT_GT(map[12][10], 0);  // the point opposite the own stone
+}
+
+}  // namespace
+}  // namespace tavik::test

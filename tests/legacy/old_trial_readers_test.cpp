@@ -38,6 +38,7 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
   const int mb = e.mal_dol[black], mw = e.mal_dol[white];
   const auto fv = face_values(e);
   MoveMap map = {};
+  const int before_move = e.move_number;
   const std::vector<Reader> readers = {
       {"trial_point_value_old", [&](GoEngine& g) {
          float out = 0;
@@ -71,6 +72,11 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
       {"old_eye_move_pass", [&](GoEngine& g) { old_eye_move_pass(g, map); }, {}},
       {"old_eye_space_pass", [&](GoEngine& g) { old_eye_space_pass(g, map); }, {}},
       {"make_old_mal_map", [&](GoEngine& g) { make_old_mal_map(g, map); }, {}},
+      {"old_contact_point_pass", [&](GoEngine& g) {
+         g.move_number = 80;
+         old_contact_point_pass(g, map, 2.6f);
+         g.move_number = before_move;
+       }, {}},
       {"make_old_rule_map", [&](GoEngine& g) { make_old_rule_map(g, map); }, {}},
       // The tactical services it runs keep their own scratch: the shape scan's
       // killing and saving moves, the two-liberty attack's eye marks, the search's linked chains.
