@@ -5,6 +5,7 @@
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
+#include "legacy/old_fixture.h"
 #include "territory/force.h"
 
 namespace tavik::test {
@@ -182,6 +183,37 @@ TEST(OldContactPointPass, TrialBehindATwoStoneChain) {
   EXPECT_EQ(engine_diff(*before, e), "");
   EXPECT_GT(map[11][10], 0);
   EXPECT_GT(map[12][10], 0);  // the point opposite the own stone
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Entering the opponent's area in the centre fight: a larger map value is never
+// lowered, and once no friendly chain is safe enough to back a stone no point gains.
+TEST(OldTerritoryEntry, RaisesOnlyWithBackingAndNeverLowers) {
+  GoEngine& e = fight();
+  MoveMap map = {}, high = {};
+  old_territory_entry_values(e, map, 1.0f);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) high[x][y] = 1000000;
+  old_territory_entry_values(e, high, 1.0f);
+  int raised = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      EXPECT_EQ(high[x][y], 1000000);
+      EXPECT_GE(map[x][y], 0);
+      raised += map[x][y] > 0;
+    }
+  EXPECT_GT(raised, 0);
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.color_of_dol[d] == 1) e.dol_ptr(d)->safety = 0.9f;
+  MoveMap none = {};
+  old_territory_entry_values(e, none, 1.0f);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) EXPECT_EQ(none[x][y], 0) << x << "," << y;
 }
 
 }  // namespace

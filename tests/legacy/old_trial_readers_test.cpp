@@ -77,6 +77,9 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
          old_contact_point_pass(g, map, 2.6f);
          g.move_number = before_move;
        }, {}},
+      // The capture search and the territory count leave their usual traces.
+      {"old_territory_entry_values", [&](GoEngine& g) { old_territory_entry_values(g, map, 1.0f); },
+       {"search_result", "eye_pan"}},
       {"make_old_rule_map", [&](GoEngine& g) { make_old_rule_map(g, map); }, {}},
       // The tactical services it runs keep their own scratch: the shape scan's
       // killing and saving moves, the two-liberty attack's eye marks, the search's linked chains.
