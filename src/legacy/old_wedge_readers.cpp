@@ -123,6 +123,26 @@ bool all_safe(const GoEngine& e, std::initializer_list<int> ids) {
   return true;
 }
 
+// Plays the wedging stone of colour c at (x,y) joined to o and, when o survives,
+// scores B's link row after it (given O's status before the trial); puts everything back.
+template <class Score>
+void read_single_wedge(GoEngine& e, int x, int y, int c, int a, int b, int cc, int o, Score score) {
+  WedgeSaved saved;
+  saved.keep(e, a, b, cc, o);
+  if (!fmake_do_twin(e, x, y, o, c, kSlotTrial)) return;
+  LocalMaps maps;
+  maps.save(e, x, y);
+  saved.borrow_faces(e);
+  if (wedge_survives(e, o, c)) {
+    float row[kDolCap];
+    dol_link_row(e, b, row);
+    score(row, saved.status[3]);
+  }
+  saved.put_back(e);
+  recover(e, x, y, kSlotTrial);
+  maps.restore(e, x, y);
+}
+
 }  // namespace
 
 // Values wedging a stone of colour c at (x,y) beside one friendly stone, between three enemy chains.
@@ -137,21 +157,10 @@ void old_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w) {
   if (e.dol_ptr(b)->link[a] < 0.8 || e.dol_ptr(b)->link[cc] < 0.8) return;
   if (e.mal_ptr(e.mal_dol[b])->saf < 0.05) return;
   const double f = wedge_group_factor(e, b);
-  WedgeSaved saved;
-  saved.keep(e, a, b, cc, o);
-  if (!fmake_do_twin(e, x, y, o, c, kSlotTrial)) return;
-  LocalMaps maps;
-  maps.save(e, x, y);
-  saved.borrow_faces(e);
-  if (wedge_survives(e, o, c)) {
-    float row[kDolCap];
-    dol_link_row(e, b, row);
+  read_single_wedge(e, x, y, c, a, b, cc, o, [&](const float row[], int) {
     if (row[a] <= 0.85 && row[cc] <= 0.85)
       wedge_flank_values(e, t, x, y, a, cc, f * (e.move_number * 0.005 + 1) * w * 100, row);
-  }
-  saved.put_back(e);
-  recover(e, x, y, kSlotTrial);
-  maps.restore(e, x, y);
+  });
 }
 
 // Values two stones of colour c: the wedge at (x,y) and a supporting stone behind it.
@@ -220,29 +229,17 @@ void old_atari_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w)
             cc = e.dol_pan[r.cx][r.cy];
   if (!all_safe(e, {a, b, cc}) || e.mal_ptr(e.mal_dol[b])->saf < 0.05) return;
   const double f = wedge_group_factor(e, b);
-  WedgeSaved saved;
-  saved.keep(e, a, b, cc, o);
-  if (!fmake_do_twin(e, x, y, o, c, kSlotTrial)) return;
-  LocalMaps maps;
-  maps.save(e, x, y);
-  saved.borrow_faces(e);
   bool lift = false;
-  if (wedge_survives(e, o, c)) {
-    float row[kDolCap];
-    dol_link_row(e, b, row);
-    if (row[a] <= 0.78 && row[cc] <= 0.78) {
-      double unit = f * (e.move_number * 0.005 + 1) * w * 100;
-      if (saved.status[3] == 3)
-        unit *= 0.5;
-      else
-        lift = true;
-      if (e.dol_face[o] == 2) unit *= 0.5;
-      wedge_flank_values(e, t, x, y, a, cc, unit, row);
-    }
-  }
-  saved.put_back(e);
-  recover(e, x, y, kSlotTrial);
-  maps.restore(e, x, y);
+  read_single_wedge(e, x, y, c, a, b, cc, o, [&](const float row[], int status_before) {
+    if (row[a] > 0.78 || row[cc] > 0.78) return;
+    double unit = f * (e.move_number * 0.005 + 1) * w * 100;
+    if (status_before == 3)
+      unit *= 0.5;
+    else
+      lift = true;
+    if (e.dol_face[o] == 2) unit *= 0.5;
+    wedge_flank_values(e, t, x, y, a, cc, unit, row);
+  });
   if (lift && e.dol_value[o] < 10) e.dol_value[o] = 10;
 }
 
