@@ -112,6 +112,12 @@ void old_mal_zone_point_passes(GoEngine& e, int m, MoveMap map);
 void old_mal_trial_values(GoEngine& e, int m, MoveMap map, float weight);
 // The older chain and group value map, compressed at the top.
 void make_old_mal_map(GoEngine& e, MoveMap map);
+// Raises the map where a backed stone of the side to move enters the opponent's territory.
+void old_territory_entry_values(GoEngine& e, MoveMap map, float w);
+// The older point-rule, third-line contact and chain liberty values, added into map.
+void make_old_rule_map(GoEngine& e, MoveMap map);
+// The older attack values (shapes, chases, cuts, wedges, weak-chain searches), merged into map.
+void make_old_attack_map(GoEngine& e, MoveMap map);
 // Values the liberties of every chain on the board, for both sides.
 void old_mal_map_pass(GoEngine& e, MoveMap map, float factor);
 // Liberty values of the chains of own group m.

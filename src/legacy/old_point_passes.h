@@ -50,4 +50,27 @@ void old_lone_stone_extension_values(GoEngine& e, int d, MoveMap map, float weig
 // Values the empty diagonal points of dead own chain d between short enemy chains.
 void old_dead_chain_diagonal_values(GoEngine& e, int d, MoveMap map, float weight);
 
+// Adds at every empty point the crossing, split and wedge values of a stone there; marks the points valued with 4.
+void old_point_trial_values(GoEngine& e, MoveMap map, int c, float w);
+// Adds to t at (x,y) the value of a crossing cut between two friendly and two enemy stones.
+void old_crossing_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
+// Adds to t at (x,y) the value of a stone of colour c that separates two enemy chains.
+void old_split_point_value(GoEngine& e, int x, int y, MoveMap t, int c, float w);
+// Whether (x,y) is shut in by strong enemy stones, the chain at (x2,y2) the stronger of two own chains.
+bool old_enclosed_point_test(GoEngine& e, int x, int y, int x2, int y2, int c);
+// Values the open third-line jumps away from every stone of group m.
+void old_mal_far_points(GoEngine& e, int m, MoveMap map, float w);
+
+// Values wedging a stone of colour c at (x,y) beside one friendly stone, between three enemy chains.
+void old_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
+// Values the wedge at (x,y) played with a supporting stone of colour c behind it.
+void old_wedge_pair_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
+// Values extending a friendly stone in atari into the wedge at (x,y); may lift its worth to 10.
+void old_atari_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w);
+
+// Values every empty inner point where one own and one enemy stone meet at a right angle; lighter before move 70.
+void old_contact_point_pass(GoEngine& e, MoveMap map, float weight);
+// Values a contact point (x,y) between one own and one enemy stone at a right angle, and two points behind it.
+void old_contact_point_value(GoEngine& e, int x, int y, MoveMap map, float weight);
+
 }  // namespace tavik

@@ -11,6 +11,7 @@
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "legacy/old_fixture.h"
+#include "legacy/old_point_passes.h"
 
 namespace tavik::test {
 namespace {
@@ -37,6 +38,7 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
   const int mb = e.mal_dol[black], mw = e.mal_dol[white];
   const auto fv = face_values(e);
   MoveMap map = {};
+  const int before_move = e.move_number;
   const std::vector<Reader> readers = {
       {"trial_point_value_old", [&](GoEngine& g) {
          float out = 0;
@@ -70,6 +72,32 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
       {"old_eye_move_pass", [&](GoEngine& g) { old_eye_move_pass(g, map); }, {}},
       {"old_eye_space_pass", [&](GoEngine& g) { old_eye_space_pass(g, map); }, {}},
       {"make_old_mal_map", [&](GoEngine& g) { make_old_mal_map(g, map); }, {}},
+      {"old_contact_point_pass", [&](GoEngine& g) {
+         g.move_number = 80;
+         old_contact_point_pass(g, map, 2.6f);
+         g.move_number = before_move;
+       }, {}},
+      // The capture search and the territory count leave their usual traces.
+      {"old_territory_entry_values", [&](GoEngine& g) { old_territory_entry_values(g, map, 1.0f); },
+       {"search_result", "eye_pan"}},
+      {"make_old_rule_map", [&](GoEngine& g) { make_old_rule_map(g, map); }, {}},
+      // The tactical services it runs keep their own scratch: the shape scan's
+      // killing and saving moves, the two-liberty attack's eye marks, the search's linked chains.
+      {"make_old_attack_map", [&](GoEngine& g) { make_old_attack_map(g, map); },
+       {"point_mark", "dol_value", "kill_move_x", "kill_move_y", "save_move_x", "save_move_y", "eye_pan",
+        "linked_dol_count"}},
+      {"wedge readers", [&](GoEngine& g) {
+         for (int x = 2; x <= 12; ++x)
+           for (int y = 2; y <= 12; ++y)
+             if (g.pan[x][y] == 0)
+               for (int c : {1, -1}) {
+                 old_wedge_value(g, map, x, y, c, 1.0f);
+                 old_wedge_pair_value(g, map, x, y, c, 1.0f);
+                 old_atari_wedge_value(g, map, x, y, c, 1.5f);
+               }
+       }, {"dol_value"}},
+      {"old_point_trial_values", [&](GoEngine& g) { old_point_trial_values(g, map, 1, 1.3f); },
+       {"point_mark", "dol_value"}},
   };
   const auto before = copy_engine(e);
   for (const Reader& r : readers) {
