@@ -54,11 +54,11 @@ TEST(ThinkShapes, TheThinkCommentsTheLastMove) {
   )", at(8, 10));
   e->cur_side = 1;
   e->level = 1;
-  e->move_number = 6;
-  e->move_x[6] = 10;
-  e->move_y[6] = 10;
-  e->move_x[5] = 16;
-  e->move_y[5] = 16;
+  e->move_number = 16;  // past the opening book, which would decide the move before any comment
+  e->move_x[16] = 10;
+  e->move_y[16] = 10;
+  e->move_x[15] = 16;
+  e->move_y[15] = 16;
   e->move_comment = 5;
   think(*e);
   EXPECT_EQ(e->move_comment, 39) << "the push against the bend, found by the mode-0 scan";
