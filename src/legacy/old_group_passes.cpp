@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/queries.h"
+#include "endgame/cut_points.h"
 #include "endgame/standin_old_point_passes.h"
 #include "groups/escape_maps.h"
 #include "legacy/old_engine.h"

@@ -122,6 +122,29 @@ TEST(CandidateCheck, DameSearchTakesNoMorePointsThanTheListsHold) {
   EXPECT_EQ(c->val[1], 30);
 }
 
+// White's last stone (10,13) puts black's three stones on the column x = 10
+// in atari; extending at (10,9) gives them three liberties again. The think
+// leaves by the rescue of that group and plays the extension.
+TEST(Think, RescuesTheChainTheLastStonePutInAtari) {
+  auto e = new_engine();
+  const int moves[][2] = {{3, 3},   {17, 17}, {3, 17}, {17, 3},  {10, 10}, {9, 10},
+                          {10, 11}, {11, 10}, {16, 10}, {9, 11}, {10, 12}, {11, 11},
+                          {4, 10},  {9, 12},  {16, 14}, {11, 12}, {3, 12}, {10, 13}};
+  int colour = 1;
+  for (const auto& m : moves) {
+    play_stone(*e, colour, m[0], m[1]);
+    colour = -colour;
+  }
+  e->level = 3;
+  e->cur_side = 1;
+  auto c = std::make_unique<CandidateMaps>();
+  think_with(*e, *c);
+  EXPECT_EQ(e->urgent_move_flag, 1);
+  EXPECT_EQ(e->chosen_x, 10);
+  EXPECT_EQ(e->chosen_y, 9);
+  EXPECT_EQ(e->mal_pan[10][10], e->endangered_mal);
+}
+
 TEST(Think, LevelGates) {
   struct Row {
     LevelGate gate;

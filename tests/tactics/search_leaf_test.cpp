@@ -68,6 +68,20 @@ const LeafCase kLeaves[] = {
         . O X .
         . . . .
      )", at(8, 9), at(10, 10), O, 1, 1, 0},
+    // The attacker to move: its three stones beside the two-liberty target
+    // are in atari and cannot run out along the edge, so the target lives.
+    {"attacker_big_chain_in_atari_caught", R"(
+        . X X X . .
+        . O O O X .
+        X X X X . .
+     )", at(1, 1), at(2, 1), O, 1, 1, 7},
+    // The same three stones can run out at (1,2): the attacker extends
+    // there, and the tally after that stone still finds the target safe.
+    {"attacker_big_chain_in_atari_runs", R"(
+        . X X X . .
+        . O O O X .
+        . X X X . .
+     )", at(1, 1), at(2, 1), O, 1, 1, 7},
 };
 
 class Leaf : public ::testing::TestWithParam<LeafCase> {};

@@ -269,3 +269,40 @@ TEST(CandidateRules, AtariOnTheLastStoneThatCannotEscape) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Black's candidate (10,10) beside his two stones (11,10) and (11,9) makes an
+// empty triangle with no white chain near: it is zeroed, and the open point
+// behind it, (9,10), enters the table with half its value. Filled shapes and a
+// second black chain beside the point behind leave the candidate alone.
+TEST(CandidateRules, EmptyTriangleGivesWayToThePointBehind) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int value1, count;
+  };
+  const Case cases[] = {
+      {"empty triangle", ". . . . .\n. . . X .\n. . . X .\n. . . . .", 0, 2},
+      {"corner filled", ". . . . .\n. . X X .\n. . . X .\n. . . . .", 100, 1},
+      {"stone on the point behind", ". . . . .\n. . . X .\n. X . X .\n. . . . .", 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = strong_position(c.diagram, at(8, 8));
+    e->cur_side = X;
+    set_candidates(*e, {{10, 10, 100}});
+    avoid_empty_triangle(*e, chain_at(*e, 11, 10));
+    EXPECT_EQ(e->search_cand.value[1], c.value1);
+    ASSERT_EQ(e->search_cand.count, c.count);
+    if (c.count == 2) {
+      EXPECT_EQ(e->search_cand.x[2], 9);
+      EXPECT_EQ(e->search_cand.y[2], 10);
+      EXPECT_EQ(e->search_cand.value[2], 50);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test

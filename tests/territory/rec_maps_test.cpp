@@ -11,6 +11,8 @@
 #include "territory/move_maps_fixture.h"
 #include "links/liberty_safety.h"
 #include "territory/territory_maps.h"
+#include "groups/weight_curves.h"
+#include "tactics/hogu.h"
 
 namespace tavik {
 namespace {
@@ -119,6 +121,105 @@ TEST(RecPointEval, ChainSetTakesAtMost49Chains) {
   rec_point_eval(e, 10, 10, 0, chain_safety, &weaken, &strengthen);
   rec_point_eval(e, 10, 10, 1, chain_safety, &weaken, &strengthen);
   EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "");
+}
+
+// The two parts of black's stone on (x,y), with every chain read at the same
+// liberty safety, every group of safety 0.5 and every chain worth nothing
+// but the one on `worth`, which is worth 10.
+struct RecParts {
+  float weaken = 0, strengthen = 0, scale = 0;  // scale: 5 g times the worth
+};
+RecParts black_rec_parts(GoEngine& e, int x, int y, int mode, test::At worth, float safety) {
+  e.cur_side = 1;
+  e.real_dolnumber = e.dolnumber;
+  float chain_safety[kDolCap] = {};
+  for (int d = 1, m = 0; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] <= 0) continue;
+    test::set_group(e, ++m, {d}, 0.5f);
+    e.mal_ptr(m)->p_saf = 0.5f;
+    e.dol_status[d] = e.dol_face[d] >= 3 ? 4 : e.dol_face[d] == 2 ? 2 : 0;
+    chain_safety[d] = safety;
+    e.dol_value[d] = 0;
+  }
+  e.dol_value[e.dol_pan[worth.x][worth.y]] = 10;
+  e.trial_strength[x][y] = 0.6f;
+  RecParts r;
+  r.scale = 5 * static_cast<float>(weight_curve_27(e, e.trial_strength[x][y])) * 10;
+  rec_point_eval(e, x, y, mode, chain_safety, &r.weaken, &r.strengthen);
+  return r;
+}
+
+// A lone black stone that gains a second stone and far more liberties than
+// its read safety of 0 says: the rise counts only up to the cap of the reading.
+TEST(RecPointEval, StrengtheningRiseCountsUpToTheCapOfTheReading) {
+  GoEngine& e = position(R"(
+      . . .
+      . X .
+      . . .
+  )", at(9, 9));
+  for (const auto& [mode, cap] : {std::pair{0, 0.2f}, std::pair{1, 0.15f}}) {
+    const RecParts r = black_rec_parts(e, 10, 11, mode, at(10, 10), 0.0f);
+    ASSERT_GT(r.scale, 0.0f);
+    EXPECT_FLOAT_EQ(r.strengthen, r.scale * cap) << "mode " << mode;
+    EXPECT_EQ(r.weaken, 0.0f);
+  }
+}
+
+// Black's stone on (10,11) captures the white stone in atari: the captured
+// chain counts once, through the atari term, with its safety before the
+// stone up to 0.15 of its worth.
+TEST(RecPointEval, CapturedAtariChainWeakensByItsSafetyUpTo015) {
+  GoEngine& e = position(R"(
+      . . . . .
+      . . X . .
+      . X O X .
+      . . . . .
+  )", at(8, 8));
+  ASSERT_EQ(e.pan[10][10], -1);
+  for (int mode : {0, 1}) {
+    const RecParts safe = black_rec_parts(e, 10, 11, mode, at(10, 10), 1.0f);
+    EXPECT_FLOAT_EQ(safe.weaken, safe.scale * 0.15f) << "mode " << mode;
+    const RecParts weak = black_rec_parts(e, 10, 11, mode, at(10, 10), 0.0f);
+    EXPECT_LT(weak.weaken, weak.scale * 0.15f) << "mode " << mode;
+  }
+}
+
+// Black fills his own tiger's mouth: the strengthening of the worthy stone
+// above is halved against the same stones without the third wall.
+TEST(RecPointEval, FillingOwnTigersMouthHalvesTheStrengthening) {
+  GoEngine& e = position(R"(
+      . X .
+      X . X
+      . . .
+  )", at(9, 9));
+  ASSERT_TRUE(is_hogu(e, 1, 10, 10));
+  const RecParts mouth = black_rec_parts(e, 10, 10, 0, at(10, 9), 0.0f);
+  EXPECT_FLOAT_EQ(mouth.strengthen, mouth.scale * 0.2f * 0.5f);
+  GoEngine& f = position(R"(
+      . X .
+      X . .
+      . . .
+  )", at(9, 9));
+  ASSERT_FALSE(is_hogu(f, 1, 10, 10));
+  const RecParts open = black_rec_parts(f, 10, 10, 0, at(10, 9), 0.0f);
+  EXPECT_FLOAT_EQ(open.strengthen, open.scale * 0.2f);
+}
+
+// Black plays into white's tiger's mouth and puts the worthy white stone
+// above it in atari: its fall counts at most the cap, and half of that.
+TEST(RecPointEval, PlayingIntoTheEnemyTigersMouthHalvesTheWeakening) {
+  GoEngine& e = position(R"(
+      . X . .
+      . O X .
+      O . O .
+      . . . .
+  )", at(9, 8));
+  ASSERT_FALSE(is_hogu(e, 1, 10, 10));
+  ASSERT_TRUE(is_hogu(e, -1, 10, 10));
+  const RecParts r = black_rec_parts(e, 10, 10, 0, at(10, 9), 1.0f);
+  EXPECT_GT(r.weaken, 0.0f);
+  EXPECT_LE(r.weaken, r.scale * 0.2f * 0.5f);
+  EXPECT_EQ(r.strengthen, 0.0f);
 }
 
 }  // namespace
