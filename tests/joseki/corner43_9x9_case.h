@@ -34,10 +34,10 @@ struct Corner43Case {
   int move_reason = 0;
 };
 
-// The corner board of the stones for key colour v.
-inline void corner43_board(const char* stones, int v, CornerBoard& board) {
+// The corner board of the stones for key colour v, the key stone on (ka,kb).
+inline void corner_board_of(const char* stones, int v, int ka, int kb, CornerBoard& board) {
   std::memset(board, 0, sizeof(CornerBoard));
-  board[4][3] = v;
+  board[ka][kb] = v;
   int colour = 0;
   for (const char* p = stones; *p; ++p) {
     if (*p == 'K') colour = v;
@@ -46,6 +46,11 @@ inline void corner43_board(const char* stones, int v, CornerBoard& board) {
     int b = 0;
     if (*p == '(' && std::sscanf(p, "(%d,%d)", &a, &b) == 2) board[a][b] = colour;
   }
+}
+
+// The corner board of the stones for key colour v, the key stone on (4,3).
+inline void corner43_board(const char* stones, int v, CornerBoard& board) {
+  corner_board_of(stones, v, 4, 3, board);
 }
 
 // Runs the case for both key colours; the planes are reset around it.

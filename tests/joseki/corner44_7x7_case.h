@@ -10,16 +10,7 @@ namespace tavik::test {
 
 // The corner board of the stones for key colour v, the key stone on (4,4).
 inline void corner44_board(const char* stones, int v, CornerBoard& board) {
-  std::memset(board, 0, sizeof(CornerBoard));
-  board[4][4] = v;
-  int colour = 0;
-  for (const char* p = stones; *p; ++p) {
-    if (*p == 'K') colour = v;
-    if (*p == 'X') colour = -v;
-    int a = 0;
-    int b = 0;
-    if (*p == '(' && std::sscanf(p, "(%d,%d)", &a, &b) == 2) board[a][b] = colour;
-  }
+  corner_board_of(stones, v, 4, 4, board);
 }
 
 // Sets the planes of the case for key colour v, everything else 0.
