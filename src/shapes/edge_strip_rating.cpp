@@ -69,7 +69,8 @@ void scan_edge(GoEngine& e, int centre_row, int dir, const EdgeStripWindow& w, i
       a += 0.75f * own_force_sum(e, px, py);
       b += 0.75f * enemy_force_sum(e, px, py);
     } else {
-      const float g = e.mal_ptr(e.mal_pan[px][py])->saf;
+      const int m = w.mal[c5];
+      const float g = m >= 1 ? e.mal_ptr(m)->saf : 0.0f;
       const float add = g <= 0.7f ? 0.3f * g : 0.21f;
       if (w.pan[c5] == e.cur_side)
         a += add;

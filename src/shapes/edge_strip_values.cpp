@@ -43,6 +43,25 @@ float framework_side_value(int code, int n, float bal, int other_code, float oth
   return v;
 }
 
+// What the side value reads of group m: its size (size_weight beside a
+// partner group, else size), its safety (lowered for a lone side stone) and
+// the sign of a single stone that is not a lone side stone.
+struct SideGroup {
+  float size;
+  float saf;
+  int sign;
+};
+SideGroup side_group(const GoEngine& e, int m, int partner, int sign_if_single) {
+  const MalRecord* r = e.mal_ptr(m);
+  SideGroup g{partner != 0 ? r->size_weight : r->size, r->saf, 0};
+  if (r->edge_single == 1) {
+    if (g.saf > 0.3f) g.saf = 0.9f * g.saf;
+  } else if (e.mal_stones[m] == 1) {
+    g.sign = sign_if_single;
+  }
+  return g;
+}
+
 }  // namespace
 
 // Safety of a against b: 0.7 saf(a) / (saf(b) + 0.7), raised against a weak b.
@@ -79,46 +98,32 @@ float edge_side_value(GoEngine& e, int p, int q, int a, int b, int c, int d) {
   const int s = p + q;
   float own = 0.0f;
   if (a >= 1) {
-    const MalRecord* r = e.mal_ptr(a);
-    const float size = b != 0 ? r->size_weight : r->size;
-    float g = r->saf;
-    int sign = 0;
-    if (r->edge_single == 1) {
-      if (g > 0.3f) g = 0.9f * g;
-    } else if (e.mal_stones[a] == 1) {
-      sign = d < 1 ? -1 : 1;
-    }
-    float w = static_cast<float>(s >= 8 ? weight_curve_33(e, g) : s >= 6 ? weight_curve_34(e, g) : weight_curve_35(e, g));
-    if (sign == 1) w = 0.8f * w + 0.2f;
-    if (sign == -1) w = 0.5f * w;
-    own = w * size;
+    const SideGroup g = side_group(e, a, b, d < 1 ? -1 : 1);
+    float w = static_cast<float>(s >= 8   ? weight_curve_33(e, g.saf)
+                                 : s >= 6 ? weight_curve_34(e, g.saf)
+                                          : weight_curve_35(e, g.saf));
+    if (g.sign == 1) w = 0.8f * w + 0.2f;
+    if (g.sign == -1) w = 0.5f * w;
+    own = w * g.size;
   }
   float enemy = 0.0f;
   if (b >= 1) {
-    const MalRecord* r = e.mal_ptr(b);
-    const float size = a != 0 ? r->size_weight : r->size;
-    float g = r->saf;
-    int sign = 0;
-    if (r->edge_single == 1) {
-      if (g > 0.3f) g = 0.9f * g;
-    } else if (e.mal_stones[b] == 1) {
-      sign = d < 1 ? 1 : -1;
-    }
+    const SideGroup g = side_group(e, b, a, d < 1 ? 1 : -1);
     double wc = 0.0;
     if (s >= 9)
-      wc = weight_curve_37(e, g);
+      wc = weight_curve_37(e, g.saf);
     else if (s == 8)
-      wc = weight_curve_36(e, g);
+      wc = weight_curve_36(e, g.saf);
     else if (s == 7)
-      wc = weight_curve_35(e, g);
+      wc = weight_curve_35(e, g.saf);
     else if (s == 6)
-      wc = weight_curve_34(e, g);
+      wc = weight_curve_34(e, g.saf);
     else
-      wc = weight_curve_33(e, g);
+      wc = weight_curve_33(e, g.saf);
     float w = static_cast<float>(wc);
-    if (sign == 1) w = 0.9f * w + 0.1f;
-    if (sign == -1) w = w * w;
-    enemy = size * w * r->attack;
+    if (g.sign == 1) w = 0.9f * w + 0.1f;
+    if (g.sign == -1) w = w * w;
+    enemy = g.size * w * e.mal_ptr(b)->attack;
   }
   // The enemy factor by the enemy group's stones: 1, 2, 3, more.
   static constexpr float kEnemyFactor[4][4] = {

@@ -161,6 +161,26 @@ TEST_F(EdgeStripValues, AStrongEnemyGroupCostsTheSideValueCloseBy) {
   EXPECT_NEAR(edge_side_value(*e_, 7, 4, 4, 3, 0, 0), 300.0f, 0.01f);
 }
 
+// An enemy group of safety 0.5 at p = 2, q = 4 (curve 34 gives 0.55), size 10:
+// a single stone is worth more with no enemy group beyond the gap, less with
+// one; a group of three stones counts 0.6 of its value.
+TEST_F(EdgeStripValues, TheEnemyPartWeighsALoneStoneByTheOtherSide) {
+  struct Case {
+    int stones;
+    int d;  // the enemy group on the other side
+    float value;
+  };
+  const Case cases[] = {{1, 0, 595.0f}, {1, 5, 302.5f}, {3, 0, 330.0f}, {5, 0, 275.0f}};
+  for (const Case& c : cases) {
+    group(5, c.stones, 0.5f);
+    EXPECT_NEAR(edge_side_value(*e_, 2, 4, 0, 5, 0, c.d), c.value, 0.01f) << c.stones << " stones, d " << c.d;
+  }
+  group(5, 1, 0.5f);
+  e_->mal_ptr(5)->edge_single = 1;
+  EXPECT_NEAR(edge_side_value(*e_, 2, 4, 0, 5, 0, 0), 700.0f, 0.05f)
+      << "a lone side stone is weighed at 0.9 of its safety (curve 34 at 0.45 gives 0.7), without a sign";
+}
+
 TEST_F(EdgeStripValues, TheFrameworkBonusIsHalvedOnceThePairValueExceedsIt) {
   // Framework 750 x 0.75 beyond the up stone two rows away.
   EXPECT_FLOAT_EQ(edge_framework_bonus(*e_, 500, 1.0f, 0, 0, 2, 2, 0, 0, 1, 1000), 1000.0f);
