@@ -311,6 +311,40 @@ TEST_F(EdgeStripBoard, EachBlockRatesTheCellOfItsRow) {
   }
 }
 
+// The scans find the stone four rows away, the enemy group beside it, the
+// framework beyond it (one code lower where that framework point lies on the
+// edge line x = 1 or 19) and the balance before it.
+TEST_F(EdgeStripBoard, TheScansMeasureTheStoneAndTheFrameworkBeyond) {
+  struct Case {
+    int stone_x;
+    int s;      // placement offset: row r shows x = r + s
+    int dir;    // +1 up, -1 down
+    int code;
+  };
+  const Case cases[] = {{16, 2, 1, 2}, {17, 3, 1, 1}, {4, -2, -1, 2}, {3, -3, -1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stone at x " << c.stone_x);
+    const int q = c.stone_x - c.dir;  // the point before the stone
+    GoEngine& e = setup({{c.stone_x, 4, W, 0.4f}}, 0.65f, q, 0, 1,
+                        {{c.stone_x + 2 * c.dir, 2, 0.7f}, {c.stone_x, 3, 0.2f}});
+    StrengthPlanes sp;
+    build_strength_planes(e, 1, kStrengthW1, sp);
+    EdgeStripWindow w = {};
+    fill_edge_strip(e, sp, 1, 0, c.s, w);
+    int d = -1, own = 0, enemy = 0, code = 0;
+    float bal = 0;
+    if (c.dir == 1)
+      scan_edge_up(e, 10, w, &d, &own, &enemy, &code, &bal);
+    else
+      scan_edge_down(e, 10, w, &d, &own, &enemy, &code, &bal);
+    EXPECT_EQ(d, 4);
+    EXPECT_EQ(own, 0);
+    EXPECT_EQ(enemy, 1);
+    EXPECT_EQ(code, c.code);
+    EXPECT_NEAR(bal, 0.65f, 1e-5f);
+  }
+}
+
 // Five rows up and six down: the reversed placement along the same edge sees
 // six up and five down and rates the middle of block (6, 5).
 TEST_F(EdgeStripBoard, TheReversedPlacementRatesTheMirroredPair) {
