@@ -10,10 +10,11 @@ namespace tavik {
 
 namespace {
 
-// The own and the enemy force sum at a point, both positive for their colour.
+// The own force sum at a point, positive for the own colour.
 float own_force_sum(const GoEngine& e, int x, int y) {
   return e.cur_side == 1 ? e.black_force_sum[x][y] : -e.white_force_sum[x][y];
 }
+// The enemy force sum at a point, positive for the enemy colour.
 float enemy_force_sum(const GoEngine& e, int x, int y) {
   return e.cur_side == 1 ? -e.white_force_sum[x][y] : e.black_force_sum[x][y];
 }
@@ -118,6 +119,7 @@ class StripRating {
  public:
   StripRating(GoEngine& e, EdgeStripWindow& w) : e_(e), w_(w) {}
 
+  // Stops beside a strong stone, else measures both sides and rates by the block of the two distances.
   void run() {
     if (w_.own8[strip_cell(10, 3)] > 0 || w_.enemy8[strip_cell(10, 3)] > 0) return;
     scan_edge_up(e_, kStripCentreRow, w_, &d_up, &own_up, &enemy_up, &code_up, &bal_up);
@@ -167,18 +169,23 @@ class StripRating {
       c = 2 * c;
   }
 
+  // Whether group m exists; is one stone; is a lone stone on the third or fourth line; its stones.
   bool exists(int m) const { return m >= 1; }
   bool single(int m) const { return m >= 1 && e_.mal_stones[m] == 1; }
   bool edge_single(int m) const { return m >= 1 && e_.mal_ptr(m)->edge_single == 1; }
   int stones(int m) const { return m >= 1 ? e_.mal_stones[m] : 0; }
+  // Whether the row of the window lies off the board.
   bool off_board_row(int row) const { return w_.pan[strip_cell(row, 3)] == kOffBoard; }
+  // Strong own and enemy stones around the point of a cell.
   int own8(int row, int line) const { return w_.own8[strip_cell(row, line)]; }
   int enemy8(int row, int line) const { return w_.enemy8[strip_cell(row, line)]; }
+  // The base of a row: a balance base holds only when both sides lean one way, else 1400.
   int base_of(const EdgeStripRow& r) const {
     if (r.balance_base == 0) return r.base;
     if ((bal_up > 0.3f && bal_down > 0.3f) || (bal_up < -0.3f && bal_down < -0.3f)) return r.base;
     return 1400;
   }
+  // Row k of the selected block.
   const EdgeStripRow& row(int k) const { return rows[k - 1]; }
 
   // The gap value V and pair sum T at the distances p, q.
@@ -186,6 +193,7 @@ class StripRating {
     return edge_gap_value(e_, &T, bal_up, bal_down, a_up, a_down, p, q, own_up, enemy_up, own_down, enemy_down,
                           base, w_);
   }
+  // The framework value on top of base with this rating's codes and balances.
   float frame(float F, int n_up, int n_down, int mode, float base) const {
     return edge_framework_bonus(e_, T, F, code_up, code_down, n_up, n_down, bal_up, bal_down, mode, base);
   }
@@ -200,13 +208,14 @@ class StripRating {
     put(target_row, line, frame(F, r.n_up, r.n_down, mode, V * base_factor));
   }
 
-  // The line rule: line 4 (mode 2) when the common balance is above 0.4 and
-  // the row allows it, else line 3 (mode 1); capped factors are at most K.
+  // The line, framework mode and factor a line rule picks.
   struct Line {
     int line;
     int mode;
     float F;
   };
+  // The line rule: line 4 (mode 2) when the common balance is above 0.4 and
+  // the row allows it, else line 3 (mode 1); capped factors are at most K.
   Line line_rule(bool capped, bool allow4 = true) const {
     if (acom > 0.4f && allow4) {
       float F = 0.75f * c + 0.25f;
@@ -323,7 +332,8 @@ class StripRating {
       return true;
     if (s_up > 0.5f && edge_single(own_down) && code_down == 2 && off_board_row(2)) return true;
     if (exists(enemy_down) && e_down > low)
-      return e_down < 0.5f || (e_down < 0.57f && stones(enemy_down) <= 2) || (e_down < 0.65f && edge_single(enemy_down)) ||
+      return e_down < 0.5f || (e_down < 0.57f && stones(enemy_down) <= 2) ||
+             (e_down < 0.65f && edge_single(enemy_down)) ||
              (e_down < 0.65f && code_down == 2) || (e_down < 0.7f && edge_single(enemy_down) && code_down == 2);
     return false;
   }
@@ -336,6 +346,7 @@ class StripRating {
       return single(own_down) ? bal_up > bal_down + 0.25f : bal_up > bal_down + 0.4f;
     return false;
   }
+  // Rates a row at its cell with the factor capped by K, mode 1 and base V.
   void rate_capped_row(const EdgeStripRow& r) {
     rate_row(r, r.cells[0].row, r.cells[0].line, std::min(c, K), 1, 1.0f);
   }
@@ -447,8 +458,9 @@ class StripRating {
       rate_row(r, r.cells[0].row, r.cells[0].line, c, 1, 1.0f);
       return;
     }
-    const bool second = wide ? bal_up < 0 && a_up >= a_down && (bal_down <= -0.1f || (bal_down < 0 && enemy8(8, 3) >= 1))
-                             : bal_up <= 0 && bal_down <= 0 && a_down <= a_up;
+    const bool second =
+        wide ? bal_up < 0 && a_up >= a_down && (bal_down <= -0.1f || (bal_down < 0 && enemy8(8, 3) >= 1))
+             : bal_up <= 0 && bal_down <= 0 && a_down <= a_up;
     if (second) {
       float k2 = t_up;
       if (!wide || enemy8(12, 4) + enemy8(10, 5) + enemy8(8, 4) > 2) k2 = short_cap(A);

@@ -144,7 +144,8 @@ TEST_F(EdgeStripValues, RelativeSafetyAgainstAWeakGroupIsRaised) {
 }
 
 TEST_F(EdgeStripValues, TheSafetyFloorGrowsWithTheDistance) {
-  const std::pair<int, float> floors[] = {{2, 0.1f}, {3, 0.15f}, {4, 0.25f}, {5, 0.35f}, {6, 0.4f}, {7, 0.5f}, {9, 0.5f}};
+  const std::pair<int, float> floors[] = {{2, 0.1f}, {3, 0.15f}, {4, 0.25f}, {5, 0.35f},
+                                          {6, 0.4f}, {7, 0.5f},  {9, 0.5f}};
   for (const auto& [d, v] : floors) EXPECT_FLOAT_EQ(distance_safety_floor(*e_, d, 0.1f), v) << d;
   EXPECT_FLOAT_EQ(distance_safety_floor(*e_, 9, 0.8f), 0.8f);
 }
@@ -279,11 +280,27 @@ TEST_F(EdgeStripBoard, EachBlockRatesTheCellOfItsRow) {
       {"5 up and 6 down: nothing this way", {{15, 3, B, 0.8f}, {4, 3, B, 0.8f}}, 0, 14, 0, 5, {}, 0, 0, -1},
       {"a strong stone beside the centre point", {{16, 3, W, kNone}, {4, 3, W, kNone}, {11, 4, B, kNone}},
        0, 15, 0, 5, {}, 0, 0, -1},
+      {"(6, 5) weak lone enemy stone down: (7, 3)", {{16, 3, B, 0.8f}, {5, 3, W, 0.3f}}, 0, 15, 0, 6, {}, 7, 3, -1},
+      {"(6, 5) weak own lone stone down: (8, 3)", {{16, 3, W, 0.8f}, {5, 3, B, 0.4f}}, 0, 15, 0, 6, {}, 8, 3, -1},
+      {"(6, 5) the same leaning up: (9, 4)", {{16, 3, W, 0.8f}, {5, 3, B, 0.4f}}, 0.95f, 15, 0, 6, {}, 9, 4, -1},
+      {"(6, 5) weak lone enemy stone up: (14, 3)", {{16, 3, W, 0.5f}, {5, 3, B, 0.9f}}, 0, 15, 0, 6, {}, 14, 3, -1},
+      {"(6, 5) settled lone enemy stone up: (13, 3)", {{16, 3, W, 0.62f}, {5, 3, B, 0.9f}}, 0, 15, 0, 6, {}, 13, 3,
+       -1},
+      {"(5, 5) weak lone enemy stone down: (7, 3)", {{15, 3, B, 0.8f}, {5, 3, W, 0.3f}}, 0, 14, 0, 6, {}, 7, 3, -1},
+      {"(5, 5) weak own group down: (9, 3)", {{15, 3, W, kNone}, {5, 3, B, 0.3f}}, 0, 14, 0, 6, {}, 9, 3, -1},
       {"(5, 5) middle: the framework value twice", {{15, 4, W, kNone}, {5, 4, W, kNone}}, 0, 14, 0, 6,
        {{17, 2, 0.7f}, {15, 3, 0.2f}}, 10, 3, 2640},
       {"(5, 4) both leaning own way: row 11, line 4", {{15, 3, W, kNone}, {6, 3, W, kNone}}, 0.5f, 14, 0.5f, 7,
        {}, 11, 4, -1},
       {"(4, 4) weak lone enemy stone down: (8, 3)", {{14, 3, W, kNone}, {6, 3, W, 0.3f}}, 0, 13, 0, 7, {}, 8, 3, -1},
+      {"(5, 4) weak lone enemy stone down: (8, 3)", {{15, 3, W, kNone}, {6, 3, W, 0.3f}}, 0, 14, 0, 7, {}, 8, 3, -1},
+      {"(5, 4) nearly dead enemy stone down: row 9", {{15, 3, W, kNone}, {6, 3, W, 0.1f}}, 0, 14, 0, 7, {}, 9, 3, -1},
+      {"(4, 4) weak lone enemy stone up: (12, 3)", {{14, 3, W, 0.3f}, {6, 3, W, kNone}}, 0, 13, 0, 7, {}, 12, 3, -1},
+      {"(4, 3) both leaning own way: the middle", {{14, 3, W, kNone}, {7, 3, W, kNone}}, 0.3f, 13, 0.2f, 8, {}, 10, 3,
+       -1},
+      {"(4, 3) both leaning against: row 9", {{14, 3, W, kNone}, {7, 3, W, kNone}}, -0.5f, 13, -0.3f, 8, {}, 9, 3, -1},
+      {"(3, 3) leaning up: row 9", {{13, 3, W, kNone}, {7, 3, W, kNone}}, 0.7f, 12, 0, 8, {}, 9, 3, -1},
+      {"(2, 2) even: the middle", {{12, 3, W, kNone}, {8, 3, W, kNone}}, 0, 11, 0, 9, {}, 10, 3, -1},
       {"(4, 3) up against, down for: nothing", {{14, 3, W, kNone}, {7, 3, W, kNone}}, -0.5f, 13, 0.5f, 8, {}, 0, 0,
        -1},
       {"(4, 3) leaning up: p, q = 5, 2", {{14, 3, W, kNone}, {7, 3, W, kNone}}, 0.9f, 13, -0.1f, 8, {}, 9, 3, -1},
