@@ -12,6 +12,7 @@
 #include "choice/think.h"
 #include "shapes/edge_strip_rows.h"
 #include "support/diagram.h"
+#include "support/engine_compare.h"
 #include "support/groups.h"
 #include "territory/force.h"
 
@@ -377,10 +378,17 @@ TEST_F(EdgeStripBoard, TheReversedPlacementRatesTheMirroredPair) {
   EXPECT_EQ(map[10][3], compress_edge_strip_value(static_cast<int>(written[0].second * 0.96f)))
       << test::map_text(map);
   EXPECT_EQ(map[10][10], 77);
-  MoveMap weighted = {};
+  // The weight changes nothing; a larger value stays; the engine is left as it was.
+  const auto before = test::copy_engine(e);
+  MoveMap plain = {}, weighted = {};
+  add_local_shape_values(e, plain, 1.0f);
   weighted[10][3] = 9999;
   add_local_shape_values(e, weighted, 0.1f);
-  EXPECT_EQ(weighted[10][3], 9999) << "a larger value stays";
+  EXPECT_EQ(test::engine_diff(*before, e), "");
+  EXPECT_EQ(weighted[10][3], 9999);
+  weighted[10][3] = plain[10][3];
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) ASSERT_EQ(weighted[x][y], plain[x][y]) << x << "," << y;
 }
 
 // A point no window rated keeps its value, a negative one too.
