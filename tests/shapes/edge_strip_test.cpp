@@ -108,10 +108,9 @@ TEST(EdgeStripFinish, LargeValuesAreCompressed) {
   };
   const Case cases[] = {{2999, 2999}, {3000, 3000}, {3500, 3300}, {5000, 4200}, {5001, 4200}, {6000, 4550}};
   for (const Case& c : cases) EXPECT_EQ(compress_edge_strip_value(c.v), c.after) << c.v;
-  // A window value of 1000 at move 10 reaches the map as at most 700.
-  const int early = static_cast<int>(1000 * edge_strip_stage_factor(10));
-  EXPECT_LE(early, 700);
-  EXPECT_GE(early, 699);
+  // A window value of 1000 at move 10 reaches the map as 700 (0.7 in floats
+  // is just below, the product rounds back to 700).
+  EXPECT_EQ(static_cast<int>(1000 * edge_strip_stage_factor(10)), 700);
   EXPECT_EQ(static_cast<int>(1000 * edge_strip_stage_factor(200)), 1000);
 }
 
