@@ -78,3 +78,20 @@ double cut_value_old(GoEngine& e, int a, int b);
 void connection_trial_values(GoEngine& e, MoveMap map, float weight);
 
 }  // namespace tavik
+
+namespace tavik {
+
+// ---- edge generators ----
+
+// The first-line point beside an own line-2 stone over an enemy first-line stone, confirmed by end_jjj.
+void end_edge_gen_15(GoEngine& e, MoveMap map, float w);
+// Two opposing stones side by side on line 2: the first-line point under each, valued from both sides.
+void end_edge_gen_16(GoEngine& e, MoveMap map, float w);
+// Reads the shape of generator 15 (P1 on line 1 beside the enemy chain E, P2 above it, P3 beyond)
+// and raises the map at the point the reading picks; sv is the side value, W the weight.
+void end_jjj(GoEngine& e, int p1x, int p1y, int p2x, int p2y, int p3x, int p3y, int E, int O, MoveMap map, float sv,
+             float W);
+// Whether both chains of generator 16 belong to settled groups of enough eye space.
+bool end_edge_gate_16(GoEngine& e, int A, int B);
+
+}  // namespace tavik
