@@ -95,3 +95,22 @@ void end_jjj(GoEngine& e, int p1x, int p1y, int p2x, int p2y, int p3x, int p3y, 
 bool end_edge_gate_16(GoEngine& e, int A, int B);
 
 }  // namespace tavik
+
+namespace tavik {
+
+// ---- first-line points against second-line stones ----
+
+// Values the first-line point P = (x, y) of one edge against the second-line stones beside
+// and above it: the first of eight small shapes (hane, descent, block, crawl and their mirror
+// images) that stands there raises out at P by its value times weight. The limit maps of the
+// two colours cap some values. False on a point of another edge or where no shape stands.
+bool edge_line2_eval_y1(GoEngine& e, int x, int y, MoveMap out, const MoveMap limit_black,
+                        const MoveMap limit_white, float weight);
+bool edge_line2_eval_y19(GoEngine& e, int x, int y, MoveMap out, const MoveMap limit_black,
+                         const MoveMap limit_white, float weight);
+bool edge_line2_eval_x1(GoEngine& e, int x, int y, MoveMap out, const MoveMap limit_black,
+                        const MoveMap limit_white, float weight);
+bool edge_line2_eval_x19(GoEngine& e, int x, int y, MoveMap out, const MoveMap limit_black,
+                         const MoveMap limit_white, float weight);
+
+}  // namespace tavik
