@@ -330,5 +330,65 @@ TEST(UnwiredEdge, LineTwoPairValuesTheFirstLineUnderTheEnemy) {
   }
 }
 
+// ---- first-line points against second-line stones ----
+
+// Black to move blocks at P = (10, 1) under its stone (10, 2) against white's first-line chain
+// (11..13, 1); black's (8, 1) stands beside: the block is worth boost(the own limit at (9, 2), at most 300).
+TEST(UnwiredLineTwo, BlockBoostsTheOwnLimitAndWritesByMaximum) {
+  GoEngine& e = position(R"(
+    . X . . O O O .
+    . . . X . . O .
+    . . . . . . O .
+    . . . . . . . .
+  )", at(7, 1));
+  e.cur_side = 1;
+  const int own = chain_at(e, 10, 2), enemy = chain_at(e, 11, 1);
+  set_group(e, 1, {own}, 0.5f);
+  set_group(e, 2, {enemy}, 0.5f);
+  set_group(e, 3, {chain_at(e, 8, 1)}, 0.5f);
+  e.dol_status[own] = e.dol_status[enemy] = 4;
+  MoveMap black = {}, white = {};
+  struct Case {
+    int limit, stored, written;
+  };
+  // With no capture (T = 0) boost keeps a value of 0 or more and doubles a negative one;
+  // a stored value equal to the product is replaced by it, a larger one stays.
+  for (const Case& c : {Case{120, 0, 120}, Case{500, 0, 300}, Case{-50, 0, 0}, Case{-50, -200, -100},
+                        Case{120, 120, 120}, Case{120, 121, 121}}) {
+    black[9][2] = c.limit;
+    MoveMap out = {};
+    out[10][1] = c.stored;
+    EXPECT_TRUE(edge_line2_eval_y1(e, 10, 1, out, black, white, 1.0f));
+    EXPECT_EQ(out[10][1], c.written) << c.limit << " " << c.stored;
+  }
+  // Another edge's member, or a white chain that is not safe: nothing applies.
+  MoveMap out = {};
+  out[10][1] = -7;
+  EXPECT_FALSE(edge_line2_eval_y19(e, 10, 1, out, black, white, 1.0f));
+  EXPECT_FALSE(edge_line2_eval_x1(e, 10, 1, out, black, white, 1.0f));
+  e.dol_status[enemy] = 2;
+  EXPECT_FALSE(edge_line2_eval_y1(e, 10, 1, out, black, white, 1.0f));
+  EXPECT_EQ(out[10][1], -7);
+}
+
+// The descent at the corner point (1, 1) under black's (1, 2) beside white's (2, 2) is worth 0.
+TEST(UnwiredLineTwo, DescentOnTheCornerPointWritesZero) {
+  GoEngine& e = position(R"(
+    . . .
+    X O .
+  )", at(1, 1));
+  e.cur_side = 1;
+  set_group(e, 1, {chain_at(e, 1, 2)}, 0.5f);
+  set_group(e, 2, {chain_at(e, 2, 2)}, 0.5f);
+  e.dol_status[chain_at(e, 1, 2)] = e.dol_status[chain_at(e, 2, 2)] = 4;
+  MoveMap none = {};
+  for (int stored : {-30, 40}) {
+    MoveMap out = {};
+    out[1][1] = stored;
+    EXPECT_TRUE(edge_line2_eval_y1(e, 1, 1, out, none, none, 1.0f));
+    EXPECT_EQ(out[1][1], std::max(stored, 0));
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
