@@ -61,6 +61,34 @@ TEST(UnwiredCentre, ContactPointValueWeighsStakeAgainstTerritory) {
   EXPECT_EQ(map[11][11], 705);
 }
 
+// Black to move at (10, 10): its stone (10, 11) below, white's jump (11, 9) / (11, 11) and
+// black's stone (12, 10) beyond the gap.
+TEST(UnwiredCentre, JumpGapWithAnOwnStoneBeyondTheGap) {
+  GoEngine& e = position(R"(
+    . . O .
+    . . . X
+    . X O .
+  )", at(9, 9));
+  e.cur_side = 1;
+  make_strength_maps(e);
+  const int beyond = chain_at(e, 12, 10);
+  set_group(e, 1, {beyond}, 0.5f);
+  e.hogu_face[chain_at(e, 11, 9)] = e.hogu_face[chain_at(e, 11, 11)] = 3;
+  struct Case {
+    int status;
+    float saf;
+    int value;
+  };
+  // A dead stone beyond the gap: w' x 1000 with w' = 1.5 w; a group of safety 0.04 or more: nothing.
+  for (const Case& c : {Case{0, 0.5f, 1500}, Case{4, 0.04f, 0}, Case{4, 0.5f, 0}}) {
+    e.dol_status[beyond] = c.status;
+    e.mal_ptr(1)->saf = c.saf;
+    MoveMap map = {};
+    jump_gap_point_value(e, 10, 10, 1, map, 1.0f);
+    EXPECT_EQ(map[10][10], c.value) << c.status << " " << c.saf;
+  }
+}
+
 // The older point-rule map reaches the contact rule.
 TEST(UnwiredCentre, OlderRuleMapRunsThePointRules) {
   GoEngine& e = contact_position();
@@ -205,6 +233,21 @@ TEST(UnwiredRuns, SideOneStartsItsRunsUpTo15) {
   }
 }
 
+// Black's lone stone (3, 10) on the third line jumps to (3, 12): along the edge the open points
+// count 0 for the side to move (half, then x 0.8); for the opponent all four are open (x 1).
+TEST(UnwiredJumps, ThirdLineJumpOfTheSideToMoveIsDamped) {
+  GoEngine& e = position("X", at(3, 10));
+  make_strength_maps(e);
+  set_group(e, 1, {chain_at(e, 3, 10)}, 0.5f);
+  e.jip_sum[3][12] = 1.0f;
+  for (int side : {1, -1}) {
+    e.cur_side = side;
+    MoveMap map = {};
+    jump_point_value(e, 1, 3, 12, 3, 11, map, 10.0f);
+    EXPECT_EQ(map[3][12], side == 1 ? 120 : 300) << side;
+  }
+}
+
 // ---- cut and contact values ----
 
 TEST(UnwiredCuts, ContactStoneValueBySafetyOfTheStonesGroup) {
@@ -327,6 +370,37 @@ TEST(UnwiredEdge, LineTwoPairValuesTheFirstLineUnderTheEnemy) {
     end_edge_gen_16(e, map, 0.001f);
     EXPECT_EQ(map[10][1], c.b1) << c.name << "\n" << map_text(map);
     EXPECT_EQ(map[9][1], 0) << c.name;
+  }
+}
+
+// White's first-line chain (6..9, 1) under black's (9..10, 2..3); P1 = (10, 1), P2 = (10, 2) black,
+// P3 = (11, 2). With black already on P2 the first branch values P1 by the side value, or by 8.0
+// when P3 is occupied; the reading leaves the engine as it was.
+TEST(UnwiredEdge, ReadFirstLinePointWithOwnStoneAbove) {
+  for (bool p3 : {true, false}) {
+    auto owned = new_position(p3 ? R"(
+      . O O O O . .
+      . . . . X X O
+      . . . . X X .
+      . . . . . . .
+    )" : R"(
+      . O O O O . .
+      . . . . X X .
+      . . . . X X .
+      . . . . . . .
+    )", at(5, 1));
+    GoEngine& e = *owned;
+    e.cur_side = 1;
+    const int E = chain_at(e, 6, 1), O = chain_at(e, 9, 2);
+    set_group(e, 1, {E}, 0.5f);
+    set_group(e, 2, {O}, 0.5f);
+    for (int m : {1, 2}) e.mal_ptr(m)->gung = 10.0f;
+    e.dol_status[E] = e.dol_status[O] = 4;
+    const auto before = copy_engine(e);
+    MoveMap map = {};
+    end_jjj(e, 10, 1, 10, 2, 11, 2, E, O, map, 2.5f, 100.0f);
+    EXPECT_EQ(map[10][1], p3 ? 800 : 250) << p3;
+    EXPECT_EQ(engine_diff(*before, e), "");
   }
 }
 
