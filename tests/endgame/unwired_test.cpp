@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/slots.h"
+#include "board/trial.h"
 #include "endgame/side_values.h"
 #include "groups/weight_curves.h"
 #include "legacy/old_engine.h"
@@ -335,73 +337,55 @@ GoEngine& wall_pair(const char* extra) {
 }
 
 TEST(UnwiredEdge, LineTwoPairValuesTheFirstLineUnderTheEnemy) {
+  GoEngine& e = wall_pair(R"(
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+  )");
+  ASSERT_TRUE(end_edge_gate_16(e, chain_at(e, 9, 2), chain_at(e, 10, 2)));
   struct Case {
     const char* name;
-    const char* board;
-    int b1;
+    int colour, x, b1;  // a closing stone (played as a trial stone) on (x, 1), or none
   };
-  const Case cases[] = {
-      {"both sides open", R"(
-        . . . . . . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-      )", 650},
-      {"own side closed", R"(
-        . . X . . . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-      )", 250},
-      {"enemy side closed", R"(
-        . . . . . O . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-        . . . X O . . . .
-      )", 0},
-  };
-  for (const Case& c : cases) {
-    GoEngine& e = wall_pair(c.board);
-    ASSERT_TRUE(end_edge_gate_16(e, chain_at(e, 9, 2), chain_at(e, 10, 2)));
+  for (const Case& c : {Case{"both sides open", 0, 0, 650}, Case{"own side closed", 1, 8, 250},
+                        Case{"enemy side closed", -1, 11, 0}}) {
+    if (c.colour != 0) ASSERT_TRUE(fmake_do(e, c.x, 1, 1, c.colour, kSlotTrialSeqLast));
     MoveMap map = {};
     end_edge_gen_16(e, map, 0.001f);
     EXPECT_EQ(map[10][1], c.b1) << c.name << "\n" << map_text(map);
     EXPECT_EQ(map[9][1], 0) << c.name;
+    if (c.colour != 0) recover(e, c.x, 1, kSlotTrialSeqLast);
   }
 }
 
 // White's first-line chain (6..9, 1) under black's (9..10, 2..3); P1 = (10, 1), P2 = (10, 2) black,
 // P3 = (11, 2). With black already on P2 the first branch values P1 by the side value, or by 8.0
-// when P3 is occupied; the reading leaves the engine as it was.
+// when P3 is occupied (here by a white stone played as a trial stone); the reading leaves the
+// engine as it was.
 TEST(UnwiredEdge, ReadFirstLinePointWithOwnStoneAbove) {
-  for (bool p3 : {true, false}) {
-    auto owned = new_position(p3 ? R"(
-      . O O O O . .
-      . . . . X X O
-      . . . . X X .
-      . . . . . . .
-    )" : R"(
-      . O O O O . .
-      . . . . X X .
-      . . . . X X .
-      . . . . . . .
-    )", at(5, 1));
-    GoEngine& e = *owned;
-    e.cur_side = 1;
-    const int E = chain_at(e, 6, 1), O = chain_at(e, 9, 2);
-    set_group(e, 1, {E}, 0.5f);
-    set_group(e, 2, {O}, 0.5f);
-    for (int m : {1, 2}) e.mal_ptr(m)->gung = 10.0f;
-    e.dol_status[E] = e.dol_status[O] = 4;
-    const auto before = copy_engine(e);
+  GoEngine& e = position(R"(
+    . O O O O . .
+    . . . . X X .
+    . . . . X X .
+    . . . . . . .
+  )", at(5, 1));
+  e.cur_side = 1;
+  const int E = chain_at(e, 6, 1), O = chain_at(e, 9, 2);
+  set_group(e, 1, {E}, 0.5f);
+  set_group(e, 2, {O}, 0.5f);
+  for (int m : {1, 2}) e.mal_ptr(m)->gung = 10.0f;
+  e.dol_status[E] = e.dol_status[O] = 4;
+  const auto before = copy_engine(e);
+  for (bool p3 : {false, true}) {
+    if (p3) ASSERT_TRUE(fmake_do(e, 11, 2, 1, -1, kSlotTrialSeqLast));
     MoveMap map = {};
     end_jjj(e, 10, 1, 10, 2, 11, 2, E, O, map, 2.5f, 100.0f);
     EXPECT_EQ(map[10][1], p3 ? 800 : 250) << p3;
-    EXPECT_EQ(engine_diff(*before, e), "");
   }
+  recover(e, 11, 2, kSlotTrialSeqLast);
+  EXPECT_EQ(engine_diff(*before, e), "");
 }
 
 // ---- first-line points against second-line stones ----
