@@ -278,6 +278,12 @@ double shape_descent(const View& v, int px, int py) {
 // boost(V): V + T while T is at most V, else 2V.
 double boost(double V, double T) { return T <= V ? V + T : 2 * V; }
 
+// The value after a read that left L liberties: boosted under a cap of 400 or 600, or, without
+// a capture, capped at no_capture.
+double read_tail(double V, int L, double T, double no_capture) {
+  return L == 1 ? boost(std::min(V, 400.0), T) : L >= 2 ? boost(std::min(V, 600.0), T) : std::min(V, no_capture);
+}
+
 // Shape 3 (or 7): the block against the enemy first-line stone.
 double shape_block(const View& v, int px, int py, MoveMap out) {
   GoEngine& e = v.e;
@@ -291,9 +297,7 @@ double shape_block(const View& v, int px, int py, MoveMap out) {
     recover(e, px, py, kSlotTrial);
   }
   auto bo = [&](double V) { return boost(V, T); };
-  auto tail = [&](double V) {
-    return L == 1 ? bo(std::min(V, 400.0)) : L >= 2 ? bo(std::min(V, 600.0)) : std::min(V, 600.0);
-  };
+  auto tail = [&](double V) { return read_tail(V, L, T, 600.0); };
   const int lo = e.dol_face[dO];
   if (e.dol_face[de] < 2) return 0;
   if (x == 2) return v.is_own(-1, 2) && lo >= 5 ? bo(100) : bo(200);
@@ -337,7 +341,7 @@ double shape_block(const View& v, int px, int py, MoveMap out) {
     }
     if (v.is_enemy(-1, 2)) return 0;
     if (v.is_own(-1, 3) || v.is_own(-2, 2)) return L >= 1 ? bo(std::min(M, 100.0)) : std::min(M, 200.0);
-    return L == 1 ? bo(std::min(M, 400.0)) : L >= 2 ? bo(std::min(M, 600.0)) : std::min(M, 800.0);
+    return read_tail(M, L, T, 800.0);
   }
   if (e.hogu_face[dO] < 3) return 0;
   return bo(std::min(v.limit(true, -1, 1), 600.0));
@@ -361,9 +365,7 @@ double shape_crawl(const View& v, int px, int py, MoveMap out) {
     recover(e, px, py, kSlotTrial);
   }
   auto bo = [&](double V) { return boost(V, T); };
-  auto tail = [&](double V) {
-    return L == 1 ? bo(std::min(V, 400.0)) : L >= 2 ? bo(std::min(V, 600.0)) : std::min(V, 800.0);
-  };
+  auto tail = [&](double V) { return read_tail(V, L, T, 800.0); };
   const int le = e.dol_face[de];
   if (e.dol_face[dO] < 2) return 0;
   if (x == 2) return v.is_enemy(-1, 2) && le >= 5 ? 100 : 200;

@@ -128,6 +128,23 @@ TEST(UnwiredCentre, SpreadWindowCollectsByDepthAndShading) {
   }
 }
 
+// Black to move; white's group of two stones far away holds every point in its area.
+TEST(UnwiredCentre, ThirdLineZonesValueOnlyTheThirdLine) {
+  GoEngine& e = position("O O", at(10, 17));
+  e.cur_side = 1;
+  set_group(e, 1, {chain_at(e, 10, 17)}, 0.5f);
+  e.mal_ptr(1)->size = 12.0f;
+  for (auto& col : e.mal_ptr(1)->zone)
+    for (int& z : col) z = 2;
+  MoveMap map = {};
+  eval_third_line_zones(e, map, 1.0f);
+  EXPECT_GT(map[3][10], 0);
+  EXPECT_EQ(map[3][10], map[10][3]);
+  EXPECT_EQ(map[10][10], 0);
+  EXPECT_EQ(map[4][10], 0);
+  EXPECT_EQ(map[2][10], 0);
+}
+
 // ---- runs, jumps and walls ----
 
 // An open run of third-line points from first to last on one side, closed by strong stones just
@@ -250,6 +267,26 @@ TEST(UnwiredJumps, ThirdLineJumpOfTheSideToMoveIsDamped) {
   }
 }
 
+// Black's wall (6, 9..10): the two-space extensions land three points away on both sides.
+TEST(UnwiredJumps, WallExtensionsThreePointsFromTheWall) {
+  GoEngine& e = position(R"(
+    X
+    X
+  )", at(6, 9));
+  e.cur_side = 1;
+  make_strength_maps(e);
+  set_group(e, 1, {chain_at(e, 6, 9)}, 0.5f);
+  e.mal_ptr(1)->size = 12.0f;
+  MoveMap map = {};
+  eval_wall_extensions(e, map, 1.0f);
+  ASSERT_GT(map[9][10], 0) << map_text(map);
+  for (auto [x, y] : {std::pair{9, 9}, std::pair{3, 9}, std::pair{3, 10}}) EXPECT_EQ(map[x][y], map[9][10]);
+  int cells = 0;
+  for (auto& col : map)
+    for (int v : col) cells += v != 0;
+  EXPECT_EQ(cells, 4) << map_text(map);
+}
+
 // ---- cut and contact values ----
 
 TEST(UnwiredCuts, ContactStoneValueBySafetyOfTheStonesGroup) {
@@ -264,6 +301,35 @@ TEST(UnwiredCuts, ContactStoneValueBySafetyOfTheStonesGroup) {
     e.mal_ptr(1)->saf = s;
     EXPECT_EQ(contact_stone_value(e, d, 1.0f), 0) << s;
   }
+}
+
+// Black to move; white's lone third-line stone (3, 10) two points from black's (3, 8):
+// the attachment under it at (2, 10), also from the older rule map.
+TEST(UnwiredCuts, ThirdLineContactUnderTheLoneStone) {
+  GoEngine& e = position(R"(
+    X
+    .
+    O
+  )", at(3, 8));
+  e.cur_side = 1;
+  make_strength_maps(e);
+  const int d = chain_at(e, 3, 10), own = chain_at(e, 3, 8);
+  set_group(e, 1, {d}, 0.4f);
+  set_group(e, 2, {own}, 0.9f);
+  e.mal_ptr(1)->size = 25.0f;
+  e.dol_value2[d] = 5.0f;
+  e.dol_status[own] = 4;
+  MoveMap map = {};
+  third_line_contact_values(e, map, 1.0f);
+  EXPECT_EQ(map[2][10], contact_stone_value(e, d, 1.0f));
+  EXPECT_GT(map[2][10], 0);
+  int cells = 0;
+  for (auto& col : map)
+    for (int v : col) cells += v != 0;
+  EXPECT_EQ(cells, 1) << map_text(map);
+  MoveMap old = {};
+  make_old_rule_map(e, old);
+  EXPECT_GE(old[2][10], map[2][10]);
 }
 
 TEST(UnwiredCuts, CutSideValueOfAWeakLoneStone) {
