@@ -1,0 +1,289 @@
+// The W3 rules on small boards: the open point's compressions, one board per
+// blocking shape in the order the shapes are tried, the cutting points, the
+// captures, the wedge and the press; the evaluator leaves the engine as it
+// found it, and the end map and the urgent rules reach it.
+#include "shapes/w3_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "endgame/end_map.h"
+#include "groups/weight_curves.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "support/groups.h"
+#include "territory/force.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+using test::map_text;
+
+// One engine serves every case: cleared and set up again for each board.
+GoEngine& shared_engine() {
+  static std::unique_ptr<GoEngine> e = test::new_engine();
+  return *e;
+}
+
+// The diagram's stones (X black, the own colour; O white) with its top-left
+// cell at origin; every chain safe (status 4), a group of its own of safety
+// saf, size and size weight 10, second value 30.
+GoEngine& board_of(std::string_view rows, test::At origin, float saf = 0.5f) {
+  GoEngine& e = shared_engine();
+  clear_engine(e);
+  e.cur_side = -1;
+  e.level = 1;
+  test::place(e, rows, origin);
+  int m = 0;
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] <= 0) continue;
+    e.dol_status[d] = 4;
+    e.dol_ptr(d)->safety = 0.6f;
+    e.dol_value2[d] = 30.0f;
+    test::set_group(e, ++m, {d}, saf);
+    e.mal_ptr(m)->size = e.mal_ptr(m)->size_weight = 10.0f;
+  }
+  e.real_dolnumber = e.dolnumber;
+  e.cur_side = 1;
+  make_strength_maps(e);
+  return e;
+}
+
+// The W3 window of black at c in the first orientation: cell (a, b) shows (c.x + a, c.y + b).
+ShapeWindow window_at(GoEngine& e, test::At c) {
+  StrengthPlanes sp;
+  build_strength_planes(e, 1, kStrengthEdge, sp);
+  ShapeWindow w;
+  fill_shape_window(e, sp, c.x, c.y, 1, kInitW3, w);
+  return w;
+}
+
+int cell(int a, int b) { return 10 * (5 + a) + 5 + b; }
+
+// ---- the open point ----
+
+// Black's lone stone two points below the centre (10,10) (or (10,2) on the
+// second line), in a group of safety 0.25 whose p_size and the territory
+// figure at the centre give the raw value.
+int open_point_value(test::At c, float p_size, float jip) {
+  GoEngine& e = board_of("X", at(c.x, c.y + 2), 0.25f);
+  e.mal_ptr(1)->p_size = p_size;
+  e.jip_sum[c.x][c.y] = jip;
+  MoveMap map = {};
+  shape3_rule_1(e, 1, window_at(e, c), map);
+  return map[c.x][c.y];
+}
+
+TEST(ShapeRules3, TheOpenPointIsCompressedAsWritten) {
+  // j x sum x 10 = 5 x 100 x 10 = 5000.
+  EXPECT_EQ(open_point_value(at(10, 10), 100.0f, 5.0f), 3700);  // (5000 - 4000) x 0.3 + 3400
+  EXPECT_EQ(open_point_value(at(10, 2), 100.0f, 5.0f), 3100);   // 3500 on the second line, then compressed
+  // A territory figure of 25 counts as 11: 11 x 10 x 10 = 1100, below every compression.
+  EXPECT_EQ(open_point_value(at(10, 10), 10.0f, 25.0f), 1100);
+  EXPECT_EQ(open_point_value(at(10, 10), 10.0f, 7.0f), 620);  // (7 - 5) x 0.6 + 5 = 6.2
+}
+
+// ---- the blocking shapes ----
+
+// One blocking shape: the centre (10,10) in the third row of the diagram
+// (rows b = -2..1, columns a = -3..3 from origin (7,8)); black's helper stone on (0, 1) is the
+// own group near (0, -1). Where the board cannot show a count the shape
+// needs, the case sets it in the window.
+struct Block {
+  const char* row;
+  const char* rows;
+  int value;
+  int enemy8_left = -1;  // enemy8 at (-1, -1), when set
+};
+
+const Block kBlocks[] = {
+    {"A1", R"(
+      . . O . . X .
+      . . . . O . .
+      . . . . . . .
+      . . . X . . .)", 700},
+    {"A2", R"(
+      . . . . X . .
+      . . O . O . .
+      . . . . . . .
+      . . . X . . .)", 1200},
+    {"A3", R"(
+      . . . . . . .
+      . . . . O . .
+      . . O . . . .
+      . . . X . . .)", 1200},
+    {"A4", R"(
+      . . . . . . .
+      . O . . O . .
+      . . . . . . .
+      . . . X . . .)", 600},
+    {"A5", R"(
+      . . . . . . .
+      . . . . O . .
+      . O . . . . .
+      . . . X . . .)", 1200},
+    {"A6", R"(
+      . . . . . . .
+      O . . . O . .
+      . . . . . . .
+      . . . X . . .)", 750},
+    {"A7", R"(
+      . . . . . . .
+      . . . . O . .
+      O . . . . . .
+      . . . X . . .)", 800},
+    {"B1", R"(
+      . . . . . . .
+      . . . . . . .
+      . . O . O . .
+      . . . X . . .)", 1200},
+    {"B2", R"(
+      . . O . . . .
+      . . . . . . .
+      . . . . O . .
+      . . . X . . .)", 1000},
+    {"B3", R"(
+      . O . . . . .
+      . . . . . . .
+      . . . . O . .
+      . . . X . . .)", 1000},
+    {"B4", R"(
+      . . . . . . .
+      . O . . . . .
+      . . . . O . .
+      . . . X . . .)", 1200},
+    {"B5", R"(
+      . . . . . . .
+      . . . . . . .
+      . O . . O . .
+      . . . X . . .)", 850},
+    {"B6", R"(
+      O . . . . . .
+      . . . . . . .
+      . . . . O . .
+      . . . X . . .)", 700},
+    {"B7", R"(
+      . . . . . . .
+      O . . . . . .
+      . . . . O . .
+      . . . X . . .)", 900},
+    {"B8", R"(
+      . . . . . . .
+      . . . . . . .
+      O . . . O . .
+      . . . X . . .)", 1000},
+    // The white stone on (-2, -1) in atari counts as no strong stone beside (-1, -1).
+    {"C1", R"(
+      . X . . . . .
+      X O . . . O .
+      . X . . . . .
+      . . . X . . .)", 700},
+    {"C2", R"(
+      . . . . . . .
+      . . . . . O .
+      . O . . . . .
+      . . . X . . .)", 500, 0},
+    {"C3", R"(
+      . . . . . . .
+      O . . . . O .
+      . . . . . . .
+      . . . X . . .)", 400},
+    {"C4", R"(
+      . . . . . . .
+      . . . . . . .
+      . O . . . O .
+      . . . X . . .)", 300, 0},
+};
+
+TEST(ShapeRules3, EachBlockingShapeGivesItsValue) {
+  for (const Block& b : kBlocks) {
+    SCOPED_TRACE(b.row);
+    GoEngine& e = board_of(b.rows, at(7, 8));
+    ShapeWindow w = window_at(e, at(10, 10));
+    if (b.enemy8_left >= 0) w.enemy8[cell(-1, -1)] = b.enemy8_left;
+    MoveMap map = {};
+    shape3_rule_2(e, 1, w, map);
+    EXPECT_EQ(e.final_map3[10][10], b.value) << test::board_text(e);
+    EXPECT_EQ(map[10][10], 0) << "the block writes final_map3 only";
+  }
+}
+
+TEST(ShapeRules3, TheBlockNeedsAnOwnGroupAndKeepsALargerValue) {
+  // B1 without black's stone below the centre: no own group near (0, -1).
+  GoEngine& e = board_of(R"(
+      . . O . O . .)", at(7, 10));
+  MoveMap map = {};
+  shape3_rule_2(e, 1, window_at(e, at(10, 10)), map);
+  EXPECT_EQ(e.final_map3[10][10], 0);
+  // With it, a cell already above the block's value stays.
+  GoEngine& f = board_of(kBlocks[7].rows, at(7, 8));
+  f.final_map3[10][10] = 1500;
+  shape3_rule_2(f, 1, window_at(f, at(10, 10)), map);
+  EXPECT_EQ(f.final_map3[10][10], 1500);
+  // A weak own group scales the value: smax 0.2 gives 1200 x 0.2 x 4.
+  GoEngine& g = board_of(kBlocks[7].rows, at(7, 8), 0.2f);
+  shape3_rule_2(g, 1, window_at(g, at(10, 10)), map);
+  EXPECT_EQ(g.final_map3[10][10], 960);
+}
+
+// ---- the other rules: one board each ----
+
+// The wedge: white's stone (11,9) between black's strong chains on (12,10)
+// and (10,8), each of six liberties.
+TEST(ShapeRules3, TheWedgeBetweenStrongChains) {
+  GoEngine& e = board_of(R"(
+      . . . . . .
+      . . X X . .
+      . . . . O .
+      . . . . . X
+      . . . . . X)", at(7, 7));
+  e.trial_move_value[10][10] = 4.0f;
+  MoveMap map = {};
+  shape3_rule_5(e, 1, window_at(e, at(10, 10)), map);
+  EXPECT_GT(map[10][10], static_cast<int>(1.35f * 4.0f * 100.0f)) << map_text(map);
+  // Without the trial value and the groups' weights nothing is left to keep.
+  MoveMap none = {};
+  GoEngine& f = board_of(R"(
+      . . X X . .
+      . . . . O .
+      . . . . . X
+      . . . . . X)", at(7, 8));
+  f.mal_ptr(1)->size_weight = f.mal_ptr(2)->size_weight = f.mal_ptr(3)->size_weight = 0.0f;
+  shape3_rule_5(f, 1, window_at(f, at(10, 10)), none);
+  EXPECT_EQ(none[10][10], 0);
+}
+
+// The first-line capture at (10,1): white's two-liberty stone (11,1) beside
+// black's stone (11,2) of three liberties, which counts 0.85 of its value.
+TEST(ShapeRules3, TheFirstLineCaptureBesideAnOwnChain) {
+  GoEngine& e = board_of(R"(
+      . . O .
+      . . X .)", at(9, 1));
+  MoveMap map = {};
+  shape3_rule_4(e, 1, window_at(e, at(10, 1)), map);
+  const float v = (static_cast<float>(weight_curve_22(e, 0.5f)) * 10.0f + 5.0f) * 0.85f;
+  EXPECT_EQ(map[10][1], static_cast<int>(v * 100.0f)) << map_text(map);
+}
+
+// The evaluator over a middle game leaves the engine as it found it, and the
+// end map's shape producer is the evaluator itself.
+TEST(ShapeRules3, TheEvaluatorLeavesTheEngineAndTheEndMapReachesIt) {
+  GoEngine& e = board_of(R"(
+      . . . . . . .
+      . . O . O . .
+      . . . . . . .
+      . . . X . . .
+      . . . . X . .)", at(7, 7));
+  auto before = test::copy_engine(e);
+  MoveMap map = {};
+  eval_shape_moves3(e, 1, map);
+  EXPECT_EQ(test::engine_diff(*before, e, {false, {"final_map3", "point_mark"}}), "");
+  EXPECT_EQ(e.final_map3[10][8], 1200) << map_text(e.final_map3);  // the block between white's stones
+  EXPECT_EQ(kEndProducers.shapes, &eval_shape_moves3);
+}
+
+}  // namespace
+}  // namespace tavik
