@@ -180,6 +180,7 @@ TEST(ShapeRules2, TheListAroundAChainHoldsTheCutFirst) {
   EXPECT_EQ(S.y[1], 10);
   EXPECT_EQ(S.v[0], S.v[1]);
   for (int i = 1; i <= S.x[0]; ++i) EXPECT_GE(S.v[i], 3.0f);
+  EXPECT_LT(S.v[S.x[0] + 1], 3.0f) << "the list ends at the first value below 3.0";
   EXPECT_EQ(test::engine_diff(*before, e), "") << "the raised safeties are given back";
   // White has no W2 shape here: no entries, a best value of 0.
   shape_moves_near_chain(e, 11, 10, -1, S.x, S.y, S.v);

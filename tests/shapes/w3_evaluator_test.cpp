@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "choice/urgent_rules.h"
 #include "endgame/end_map.h"
 #include "groups/weight_curves.h"
 #include "support/diagram.h"
@@ -266,6 +267,144 @@ TEST(ShapeRules3, TheFirstLineCaptureBesideAnOwnChain) {
   shape3_rule_4(e, 1, window_at(e, at(10, 1)), map);
   const float v = (static_cast<float>(weight_curve_22(e, 0.5f)) * 10.0f + 5.0f) * 0.85f;
   EXPECT_EQ(map[10][1], static_cast<int>(v * 100.0f)) << map_text(map);
+}
+
+// The stone that leaves cutting points: black's stone at (10,10) above
+// black's (10,11) between white's stones (9,11) and (11,11), with black
+// stones two points out on both sides (and the same with the colours
+// exchanged for white's stone at the centre).
+struct CutPointCase {
+  const char* what;
+  const char* rows;
+  int value;
+  int mark;
+};
+
+TEST(ShapeRules3, TheStoneThatLeavesCuttingPoints) {
+  const CutPointCase cases[] = {
+      {"own stone, both sides held", R"(
+          X . . . X
+          . O X O .)", 1800, 10},
+      {"enemy stone, both sides held", R"(
+          O . . . O
+          . X O X .)", 1500, 10},
+  };
+  for (const CutPointCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    GoEngine& e = board_of(k.rows, at(8, 10));
+    MoveMap map = {};
+    shape3_rule_3(e, 1, window_at(e, at(10, 10)), map);
+    EXPECT_EQ(map[10][10], k.value) << map_text(map);
+    EXPECT_EQ(e.point_mark[10][10], k.mark);
+  }
+  // On the first line the rule stays out.
+  GoEngine& e = board_of(R"(
+      X . . . X
+      . O X O .)", at(8, 1));
+  MoveMap map = {};
+  shape3_rule_3(e, 1, window_at(e, at(10, 1)), map);
+  EXPECT_EQ(map[10][1], 0);
+}
+
+// The capture at (10,10) of white's two-liberty chain (9,9)-(10,9), whose
+// only atari victim is black's dead stone (11,9).
+TEST(ShapeRules3, TheCaptureOfTheChainThatHoldsAnOwnChainInAtari) {
+  GoEngine& e = board_of(R"(
+      . X X O .
+      X O O X O
+      X . . . .)", at(8, 8));
+  e.dol_status[test::chain_at(e, 11, 9)] = 0;
+  MoveMap map = {};
+  shape3_rule_4(e, 1, window_at(e, at(10, 10)), map);
+  const float own = static_cast<float>(weight_curve_12(e, 0.5f)) * 10.0f + 2.0f * 2.0f;
+  EXPECT_GE(map[10][10], static_cast<int>(own * 100.0f)) << map_text(map);
+  // A living victim is no reason to capture.
+  e.dol_status[test::chain_at(e, 11, 9)] = 2;
+  MoveMap none = {};
+  shape3_rule_4(e, 1, window_at(e, at(10, 10)), none);
+  EXPECT_EQ(none[10][10], 0);
+}
+
+// The press at (10,10) against white's (9,10) beside black's (9,8)-(9,9),
+// with white's (11,9) on the other side.
+TEST(ShapeRules3, ThePressAgainstTheEnemyStone) {
+  const char* rows = R"(
+      . X . .
+      . X . O
+      . O . .)";
+  GoEngine& e = board_of(rows, at(8, 8));
+  e.mal_ptr(e.mal_dol[test::chain_at(e, 9, 9)])->saf = 0.8f;
+  e.mal_ptr(e.mal_dol[test::chain_at(e, 11, 9)])->saf = 0.4f;
+  auto before = test::copy_engine(e);
+  MoveMap map = {};
+  shape3_rule_6(e, 1, window_at(e, at(10, 10)), map);
+  EXPECT_GT(map[10][10], 0) << map_text(map);
+  EXPECT_EQ(test::engine_diff(*before, e), "");
+  // Black's chain no safer than white's stone: no press.
+  GoEngine& f = board_of(rows, at(8, 8));
+  MoveMap none = {};
+  shape3_rule_6(f, 1, window_at(f, at(10, 10)), none);
+  EXPECT_EQ(none[10][10], 0);
+}
+
+// The line codes on the third line (10,17) and the second line (10,18).
+TEST(ShapeRules3, TheLineCodes) {
+  struct Case {
+    const char* what;
+    const char* rows;
+    test::At origin, c;
+    int code;
+  };
+  const Case cases[] = {
+      {"third line, open", ".", at(10, 17), at(10, 17), 4},
+      {"third line, block of the slide", R"(
+          X . .
+          . . .
+          . . O)", at(9, 16), at(10, 17), 3},
+      {"third line, contact", R"(
+          X . .
+          . . O)", at(9, 16), at(10, 17), 2},
+      {"second line, block beside an own stone above", R"(
+          . X .
+          . . O)", at(9, 17), at(10, 18), 3},
+      {"second line, open", ".", at(10, 18), at(10, 18), 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    GoEngine& e = board_of(k.rows, k.origin);
+    MoveMap map = {};
+    shape3_line_codes(e, 1, window_at(e, k.c), map);
+    EXPECT_EQ(map[k.c.x][k.c.y], k.code) << map_text(map);
+  }
+}
+
+// The urgent defence of a group reaches the W3 rules: black's chains
+// (9,8)-(10,8) and (12,10)-(12,11), one group, against white's weak stone
+// (11,9); the wedge at (10,10) with a large trial value decides the defence.
+TEST(ShapeRules3, TheUrgentDefenceReachesTheWedge) {
+  GoEngine& e = board_of(R"(
+      . . X X . .
+      . . . . O .
+      . . . . . X
+      . . . . . X)", at(7, 8));
+  const int a = test::chain_at(e, 10, 8), b = test::chain_at(e, 12, 10), w = test::chain_at(e, 11, 9);
+  test::set_group(e, 1, {a, b}, 0.35f);
+  test::set_group(e, 2, {w}, 0.05f);
+  e.malnumber = e.real_malnumber = 2;
+  MalRecord* black = e.mal_ptr(1);
+  MalRecord* white = e.mal_ptr(2);
+  black->face_sum = 18;
+  black->size = 10.0f;
+  white->face_sum = 3;
+  white->size_weight = 20.0f;
+  white->zone[10][10] = 2;
+  e.trial_move_value[10][10] = 20.0f;
+  MoveMap shapes = {};
+  eval_shape_moves3(e, 1, shapes);
+  ASSERT_GE(shapes[10][10], 2700) << map_text(shapes);
+  MoveMap choice = {};
+  EXPECT_TRUE(defence6(e, 1, choice)) << map_text(choice);
+  EXPECT_GE(choice[10][10], shapes[10][10]);
 }
 
 // The evaluator over a middle game leaves the engine as it found it, and the
