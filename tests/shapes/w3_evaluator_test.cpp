@@ -283,15 +283,18 @@ struct CutPointCase {
 TEST(ShapeRules3, TheStoneThatLeavesCuttingPoints) {
   const CutPointCase cases[] = {
       {"own stone, both sides held", R"(
-          X . . . X
-          . O X O .)", 1800, 10},
+          . X . . . X
+          . . O X O .)", 1800, 10},
       {"enemy stone, both sides held", R"(
-          O . . . O
-          . X O X .)", 1500, 10},
+          . O . . . O
+          . . X O X .)", 1500, 10},
+      {"enemy stone, one side held, the other half open", R"(
+          O . . . . O
+          . . X O X .)", 1100, 0},
   };
   for (const CutPointCase& k : cases) {
     SCOPED_TRACE(k.what);
-    GoEngine& e = board_of(k.rows, at(8, 10));
+    GoEngine& e = board_of(k.rows, at(7, 10));
     MoveMap map = {};
     shape3_rule_3(e, 1, window_at(e, at(10, 10)), map);
     EXPECT_EQ(map[10][10], k.value) << map_text(map);
