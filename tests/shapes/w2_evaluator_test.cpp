@@ -14,10 +14,10 @@
 #include "choice/reader_state.h"
 #include "shapes/split_values.h"
 #include "shapes/window.h"
+#include "shape_boards.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
-#include "territory/force.h"
 
 namespace tavik {
 namespace {
@@ -25,42 +25,9 @@ namespace {
 using test::at;
 using test::map_text;
 
-// One engine serves every case: cleared and set up again for each board.
-GoEngine& shared_engine() {
-  static std::unique_ptr<GoEngine> e = test::new_engine();
-  return *e;
-}
+GoEngine& board_of(std::string_view rows, test::At origin) { return test::shape_board(rows, origin, 0.4f); }
 
-// The diagram's stones (X black, O white) from origin; every chain safe, of
-// middling safety, in a weak group of its own.
-GoEngine& board_of(std::string_view rows, test::At origin) {
-  GoEngine& e = shared_engine();
-  clear_engine(e);
-  e.cur_side = -1;
-  e.level = 1;
-  test::place(e, rows, origin);
-  int m = 0;
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    if (e.dol_stones[d] <= 0) continue;
-    e.dol_status[d] = 4;
-    e.dol_ptr(d)->safety = 0.6f;
-    test::set_group(e, ++m, {d}, 0.4f);
-    e.mal_ptr(m)->size = e.mal_ptr(m)->size_weight = 10.0f;
-  }
-  e.real_dolnumber = e.dolnumber;
-  e.cur_side = 1;
-  e.candidate_count = 18;
-  make_strength_maps(e);
-  return e;
-}
-
-ShapeWindow window_at(GoEngine& e, test::At c) {
-  StrengthPlanes sp;
-  build_strength_planes(e, 1, kStrengthW2, sp);
-  ShapeWindow w;
-  fill_shape_window(e, sp, c.x, c.y, 1, kInitW2, w);
-  return w;
-}
+ShapeWindow window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthW2, kInitW2); }
 
 // One branch: black's cut at the centre c (first orientation: cell 65 is
 // right of c, 56 below it) of the chains on cells a and b with weight wt.

@@ -12,10 +12,10 @@
 #include "choice/urgent_rules.h"
 #include "endgame/end_map.h"
 #include "groups/weight_curves.h"
+#include "shape_boards.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
-#include "territory/force.h"
 
 namespace tavik {
 namespace {
@@ -23,44 +23,11 @@ namespace {
 using test::at;
 using test::map_text;
 
-// One engine serves every case: cleared and set up again for each board.
-GoEngine& shared_engine() {
-  static std::unique_ptr<GoEngine> e = test::new_engine();
-  return *e;
-}
-
-// The diagram's stones (X black, the own colour; O white) with its top-left
-// cell at origin; every chain safe (status 4), a group of its own of safety
-// saf, size and size weight 10, second value 30.
 GoEngine& board_of(std::string_view rows, test::At origin, float saf = 0.5f) {
-  GoEngine& e = shared_engine();
-  clear_engine(e);
-  e.cur_side = -1;
-  e.level = 1;
-  test::place(e, rows, origin);
-  int m = 0;
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    if (e.dol_stones[d] <= 0) continue;
-    e.dol_status[d] = 4;
-    e.dol_ptr(d)->safety = 0.6f;
-    e.dol_value2[d] = 30.0f;
-    test::set_group(e, ++m, {d}, saf);
-    e.mal_ptr(m)->size = e.mal_ptr(m)->size_weight = 10.0f;
-  }
-  e.real_dolnumber = e.dolnumber;
-  e.cur_side = 1;
-  make_strength_maps(e);
-  return e;
+  return test::shape_board(rows, origin, saf);
 }
 
-// The W3 window of black at c in the first orientation: cell (a, b) shows (c.x + a, c.y + b).
-ShapeWindow window_at(GoEngine& e, test::At c) {
-  StrengthPlanes sp;
-  build_strength_planes(e, 1, kStrengthEdge, sp);
-  ShapeWindow w;
-  fill_shape_window(e, sp, c.x, c.y, 1, kInitW3, w);
-  return w;
-}
+ShapeWindow window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthEdge, kInitW3); }
 
 int cell(int a, int b) { return 10 * (5 + a) + 5 + b; }
 
