@@ -41,19 +41,28 @@ inline bool is_stone_probe(Probe p) {
   return p == Probe::K || p == Probe::X || p == Probe::Any || p == Probe::KAll || p == Probe::XAll ||
          p == Probe::Free;
 }
-// Whether the condition names stones of the region; cells beyond it may hold anything.
-inline bool is_stone(const TreeCond& t) {
-  return is_stone_probe(t.probe) && (t.n == 0 || (t.at[0].a <= 9 && t.at[0].b <= 9));
+// Whether the condition names stones of the region of `region` lines; cells beyond it may hold anything.
+inline bool is_stone(const TreeCond& t, int region = 9) {
+  if (!is_stone_probe(t.probe)) return false;
+  for (int i = 0; i < t.n; ++i)
+    if (t.at[i].a > region || t.at[i].b > region) return false;
+  return true;
 }
-// Whether the condition may go either way whatever the region holds.
-inline bool is_open(const TreeCond& t) {
-  return is_plane(t.probe) || (t.probe != Probe::KToMove && t.probe != Probe::XToMove && !is_stone(t));
+// Whether the condition may go either way whatever the region holds: planes, mirror influence,
+// cells beyond the region.
+inline bool is_open(const TreeCond& t, int region = 9) {
+  return t.probe != Probe::KToMove && t.probe != Probe::XToMove && !is_stone(t, region);
 }
 // The stones a condition places.
 inline int placed(const TreeCond& t) { return t.probe == Probe::KAll || t.probe == Probe::XAll ? t.n : 1; }
 
-// Every position that the stone conditions of one path name.
-inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur, std::set<TreeStones>& out) {
+// A stone of either colour written on a point, when such a stone counts once per point.
+inline constexpr int kEitherColour = 2;
+
+// Every position that the stone conditions of one path name; with either_once a stone of either
+// colour is one position per point (the cell holding kEitherColour), else one per colour.
+inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur, std::set<TreeStones>& out,
+                   bool either_once = false) {
   if (i == conds.size()) {
     TreeStones s = cur;
     std::sort(s.begin(), s.end());
@@ -63,7 +72,7 @@ inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur
   const TreeCond& t = conds[i];
   if (t.probe == Probe::Free) {  // one position for the free stone, off the board
     cur.emplace_back(0, 0, 0);
-    expand(conds, i + 1, cur, out);
+    expand(conds, i + 1, cur, out, either_once);
     cur.pop_back();
     return;
   }
@@ -74,14 +83,15 @@ inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur
       for (auto& [x, y, col] : cur) clash |= x == t.at[k].a && y == t.at[k].b;
       cur.emplace_back(t.at[k].a, t.at[k].b, t.probe == Probe::KAll ? 1 : -1);
     }
-    if (!clash) expand(conds, i + 1, cur, out);
+    if (!clash) expand(conds, i + 1, cur, out, either_once);
     cur.resize(mark);
     return;
   }
   for (int k = 0; k < t.n; ++k)
-    for (int colour : {1, -1}) {
+    for (int colour : {1, -1, kEitherColour}) {
       if (t.probe == Probe::K && colour != 1) continue;
       if (t.probe == Probe::X && colour != -1) continue;
+      if (t.probe == Probe::Any && (colour == kEitherColour) != either_once) continue;
 
       const int a = t.at[k].a;
       const int b = t.at[k].b;
@@ -89,23 +99,25 @@ inline void expand(const std::vector<TreeCond>& conds, size_t i, TreeStones& cur
       for (auto& [x, y, col] : cur) taken |= x == a && y == b;
       if (taken) continue;
       cur.emplace_back(a, b, colour);
-      expand(conds, i + 1, cur, out);
+      expand(conds, i + 1, cur, out, either_once);
       cur.pop_back();
     }
 }
 
+// One call of a rule on a position, every open test taken as able to go either way.
 struct Abstract {
   const TreeRule& rule;
   const CornerBoard& board;
   int c;
   std::set<std::tuple<int, int, float>>* answers;
+  int region = 9;  // the lines of the corner region: cells beyond it may hold anything
 
   // 0 fails, 1 may hold, 2 surely holds (selectors only).
   int selects(const TreeNode& n) const {
     int r = 2;
     for (int k = 0; k < n.nc; ++k) {
       const TreeCond& t = n.c[k];
-      if (is_open(t)) {
+      if (is_open(t, region)) {
         if (!t.guard) r = std::min(r, 1);
         continue;
       }
@@ -125,7 +137,7 @@ struct Abstract {
         std::map<std::pair<int, int>, int> here = most_per_point(i + 1, next, n.pick);
         for (int k = 0; k < n.na; ++k) ++here[{n.ans[k].at.a, n.ans[k].at.b}];
         if (n.graded)
-          for (auto& [p, m] : Abstract{*n.graded, board, c, answers}.most_per_point(0, n.graded->count, Pick::Every))
+          for (auto& [p, m] : Abstract{*n.graded, board, c, answers, region}.most_per_point(0, n.graded->count, Pick::Every))
             here[p] += m;
         for (auto& [p, m] : here) out[p] = pick == Pick::First ? std::max(out[p], m) : out[p] + m;
         if (pick == Pick::First && s == 2) break;
@@ -146,7 +158,7 @@ struct Abstract {
       if (s) {
         for (int k = 0; k < n.na; ++k) answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
         int here = n.na + walk(i + 1, next, n.pick);
-        if (n.graded) here += Abstract{*n.graded, board, c, answers}.walk(0, n.graded->count, Pick::Every);
+        if (n.graded) here += Abstract{*n.graded, board, c, answers, region}.walk(0, n.graded->count, Pick::Every);
         best = std::max(best, here);
         sum += here;
         if (pick == Pick::First && s == 2) break;
@@ -159,7 +171,7 @@ struct Abstract {
 
 // Collects points, values, planes and the positions that the stone conditions name, node by node.
 inline void visit(const TreeRule& rule, int i, int end, int stones, std::vector<TreeCond>& path,
-                  std::set<TreeStones>& positions, TreeFigures& f) {
+                  std::set<TreeStones>& positions, TreeFigures& f, bool either_once) {
   while (i < end) {
     const TreeNode& n = rule.nodes[i];
     const int next = tree_subtree_end(rule, i);
@@ -179,10 +191,10 @@ inline void visit(const TreeRule& rule, int i, int end, int stones, std::vector<
       for (const TreeCond& t : path) named += placed(t);
       if (named != stones) f.miscounted.push_back("node " + std::to_string(i + 1));
       TreeStones cur;
-      expand(path, 0, cur, positions);
+      expand(path, 0, cur, positions, either_once);
     }
-    visit(rule, i + 1, next, stones, path, positions, f);
-    if (n.graded) visit(*n.graded, 0, n.graded->count, stones, path, positions, f);
+    visit(rule, i + 1, next, stones, path, positions, f, either_once);
+    if (n.graded) visit(*n.graded, 0, n.graded->count, stones, path, positions, f, either_once);
     path.resize(mark);
     i = next;
   }
@@ -190,12 +202,14 @@ inline void visit(const TreeRule& rule, int i, int end, int stones, std::vector<
 
 }  // namespace detail
 
-// Recomputes the figures of a rule from its nodes.
-inline TreeFigures tree_figures(const TreeRule& rule) {
+// Recomputes the figures of a rule from its nodes. With either_once a stone of either colour
+// written on a point is one position (a cell that only tests for either colour match), as some
+// written counts take it; else it is two, one for each colour.
+inline TreeFigures tree_figures(const TreeRule& rule, bool either_once = false) {
   TreeFigures f;
   std::set<TreeStones> positions;
   std::vector<TreeCond> path;
-  detail::visit(rule, 0, rule.count, rule.stones, path, positions, f);
+  detail::visit(rule, 0, rule.count, rule.stones, path, positions, f, either_once);
   for (const TreeStones& p : positions) {
     CornerBoard board;
     std::memset(board, 0, sizeof board);
