@@ -22,7 +22,8 @@ using TreeStones = std::vector<std::tuple<int, int, int>>;
 
 struct TreeFigures {
   int positions = 0;
-  int answers = 0;              // distinct position, point, value triples
+  int answers = 0;              // distinct position, point and value triples
+  int written_answers = 0;      // as answers, but equal answers written apart for one side counted apart
   int most_appends = 0;         // over positions, sides to move and plane values
   int repeats = 0;              // positions where one call can append the same point twice
   int reason_answers = 0;       // written answers that set move_reason, each sub-tree use counted
@@ -111,6 +112,20 @@ struct Abstract {
   int c;
   std::set<std::tuple<int, int, float>>* answers;
   int region = 9;  // the lines of the corner region: cells beyond it may hold anything
+  std::set<const TreeAnswer*>* written = nullptr;  // the written answers reached
+  bool either_once = false;  // a stone of either colour is a cell value of its own, and only it meets such a test
+
+  // Whether a stone or turn test holds on the position.
+  bool holds(const TreeCond& t) const {
+    if (either_once && t.probe == Probe::Any) {
+      for (int i = 0; i < t.n; ++i)
+        if (board[t.at[i].a][t.at[i].b] == kEitherColour) return true;
+      return false;
+    }
+    return tree_stone_holds(t, board, 1, c);
+  }
+  // The same call walking a graded sub-tree.
+  Abstract nested(const TreeRule& r) const { return Abstract{r, board, c, answers, region, written, either_once}; }
 
   // 0 fails, 1 may hold, 2 surely holds (selectors only).
   int selects(const TreeNode& n) const {
@@ -121,7 +136,7 @@ struct Abstract {
         if (!t.guard) r = std::min(r, 1);
         continue;
       }
-      if (!tree_stone_holds(t, board, 1, c)) return 0;
+      if (!holds(t)) return 0;
     }
     return r;
   }
@@ -137,7 +152,7 @@ struct Abstract {
         std::map<std::pair<int, int>, int> here = most_per_point(i + 1, next, n.pick);
         for (int k = 0; k < n.na; ++k) ++here[{n.ans[k].at.a, n.ans[k].at.b}];
         if (n.graded)
-          for (auto& [p, m] : Abstract{*n.graded, board, c, answers, region}.most_per_point(0, n.graded->count, Pick::Every))
+          for (auto& [p, m] : nested(*n.graded).most_per_point(0, n.graded->count, Pick::Every))
             here[p] += m;
         for (auto& [p, m] : here) out[p] = pick == Pick::First ? std::max(out[p], m) : out[p] + m;
         if (pick == Pick::First && s == 2) break;
@@ -156,9 +171,12 @@ struct Abstract {
       const int next = tree_subtree_end(rule, i);
       const int s = selects(n);
       if (s) {
-        for (int k = 0; k < n.na; ++k) answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
+        for (int k = 0; k < n.na; ++k) {
+          answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
+          if (written) written->insert(&n.ans[k]);
+        }
         int here = n.na + walk(i + 1, next, n.pick);
-        if (n.graded) here += Abstract{*n.graded, board, c, answers, region}.walk(0, n.graded->count, Pick::Every);
+        if (n.graded) here += nested(*n.graded).walk(0, n.graded->count, Pick::Every);
         best = std::max(best, here);
         sum += here;
         if (pick == Pick::First && s == 2) break;
@@ -216,19 +234,59 @@ inline TreeFigures tree_figures(const TreeRule& rule, bool either_once = false) 
     board[rule.key.a][rule.key.b] = 1;
     for (auto& [a, b, colour] : p) board[a][b] = colour;  // a free stone lands on the unused cell (0,0)
     std::set<std::tuple<int, int, float>> answers;
+    std::map<std::tuple<int, int, float>, int> written_most;  // the most entries of each answer for one side
     bool repeat = false;
     for (int c : {1, -1}) {
-      detail::Abstract w{rule, board, c, &answers};
+      std::set<const TreeAnswer*> written;
+      detail::Abstract w{rule, board, c, &answers, 9, &written, either_once};
       f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
       for (auto& [point, m] : w.most_per_point(0, rule.count, Pick::Every)) repeat |= m >= 2;
+      std::map<std::tuple<int, int, float>, int> entries;
+      for (const TreeAnswer* a : written) ++entries[{a->at.a, a->at.b, a->value}];
+      for (auto& [answer, n] : entries) written_most[answer] = std::max(written_most[answer], n);
     }
     f.repeats += repeat;
     if (answers.empty()) continue;
     ++f.positions;
     f.answers += static_cast<int>(answers.size());
+    for (auto& [answer, n] : written_most) f.written_answers += n;
     f.by_position[p] = answers;
   }
   return f;
+}
+
+// The figures of each block of a rule (each node of its chain with the nodes below it), and over
+// the blocks together: the positions, their answers and the positions known to two blocks.
+struct BlockFigures {
+  std::vector<TreeFigures> blocks;
+  int positions = 0;
+  int answers = 0;
+  int in_two = 0;
+};
+inline BlockFigures block_figures(const TreeRule& rule, bool either_once = false) {
+  BlockFigures out;
+  std::map<TreeStones, std::set<std::tuple<int, int, float>>> all;
+  std::map<TreeStones, int> blocks;
+  for (int i = 0; i < rule.count; i = tree_subtree_end(rule, i)) {
+    const TreeRule block{rule.stones, rule.key, rule.nodes + i, tree_subtree_end(rule, i) - i};
+    out.blocks.push_back(tree_figures(block, either_once));
+    for (const auto& [p, answers] : out.blocks.back().by_position) {
+      all[p].insert(answers.begin(), answers.end());
+      ++blocks[p];
+    }
+  }
+  out.positions = static_cast<int>(all.size());
+  for (const auto& [p, answers] : all) out.answers += static_cast<int>(answers.size());
+  for (const auto& [p, n] : blocks) out.in_two += n >= 2;
+  return out;
+}
+
+// The positions of the blocks given (numbered from 1), together.
+inline int family_positions(const BlockFigures& f, std::initializer_list<int> blocks) {
+  std::set<TreeStones> in;
+  for (int b : blocks)
+    for (const auto& [p, answers] : f.blocks.at(b - 1).by_position) in.insert(p);
+  return static_cast<int>(in.size());
 }
 
 // The answer points as "(a,b) (a,b) ...", in the order of a then b.

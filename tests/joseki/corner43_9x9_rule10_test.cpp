@@ -16,9 +16,10 @@ TEST(Corner43Rule10, FiguresFromTheRows) {
   const test::TreeFigures f = test::tree_figures(kTree43Rule10);
   EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
   EXPECT_EQ(f.positions, 680);
-  // The written count is 716: it takes the answer that row 33 writes twice as
-  // two, and one more answer that these rows do not hold as a distinct triple.
   EXPECT_EQ(f.answers, 714);
+  // The written count of 716 answers takes the answer that row 33 writes twice,
+  // and the answer (10,3) 20.5 that G2 writes in two of its steps, as two each.
+  EXPECT_EQ(f.written_answers, 716);
   EXPECT_EQ(f.most_appends, 2);
   EXPECT_EQ(test::points_text(f.points),
             "(1,3) (2,1) (2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (2,8) (3,1) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (3,8) "

@@ -3,10 +3,6 @@
 // for both key colours, and the rule reached through the driver.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-#include <vector>
-
 #include "corner43_9x9_case.h"
 #include "corner43_9x9_figures.h"
 #include "joseki/corner_tree.h"
@@ -18,19 +14,6 @@ namespace tavik {
 namespace {
 
 using test::Plane;
-
-// The positions of each block of the rule (the nodes at depth 0 and below them).
-std::vector<std::map<test::TreeStones, std::set<std::tuple<int, int, float>>>> block_positions() {
-  std::vector<std::map<test::TreeStones, std::set<std::tuple<int, int, float>>>> out;
-  const TreeRule& r = kTree43Rule8;
-  for (int i = 0; i < r.count; i = tree_subtree_end(r, i)) {
-    const TreeRule block{r.stones, r.key, r.nodes + i, tree_subtree_end(r, i) - i};
-    const test::TreeFigures f = test::tree_figures(block);
-    EXPECT_TRUE(f.miscounted.empty()) << "block " << out.size() + 1 << " " << f.miscounted.front();
-    out.push_back(f.by_position);
-  }
-  return out;
-}
 
 TEST(Corner43Rule8, FiguresFromTheRows) {
   const test::TreeFigures f = test::tree_figures(kTree43Rule8);
@@ -49,34 +32,26 @@ TEST(Corner43Rule8, FiguresFromTheRows) {
 }
 
 TEST(Corner43Rule8, BlocksAndFamilies) {
-  const auto blocks = block_positions();
-  ASSERT_EQ(blocks.size(), 18u);
-  // Positions matched in two blocks.
-  std::map<test::TreeStones, int> seen;
-  for (const auto& b : blocks)
-    for (const auto& [p, answers] : b) ++seen[p];
-  int twice = 0;
-  for (const auto& [p, n] : seen) twice += n >= 2;
-  EXPECT_EQ(twice, 51);
+  const test::BlockFigures f = test::block_figures(kTree43Rule8);
+  ASSERT_EQ(f.blocks.size(), 18u);
+  for (size_t b = 0; b < f.blocks.size(); ++b)
+    EXPECT_TRUE(f.blocks[b].miscounted.empty()) << "block " << b + 1 << " " << f.blocks[b].miscounted.front();
+  EXPECT_EQ(f.positions, 3334);
+  EXPECT_EQ(f.in_two, 51);
   // The four low-valued rows of block 9.
   int low = 0;
-  for (const auto& [p, answers] : blocks[8])
+  for (const auto& [p, answers] : f.blocks[8].by_position)
     for (const auto& [a, b, v] : answers)
       if (v < 14.0f) {
         ++low;
         break;
       }
   EXPECT_EQ(low, 2304);
-  // The four families, by the blocks of each.
-  const std::vector<std::vector<int>> families = {
-      {1, 6, 7, 8}, {2, 3, 4, 5, 15, 16, 17, 18}, {9, 10, 11, 12}, {13, 14}};
-  const int sizes[] = {170, 70, 2895, 199};
-  for (size_t k = 0; k < families.size(); ++k) {
-    std::set<test::TreeStones> in;
-    for (int b : families[k])
-      for (const auto& [p, answers] : blocks[b - 1]) in.insert(p);
-    EXPECT_EQ(static_cast<int>(in.size()), sizes[k]) << "family " << k + 1;
-  }
+  // The four families, by their blocks.
+  EXPECT_EQ(test::family_positions(f, {1, 6, 7, 8}), 170);
+  EXPECT_EQ(test::family_positions(f, {2, 3, 4, 5, 15, 16, 17, 18}), 70);
+  EXPECT_EQ(test::family_positions(f, {9, 10, 11, 12}), 2895);
+  EXPECT_EQ(test::family_positions(f, {13, 14}), 199);
 }
 
 constexpr const char* kRow1 = "K (4,4) (4,8) (5,5) X (3,5) (4,5) (5,3) (5,4)";
