@@ -1,7 +1,7 @@
 // The rule of the 4-3 corner for 8 stones in the 9x9 region, as nodes of the
 // tree form: eighteen blocks, each entered by its test of the stones on (3,5)
 // or (4,5), with their rows below it, and the two family tables of the
-// enclosures (cores crossed with side conditions). A comment gives each
+// enclosures (each side condition walks its set of cores). A comment gives each
 // written block, row, side condition and core, the nodes below it its
 // conditions and answers. Written by a converter from the written rules, so a
 // change here is a regenerated and reviewed diff.
@@ -12,6 +12,88 @@ namespace tavik {
 namespace {
 
 using namespace tree;
+
+// Core set A of the family tables: A1 to A5, each with its answer for X to move.
+constexpr TreeNode kCoresA[] = {
+    // core A1 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
+    // core A2 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
+    {0, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
+    // core A3 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
+    {0, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
+    // core A4 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
+    // core A5 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
+    {0, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
+};
+constexpr TreeRule kCoreSetA = {8, {4, 3}, kCoresA, static_cast<int>(std::size(kCoresA))};
+
+// Core set B of the family tables: B1 to B7, each with its answer for X to move.
+constexpr TreeNode kCoresB[] = {
+    // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
+    {0, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
+    // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
+    {0, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
+    // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
+    {0, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
+    // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
+    {0, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
+    // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
+    // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
+    {0, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
+    // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
+};
+constexpr TreeRule kCoreSetB = {8, {4, 3}, kCoresB, static_cast<int>(std::size(kCoresB))};
+
+// Core set C of the family tables: B1 to B7 followed by C8 and C9, each with its answer for X to move.
+constexpr TreeNode kCoresC[] = {
+    // the cores of set B
+    {0, Pick::Every, 0, {}, 0, {}, &kCoreSetB},
+    // core C8 | K (3,2) (3,3); X (5,3) | (6,2) 22 | -
+    {0, Pick::Every, 2, {KAll(3,2, 3,3), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(6,2, 22.0f)}},
+    // core C9 | K (3,2) (4,4); X (5,3) | (7,3) 22 | -
+    {0, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
+};
+constexpr TreeRule kCoreSetC = {8, {4, 3}, kCoresC, static_cast<int>(std::size(kCoresC))};
+
+// Core set D of the family tables: D1 to D6, each with its answer for X to move.
+constexpr TreeNode kCoresD[] = {
+    // core D1 | K (3,2) (5,2); X (5,3) | - | (4,4) 23
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 23.0f)}},
+    // core D2 | K (3,3) (5,4); X (5,3) | - | (6,3) 24
+    {0, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
+    // core D3 | K (4,4) (5,2); X (3,3) | - | (2,4) 24
+    {0, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,4, 24.0f)}},
+    // core D4 | K (3,2) (5,2); X (3,3) | - | (4,4) 24
+    {0, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 24.0f)}},
+    // core D5 | K (5,2) (5,3); X (3,3) | - | (3,4) 24
+    {0, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
+    // core D6 | K (3,4) (5,3); X (3,3) | - | (2,3) 27
+    {0, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
+};
+constexpr TreeRule kCoreSetD = {8, {4, 3}, kCoresD, static_cast<int>(std::size(kCoresD))};
 
 constexpr TreeNode kNodes[] = {
     // block 1 | 1-20 | X on (3,5) | corner fights after the approach with a far K stone on (3,7), (4,8), (6,4) or (7,3)
@@ -524,318 +606,36 @@ constexpr TreeNode kNodes[] = {
         {2, Pick::Every, 1, {XMove}, 1, {A(3,4, 29.0f)}},
     // block 12 | family table F1 | K on (3,5) | X (4,2) with far K stones on both sides, a core shape crossed with a side condition
     {0, Pick::Every, 1, {K(3,5)}, 0, {}},
-      // F1 side condition 1a: K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | X on (3,8) or (4,8)
-      {1, Pick::Every, 4, {X(4,2), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1), X(3,8, 4,8)}, 0, {}},
-        // core A1 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core A2 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core A3 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core A4 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core A5 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-      // F1 side condition 1b: K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | X on (3,9) or (4,9), and N8(3,9) = 1
-      {1, Pick::Every, 5, {X(4,2), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1), X(3,9, 4,9), N8eq(3,9, 1)}, 0, {}},
-        // core A1 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core A2 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core A3 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core A4 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core A5 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-      // F1 side condition 2a: K on (9,3) or (9,4), and N8(9,3) = 1 | X on (3,8) or (4,8)
-      {1, Pick::Every, 4, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), X(3,8, 4,8)}, 0, {}},
-        // core A1 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core A2 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core A3 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core A4 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core A5 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-      // F1 side condition 2b: K on (9,3) or (9,4), and N8(9,3) = 1 | X on (3,9) or (4,9), and N8(3,9) = 1
-      {1, Pick::Every, 5, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), X(3,9, 4,9), N8eq(3,9, 1)}, 0, {}},
-        // core A1 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core A2 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core A3 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core A4 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core A5 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-      // F1 side condition 3a: K on (7,3) or (7,4) | K on (3,8) or (4,8)
-      {1, Pick::Every, 3, {X(4,2), K(7,3, 7,4), K(3,8, 4,8)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-      // F1 side condition 3b: K on (7,3) or (7,4) | K on (3,9) or (4,9), and N8(3,9) = 1
-      {1, Pick::Every, 4, {X(4,2), K(7,3, 7,4), K(3,9, 4,9), N8eq(3,9, 1)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-      // F1 side condition 4a: K on (8,3) or (8,4) | K on (3,8) or (4,8)
-      {1, Pick::Every, 3, {X(4,2), K(8,3, 8,4), K(3,8, 4,8)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core C8 | K (3,2) (3,3); X (5,3) | (6,2) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 3,3), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,2, 22.0f)}},
-        // core C9 | K (3,2) (4,4); X (5,3) | (7,3) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
-      // F1 side condition 4b: K on (8,3) or (8,4) | K on (3,9) or (4,9), and N8(4,9) = 1
-      {1, Pick::Every, 4, {X(4,2), K(8,3, 8,4), K(3,9, 4,9), N8eq(4,9, 1)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core C8 | K (3,2) (3,3); X (5,3) | (6,2) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 3,3), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,2, 22.0f)}},
-        // core C9 | K (3,2) (4,4); X (5,3) | (7,3) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
-      // F1 side condition 5a: K on (9,3) or (9,4), and N8(9,3) = 1 | K on (3,8) or (4,8)
-      {1, Pick::Every, 4, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), K(3,8, 4,8)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core C8 | K (3,2) (3,3); X (5,3) | (6,2) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 3,3), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,2, 22.0f)}},
-        // core C9 | K (3,2) (4,4); X (5,3) | (7,3) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
-      // F1 side condition 5b: K on (9,3) or (9,4), and N8(9,3) = 1 | K on (3,9) or (4,9), and N8(3,9) = 1
-      {1, Pick::Every, 5, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), K(3,9, 4,9), N8eq(3,9, 1)}, 0, {}},
-        // core B1 | K (3,4) (5,3); X (3,3) | (2,3) 26 | -
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
-        // core B2 | K (5,2) (5,3); X (3,3) | (3,4) 25, appended twice | -
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 2, {A(3,4, 25.0f), A(3,4, 25.0f)}},
-        // core B3 | K (2,3) (5,3); X (3,3) | (3,4) 24 | -
-        {2, Pick::Every, 2, {KAll(2,3, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core B4 | K (4,4) (5,2); X (3,3) | (2,4) 23 | -
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 23.0f)}},
-        // core B5 | K (3,2) (5,2); X (3,3) | (4,4) 25 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 25.0f)}},
-        // core B6 | K (3,3) (5,4); X (5,3) | (6,3) 24 | -
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core B7 | K (3,2) (5,2); X (5,3) | (4,4) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
-        // core C8 | K (3,2) (3,3); X (5,3) | (6,2) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 3,3), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,2, 22.0f)}},
-        // core C9 | K (3,2) (4,4); X (5,3) | (7,3) 22 | -
-        {2, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
+      // F1 side condition 1a: K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | X on (3,8) or (4,8) | cores A
+      {1, Pick::Every, 4, {X(4,2), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1), X(3,8, 4,8)}, 0, {}, &kCoreSetA},
+      // F1 side condition 1b: K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | X on (3,9) or (4,9), and N8(3,9) = 1 | cores A
+      {1, Pick::Every, 5, {X(4,2), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1), X(3,9, 4,9), N8eq(3,9, 1)}, 0, {}, &kCoreSetA},
+      // F1 side condition 2a: K on (9,3) or (9,4), and N8(9,3) = 1 | X on (3,8) or (4,8) | cores A
+      {1, Pick::Every, 4, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), X(3,8, 4,8)}, 0, {}, &kCoreSetA},
+      // F1 side condition 2b: K on (9,3) or (9,4), and N8(9,3) = 1 | X on (3,9) or (4,9), and N8(3,9) = 1 | cores A
+      {1, Pick::Every, 5, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), X(3,9, 4,9), N8eq(3,9, 1)}, 0, {}, &kCoreSetA},
+      // F1 side condition 3a: K on (7,3) or (7,4) | K on (3,8) or (4,8) | cores B
+      {1, Pick::Every, 3, {X(4,2), K(7,3, 7,4), K(3,8, 4,8)}, 0, {}, &kCoreSetB},
+      // F1 side condition 3b: K on (7,3) or (7,4) | K on (3,9) or (4,9), and N8(3,9) = 1 | cores B
+      {1, Pick::Every, 4, {X(4,2), K(7,3, 7,4), K(3,9, 4,9), N8eq(3,9, 1)}, 0, {}, &kCoreSetB},
+      // F1 side condition 4a: K on (8,3) or (8,4) | K on (3,8) or (4,8) | cores C
+      {1, Pick::Every, 3, {X(4,2), K(8,3, 8,4), K(3,8, 4,8)}, 0, {}, &kCoreSetC},
+      // F1 side condition 4b: K on (8,3) or (8,4) | K on (3,9) or (4,9), and N8(4,9) = 1 | cores C
+      {1, Pick::Every, 4, {X(4,2), K(8,3, 8,4), K(3,9, 4,9), N8eq(4,9, 1)}, 0, {}, &kCoreSetC},
+      // F1 side condition 5a: K on (9,3) or (9,4), and N8(9,3) = 1 | K on (3,8) or (4,8) | cores C
+      {1, Pick::Every, 4, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), K(3,8, 4,8)}, 0, {}, &kCoreSetC},
+      // F1 side condition 5b: K on (9,3) or (9,4), and N8(9,3) = 1 | K on (3,9) or (4,9), and N8(3,9) = 1 | cores C
+      {1, Pick::Every, 5, {X(4,2), K(9,3, 9,4), N8eq(9,3, 1), K(3,9, 4,9), N8eq(3,9, 1)}, 0, {}, &kCoreSetC},
     // block 13 | family table F2, then rows 153-160 | K on (4,5) | as F1 for the one-space enclosure; then eight rows
     {0, Pick::Every, 1, {K(4,5)}, 0, {}},
-      // F2 side condition 1a: K on (3,8) or (4,8), and N8(4,8) = 1 | K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1
-      {1, Pick::Every, 5, {X(4,2), K(3,8, 4,8), N8eq(4,8, 1), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1)}, 0, {}},
-        // core D1 | K (3,2) (5,2); X (5,3) | - | (4,4) 23
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 23.0f)}},
-        // core D2 | K (3,3) (5,4); X (5,3) | - | (6,3) 24
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core D3 | K (4,4) (5,2); X (3,3) | - | (2,4) 24
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 24.0f)}},
-        // core D4 | K (3,2) (5,2); X (3,3) | - | (4,4) 24
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 24.0f)}},
-        // core D5 | K (5,2) (5,3); X (3,3) | - | (3,4) 24
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core D6 | K (3,4) (5,3); X (3,3) | - | (2,3) 27
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
-      // F2 side condition 1b: K on (3,8) or (4,8), and N8(4,8) = 1 | K on (9,3) or (9,4), and N8(9,3) = 1
-      {1, Pick::Every, 5, {X(4,2), K(3,8, 4,8), N8eq(4,8, 1), K(9,3, 9,4), N8eq(9,3, 1)}, 0, {}},
-        // core D1 | K (3,2) (5,2); X (5,3) | - | (4,4) 23
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 23.0f)}},
-        // core D2 | K (3,3) (5,4); X (5,3) | - | (6,3) 24
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core D3 | K (4,4) (5,2); X (3,3) | - | (2,4) 24
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 24.0f)}},
-        // core D4 | K (3,2) (5,2); X (3,3) | - | (4,4) 24
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 24.0f)}},
-        // core D5 | K (5,2) (5,3); X (3,3) | - | (3,4) 24
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core D6 | K (3,4) (5,3); X (3,3) | - | (2,3) 27
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
-      // F2 side condition 2a: K on (3,9) or (4,9), and N8(3,9) = 1 | K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1
-      {1, Pick::Every, 5, {X(4,2), K(3,9, 4,9), N8eq(3,9, 1), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1)}, 0, {}},
-        // core D1 | K (3,2) (5,2); X (5,3) | - | (4,4) 23
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 23.0f)}},
-        // core D2 | K (3,3) (5,4); X (5,3) | - | (6,3) 24
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core D3 | K (4,4) (5,2); X (3,3) | - | (2,4) 24
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 24.0f)}},
-        // core D4 | K (3,2) (5,2); X (3,3) | - | (4,4) 24
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 24.0f)}},
-        // core D5 | K (5,2) (5,3); X (3,3) | - | (3,4) 24
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core D6 | K (3,4) (5,3); X (3,3) | - | (2,3) 27
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
-      // F2 side condition 2b: K on (3,9) or (4,9), and N8(3,9) = 1 | K on (9,3) or (9,4), and N8(9,3) = 1
-      {1, Pick::Every, 5, {X(4,2), K(3,9, 4,9), N8eq(3,9, 1), K(9,3, 9,4), N8eq(9,3, 1)}, 0, {}},
-        // core D1 | K (3,2) (5,2); X (5,3) | - | (4,4) 23
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 23.0f)}},
-        // core D2 | K (3,3) (5,4); X (5,3) | - | (6,3) 24
-        {2, Pick::Every, 2, {KAll(3,3, 5,4), X(5,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(6,3, 24.0f)}},
-        // core D3 | K (4,4) (5,2); X (3,3) | - | (2,4) 24
-        {2, Pick::Every, 2, {KAll(4,4, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,4, 24.0f)}},
-        // core D4 | K (3,2) (5,2); X (3,3) | - | (4,4) 24
-        {2, Pick::Every, 2, {KAll(3,2, 5,2), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(4,4, 24.0f)}},
-        // core D5 | K (5,2) (5,3); X (3,3) | - | (3,4) 24
-        {2, Pick::Every, 2, {KAll(5,2, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(3,4, 24.0f)}},
-        // core D6 | K (3,4) (5,3); X (3,3) | - | (2,3) 27
-        {2, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
-          {3, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
+      // F2 side condition 1a: K on (3,8) or (4,8), and N8(4,8) = 1 | K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | cores D
+      {1, Pick::Every, 5, {X(4,2), K(3,8, 4,8), N8eq(4,8, 1), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1)}, 0, {}, &kCoreSetD},
+      // F2 side condition 1b: K on (3,8) or (4,8), and N8(4,8) = 1 | K on (9,3) or (9,4), and N8(9,3) = 1 | cores D
+      {1, Pick::Every, 5, {X(4,2), K(3,8, 4,8), N8eq(4,8, 1), K(9,3, 9,4), N8eq(9,3, 1)}, 0, {}, &kCoreSetD},
+      // F2 side condition 2a: K on (3,9) or (4,9), and N8(3,9) = 1 | K on (7,3), (7,4), (8,3) or (8,4), and N8(8,4) = 1 | cores D
+      {1, Pick::Every, 5, {X(4,2), K(3,9, 4,9), N8eq(3,9, 1), K(7,3, 7,4, 8,3, 8,4), N8eq(8,4, 1)}, 0, {}, &kCoreSetD},
+      // F2 side condition 2b: K on (3,9) or (4,9), and N8(3,9) = 1 | K on (9,3) or (9,4), and N8(9,3) = 1 | cores D
+      {1, Pick::Every, 5, {X(4,2), K(3,9, 4,9), N8eq(3,9, 1), K(9,3, 9,4), N8eq(9,3, 1)}, 0, {}, &kCoreSetD},
       // 153 | K (3,8) (4,5) (4,6) (4,7); X (3,6) (3,7); a stone of either colour on (7,3), (7,4), (8,3), (8,4), (9,3) or (9,4) |  | - | (2,8) 22
       {1, Pick::Every, 3, {KAll(3,8, 4,6, 4,7), XAll(3,6, 3,7), Any(7,3, 7,4, 8,3, 8,4, 9,3, 9,4)}, 0, {}},
         {2, Pick::Every, 1, {XMove}, 1, {A(2,8, 22.0f)}},
