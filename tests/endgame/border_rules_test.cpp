@@ -92,5 +92,29 @@ TEST(BorderRules, SavingMoveThatMakesEyeSpace) {
   EXPECT_EQ(none[3][1], 0);
 }
 
+TEST(BorderRules, SavingMoveThatMakesEyeSpaceBesideTheFartherStone) {
+  // The enemy's (7,2) under own (7,1), between own (6,2) and (8,2): the eye space at (5,2).
+  GoEngine& e = side_position(R"(
+    . . . . . . X . .
+    . O X . . X O X .
+    . . . . . . O . .
+  )");
+  e.level = 5;
+  const int d = e.dol_pan[3][2];
+  e.dol_status[d] = 3;
+  e.dol_ptr(d)->save_count = 1;
+  e.dol_ptr(d)->save_x[1] = 3;
+  e.dol_ptr(d)->save_y[1] = 1;
+  saf_at(e, 2, 2, 0.6f);
+  MoveMap map = {};
+  run_rule(e, border_rule_3, 0, 0, map);
+  EXPECT_EQ(map[3][1], 200) << map_text(map);
+  // The farther stone too weak: nothing.
+  saf_at(e, 7, 1, 0.4f);
+  MoveMap none = {};
+  run_rule(e, border_rule_3, 0, 0, none);
+  EXPECT_EQ(none[3][1], 0) << map_text(none);
+}
+
 }  // namespace
 }  // namespace tavik::test

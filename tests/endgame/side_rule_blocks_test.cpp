@@ -18,6 +18,7 @@
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
+#include "shapes/type_map.h"
 
 namespace tavik::test {
 namespace {
@@ -326,6 +327,18 @@ const Block kBlocks[] = {
       . . X . . . . . .
     )", [](GoEngine& e) { MalRecord* g = group_at(e, 5, 2); g->ext_value = 0.01f; g->eye_space = 25; g->attack_flag = 0; },
      6, 3, 2500},
+    // A large enemy group with little room: the push at (5,2) that leaves (3,3) short of liberties.
+    {"7", "5b second-line push", side_rule_7, R"(
+      . . . . . . . . .
+      O . . O . . . . .
+      O O O X . . . . .
+      X X X . . . . . .
+    )", [](GoEngine& e) {
+      all_groups(e, [](MalRecord& g) { g.saf = 0.8f; });
+      join(e, {{4, 2}, {3, 3}}, 0.5f);
+      MalRecord* g = group_at(e, 4, 2);
+      g->size = 20, g->eye_space = 24, g->ext_value = 0.05f;
+    }, 5, 2, 2000},
     // ---- rule 8: an enemy fourth-line stone between own third-line stones ----
     {"8", "1 own stones on both sides", side_rule_8, R"(
       . . . . . . . . .
@@ -368,6 +381,19 @@ const Block kBlocks[] = {
       . . . O X . . . .
       . . . O . O . . .
     )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 3, 0},
+    // A liberty worth much sets the reader's flag: the cut point keeps the reader's own 1200 (g = 2 there),
+    // where without the flag the cut raises it to 1500.
+    {"9", "4 enemy cut, the reader's flag", side_rule_9, R"(
+      . . . X . . . . .
+      . . . . . . . . .
+      . . . X . . . . .
+      . . . O X . . . .
+      . . . O . O . . .
+    )", [](GoEngine& e) {
+      all_groups(e, [](MalRecord& g) { g.saf = 0.8f; });
+      fill_float(e.trial_move_value, 3);
+      e.trial_move_value[5][3] = 0;
+    }, 5, 3, 1200},
     // ---- rule 10: an empty stretch of the third line between two side groups ----
     {"10", "1 own and enemy, gap of seven", side_rule_10, R"(
       . . . . . . . . .
@@ -434,6 +460,17 @@ const Block kBlocks[] = {
       . . . . . . . . .
       . O . . . . O . .
     )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.face_sum = 6; }); }, 4, 3, 780},
+    // Kept as the rule has it: a pair whose second end is the group of id 1 is skipped.
+    {"10", "6 own pair, the second end of group 1", side_rule_10, R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      X . . . . . . . X
+    )", [](GoEngine& e) {
+      all_groups(e, [](MalRecord& g) { g.face_sum = 6; });
+      const int first = e.dol_pan[1][3], second = e.dol_pan[9][3];
+      set_group(e, 2, {first}, 0.5f);
+      set_group(e, 1, {second}, 0.5f);
+    }, 5, 3, -1},
 };
 
 // One engine and one copy serve every row: a 35 MB engine per row would cost more than the rules.
@@ -476,6 +513,30 @@ void check_block(const Block& b) {
 
 TEST(SideRuleBlocks, EveryBlockRaisesItsPoint) {
   for (const Block& b : kBlocks) check_block(b);
+}
+
+TEST(SideRuleBlocks, FirstLineAtariLeavesTheSameChainOutTwice) {
+  // Kept as the rule has it: the chain on (4,2) is passed as both chains the separation of (3,1)
+  // leaves out, so the enemy's (1,2) of the same group still counts; the value stays on the scale
+  // of the chain worths. At level 1 there is no reading.
+  GoEngine& e = *engines().e;
+  side_position_into(e, R"(
+    . . O . . . . . .
+    O . X O O . . . .
+  )");
+  e.level = 1;
+  join(e, {{3, 1}, {4, 2}, {1, 2}}, 0.7f);
+  saf_at(e, 3, 2, 0.7f);
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_value[d] = 40, e.dol_value2[d] = 3;
+  const int d31 = e.dol_pan[3][1], d42 = e.dol_pan[4][2], d12 = e.dol_pan[1][2];
+  // The chains of the group found around (3,1), itself included, less those left out.
+  EXPECT_EQ(separated_dol_value2(e, d31, d42, d42), 80);
+  EXPECT_EQ(separated_dol_value2(e, d31, d42, d12), 40);
+  MoveMap map = {};
+  g_rule = side_rule_7;
+  eval_side_shapes_with(e, map, 1.0f, corner_window_only);
+  // min(80, 40 + 40) above the chain's second worth 3: 3 + 77 x 0.4.
+  EXPECT_EQ(map[4][1], static_cast<int>(3 + (80 - 3) * 0.4)) << map_text(map);
 }
 
 }  // namespace
