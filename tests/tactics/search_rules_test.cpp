@@ -1,5 +1,7 @@
 #include "tactics/search_rules.h"
 
+#include "tactics/hogu_face.h"
+
 #include <gtest/gtest.h>
 
 #include "reading.h"
@@ -302,6 +304,87 @@ TEST(CandidateRules, EmptyTriangleGivesWayToThePointBehind) {
       EXPECT_EQ(e->search_cand.value[2], 50);
     }
   }
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// White's chain (1,3)-(4,3) with (4,2) is the target, white to move. Black's
+// chain above it has two liberties, (1,1) and (3,1), where a white stone would
+// be suicide; the lone black stone (4,1) protects (3,1) with two liberties of
+// its own: its outer liberty (5,1) is offered at 400, the tiger's mouth (3,1) not.
+TEST(CandidateRules, AttackTheStoneThatProtectsAnEnemyChain) {
+  auto e = strong_position(R"(
+      . X . X . .
+      X X X O . .
+      O O O O . .
+   )", at(1, 1));
+  e->cur_side = O;
+  set_candidates(*e, {});
+  attack_protecting_stones(*e, chain_at(*e, 4, 2));
+  ASSERT_GT(find_candidate(*e, 5, 1), 0);
+  EXPECT_EQ(e->search_cand.value[find_candidate(*e, 5, 1)], 400);
+  EXPECT_EQ(find_candidate(*e, 3, 1), 0);
+  EXPECT_EQ(find_candidate(*e, 1, 1), 0);
+  // With (3,1) open to white the chain is no longer protected: nothing is offered.
+  auto f = strong_position(R"(
+      . X . . . .
+      X X X O . .
+      O O O O . .
+   )", at(1, 1));
+  f->cur_side = O;
+  set_candidates(*f, {});
+  attack_protecting_stones(*f, chain_at(*f, 4, 2));
+  EXPECT_EQ(f->search_cand.count, 0);
+}
+
+// A capturing race on the first line: white's (3,1)-(4,1) and black's
+// (6,1)-(7,1), two liberties each, share (5,1), which black fills without
+// gaining. Black's outer liberty (8,1) is the race move, at 140 for a margin
+// of one against a chain of at most three liberties.
+TEST(CandidateRules, RaceMoveOnTheOuterLiberty) {
+  auto e = strong_position(R"(
+      . . O O . X X . .
+      X X X X O O O O O
+   )", at(1, 1));
+  e->cur_side = O;
+  set_candidates(*e, {});
+  add_race_moves(*e, chain_at(*e, 3, 1));
+  const int k = find_candidate(*e, 8, 1);
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(e->search_cand.value[k], 140);
+  EXPECT_EQ(find_candidate(*e, 5, 1), 0);
+}
+
+// White's (10,9) is the target, white to move. Black's stone (10,10) next to
+// it has two liberties and one way to gain, (11,10): that escape is the
+// counter-attack, moved from fourth place up to 100 + 0.95 x (200 - 100).
+TEST(CandidateRules, CounterAttackOnTheEscapeOfAnEnemyStone) {
+  auto e = strong_position(R"(
+      . O . .
+      O X . .
+      O . O .
+      . O . .
+   )", at(9, 9));
+  e->cur_side = O;
+  const int en = chain_at(*e, 10, 10);
+  ASSERT_EQ(e->dol_face[en], 2);
+  e->dol_weight[en] = 5;
+  int best = 0, second = 0, sum = 0;
+  face_gain_list(*e, en, &best, &second, &sum);  // as the search node lists it
+  set_candidates(*e, {{5, 5, 300}, {6, 6, 200}, {7, 7, 150}, {11, 10, 100}});
+  promote_counter_attack_moves(*e, chain_at(*e, 10, 9));
+  EXPECT_EQ(find_candidate(*e, 11, 10), 3);
+  EXPECT_EQ(e->search_cand.value[3], 195);
+  EXPECT_EQ(e->search_cand.x[4], 7);
+  // A chain the search does not weigh is left alone.
+  e->dol_weight[en] = 0;
+  set_candidates(*e, {{5, 5, 300}, {6, 6, 200}, {7, 7, 150}, {11, 10, 100}});
+  promote_counter_attack_moves(*e, chain_at(*e, 10, 9));
+  EXPECT_EQ(find_candidate(*e, 11, 10), 4);
 }
 
 }  // namespace
