@@ -5,8 +5,6 @@
 // diagram row is the edge line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -38,8 +36,7 @@ struct Block {
   const char* diagram;
   std::function<void(GoEngine&)> setup;
   int r, l;      // the point the block raises
-  int value;     // its value; 0: any positive value; -1: the point stays 0
-  int quiet_r = 0, quiet_l = 0;  // a point that must stay 0, if any
+  int value;     // its value; -1: the point stays 0
 };
 
 // The group of the stone on (x,y).
@@ -359,7 +356,7 @@ const Block kBlocks[] = {
       . . . O . . . . .
       . . . X O . . . .
       . . . X . X . . .
-    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 2, 0},
+    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 2, 500},
     // The own cut at (5,3): the cut stone cannot be captured, so the point is valued at once.
     {"9", "2 own cut on the third line that lives", side_rule_9, R"(
       . . . O . . . . .
@@ -367,20 +364,21 @@ const Block kBlocks[] = {
       . . . O . . . . .
       . . . X O . . . .
       . . . X . X . . .
-    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 3, 0},
+    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 3, 2200},
+    // The reader's value on the liberty (5,2) of the own chain (5,3) stands above the cut's 350.
     {"9", "3 enemy cut on the second line", side_rule_9, R"(
       . . X . . . . . .
       . . . X . . . . .
       . . . O X . . . .
       . . . O . O . . .
-    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 2, 0},
+    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 2, 540},
     {"9", "4 enemy cut on the third line", side_rule_9, R"(
       . . . X . . . . .
       . . . . . . . . .
       . . . X . . . . .
       . . . O X . . . .
       . . . O . O . . .
-    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 3, 0},
+    )", [](GoEngine& e) { all_groups(e, [](MalRecord& g) { g.saf = 0.8f; }); }, 5, 3, 1500},
     // A liberty worth much sets the reader's flag: the cut point keeps the reader's own 1200 (g = 2 there),
     // where without the flag the cut raises it to 1500.
     {"9", "4 enemy cut, the reader's flag", side_rule_9, R"(
@@ -494,21 +492,11 @@ void check_block(const Block& b) {
   g_rule = b.fn;
   eval_side_shapes_with(e, map, 1.0f, corner_window_only);
   const std::string where = std::string("rule ") + b.rule + " block " + b.block + "\n" + map_text(map);
-  if (b.value == 0)
-    EXPECT_GT(map[b.r][b.l], 0) << where;
-  else if (b.value < 0)
+  if (b.value < 0)
     EXPECT_EQ(map[b.r][b.l], 0) << where;
   else
     EXPECT_NEAR(map[b.r][b.l], b.value, 1) << where;
-  if (b.quiet_r > 0) EXPECT_EQ(map[b.quiet_r][b.quiet_l], 0) << where;
   EXPECT_EQ(engine_diff(*engines().before, e), "") << where;
-  if (getenv("SHOWMAP")) {
-    printf("%s %s:", b.rule, b.block);
-    for (int x = 1; x <= 19; ++x)
-      for (int y = 1; y <= 19; ++y)
-        if (map[x][y] != 0) printf(" (%d,%d)=%d", x, y, map[x][y]);
-    printf("\n");
-  }
 }
 
 TEST(SideRuleBlocks, EveryBlockRaisesItsPoint) {

@@ -1,10 +1,9 @@
 #include "tactics/search_rules.h"
 
-#include "tactics/hogu_face.h"
-
 #include <gtest/gtest.h>
 
 #include "reading.h"
+#include "tactics/hogu_face.h"
 #include "tactics/search.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_eval.h"
@@ -385,6 +384,37 @@ TEST(CandidateRules, CounterAttackOnTheEscapeOfAnEnemyStone) {
   set_candidates(*e, {{5, 5, 300}, {6, 6, 200}, {7, 7, 150}, {11, 10, 100}});
   promote_counter_attack_moves(*e, chain_at(*e, 10, 9));
   EXPECT_EQ(find_candidate(*e, 11, 10), 4);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// The moves of a search node for white in the first-line race: white's own
+// liberties (2,1) and (5,1) and the race move (8,1) on black's outer liberty
+// are offered, in order of value, every one of them legal.
+TEST(CandidateGeneration, RaceNodeOffersTheLibertiesAndTheRaceMove) {
+  auto e = strong_position(R"(
+      . . O O . X X . .
+      X X X X O O O O O
+   )", at(1, 1));
+  e->cur_side = O;
+  e->deep = 1;
+  const int t = chain_at(*e, 3, 1), en = chain_at(*e, 6, 1);
+  const int relevant[3] = {0, t, en};
+  MoveMap visited = {};
+  gen_search_moves(*e, relevant, 2, t, visited);
+  const SearchCandidateTable& c = e->search_cand;
+  ASSERT_GE(c.count, 3);
+  for (auto [x, y] : {std::pair{2, 1}, std::pair{5, 1}, std::pair{8, 1}})
+    EXPECT_GT(find_candidate(*e, x, y), 0) << x << "," << y;
+  EXPECT_GE(c.value[find_candidate(*e, 8, 1)], 140);
+  for (int k = 1; k <= c.count; ++k) {
+    if (k > 1) EXPECT_GE(c.value[k - 1], c.value[k]) << k;
+    if (c.value[k] >= 1) EXPECT_EQ(e->pan[c.x[k]][c.y[k]], 0) << k;
+  }
 }
 
 }  // namespace
