@@ -5,18 +5,19 @@
 // diagram row is the edge line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "endgame/side_window.h"
+#include "shapes/type_map.h"
 #include "side_fixture.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
-#include "shapes/type_map.h"
 
 namespace tavik::test {
 namespace {
@@ -499,9 +500,15 @@ void check_block(const Block& b) {
   EXPECT_EQ(engine_diff(*engines().before, e), "") << where;
 }
 
-TEST(SideRuleBlocks, EveryBlockRaisesItsPoint) {
-  for (const Block& b : kBlocks) check_block(b);
+// Every block raises its point, in two halves to keep each test short.
+void check_rules(int first, int last) {
+  for (const Block& b : kBlocks) {
+    const int rule = std::atoi(b.rule);
+    if (rule >= first && rule <= last) check_block(b);
+  }
 }
+TEST(SideRuleBlocks, RulesOneToFiveRaiseTheirPoints) { check_rules(1, 5); }
+TEST(SideRuleBlocks, RulesSixToTenRaiseTheirPoints) { check_rules(6, 10); }
 
 TEST(SideRuleBlocks, FirstLineAtariLeavesTheSameChainOutTwice) {
   // Kept as the rule has it: the chain on (4,2) is passed as both chains the separation of (3,1)

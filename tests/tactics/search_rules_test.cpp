@@ -340,15 +340,17 @@ TEST(CandidateRules, AttackTheStoneThatProtectsAnEnemyChain) {
   EXPECT_EQ(f->search_cand.count, 0);
 }
 
-// A capturing race on the first line: white's (3,1)-(4,1) and black's
-// (6,1)-(7,1), two liberties each, share (5,1), which black fills without
-// gaining. Black's outer liberty (8,1) is the race move, at 140 for a margin
-// of one against a chain of at most three liberties.
-TEST(CandidateRules, RaceMoveOnTheOuterLiberty) {
-  auto e = strong_position(R"(
+// A capturing race on the first line: white's (3,1)-(4,1) and black's (6,1)-(7,1)
+// under walls of the other colour, two liberties each, sharing (5,1).
+constexpr const char* kFirstLineRace = R"(
       . . O O . X X . .
       X X X X O O O O O
-   )", at(1, 1));
+   )";
+
+// Black fills the shared (5,1) without gaining. Black's outer liberty (8,1) is
+// the race move, at 140 for a margin of one against a chain of at most three liberties.
+TEST(CandidateRules, RaceMoveOnTheOuterLiberty) {
+  auto e = strong_position(kFirstLineRace, at(1, 1));
   e->cur_side = O;
   set_candidates(*e, {});
   add_race_moves(*e, chain_at(*e, 3, 1));
@@ -386,20 +388,11 @@ TEST(CandidateRules, CounterAttackOnTheEscapeOfAnEnemyStone) {
   EXPECT_EQ(find_candidate(*e, 11, 10), 4);
 }
 
-}  // namespace
-}  // namespace tavik::test
-
-namespace tavik::test {
-namespace {
-
 // The moves of a search node for white in the first-line race: white's own
 // liberties (2,1) and (5,1) and the race move (8,1) on black's outer liberty
 // are offered, in order of value, every one of them legal.
 TEST(CandidateGeneration, RaceNodeOffersTheLibertiesAndTheRaceMove) {
-  auto e = strong_position(R"(
-      . . O O . X X . .
-      X X X X O O O O O
-   )", at(1, 1));
+  auto e = strong_position(kFirstLineRace, at(1, 1));
   e->cur_side = O;
   e->deep = 1;
   const int t = chain_at(*e, 3, 1), en = chain_at(*e, 6, 1);
