@@ -316,27 +316,29 @@ namespace {
 // be suicide; the lone black stone (4,1) protects (3,1) with two liberties of
 // its own: its outer liberty (5,1) is offered at 400, the tiger's mouth (3,1) not.
 TEST(CandidateRules, AttackTheStoneThatProtectsAnEnemyChain) {
-  auto e = strong_position(R"(
+  // The candidates white's node gets for the target on (4,2).
+  auto offered = [](const char* diagram) {
+    auto e = strong_position(diagram, at(1, 1));
+    e->cur_side = O;
+    set_candidates(*e, {});
+    attack_protecting_stones(*e, chain_at(*e, 4, 2));
+    return e;
+  };
+  auto e = offered(R"(
       . X . X . .
       X X X O . .
       O O O O . .
-   )", at(1, 1));
-  e->cur_side = O;
-  set_candidates(*e, {});
-  attack_protecting_stones(*e, chain_at(*e, 4, 2));
+   )");
   ASSERT_GT(find_candidate(*e, 5, 1), 0);
   EXPECT_EQ(e->search_cand.value[find_candidate(*e, 5, 1)], 400);
   EXPECT_EQ(find_candidate(*e, 3, 1), 0);
   EXPECT_EQ(find_candidate(*e, 1, 1), 0);
   // With (3,1) open to white the chain is no longer protected: nothing is offered.
-  auto f = strong_position(R"(
+  auto f = offered(R"(
       . X . . . .
       X X X O . .
       O O O O . .
-   )", at(1, 1));
-  f->cur_side = O;
-  set_candidates(*f, {});
-  attack_protecting_stones(*f, chain_at(*f, 4, 2));
+   )");
   EXPECT_EQ(f->search_cand.count, 0);
 }
 
