@@ -97,6 +97,14 @@ const Block kBlocks[] = {
       . . O X O X . . .
       . . . . O . . . .
     )", nullptr, 7, 3, 210},
+    // (6,1) already holds an own stone in atari: the closing trial stone there is refused and the
+    // reading goes on as the position stands; the one on (7,2) captures the enemy's (7,1) and is taken back.
+    {"2", "2 enemy stone wedged, an occupied closing point", side_rule_2, R"(
+      . . . . O X O X .
+      . . . . X . . . .
+      . . O X O X . . .
+      . . . . O . . . .
+    )", nullptr, 7, 3, 210},
     {"2", "3a slide, the lone stone's group on (6,3)", side_rule_2, R"(
       . . . . . . . . .
       . X . . . . X . .
