@@ -10,6 +10,7 @@
 #include "api/game.h"
 #include "choice/analysis.h"
 #include "choice/check.h"
+#include "choice/lookahead.h"
 #include "choice/move_driver.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -175,6 +176,45 @@ TEST(Think, AnswerNextToTheLastStoneStandsByValue) {
     e->trial_move_value[0][0] = c.board_best;
     EXPECT_EQ(defence8_answer_stands(*e, c.best), c.stands) << c.best << " against " << c.board_best;
   }
+}
+
+// White to move in a small fight. Without the look-ahead (level 1) the think
+// plays (7,10) under black's stone (7,9), its best value by 42; with it
+// (level 2) the read of that move finds it refuted (factor -1, a sente value
+// of 188 against 3225 for the connection), and the think plays (8,8), which
+// joins white's three stones and keeps black's (9,8) apart.
+TEST(Think, TheLookAheadChangesTheMove) {
+  const char* fight = R"(
+      . . . . . . .
+      . X X O . . .
+      . X O O . X .
+      . X O . X . .
+      . . X O . . .
+      . . . . . . .
+  )";
+  int chosen[3][2] = {};
+  for (int level : {1, 2}) {
+    GoEngine& e = position(fight, at(5, 5));
+    e.cur_side = -1;
+    e.level = level;
+    e.move_number = 40;  // past the opening moves, where a joseki point may be played outright
+    auto c = std::make_unique<CandidateMaps>();
+    think_with(e, *c);
+    chosen[level][0] = e.chosen_x, chosen[level][1] = e.chosen_y;
+    if (level == 2) {
+      // The look-ahead's own verdict on the two moves, from the think's maps.
+      e.candidate_count = 2;
+      int xs[20] = {0, 7, 8}, ys[20] = {0, 10, 8}, sunsu[20] = {};
+      float shape[20] = {};
+      lookahead_top_candidates(e, xs, ys, sunsu, c->rec, c->pierce, c->kill, shape);
+      EXPECT_EQ(e.lookahead_factor[1], -1.0f);
+      EXPECT_LT(sunsu[1], sunsu[2] - 1000);
+    }
+  }
+  EXPECT_EQ(chosen[1][0], 7);
+  EXPECT_EQ(chosen[1][1], 10);
+  EXPECT_EQ(chosen[2][0], 8);
+  EXPECT_EQ(chosen[2][1], 8);
 }
 
 // The connection factors come only from the connection map, which the think

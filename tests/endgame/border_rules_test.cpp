@@ -24,6 +24,18 @@ void run_rule(GoEngine& e, BorderWindowRun rule, int own_mark, int enemy_mark, M
 
 void saf_at(GoEngine& e, int x, int y, float s) { e.mal_ptr(e.mal_pan[x][y])->saf = s; }
 
+// Own (3,2) in danger with status `status` and its one saving move on (3,1), beside the enemy's (2,2) at 0.6.
+int lists_the_first_line_save(GoEngine& e, int status) {
+  e.level = 5;
+  const int d = e.dol_pan[3][2];
+  e.dol_status[d] = status;
+  e.dol_ptr(d)->save_count = 1;
+  e.dol_ptr(d)->save_x[1] = 3;
+  e.dol_ptr(d)->save_y[1] = 1;
+  saf_at(e, 2, 2, 0.6f);
+  return d;
+}
+
 TEST(BorderRules, HaneUnderAnEnemySecondLineStone) {
   GoEngine& e = side_position(R"(
     . . . . . . . . .
@@ -75,13 +87,7 @@ TEST(BorderRules, SavingMoveThatMakesEyeSpace) {
     . O X . X O X . .
     . . . . . O . . .
   )");
-  e.level = 5;
-  const int d = e.dol_pan[3][2];
-  e.dol_status[d] = 2;
-  e.dol_ptr(d)->save_count = 1;
-  e.dol_ptr(d)->save_x[1] = 3;
-  e.dol_ptr(d)->save_y[1] = 1;
-  saf_at(e, 2, 2, 0.6f);
+  const int d = lists_the_first_line_save(e, 2);
   MoveMap map = {};
   run_rule(e, border_rule_3, 0, 0, map);
   EXPECT_EQ(map[3][1], 200) << map_text(map);
@@ -90,6 +96,24 @@ TEST(BorderRules, SavingMoveThatMakesEyeSpace) {
   MoveMap none = {};
   run_rule(e, border_rule_3, 0, 0, none);
   EXPECT_EQ(none[3][1], 0);
+}
+
+TEST(BorderRules, SavingMoveThatMakesEyeSpaceBesideTheFartherStone) {
+  // The enemy's (7,2) under own (7,1), between own (6,2) and (8,2): the eye space at (5,2).
+  GoEngine& e = side_position(R"(
+    . . . . . . X . .
+    . O X . . X O X .
+    . . . . . . O . .
+  )");
+  lists_the_first_line_save(e, 3);
+  MoveMap map = {};
+  run_rule(e, border_rule_3, 0, 0, map);
+  EXPECT_EQ(map[3][1], 200) << map_text(map);
+  // The farther stone too weak: nothing.
+  saf_at(e, 7, 1, 0.4f);
+  MoveMap none = {};
+  run_rule(e, border_rule_3, 0, 0, none);
+  EXPECT_EQ(none[3][1], 0) << map_text(none);
 }
 
 }  // namespace

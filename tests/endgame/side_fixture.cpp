@@ -30,6 +30,14 @@ int SideTurn::y(int r, int l) const {
 
 GoEngine& side_position(std::string_view diagram, SideTurn turn) {
   GoEngine& e = position("", at(1, 1));
+  side_position_into(e, diagram, turn);
+  return e;
+}
+
+void side_position_into(GoEngine& e, std::string_view diagram, SideTurn turn) {
+  clear_engine(e);
+  e.cur_side = -1;
+  e.level = 1;
   int l = 1, r = 1;
   for (char ch : diagram) {
     if (ch == '\n') {
@@ -56,7 +64,6 @@ GoEngine& side_position(std::string_view diagram, SideTurn turn) {
     }
   e.cur_side = 1;
   make_strength_maps(e);
-  return e;
 }
 
 int side_value(const MoveMap& map, SideTurn turn, int r, int l) { return map[turn.x(r, l)][turn.y(r, l)]; }

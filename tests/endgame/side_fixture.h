@@ -21,6 +21,8 @@ struct SideTurn {
 // size weight 10, safety 0.95, status 4), builds the strong-stone maps and
 // sets cur_side to black.
 GoEngine& side_position(std::string_view diagram, SideTurn turn = {0});
+// The same on an engine the caller keeps, cleared first (cheaper than a new one per case).
+void side_position_into(GoEngine& e, std::string_view diagram, SideTurn turn = {0});
 // The map value at window point (r,l) of the orientation.
 int side_value(const MoveMap& map, SideTurn turn, int r, int l);
 

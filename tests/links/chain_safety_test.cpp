@@ -231,5 +231,31 @@ TEST(ChainSafety, IncrementalPassesAroundATrialStone) {
   EXPECT_FLOAT_EQ(wb, w2);
 }
 
+// After the engine's own stone only the chains of the re-spread stones are
+// reworked: the white chain listed gets a fresh safety, the far one keeps its figure.
+TEST(ChainSafety, IncrementalPassAfterAStoneReworksTheRespreadChainsOnly) {
+  auto e = link_position(R"(
+      . O .
+      . . O
+      . O .
+  )", at(9, 9));
+  place(*e, "X . . . O", at(2, 2));
+  place(*e, "X", at(10, 10));
+  update_dol_safety(*e);
+  float faces[kDolCap] = {};
+  for (int d = 1; d <= e->dolnumber; ++d)
+    if (e->dol_stones[d] > 0) faces[d] = dol_face_safety(*e, d);
+  const int near = chain_at(*e, 11, 10), far = chain_at(*e, 6, 2);
+  e->dol_ptr(near)->safety = 0.123f;
+  e->dol_ptr(far)->safety = 0.123f;
+  e->respread_count = 1;
+  e->respread_x[1] = 11, e->respread_y[1] = 10;
+  find_dolm_safety1_c(*e, 10, 10, faces);
+  EXPECT_NE(e->dol_ptr(near)->safety, 0.123f);
+  EXPECT_GT(e->dol_ptr(near)->safety, 0.0f);
+  EXPECT_LE(e->dol_ptr(near)->safety, 1.0f);
+  EXPECT_FLOAT_EQ(e->dol_ptr(far)->safety, 0.123f);
+}
+
 }  // namespace
 }  // namespace tavik::test

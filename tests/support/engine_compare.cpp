@@ -170,7 +170,7 @@ const std::vector<Region>& regions() {
       REGION(exempt_map, K::kPlain),
       REGION(shape_count, K::kPlain),
       REGION(joined_dols, K::kScratch),
-      REGION(linked_dol_count, K::kPlain),
+      REGION(linked_dol_count, K::kScratch),
       REGION(linked_dol_list, K::kScratch),
       REGION(merge_atari_flag, K::kScratch),
       REGION(dol_dansu, K::kDansu),

@@ -82,6 +82,28 @@ const LeafCase kLeaves[] = {
         . O O O X .
         . X X X . .
      )", at(1, 1), at(2, 1), O, 1, 1, 7},
+    // The defender to move with three liberties beside an enemy chain of three
+    // stones in atari (mode 4, too few gains to settle it before): alive.
+    {"defender_beside_three_stones_in_atari", R"(
+        O O O X . .
+        . X X X O .
+        . O O . O .
+        . . . O . .
+     )", at(1, 1), at(4, 1), X, 1, 4, 7},
+    // The same with two stones in atari: the capture decides nothing, open.
+    {"defender_beside_two_stones_in_atari", R"(
+        . O O X . .
+        . X X X O .
+        . O O . O .
+        . . . O . .
+     )", at(1, 1), at(4, 1), X, 1, 4, 0},
+    // The defender in atari between two enemy stones in atari: open, not dead.
+    {"defender_in_atari_between_two_stones_in_atari", R"(
+        . O X O . .
+        O X . X O .
+        . O X O . .
+        . . O . . .
+     )", at(1, 1), at(3, 1), X, 1, 1, 0},
 };
 
 class Leaf : public ::testing::TestWithParam<LeafCase> {};

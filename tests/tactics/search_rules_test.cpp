@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reading.h"
+#include "tactics/hogu_face.h"
 #include "tactics/search.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_eval.h"
@@ -301,6 +302,113 @@ TEST(CandidateRules, EmptyTriangleGivesWayToThePointBehind) {
       EXPECT_EQ(e->search_cand.y[2], 10);
       EXPECT_EQ(e->search_cand.value[2], 50);
     }
+  }
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// White's chain (1,3)-(4,3) with (4,2) is the target, white to move. Black's
+// chain above it has two liberties, (1,1) and (3,1), where a white stone would
+// be suicide; the lone black stone (4,1) protects (3,1) with two liberties of
+// its own: its outer liberty (5,1) is offered at 400, the tiger's mouth (3,1) not.
+TEST(CandidateRules, AttackTheStoneThatProtectsAnEnemyChain) {
+  // The candidates white's node gets for the target on (4,2).
+  auto offered = [](const char* diagram) {
+    auto e = strong_position(diagram, at(1, 1));
+    e->cur_side = O;
+    set_candidates(*e, {});
+    attack_protecting_stones(*e, chain_at(*e, 4, 2));
+    return e;
+  };
+  auto e = offered(R"(
+      . X . X . .
+      X X X O . .
+      O O O O . .
+   )");
+  ASSERT_GT(find_candidate(*e, 5, 1), 0);
+  EXPECT_EQ(e->search_cand.value[find_candidate(*e, 5, 1)], 400);
+  EXPECT_EQ(find_candidate(*e, 3, 1), 0);
+  EXPECT_EQ(find_candidate(*e, 1, 1), 0);
+  // With (3,1) open to white the chain is no longer protected: nothing is offered.
+  auto f = offered(R"(
+      . X . . . .
+      X X X O . .
+      O O O O . .
+   )");
+  EXPECT_EQ(f->search_cand.count, 0);
+}
+
+// A capturing race on the first line: white's (3,1)-(4,1) and black's (6,1)-(7,1)
+// under walls of the other colour, two liberties each, sharing (5,1).
+constexpr const char* kFirstLineRace = R"(
+      . . O O . X X . .
+      X X X X O O O O O
+   )";
+
+// Black fills the shared (5,1) without gaining. Black's outer liberty (8,1) is
+// the race move, at 140 for a margin of one against a chain of at most three liberties.
+TEST(CandidateRules, RaceMoveOnTheOuterLiberty) {
+  auto e = strong_position(kFirstLineRace, at(1, 1));
+  e->cur_side = O;
+  set_candidates(*e, {});
+  add_race_moves(*e, chain_at(*e, 3, 1));
+  const int k = find_candidate(*e, 8, 1);
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(e->search_cand.value[k], 140);
+  EXPECT_EQ(find_candidate(*e, 5, 1), 0);
+}
+
+// White's (10,9) is the target, white to move. Black's stone (10,10) next to
+// it has two liberties and one way to gain, (11,10): that escape is the
+// counter-attack, moved from fourth place up to 100 + 0.95 x (200 - 100).
+TEST(CandidateRules, CounterAttackOnTheEscapeOfAnEnemyStone) {
+  auto e = strong_position(R"(
+      . O . .
+      O X . .
+      O . O .
+      . O . .
+   )", at(9, 9));
+  e->cur_side = O;
+  const int en = chain_at(*e, 10, 10);
+  ASSERT_EQ(e->dol_face[en], 2);
+  e->dol_weight[en] = 5;
+  int best = 0, second = 0, sum = 0;
+  face_gain_list(*e, en, &best, &second, &sum);  // as the search node lists it
+  set_candidates(*e, {{5, 5, 300}, {6, 6, 200}, {7, 7, 150}, {11, 10, 100}});
+  promote_counter_attack_moves(*e, chain_at(*e, 10, 9));
+  EXPECT_EQ(find_candidate(*e, 11, 10), 3);
+  EXPECT_EQ(e->search_cand.value[3], 195);
+  EXPECT_EQ(e->search_cand.x[4], 7);
+  // A chain the search does not weigh is left alone.
+  e->dol_weight[en] = 0;
+  set_candidates(*e, {{5, 5, 300}, {6, 6, 200}, {7, 7, 150}, {11, 10, 100}});
+  promote_counter_attack_moves(*e, chain_at(*e, 10, 9));
+  EXPECT_EQ(find_candidate(*e, 11, 10), 4);
+}
+
+// The moves of a search node for white in the first-line race: white's own
+// liberties (2,1) and (5,1) and the race move (8,1) on black's outer liberty
+// are offered, in order of value, every one of them legal.
+TEST(CandidateGeneration, RaceNodeOffersTheLibertiesAndTheRaceMove) {
+  auto e = strong_position(kFirstLineRace, at(1, 1));
+  e->cur_side = O;
+  e->deep = 1;
+  const int t = chain_at(*e, 3, 1), en = chain_at(*e, 6, 1);
+  const int relevant[3] = {0, t, en};
+  MoveMap visited = {};
+  gen_search_moves(*e, relevant, 2, t, visited);
+  const SearchCandidateTable& c = e->search_cand;
+  ASSERT_GE(c.count, 3);
+  for (auto [x, y] : {std::pair{2, 1}, std::pair{5, 1}, std::pair{8, 1}})
+    EXPECT_GT(find_candidate(*e, x, y), 0) << x << "," << y;
+  EXPECT_GE(c.value[find_candidate(*e, 8, 1)], 140);
+  for (int k = 1; k <= c.count; ++k) {
+    if (k > 1) EXPECT_GE(c.value[k - 1], c.value[k]) << k;
+    if (c.value[k] >= 1) EXPECT_EQ(e->pan[c.x[k]][c.y[k]], 0) << k;
   }
 }
 

@@ -222,5 +222,26 @@ TEST(RecPointEval, PlayingIntoTheEnemyTigersMouthHalvesTheWeakening) {
   EXPECT_EQ(r.strengthen, 0.0f);
 }
 
+// The same stone into white's tiger's mouth, now with the black chain beside
+// it the worthy one: its rise, read from 0, counts at most the cap of the
+// reading (reached in mode 1), and a quarter of that.
+TEST(RecPointEval, PlayingIntoTheEnemyTigersMouthQuartersTheStrengthening) {
+  GoEngine& e = position(R"(
+      . X X .
+      . O X X
+      O . O .
+      . . . .
+  )", at(9, 8));
+  ASSERT_TRUE(is_hogu(e, -1, 10, 10));
+  const RecParts one = black_rec_parts(e, 10, 10, 1, at(11, 9), 0.0f);
+  ASSERT_GT(one.scale, 0.0f);
+  EXPECT_FLOAT_EQ(one.strengthen, one.scale * 0.15f * 0.25f);
+  EXPECT_EQ(one.weaken, 0.0f);
+  // Mode 0 caps at 0.2, above this rise: a quarter of a rise between the two caps.
+  const RecParts zero = black_rec_parts(e, 10, 10, 0, at(11, 9), 0.0f);
+  EXPECT_GT(zero.strengthen, zero.scale * 0.15f * 0.25f);
+  EXPECT_LE(zero.strengthen, zero.scale * 0.2f * 0.25f);
+}
+
 }  // namespace
 }  // namespace tavik
