@@ -6,13 +6,6 @@
 
 namespace tavik {
 
-// Presses on an enemy stone in contact with one of ours; the stand-in matches none.
-void type_rule_enemy_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
-// Guards our stone of a contact pair; the stand-in matches none.
-void type_rule_own_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
-// The diagonal contact; the stand-in matches none.
-void type_rule_diagonal_contact(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map,
-                                MoveMap scratch) {}
 // Cuts an enemy group apart; the stand-in matches none.
 void type_rule_split_enemy(GoEngine& e, int colour, const ShapeWindow& w, MoveMap type_map, MoveMap scratch) {}
 // Connects or cuts a diagonal pair; the stand-in matches none.
