@@ -90,23 +90,6 @@ bool capture_read(GoEngine& e, int d, int k) {
   return e.search_result == -7;
 }
 
-// The pressing ratio of a press on a chain of n liberties and h effective
-// liberties, with the compensation b for our safe chain when it is mine.
-float pressing_ratio(int n, int h, int enemy_class57, bool safe_mine, float& b) {
-  float k = 0.55f;
-  if (n <= 2)
-    k = 1.5f;
-  else if (n == 3)
-    k = h < 4 ? 1.3f : enemy_class57 < 2 ? 1.15f : h == 4 ? 1.0f : 0.85f;
-  else if (n == 4)
-    k = h < 5 ? 1.0f : 0.7f;
-  else if (n == 5)
-    k = h < 6 ? 0.65f : 0.61f;
-  b = (safe_mine && k < 1.0f) ? 1.0f / k : 1.0f;
-  return k;
-}
-
-
 }  // namespace
 
 // With our stone on c and the enemy's on 45 leaving chain en two liberties:
@@ -155,6 +138,49 @@ bool second_liberty_catch(GoEngine& e, int colour, int en, int o, int cx, int cy
   return got;
 }
 
+
+// How hard a press at c squeezes the enemy chain en beside our chain o.
+float pressing_ratio(const TypeCells& t, int en, int o, bool safe_mine, bool straight, float& b) {
+  GoEngine& e = t.e;
+  const ShapeWindow& w = t.w;
+  const int n = e.dol_face[en], h = e.hogu_face[en];
+  float k = 0.55f;
+  if (n <= 2)
+    k = 1.5f;
+  else if (n == 3)
+    k = h < 4 ? 1.3f : w.enemy_class[57] < 2 ? 1.15f : h == 4 ? 1.0f : 0.85f;
+  else if (n == 4)
+    k = h < 5 ? 1.0f : 0.7f;
+  else if (n == 5)
+    k = h < 6 ? 0.65f : 0.61f;
+  b = (safe_mine && k < 1.0f) ? 1.0f / k : 1.0f;
+  if (straight && k < 0.8f && t.on(53) && w.force[74] >= 0.1f && (w.own_class[76] >= 1 || t.own(76)))
+    k = (k + 1) * 0.5f;
+  const int px45 = w.x[45], py45 = w.y[45];
+  if (t.enemy(46)) {
+    if (n < 4) {
+      const int m = make_face1(e, -t.colour, px45, py45);
+      if (m >= n + 2)
+        k *= 0.6f;
+      else if (m == n + 1)
+        k *= 0.7f;
+    } else {
+      k *= count_empty_triangles(e, px45, py45, -t.colour) < 2 ? 0.6f : 0.85f;
+    }
+  } else if (inner_point(w.x[46], w.y[46]) && w.enemy_class[46] >= 1 && n >= 3) {
+    if (t.enemy(36))
+      k *= 0.45f;
+    else if (straight || t.enemy(47))
+      k *= 0.6f;
+  }
+  if (e.dol_stones[en] == 1) {
+    if (e.dol_stones[o] == 1)
+      k *= 1.25f;
+    else if (e.dol_stones[o] == 2)
+      k *= 1.15f;
+  }
+  return k;
+}
 
 // The shaping of a fight ratio into the territory factor: 1 below, 1.75 at most.
 float shape_fight_gain(float g) {
@@ -274,27 +300,7 @@ float contact_fight_value(GoEngine& e, int colour, int mode, const ShapeWindow& 
 
   const int px45 = w.x[45], py45 = w.y[45];
   if (mode == 0) {
-    float k = pressing_ratio(n, h, w.enemy_class[57], mine && e.dol_ptr(O)->safety > 0.98f, b);
-    if (k < 0.8f && t.on(53) && w.force[74] >= 0.1f && (w.own_class[76] >= 1 || t.own(76))) k = (k + 1) * 0.5f;
-    if (t.enemy(46)) {
-      if (n < 4) {
-        const int m = make_face1(e, -colour, px45, py45);
-        if (m >= n + 2)
-          k *= 0.6f;
-        else if (m == n + 1)
-          k *= 0.7f;
-      } else {
-        k *= count_empty_triangles(e, px45, py45, -colour) < 2 ? 0.6f : 0.85f;
-      }
-    } else if (inner_point(w.x[46], w.y[46]) && w.enemy_class[46] >= 1 && n >= 3) {
-      k *= t.enemy(36) ? 0.45f : 0.6f;
-    }
-    if (e.dol_stones[E] == 1) {
-      if (e.dol_stones[O] == 1)
-        k *= 1.25f;
-      else if (e.dol_stones[O] == 2)
-        k *= 1.15f;
-    }
+    float k = pressing_ratio(t, E, O, mine && e.dol_ptr(O)->safety > 0.98f, true, b);
     float f = 1.0f;
     if (w.own_class[65] >= 1 && w.own4[65] >= 2) {
       if (t.own(64)) {

@@ -51,6 +51,15 @@ double dol_mal_strength_factor(GoEngine& e, int dol);
 // and a2 receive the strengths that stand in for the two group safeties.
 void lone_stone_strength_correction(GoEngine& e, int colour, const ShapeWindow& w, int o, float& r, float& u,
                                     float& a2);
+struct TypeCells;
+// How hard a press at c squeezes the enemy chain en on 56 beside our chain
+// o: the ratio by en's liberties and effective liberties (b receives the
+// compensation for our safe chain when safe_mine), lowered where the enemy
+// has a tiger's mouth or a shape of his own at 45 and 46, raised for lone
+// stones. straight: the straight contact's reading, which also lifts a low
+// ratio beside our wall and takes an open enemy point at 46 as 0.6 alone
+// (the diagonal contact only with an enemy stone on 47).
+float pressing_ratio(const TypeCells& t, int en, int o, bool safe_mine, bool straight, float& b);
 // The shaping of a fight ratio into the territory factor: 1 below, 1.75 at most.
 float shape_fight_gain(float g);
 // The shaping of the trial value of a move in a fight.

@@ -55,7 +55,6 @@ int pair_threat(GoEngine& e, const PairSide& s) {
   const int O45 = s.dol(45), O75 = s.dol(75), O76 = s.dol(76);
   if (e.dol_status[O75] < 3 || e.dol_status[O45] < 3 || e.dol_ptr(O76)->link[O45] < 0.8f) return 0;
   int flag = 0;
- 
   if (s.enemy(54) && e.dol_ptr(s.dol(54))->safety > 0.85f) flag = 1;
   if (t.empty(54) && s.enemy_class[54] >= 1) flag = 1;
   if (s.enemy(64) && (!s.own(54) || e.dol_face[s.dol(54)] < 2)) flag = 1;
@@ -109,7 +108,6 @@ void connect_own_pair(GoEngine& e, const TypeCells& t, MoveMap scratch) {
   const ShapeWindow& w = t.w;
   const PairSide s = pair_side(t, true);
   const int flag = pair_threat(e, s);
- 
   if (flag == 0) return;
   const int colour = t.colour, cx = w.x[55], cy = w.y[55];
   const int O45 = w.dol[45];

@@ -87,13 +87,21 @@ float crowded_answer_value(GoEngine& e, const ShapeWindow& w, int colour, float 
   return v;
 }
 
+// The cap of the press on the enemy stone on 56 beside our stone on 66; -1
+// when the pair is not eligible or the cap is below 300.
+float press_cap(GoEngine& e, const ShapeWindow& w) {
+  const int E = w.dol[56], O = w.dol[66];
+  const float cap = contact_cap(e, w, e.mal_dol[O], e.mal_dol[E], weight_curve_38, 1.0f, E);
+  return contact_pair_eligible(e, w, O, E, false) && cap >= 300 ? cap : -1.0f;
+}
+
 // Shape A of the press: the three empty points around c and our stone
 // diagonal to the enemy stone.
 void press_shape_a(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
   const TypeCells t{e, w, colour};
   const int E = w.dol[56], O = w.dol[66], cx = w.x[55], cy = w.y[55];
-  const float cap = contact_cap(e, w, e.mal_dol[O], e.mal_dol[E], weight_curve_38, 1.0f, E);
-  if (!contact_pair_eligible(e, w, O, E, false) || cap < 300) return;
+  const float cap = press_cap(e, w);
+  if (cap < 0) return;
   float V = 0;
   if (t.enemy(64)) {
     int f = 0;
@@ -130,8 +138,8 @@ void press_shape_a(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 void press_shape_b(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
   const TypeCells t{e, w, colour};
   const int E = w.dol[56], O = w.dol[66], cx = w.x[55], cy = w.y[55];
-  const float cap = contact_cap(e, w, e.mal_dol[O], e.mal_dol[E], weight_curve_38, 1.0f, E);
-  if (!contact_pair_eligible(e, w, O, E, false) || cap < 300) return;
+  const float cap = press_cap(e, w);
+  if (cap < 0) return;
   int f = 0;
   float v = contact_fight_value(e, colour, 1, w, map, map, &f);
   const float dvE = e.dol_value2[E];

@@ -25,15 +25,6 @@
 namespace tavik {
 namespace {
 
-// The pressing ratio of a press on a chain of n liberties and h effective liberties.
-float diagonal_pressing_ratio(int n, int h, int enemy_class57) {
-  if (n <= 2) return 1.5f;
-  if (n == 3) return h < 4 ? 1.3f : enemy_class57 < 2 ? 1.15f : h == 4 ? 1.0f : 0.85f;
-  if (n == 4) return h < 5 ? 1.0f : 0.7f;
-  if (n == 5) return h < 6 ? 0.65f : 0.61f;
-  return 0.55f;
-}
-
 // How much of group m's weight a running fight beside group ge leaves to escape.
 float escape_weight(GoEngine& e, int m, float safe) {
   const float s = e.mal_ptr(m)->saf;
@@ -109,29 +100,8 @@ float diagonal_fight_value(GoEngine& e, int colour, int mode, const ShapeWindow&
   const int px45 = w.x[45], py45 = w.y[45];
   float r = 1;
   if (mode == 0) {
-    float k = diagonal_pressing_ratio(n, e.hogu_face[E], w.enemy_class[57]);
-    if (t.enemy(46)) {
-      if (n < 4) {
-        const int m = make_face1(e, -colour, px45, py45);
-        if (m >= n + 2)
-          k *= 0.6f;
-        else if (m == n + 1)
-          k *= 0.7f;
-      } else {
-        k *= count_empty_triangles(e, px45, py45, -colour) < 2 ? 0.6f : 0.85f;
-      }
-    } else if (inner_point(w.x[46], w.y[46]) && w.enemy_class[46] >= 1 && n >= 3) {
-      if (t.enemy(36))
-        k *= 0.45f;
-      else if (t.enemy(47))
-        k *= 0.6f;
-    }
-    if (e.dol_stones[E] == 1) {
-      if (e.dol_stones[O] == 1)
-        k *= 1.25f;
-      else if (e.dol_stones[O] == 2)
-        k *= 1.15f;
-    }
+    float b = 1;
+    const float k = pressing_ratio(t, E, O, false, false, b);
     float f0 = t.own(66) && t.empty(76) ? 1.3f : 1.0f;
     if (count_empty_triangles(e, cx, cy, colour) >= 1) f0 *= 0.6f;
     if (lo >= 6)

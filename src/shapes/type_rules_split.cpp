@@ -58,45 +58,35 @@ bool split_cells(const SplitSide& s, float strength) {
          t.on(56) && strength > 0.83f;
 }
 
-// The far chain b beyond 45 (0 when none or not of group g).
-int far_split_dol(const SplitSide& s, int K, int g) {
+// The chain beyond the cut on one side: the friend stone on cell first of a
+// chain other than K, unless a friend stone on cell inner leaves the point
+// gap between them open (for the enemy's cut also when neither side cell
+// holds a stone of the cutting colour); else the first friend stone of the
+// three cells rest. 0 when none or not of group g.
+int split_dol(const SplitSide& s, int K, int g, int first, int inner, int gap, int side1, int side2,
+              const int (&rest)[3]) {
   GoEngine& e = s.t.e;
-  int b = 0;
-  if (s.is_friend(46) && s.dol(46) != K) {
-    b = s.dol(46);
-    if (s.is_friend(35)) {
-      const bool open = s.other8[45] == 0 || (!s.ours && !s.is_other(34) && !s.is_other(36));
-      if (open) b = 0;
+  int d = 0;
+  if (s.is_friend(first) && s.dol(first) != K) {
+    d = s.dol(first);
+    if (s.is_friend(inner)) {
+      const bool open = s.other8[gap] == 0 || (!s.ours && !s.is_other(side1) && !s.is_other(side2));
+      if (open) d = 0;
     }
   } else {
-    for (int k : {35, 36, 47})
+    for (int k : rest)
       if (s.is_friend(k) && s.dol(k) != K) {
-        b = s.dol(k);
+        d = s.dol(k);
         break;
       }
   }
-  return b != 0 && e.mal_dol[b] == g ? b : 0;
+  return d != 0 && e.mal_dol[d] == g ? d : 0;
 }
 
-// The near chain a beyond 54 on the same side as b (0 when none or not of group g).
-int near_split_dol(const SplitSide& s, int K, int g) {
-  GoEngine& e = s.t.e;
-  int a = 0;
-  if (s.is_friend(64) && s.dol(64) != K) {
-    a = s.dol(64);
-    if (s.is_friend(53)) {
-      const bool open = s.other8[54] == 0 || (!s.ours && !s.is_other(43) && !s.is_other(63));
-      if (open) a = 0;
-    }
-  } else {
-    for (int k : {53, 63, 74})
-      if (s.is_friend(k) && s.dol(k) != K) {
-        a = s.dol(k);
-        break;
-      }
-  }
-  return a != 0 && e.mal_dol[a] == g ? a : 0;
-}
+// The far chain b beyond 45.
+int far_split_dol(const SplitSide& s, int K, int g) { return split_dol(s, K, g, 46, 35, 45, 34, 36, {35, 36, 47}); }
+// The near chain a beyond 54 on the same side as b.
+int near_split_dol(const SplitSide& s, int K, int g) { return split_dol(s, K, g, 64, 53, 54, 43, 63, {53, 63, 74}); }
 
 // The near chain a across 65 (any group).
 int across_split_dol(const SplitSide& s) {
@@ -181,23 +171,36 @@ float cut_loss2(GoEngine& e, int a, int b, int k) {
   return static_cast<float>(std::min(separated_dol_value2(e, a, b, k), separated_dol_value2(e, b, a, k)));
 }
 
+// How far our cut (ours) or the enemy's at c lowers the links of chain K on
+// 44 to the chains a and b beyond 54 and 45 (across: a the chain across 65,
+// and b's link alone counts), times the strength of the cutting stone; 0
+// when the shape does not hold.
+float split_factor(GoEngine& e, const TypeCells& t, bool ours, bool across, int& K, int& a, int& b) {
+  const ShapeWindow& w = t.w;
+  const int cx = w.x[55], cy = w.y[55];
+  const SplitSide s = split_side(t, ours);
+  const float S = ours ? e.trial_strength[cx][cy] : e.trial_strength_opp[cx][cy];
+  if (!split_cells(s, S)) return 0;
+  K = w.dol[44];
+  const int g = e.mal_dol[K];
+  b = far_split_dol(s, K, g);
+  a = across ? across_split_dol(s) : near_split_dol(s, K, g);
+  if (!split_worth_reading(s, K, a, b, g)) return 0;
+  float row[kDolCap];
+  cut_link_row(e, w, K, ours ? t.colour : -t.colour, row);
+  const float rb = row[b] + ((across ? s.other4[35] : s.other8[45]) == 0 ? 0.1f : 0.0f);
+  const float m = across ? rb : std::max(row[a] + (s.other8[54] == 0 ? 0.1f : 0.0f), rb);
+  return link_drop_factor(m) * stone_strength_factor(S);
+}
+
 // Our cut with the near chain beyond 54.
 void split_a1(GoEngine& e, const TypeCells& t, MoveMap map) {
   const ShapeWindow& w = t.w;
   const int cx = w.x[55], cy = w.y[55];
-  const SplitSide s = split_side(t, true);
-  const float S = e.trial_strength[cx][cy];
-  if (!split_cells(s, S)) return;
-  const int K = w.dol[44], g = e.mal_dol[K];
-  const int b = far_split_dol(s, K, g), a = near_split_dol(s, K, g);
- 
-  if (!split_worth_reading(s, K, a, b, g)) return;
-  float row[kDolCap];
-  cut_link_row(e, w, K, t.colour, row);
- 
-  const float ra = row[a] + (w.own8[54] == 0 ? 0.1f : 0.0f), rb = row[b] + (w.own8[45] == 0 ? 0.1f : 0.0f);
-  const float F = link_drop_factor(std::max(ra, rb)) * stone_strength_factor(S);
+  int K = 0, a = 0, b = 0;
+  const float F = split_factor(e, t, true, false, K, a, b);
   if (!(F > 0.2f)) return;
+  const int g = e.mal_dol[K];
   const float v = cut_loss(e, a, b);
   const float q = std::max(static_cast<float>(point_mal_space_value(e, g, cx, cy)) * e.mal_ptr(g)->size, 0.3f * v);
   write_cut(e, w, map, compress_above(100 * F * (q + 1.5f * e.trial_move_value[cx][cy] + v), 2000, 0.6f));
@@ -205,42 +208,41 @@ void split_a1(GoEngine& e, const TypeCells& t, MoveMap map) {
 
 // Our cut with the near chain across 65.
 void split_a2(GoEngine& e, const TypeCells& t, MoveMap map) {
-  const ShapeWindow& w = t.w;
-  const int cx = w.x[55], cy = w.y[55];
-  const SplitSide s = split_side(t, true);
-  const float S = e.trial_strength[cx][cy];
-  if (!split_cells(s, S)) return;
-  const int K = w.dol[44], g = e.mal_dol[K];
-  const int b = far_split_dol(s, K, g), a = across_split_dol(s);
-  if (!split_worth_reading(s, K, a, b, g)) return;
-  float row[kDolCap];
-  cut_link_row(e, w, K, t.colour, row);
-  const float rb = row[b] + (w.own4[35] == 0 ? 0.1f : 0.0f);
-  const float F = link_drop_factor(rb) * stone_strength_factor(S);
+  int K = 0, a = 0, b = 0;
+  const float F = split_factor(e, t, true, true, K, a, b);
   if (!(F > 0.2f)) return;
   float V = 100 * F * cut_loss(e, a, b);
-  if (e.mal_dol[a] != g) V *= 0.6f;
- 
-  write_cut(e, w, map, compress_above(V, 2000, 0.6f));
+  if (e.mal_dol[a] != e.mal_dol[K]) V *= 0.6f;
+  write_cut(e, t.w, map, compress_above(V, 2000, 0.6f));
+}
+
+// How far a stone of the cutting side (ours: ours) on c lowers the firm links
+// of the pair on 56 to the chains on 64 and 44 beside the cutting side's
+// stone on 54, times the strength of the cutting stone; 0 when the shape
+// does not hold.
+float bamboo_factor(GoEngine& e, const TypeCells& t, bool ours) {
+  const ShapeWindow& w = t.w;
+  const int cx = w.x[55], cy = w.y[55];
+  const SplitSide s = split_side(t, ours);
+  if (!(s.is_other(54) && s.is_friend(56) && s.is_friend(64) && s.is_friend(44) && s.friend4[65] >= 2 &&
+        s.friend4[45] >= 2))
+    return 0;
+  const float S = ours ? e.trial_strength[cx][cy] : e.trial_strength_opp[cx][cy];
+  const int K = w.dol[56], a = w.dol[64], b = w.dol[44], D = w.dol[54];
+  if (!(S > 0.8f) || !(dol_pair_link(e, K, a) > 0.95f) || !(dol_pair_link(e, K, b) > 0.95f)) return 0;
+  const int k = ours ? t.colour : -t.colour;
+  float row[kDolCap];
+  cut_link_row(e, w, K, k, row);
+  const float f1 = link_drop_factor(std::max(row[a], row[b]));
+  if (!(f1 > 0.2f)) return 0;
+  return f1 * stone_strength_factor(cut_stone_strength(e, w, D, k, S));
 }
 
 // Our cut through a bamboo-like pair beside our stone on 54.
 void split_b(GoEngine& e, const TypeCells& t, MoveMap map) {
-  const ShapeWindow& w = t.w;
-  const int cx = w.x[55], cy = w.y[55];
-  if (!(t.own(54) && t.enemy(56) && t.enemy(64) && t.enemy(44) && w.enemy4[65] >= 2 && w.enemy4[45] >= 2)) return;
-  const float S = e.trial_strength[cx][cy];
-  const int K = w.dol[56], a = w.dol[64], b = w.dol[44], D = w.dol[54];
-  if (!(S > 0.8f) || !(dol_pair_link(e, K, a) > 0.95f) || !(dol_pair_link(e, K, b) > 0.95f)) return;
-  float row[kDolCap];
- 
-  cut_link_row(e, w, K, t.colour, row);
-  const float f1 = link_drop_factor(std::max(row[a], row[b]));
- 
-  if (!(f1 > 0.2f)) return;
-  const float F = f1 * stone_strength_factor(cut_stone_strength(e, w, D, t.colour, S));
+  const float F = bamboo_factor(e, t, true);
   if (!(F > 0.2f)) return;
-  write_cut(e, w, map, compress_above(100 * F * cut_loss(e, a, b), 2000, 0.6f));
+  write_cut(e, t.w, map, compress_above(100 * F * cut_loss(e, t.w.dol[64], t.w.dol[44]), 2000, 0.6f));
 }
 
 // The point that stops the enemy's cut at c beside our stones.
@@ -278,19 +280,12 @@ int stop_cut_target(GoEngine& e, const TypeCells& t, float& V) {
 void split_c(GoEngine& e, const TypeCells& t, MoveMap map) {
   const ShapeWindow& w = t.w;
   const int cx = w.x[55], cy = w.y[55];
-  const SplitSide s = split_side(t, false);
-  const float S = e.trial_strength_opp[cx][cy];
-  if (!split_cells(s, S)) return;
-  const int K = w.dol[44], g = e.mal_dol[K];
-  const int b = far_split_dol(s, K, g), a = near_split_dol(s, K, g);
-  if (!split_worth_reading(s, K, a, b, g)) return;
-  float row[kDolCap];
-  cut_link_row(e, w, K, -t.colour, row);
- 
-  const float ra = row[a] + (w.enemy8[54] == 0 ? 0.1f : 0.0f), rb = row[b] + (w.enemy8[45] == 0 ? 0.1f : 0.0f);
-  const float F = link_drop_factor(std::max(ra, rb)) * stone_strength_factor(S);
+  int K = 0, a = 0, b = 0;
+  const float F = split_factor(e, t, false, false, K, a, b);
   if (!(F > 0.2f)) return;
+  const float S = e.trial_strength_opp[cx][cy];
   if (S < 0.9f && (cut_is_harmless(e, t.colour, w, 54, 45) || cut_is_harmless(e, t.colour, w, 45, 54))) return;
+  const int g = e.mal_dol[K];
   const float v = cut_loss2(e, a, b, K);
   const float q = std::min(static_cast<float>(point_mal_space_value(e, g, cx, cy)) * e.mal_ptr(g)->size, 0.3f * v);
   float V = 100 * F * (q + v);
@@ -303,9 +298,9 @@ void split_c(GoEngine& e, const TypeCells& t, MoveMap map) {
 void split_d(GoEngine& e, const TypeCells& t, MoveMap map) {
   const ShapeWindow& w = t.w;
   const int cx = w.x[55], cy = w.y[55];
-  const SplitSide s = split_side(t, false);
-  const float S = e.trial_strength_opp[cx][cy];
-  if (!split_cells(s, S)) return;
+  int K = 0, a = 0, b = 0;
+  const float F = split_factor(e, t, false, true, K, a, b);
+  if (!(F > 0.2f)) return;
   if (w.force[66] >= 0.5f) {
     e.found_count = 0;
     side_dol_jump_diag(e, -t.colour, cx, cy);
@@ -314,15 +309,7 @@ void split_d(GoEngine& e, const TypeCells& t, MoveMap map) {
       if (e.dol_ptr(e.found_list[i])->safety > 0.8f) safe = true;
     if (!safe) return;
   }
-  const int K = w.dol[44], g = e.mal_dol[K];
-  const int b = far_split_dol(s, K, g), a = across_split_dol(s);
-  if (!split_worth_reading(s, K, a, b, g)) return;
-  float row[kDolCap];
-  cut_link_row(e, w, K, -t.colour, row);
-  const float rb = row[b] + (w.enemy4[35] == 0 ? 0.1f : 0.0f);
-  const float F = link_drop_factor(rb) * stone_strength_factor(S);
-  if (!(F > 0.2f)) return;
-  if (S < 0.87f && cut_is_harmless(e, t.colour, w, 54, 45)) return;
+  if (e.trial_strength_opp[cx][cy] < 0.87f && cut_is_harmless(e, t.colour, w, 54, 45)) return;
   const float T = e.trial_move_value[cx][cy];
   const float V = compress_above(0.7f * (100 * F * cut_loss2(e, a, b, K) + 150 * T), 1500, 0.4f);
   if (count_colour_cross(e, w.x[66], w.y[66], -t.colour) != 0 || count_safe_square3(e, cx, cy, -t.colour) != 0) {
@@ -349,24 +336,15 @@ void split_d(GoEngine& e, const TypeCells& t, MoveMap map) {
 // The enemy cuts through our bamboo-like pair beside his stone on 54.
 void split_e(GoEngine& e, const TypeCells& t, MoveMap map) {
   const ShapeWindow& w = t.w;
-  const int cx = w.x[55], cy = w.y[55];
-  if (!(t.enemy(54) && t.own(56) && t.own(64) && t.own(44) && w.own4[65] >= 2 && w.own4[45] >= 2)) return;
-  const float S = e.trial_strength_opp[cx][cy];
-  const int K = w.dol[56], a = w.dol[64], b = w.dol[44], D = w.dol[54];
- 
-  if (!(S > 0.8f) || !(dol_pair_link(e, K, a) > 0.95f) || !(dol_pair_link(e, K, b) > 0.95f)) return;
-  float row[kDolCap];
-  cut_link_row(e, w, K, -t.colour, row);
-  const float f1 = link_drop_factor(std::max(row[a], row[b]));
-  if (!(f1 > 0.2f)) return;
-  const float F = f1 * stone_strength_factor(cut_stone_strength(e, w, D, -t.colour, S));
+  const float F = bamboo_factor(e, t, false);
   if (!(F > 0.2f)) return;
-  const float V = compress_above(70 * F * cut_loss2(e, a, b, D), 1500, 0.4f);
+  const int D = w.dol[54];
+  const float V = compress_above(70 * F * cut_loss2(e, w.dol[64], w.dol[44], D), 1500, 0.4f);
   if (e.dol_face[D] > 3) {
     raise_type_cell(map, w.x[65], w.y[65], V);
     raise_type_cell(map, w.x[45], w.y[45], V);
   } else {
-    raise_type_cell(map, cx, cy, V);
+    raise_type_cell(map, w.x[55], w.y[55], V);
   }
 }
 
