@@ -212,6 +212,16 @@ TEST(TypeRules, TheDispatcherReachesTheRules) {
   EXPECT_GT(map[10][10], 0) << map_text(map);
   EXPECT_GT(e.mal_ptr(e.mal_dol[chain_at(e, 10, 11)])->map_pass_value, 0) << "the fight is recorded in both groups";
   EXPECT_GT(e.mal_ptr(e.mal_dol[chain_at(e, 11, 11)])->map_pass_value, 0);
+  // The guard and the diagonal contact: no other rule matches these boards,
+  // so the fight value recorded in the groups is theirs.
+  for (const int row : {5, 7}) {
+    GoEngine& g = test::type_position(kRows[row].diagram, at(8, 8), 1);
+    g.level = 1;
+    MoveMap m = {};
+    make_type_map(g, 1, m);
+    EXPECT_GT(m[10][10], 0) << kRows[row].what << "\n" << map_text(m);
+    EXPECT_GT(g.mal_ptr(g.mal_dol[chain_at(g, 10, 11)])->map_pass_value, 0) << kRows[row].what;
+  }
   for (const int level : {1, 2}) {
     GoEngine& f = test::type_position(kRows[17].diagram, at(8, 8), 1);
     link_all(f);
