@@ -17,6 +17,7 @@
 #include "links/cut_tests.h"
 #include "links/empty_cut.h"
 #include "links/pair_links.h"
+#include "shapes/liberty_extensions.h"
 #include "shapes/type_cells.h"
 #include "shapes/type_contact.h"
 #include "tactics/hogu.h"

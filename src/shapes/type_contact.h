@@ -29,8 +29,6 @@ void record_contact_value(GoEngine& e, int en, int o, float v, MoveMap map, int 
 // The window of the same point seen from the opponent: own and enemy planes
 // exchanged and the influence negated.
 void exchanged_window(const ShapeWindow& w, ShapeWindow& out);
-// Whether board point (x,y) lies in 2..18 on both axes.
-bool inner_point(int x, int y);
 
 // The worth in points of colour's move at c in the fight of the enemy chain
 // on 56 against the own chain on 66; decided receives 1 when the reading

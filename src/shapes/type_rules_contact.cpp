@@ -199,9 +199,6 @@ void press_shape_c(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 
 }  // namespace
 
-// Whether board point (x,y) lies in 2..18 on both axes.
-bool inner_point(int x, int y) { return x >= 2 && x <= 18 && y >= 2 && y <= 18; }
-
 // The most a contact fight between groups g1 and g2 at c can be worth.
 float contact_cap(GoEngine& e, const ShapeWindow& w, int g1, int g2, SafetyCurve curve, float a, int d) {
   const MalRecord* m1 = e.mal_ptr(g1);

@@ -14,6 +14,7 @@
 #include "groups/weight_curves.h"
 #include "links/cut_tests.h"
 #include "links/empty_cut.h"
+#include "shapes/liberty_extensions.h"
 #include "shapes/type_cells.h"
 #include "shapes/type_contact.h"
 #include "shapes/type_map.h"
