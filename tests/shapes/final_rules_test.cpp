@@ -1,0 +1,187 @@
+// The final shape rules, one small position per rule part: each shows the
+// candidate C (worth 1000, factor 1.0) moved, capped or rescaled as the part says.
+// Black (X) is the side to move; the window is the first orientation, so the
+// cell (a, b) is the point a columns right and b rows down of C.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "final_fixture.h"
+#include "groups/weight_curves.h"
+
+namespace tavik {
+namespace {
+
+using test::at;
+using test::FinalPosition;
+
+struct RuleCase {
+  const char* part;
+  int rule;
+  const char* diagram;
+  test::At c;
+  void (*setup)(FinalPosition&);
+  int start;   // the candidate's value before the rule
+  int da, db;  // where the candidate ends up, from C
+  float weight;
+  int value;
+};
+
+void none(FinalPosition&) {}
+
+// The group of the chain on (a, b) from C, with a safety.
+void group(FinalPosition& p, int m, int a, int b, float saf) { test::set_group(*p.e, m, {p.chain(a, b)}, saf); }
+
+const RuleCase kCases[] = {
+    {"1A: beside the two-liberty stone, backed by (1, -1)", 1, R"(
+        . . . X .
+        . . C X .
+        . X O . .
+        . O . . .
+     )", at(10, 10),
+     [](FinalPosition& p) {
+       p.e->dol_value2[p.chain(-1, 1)] = 10.0f;
+       p.e->hogu_face[p.chain(0, 1)] = 4;
+     }, 1000, -1, 0, 1.0f, 1000},
+    {"1B: beside the two-liberty stone, (1, -1) own and (1, 0) open", 1, R"(
+        . . . X .
+        . . C . .
+        . X O O .
+        . O . . .
+     )", at(10, 10),
+     [](FinalPosition& p) {
+       p.e->dol_value2[p.chain(-1, 1)] = 10.0f;
+       p.e->hogu_face[p.chain(0, 1)] = 4;
+       p.e->force_map[8][8] = 0.8f;  // own ground behind the cut
+     },
+     1000, -1, 0, 1.0f, 1000},
+    {"2: knight's move from a lone stone touching an enemy stone", 2, R"(
+        . O X
+        . . .
+        . C .
+     )", at(10, 10), none, 1000, 0, 0, 0.8f, 1000},
+    {"2: the same, backed by a second own stone", 2, R"(
+        . . X
+        . . .
+        . O X
+        . . .
+        . C .
+     )", at(10, 12), none, 1000, 0, 0, 0.6f, 1000},
+    {"3A: between the enemy stones, the point (-2, 0)", 3, R"(
+        . . . . . . .
+        . . . . . . .
+        . . . C O O .
+        . X O O X . .
+        . . X X . . .
+     )", at(10, 3), none, 1000, -2, 0, 1.0f, 1000},
+    {"3C: the enemy stone with two liberties between own stones", 3, R"(
+        . . C . .
+        . . O X .
+        . . X O .
+     )", at(10, 10), [](FinalPosition& p) { group(p, 1, 0, 2, 0.5f); }, 1000, 1, 0, 1.0f, 1000},
+    {"3E: between two enemy stones, open below", 3, R"(
+        . . . . .
+        . . . O .
+        . O C O .
+        . . X . .
+        . . . . .
+     )", at(10, 10), none, 1000, 0, 0, 0.9f, 1000},
+    {"3F: beside an own stone between enemy stones", 3, R"(
+        . . . . .
+        . O . O .
+        . O C X .
+        . O . . .
+     )", at(10, 10), none, 1000, 0, 0, 1.0f, 600},
+    {"3G: the enemy closes above as well (with the cap of E)", 3, R"(
+        . . . . .
+        . O . O .
+        . O C O .
+        . . X . .
+        . . . . .
+     )", at(10, 10), none, 1000, 0, 0, 0.8f, 700},
+    {"4A: on the third line beside a safe enemy stone", 4, R"(
+        . . C .
+        . O X .
+        X X O .
+     )", at(10, 3), [](FinalPosition& p) { group(p, 1, -1, 2, 0.5f); }, 1000, 0, 0, 1.0f, 1120},
+    {"4A: the same in the centre", 4, R"(
+        . . C .
+        . O X .
+        X X O .
+     )", at(10, 10), [](FinalPosition& p) { group(p, 1, -1, 2, 0.5f); }, 1000, 0, 0, 1.0f, 1080},
+    {"4A: the same without (-2, 2)", 4, R"(
+        . . C .
+        . O X .
+        . X O .
+     )", at(10, 10), [](FinalPosition& p) { group(p, 1, -1, 2, 0.5f); }, 1000, 0, 0, 1.0f, 1050},
+    {"4B: a loose link of two own chains", 4, R"(
+        . . . . .
+        . . . . .
+        . . C . .
+        X . X . .
+        . . . . .
+     )", at(10, 10),
+     [](FinalPosition& p) { p.e->dol_ptr(p.chain(0, 1))->link[p.chain(-2, 1)] = 0.5f; }, 1000, 0, 0, 0.7f, 1000},
+    {"5D: the hane from the corner of two own chains", 5, R"(
+        . . . . .
+        . O X . .
+        . X C . .
+        . . . . .
+     )", at(10, 10), [](FinalPosition& p) { p.e->trial_move_value[11][10] = 7.0f; }, 1000, 1, 0, 1.0f, -1},
+    {"6C: a two-liberty own stone between enemy stones", 6, R"(
+        . . . O O
+        . . C X O
+        . . O . .
+     )", at(10, 10), none, 1000, 0, 0, 0.75f, 1000},
+    {"6D: the saving move of the stone before the opponent's last", 6, R"(
+        . . .
+        . C .
+        . X .
+     )", at(10, 2),
+     [](FinalPosition& p) {
+       GoEngine& e = *p.e;
+       const int d = p.chain(0, 1);
+       e.dol_status[d] = 2;
+       DolRecord* r = e.dol_ptr(d);
+       r->save_count = 1;
+       r->save_x[1] = 10;
+       r->save_y[1] = 2;
+       r->kill_count = 1;
+       r->kill_x[1] = 11;
+       r->kill_y[1] = 3;
+       e.reason_map1[10][2] = 60;
+       e.move_number = 5;
+       e.move_x[4] = 10;
+       e.move_y[4] = 3;
+     }, 1000, 0, 0, 1.3f, 1000},
+    {"7F: on the second line under two enemy stones", 7, R"(
+        . . . .
+        . . C .
+        . O O X
+        . . X .
+     )", at(10, 2), [](FinalPosition& p) { group(p, 1, 1, 1, 0.7f); }, 2200, 0, 0, 1.0f, 1900},
+};
+
+TEST(FinalShapeRules, EveryPartActsOnItsShape) {
+  for (const RuleCase& c : kCases) {
+    FinalPosition p = test::final_position(c.diagram, c.c);
+    c.setup(p);
+    GoEngine& e = *p.e;
+    GoEngine* before = new GoEngine;
+    std::memcpy(before, &e, sizeof e);
+    const test::RuleResult r = test::run_final_rule(e, c.rule, p.cx, p.cy, c.start);
+    const std::string why = std::string(c.part) + "\n" + test::window_text(e, p.cx, p.cy);
+    EXPECT_EQ(r.x, p.cx + c.da) << why;
+    EXPECT_EQ(r.y, p.cy + c.db) << why;
+    EXPECT_FLOAT_EQ(r.weight, c.weight) << why;
+    if (c.value >= 0) EXPECT_EQ(r.value, c.value) << why;
+    else EXPECT_GT(r.value, c.start) << why;
+    EXPECT_EQ(std::memcmp(before->pan, e.pan, sizeof e.pan), 0) << c.part << ": every trial stone is taken back";
+    EXPECT_EQ(before->dolnumber, e.dolnumber) << c.part;
+    for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(before->dol_face[d], e.dol_face[d]) << c.part << " chain " << d;
+    delete before;
+  }
+}
+
+}  // namespace
+}  // namespace tavik
