@@ -99,6 +99,25 @@ const RuleCase kCases[] = {
         . . X . .
         . . . . .
      )", at(10, 10), none, 1000, 0, 0, 0.8f, 700},
+    {"3B: between the enemy stones, the point (-3, 0)", 3, R"(
+        . . . . . . . .
+        . . . . . . . .
+        . . . . C O O .
+        . X O O O X . .
+        . . X X X . . .
+     )", at(10, 3), none, 1000, -3, 0, 1.0f, 1000},
+    {"3D: beside a short enemy stone that presses a small own group", 3, R"(
+        . C O X .
+        . . . . .
+     )", at(10, 1),
+     [](FinalPosition& p) {
+       GoEngine& e = *p.e;
+       test::set_group(e, 1, {p.chain(1, 0)}, 0.5f);
+       test::set_group(e, 2, {p.chain(2, 0)}, 0.27f);  // the peak of the weighting curve
+       e.mal_ptr(1)->ext_value = 0.3f;
+       e.mal_ptr(2)->size_weight = 30.0f;
+     },
+     1000, 0, 0, 0.475f, 1000},
     {"4A: on the third line beside a safe enemy stone", 4, R"(
         . . C .
         . O X .
@@ -122,12 +141,68 @@ const RuleCase kCases[] = {
         . . . . .
      )", at(10, 10),
      [](FinalPosition& p) { p.e->dol_ptr(p.chain(0, 1))->link[p.chain(-2, 1)] = 0.5f; }, 1000, 0, 0, 0.7f, 1000},
+    {"5A: on the second line beside an own stone", 5, R"(
+        . . . . .
+        . . C . X
+        . . X . .
+     )", at(10, 2), none, 1000, 0, 0, 0.85f, 1000},
+    {"5B: on the fourth line between two enemy stones", 5, R"(
+        . O . O . .
+        . X C . . X
+     )", at(9, 4), none, 1000, 1, 0, 1.0f, 1000},
+    {"5C: the push between two own stones, raised", 5, R"(
+        . X . O .
+        . C . . .
+        . X X . .
+     )", at(10, 10),
+     [](FinalPosition& p) {
+       group(p, 1, 2, -1, 0.5f);
+       p.e->dol_ptr(p.chain(2, -1))->safety = 0.9f;
+     },
+     1000, 1, -1, 1.0f, -1},
     {"5D: the hane from the corner of two own chains", 5, R"(
         . . . . .
         . O X . .
         . X C . .
         . . . . .
      )", at(10, 10), [](FinalPosition& p) { p.e->trial_move_value[11][10] = 7.0f; }, 1000, 1, 0, 1.0f, -1},
+    {"5E: on the fourth line under three enemy stones", 5, R"(
+        X . O . O O
+        . . . C X .
+     )", at(10, 4), none, 1000, -1, 0, 1.0f, 1000},
+    {"5F: the step up beside an own stone pressed by two enemy stones", 5, R"(
+        . . . .
+        X X C O
+        . O . .
+     )", at(10, 10), [](FinalPosition& p) { group(p, 1, -1, 0, 0.8f); }, 1000, 0, 1, 1.0f, 1000},
+    {"5G: the knight's move between two own stones", 5, R"(
+        . C . .
+        . . . .
+        . X . X
+     )", at(10, 10), none, 1000, 1, -1, 1.0f, 1000},
+    {"5H: one line further from the own stones", 5, R"(
+        . C . .
+        . . . .
+        . X X .
+     )", at(10, 10), none, 1000, 0, -1, 1.0f, 1000},
+    {"6A: the first-line hane under a short own chain", 6, R"(
+        . C O . O
+        . . X O .
+        . . X O .
+        . . O . .
+     )", at(10, 1),
+     [](FinalPosition& p) {
+       p.e->dol_ptr(p.chain(3, 0))->safety = 0.96f;
+       p.e->dol_ptr(p.chain(2, 1))->safety = 0.96f;
+       p.e->force_map[9][2] = 0.6f;
+     },
+     1000, 0, 1, 1.0f, 1000},
+    {"6B: the first-line point under two short own chains", 6, R"(
+        O O C .
+        . X . .
+        . . X .
+        . . O X
+     )", at(10, 1), [](FinalPosition& p) { p.e->hogu_face[p.chain(-1, 0)] = 4; }, 1000, 1, 1, 1.0f, 1000},
     {"6C: a two-liberty own stone between enemy stones", 6, R"(
         . . . O O
         . . C X O
@@ -154,12 +229,105 @@ const RuleCase kCases[] = {
        e.move_x[4] = 10;
        e.move_y[4] = 3;
      }, 1000, 0, 0, 1.3f, 1000},
+    {"7A: on the first line, the point under the own stone", 7, R"(
+        . . . C .
+        . O X . .
+        . . O X .
+     )", at(10, 1), none, 1000, 0, 1, 1.0f, 1000},
+    {"7B: the descent beside an enemy stone", 7, R"(
+        . . .
+        O C .
+        . X X
+     )", at(10, 10), none, 1000, 0, -1, 1.0f, 1000},
+    {"7C: on the second line, between the own stones", 7, R"(
+        . . . .
+        . . C .
+        X . . O
+        . . X .
+     )", at(10, 2), [](FinalPosition& p) { p.e->hogu_face[p.chain(1, 1)] = 5; }, 1000, 0, 1, 1.0f, 1000},
+    {"7D: on the second line, beside the own stone instead", 7, R"(
+        . . . . .
+        . . C . .
+        . X O . .
+        . . O . O
+     )", at(10, 2), [](FinalPosition& p) { p.e->force_map[12][1] = -0.6f; }, 1000, -1, 0, 1.0f, 1000},
+    {"7E: the liberty of the own stone in atari, worth little", 7, R"(
+        . . . .
+        . O X C
+        O X O .
+        . . . .
+     )", at(10, 10), none, 1000, 0, 0, 0.7f, 1000},
     {"7F: on the second line under two enemy stones", 7, R"(
         . . . .
         . . C .
         . O O X
         . . X .
      )", at(10, 2), [](FinalPosition& p) { group(p, 1, 1, 1, 0.7f); }, 2200, 0, 0, 1.0f, 1900},
+    {"7G: on the second line, the hane towards enemy ground", 7, R"(
+        X . O
+        . C .
+     )", at(10, 18),
+     [](FinalPosition& p) {
+       group(p, 1, -1, -1, 0.7f);
+       group(p, 2, 1, -1, 0.9f);
+       p.e->force_map[8][18] = 0.6f;
+       p.e->force_map[11][15] = -0.4f;
+     },
+     1000, 1, 0, 1.0f, 1150},
+    {"7H: the throw-in three lines above the first line", 7, R"(
+        . . . . .
+        X X O . X
+        . O X O .
+        . . C . .
+     )", at(10, 5), none, 1000, 1, -2, 1.0f, 1000},
+    {"8A: on the fourth line, the hane beside firm stones", 8, R"(
+        X . . . .
+        . . O O X
+        . X X C .
+     )", at(10, 4),
+     [](FinalPosition& p) {
+       for (int d = 1; d <= p.e->dolnumber; ++d)
+         if (p.e->color_of_dol[d] == 1) p.e->dol_ptr(d)->safety = 0.95f;
+     },
+     1000, 1, 0, 1.0f, 1000},
+    {"8B: behind the own stone between enemy stones", 8, R"(
+        X O O
+        O X C
+        . . .
+     )", at(10, 10), none, 1000, -1, 1, 1.0f, 1000},
+    {"10A: on the third line, the point below", 10, R"(
+        . . . .
+        . . . .
+        . C . X
+        . O . .
+     )", at(10, 3), none, 1000, 0, -1, 1.0f, 1000},
+    {"10B: on the third line beside two enemy stones", 10, R"(
+        . X . .
+        O O C X
+     )", at(10, 3), none, 1000, 0, -1, 1.0f, 1000},
+    {"10C: away from the edge, towards the point worth a stone", 10, R"(
+        . C O
+        . . .
+        X X .
+     )", at(10, 10),
+     [](FinalPosition& p) {
+       GoEngine& e = *p.e;
+       e.trial_move_value[10][10] = 9.0f;
+       e.trial_move_value[10][9] = 9.0f;
+       e.dol_ptr(p.chain(0, 2))->safety = 0.95f;
+       group(p, 1, 0, 2, 0.7f);
+     },
+     1000, 0, -1, 1.0f, 1000},
+    {"10D: on the third line, the diagonal point between enemy stones", 10, R"(
+        . . . O
+        O C . .
+        . X . X
+     )", at(10, 3), none, 1000, 1, -1, 1.0f, 1000},
+    {"10E: the same shape one column over", 10, R"(
+        . . . O
+        O . C .
+        . X . X
+     )", at(10, 3), none, 1000, 0, -1, 1.0f, 1000},
 };
 
 TEST(FinalShapeRules, EveryPartActsOnItsShape) {
