@@ -21,13 +21,19 @@ namespace tavik::test {
 
 // A position whose candidate point C lies on c.
 struct FinalPosition {
-  std::unique_ptr<GoEngine> e;
+  GoEngine* e;
   int cx;
   int cy;
   int chain(int a, int b) const { return chain_at(*e, cx + a, cy + b); }
 };
 
-// Places the diagram with its C on the point c; black to play at level 5.
+// The one engine that the positions of a test program are set up in, in turn.
+inline GoEngine& final_engine() {
+  static std::unique_ptr<GoEngine> e = new_engine();
+  return *e;
+}
+
+// Sets the shared engine to the diagram with its C on the point c; black to play at level 5.
 inline FinalPosition final_position(std::string_view diagram, At c) {
   std::string rows;
   int row = 0, c_row = -1, c_col = -1;
@@ -47,8 +53,12 @@ inline FinalPosition final_position(std::string_view diagram, At c) {
     ++row;
   }
   EXPECT_GE(c_row, 0) << "the diagram marks no candidate";
-  FinalPosition p{new_position(rows, at(c.x - c_col, c.y - c_row)), c.x, c.y};
-  GoEngine& e = *p.e;
+  GoEngine& e = final_engine();
+  clear_engine(e);
+  e.cur_side = -1;
+  e.level = 1;
+  place(e, rows, at(c.x - c_col, c.y - c_row));
+  FinalPosition p{&e, c.x, c.y};
   e.cur_side = 1;
   e.level = 5;
   for (int d = 1; d <= e.dolnumber; ++d) e.dol_status[d] = 4;

@@ -335,19 +335,22 @@ TEST(FinalShapeRules, EveryPartActsOnItsShape) {
     FinalPosition p = test::final_position(c.diagram, c.c);
     c.setup(p);
     GoEngine& e = *p.e;
-    GoEngine* before = new GoEngine;
-    std::memcpy(before, &e, sizeof e);
+    IntMap pan_before;
+    std::memcpy(pan_before, e.pan, sizeof pan_before);
+    const int dols_before = e.dolnumber;
+    int faces_before[kDolCap];
+    std::memcpy(faces_before, e.dol_face, sizeof faces_before);
     const test::RuleResult r = test::run_final_rule(e, c.rule, p.cx, p.cy, c.start);
-    const std::string why = std::string(c.part) + "\n" + test::window_text(e, p.cx, p.cy);
-    EXPECT_EQ(r.x, p.cx + c.da) << why;
-    EXPECT_EQ(r.y, p.cy + c.db) << why;
-    EXPECT_FLOAT_EQ(r.weight, c.weight) << why;
-    if (c.value >= 0) EXPECT_EQ(r.value, c.value) << why;
-    else EXPECT_GT(r.value, c.start) << why;
-    EXPECT_EQ(std::memcmp(before->pan, e.pan, sizeof e.pan), 0) << c.part << ": every trial stone is taken back";
-    EXPECT_EQ(before->dolnumber, e.dolnumber) << c.part;
-    for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(before->dol_face[d], e.dol_face[d]) << c.part << " chain " << d;
-    delete before;
+    // The window is printed only for a failing case.
+    auto why = [&] { return std::string(c.part) + "\n" + test::window_text(e, p.cx, p.cy); };
+    EXPECT_EQ(r.x, p.cx + c.da) << why();
+    EXPECT_EQ(r.y, p.cy + c.db) << why();
+    EXPECT_FLOAT_EQ(r.weight, c.weight) << why();
+    if (c.value >= 0) EXPECT_EQ(r.value, c.value) << why();
+    else EXPECT_GT(r.value, c.start) << why();
+    EXPECT_EQ(std::memcmp(pan_before, e.pan, sizeof pan_before), 0) << c.part << ": every trial stone is taken back";
+    EXPECT_EQ(dols_before, e.dolnumber) << c.part;
+    for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(faces_before[d], e.dol_face[d]) << c.part << " chain " << d;
   }
 }
 
