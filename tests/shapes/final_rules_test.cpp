@@ -295,6 +295,12 @@ const RuleCase kCases[] = {
         O X C
         . . .
      )", at(10, 10), none, 1000, -1, 1, 1.0f, 1000},
+    {"9: the second-line cut at (3, 0), read out", 9, R"(
+        . . . . . .
+        . C O X . .
+        . X X O X O
+        . . X O . .
+     )", at(10, 2), none, 1000, 3, 0, 1.0f, 1000},
     {"10A: on the third line, the point below", 10, R"(
         . . . .
         . . . .
