@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "final_fixture.h"
-#include "groups/weight_curves.h"
 
 namespace tavik {
 namespace {
@@ -358,6 +357,84 @@ TEST(FinalShapeRules, EveryPartActsOnItsShape) {
     EXPECT_EQ(dols_before, e.dolnumber) << c.part;
     for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(faces_before[d], e.dol_face[d]) << c.part << " chain " << d;
   }
+}
+
+
+TEST(FinalShapeRules, TheCutReadRunsOnlyForTheTopCandidatesOfTheLevel) {
+  // On the second line beside the two-liberty stone (9,3): the white cut at
+  // (9,2) joins the white stones on its left, so black takes that point.
+  FinalPosition p = test::final_position(R"(
+      . . . . X
+      O O . C X
+      . . X O .
+      . . O . .
+  )", at(10, 2));
+  GoEngine& e = *p.e;
+  e.dol_value2[p.chain(-1, 1)] = 10.0f;
+  e.hogu_face[p.chain(0, 1)] = 4;
+  e.level = 3;
+  for (int k : {1, 2, 3}) {
+    const test::RuleResult r = test::run_final_rule(e, 1, p.cx, p.cy, 1000, k);
+    EXPECT_EQ(r.x, k <= 2 ? 9 : 10) << "candidate " << k;
+    EXPECT_EQ(r.y, 2);
+  }
+}
+
+TEST(FinalShapeRules, TheSavingMoveFactorOverridesAnEarlierCap) {
+  FinalPosition p = test::final_position(R"(
+      . C .
+      . X .
+  )", at(10, 2));
+  GoEngine& e = *p.e;
+  const int d = p.chain(0, 1);
+  e.dol_status[d] = 3;
+  DolRecord* r = e.dol_ptr(d);
+  r->save_count = 1;
+  r->save_x[1] = 10;
+  r->save_y[1] = 2;
+  r->kill_count = 1;
+  r->kill_x[1] = 9;
+  r->kill_y[1] = 3;
+  e.reason_map1[10][2] = 50;
+  e.move_number = 8;
+  e.move_x[7] = 10;
+  e.move_y[7] = 3;
+  EXPECT_FLOAT_EQ(test::run_final_rule(e, 6, p.cx, p.cy, 1000, 1, 0.5f).weight, 1.3f);
+  e.point_mark[10][2] = 12;
+  EXPECT_FLOAT_EQ(test::run_final_rule(e, 6, p.cx, p.cy, 1000, 1, 0.5f).weight, 0.5f);
+}
+
+TEST(FinalShapeRules, TheHaneFromTheCornerWaitsForAnUnmovedCandidate) {
+  FinalPosition p = test::final_position(R"(
+      . . . . .
+      . O X . .
+      . X C . .
+      . . . . .
+  )", at(10, 10));
+  GoEngine& e = *p.e;
+  e.trial_move_value[11][10] = 7.0f;
+  // An earlier orientation has moved the candidate to (9,11).
+  const test::RuleResult r = test::run_final_rule(e, 5, p.cx, p.cy, 1000, 1, 1.0f, 9, 11);
+  EXPECT_EQ(r.x, 9);
+  EXPECT_EQ(r.y, 11);
+  EXPECT_EQ(r.value, 1000);
+}
+
+TEST(FinalShapeRules, ASecondLineValueAbove1200IsDamped) {
+  FinalPosition p = test::final_position(R"(
+      . . . .
+      . . C .
+      . O O X
+      . . X .
+  )", at(10, 2));
+  test::set_group(*p.e, 1, {p.chain(1, 1)}, 0.7f);
+  struct Case {
+    int value;
+    int damped;
+  };
+  // The white chain below has 4 liberties: the part above 1200 counts 0.7.
+  for (const Case c : {Case{2200, 1900}, Case{1200, 1200}, Case{900, 900}})
+    EXPECT_EQ(test::run_final_rule(*p.e, 7, p.cx, p.cy, c.value).value, c.damped) << c.value;
 }
 
 }  // namespace
