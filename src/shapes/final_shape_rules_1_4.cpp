@@ -43,6 +43,12 @@ int cut_read(const FinalCells& f, int keep) {
   return result;
 }
 
+// The cut read for the top candidates of the level only; kReadStopped for the others.
+int gated_cut_read(const FinalCells& f, int keep) { return f.gate() ? cut_read(f, keep) : kReadStopped; }
+
+// Whether the rule stops after the cut read: the cutting stone is captured, or no read was made.
+bool cut_stops(int result) { return result == -7 || result == kReadStopped; }
+
 // The opening stops of rule 1 on the two-liberty stone P; true when the rule stops.
 bool rule1_opening_stops(const FinalCells& f, int p) {
   if (!(f.value2(p) >= 8.0f)) return true;
@@ -97,10 +103,7 @@ void rule1_part_a(const FinalCells& f, int p, int e_dol, int q) {
   if (rule1_saving_stops(f, p, e_dol, q)) return;
   const bool support = (f.own_class(1, -1) >= 1 && f.own4(1, -1) >= 2) || (f.own(1, -1) && f.libs(q) >= 3);
   if (f.off(0, -2)) {
-    if (!f.gate()) return;
-    const int r = cut_read(f, q);
-    if (r == -7 || r == kReadStopped) return;
-    f.move_to(-1, 0);
+    if (!cut_stops(gated_cut_read(f, q))) f.move_to(-1, 0);
     return;
   }
   const bool on3 = f.on(0, -3), far_on = f.on(-3, 0);
@@ -128,9 +131,8 @@ void rule1_part_a(const FinalCells& f, int p, int e_dol, int q) {
     return;
   if (support) f.move_to(-1, 0);
   if (f.hogu(p) >= 3) {
-    if (!f.gate()) return;
-    const int r = cut_read(f, q);
-    if (r == -7 || r == kReadStopped) return;
+    const int r = gated_cut_read(f, q);
+    if (cut_stops(r)) return;
     if (r == 7) f.move_to(-1, 0);
   }
   if (f.libs(q) < 5 || f.hogu(q) < 6 || f.enemy8(0, -1) != 0) return;
@@ -142,10 +144,7 @@ void rule1_part_b(const FinalCells& f, int p, int e_dol, int q) {
   if (rule1_opening_stops(f, p)) return;
   if (rule1_saving_stops(f, p, e_dol, q)) return;
   if (f.off(0, -2)) {
-    if (!f.gate()) return;
-    const int r = cut_read(f, q);
-    if (r == -7 || r == kReadStopped) return;
-    f.move_to(-1, 0);
+    if (!cut_stops(gated_cut_read(f, q))) f.move_to(-1, 0);
     return;
   }
   const bool on3 = f.on(0, -3), far_on = f.on(-3, 0);
@@ -179,9 +178,8 @@ void rule1_part_b(const FinalCells& f, int p, int e_dol, int q) {
     if (f.enemy4(1, 0) >= 1) f.move_to(-1, 0);
     return;
   }
-  if (!f.gate()) return;
-  const int r = cut_read(f, q);
-  if (r == -7 || r == kReadStopped) return;
+  const int r = gated_cut_read(f, q);
+  if (cut_stops(r)) return;
   if (r == 7) f.move_to(-1, 0);
   if (f.own_class(1, 0) >= 1) return;
   if (f.enemy4(1, 0) >= 1) f.move_to(-1, 0);

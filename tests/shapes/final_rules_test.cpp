@@ -28,6 +28,25 @@ struct RuleCase {
 
 void none(FinalPosition&) {}
 
+// The own stone (0, 1), played before the opponent's last stone, is in danger
+// and C is its saving move; the reason map marks C.
+void saving_move_before_last(FinalPosition& p) {
+  GoEngine& e = *p.e;
+  const int d = p.chain(0, 1);
+  e.dol_status[d] = 2;
+  DolRecord* r = e.dol_ptr(d);
+  r->save_count = 1;
+  r->save_x[1] = p.cx;
+  r->save_y[1] = p.cy;
+  r->kill_count = 1;
+  r->kill_x[1] = p.cx + 1;
+  r->kill_y[1] = p.cy + 1;
+  e.reason_map1[p.cx][p.cy] = 50;
+  e.move_number = 5;
+  e.move_x[4] = p.cx;
+  e.move_y[4] = p.cy + 1;
+}
+
 // The group of the chain on (a, b) from C, with a safety.
 void group(FinalPosition& p, int m, int a, int b, float saf) { test::set_group(*p.e, m, {p.chain(a, b)}, saf); }
 
@@ -212,22 +231,7 @@ const RuleCase kCases[] = {
         . C .
         . X .
      )", at(10, 2),
-     [](FinalPosition& p) {
-       GoEngine& e = *p.e;
-       const int d = p.chain(0, 1);
-       e.dol_status[d] = 2;
-       DolRecord* r = e.dol_ptr(d);
-       r->save_count = 1;
-       r->save_x[1] = 10;
-       r->save_y[1] = 2;
-       r->kill_count = 1;
-       r->kill_x[1] = 11;
-       r->kill_y[1] = 3;
-       e.reason_map1[10][2] = 60;
-       e.move_number = 5;
-       e.move_x[4] = 10;
-       e.move_y[4] = 3;
-     }, 1000, 0, 0, 1.3f, 1000},
+     saving_move_before_last, 1000, 0, 0, 1.3f, 1000},
     {"7A: on the first line, the point under the own stone", 7, R"(
         . . . C .
         . O X . .
@@ -385,20 +389,8 @@ TEST(FinalShapeRules, TheSavingMoveFactorOverridesAnEarlierCap) {
       . C .
       . X .
   )", at(10, 2));
+  saving_move_before_last(p);
   GoEngine& e = *p.e;
-  const int d = p.chain(0, 1);
-  e.dol_status[d] = 3;
-  DolRecord* r = e.dol_ptr(d);
-  r->save_count = 1;
-  r->save_x[1] = 10;
-  r->save_y[1] = 2;
-  r->kill_count = 1;
-  r->kill_x[1] = 9;
-  r->kill_y[1] = 3;
-  e.reason_map1[10][2] = 50;
-  e.move_number = 8;
-  e.move_x[7] = 10;
-  e.move_y[7] = 3;
   EXPECT_FLOAT_EQ(test::run_final_rule(e, 6, p.cx, p.cy, 1000, 1, 0.5f).weight, 1.3f);
   e.point_mark[10][2] = 12;
   EXPECT_FLOAT_EQ(test::run_final_rule(e, 6, p.cx, p.cy, 1000, 1, 0.5f).weight, 0.5f);
