@@ -14,7 +14,7 @@
 #include "choice/ko_threat.h"
 #include "choice/safety_check.h"
 #include "groups/group_reads.h"
-#include "shapes/standin_shape_rules.h"
+#include "shapes/final_shape.h"
 #include "tactics/chase_maps.h"
 
 namespace tavik {

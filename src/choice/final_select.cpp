@@ -29,7 +29,7 @@
 #include "board/capacity.h"
 #include "links/pair_links.h"
 #include "links/atari_status.h"
-#include "shapes/standin_shape_rules.h"
+#include "shapes/final_shape.h"
 #include "tactics/hogu_face.h"
 #include "territory/force.h"
 #include "territory/territory_maps.h"

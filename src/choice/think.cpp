@@ -28,8 +28,8 @@
 #include "groups/map_corrections.h"
 #include "groups/weak_pairs.h"
 #include "shapes/edge_strip.h"
+#include "shapes/final_shape.h"
 #include "shapes/move_comments.h"
-#include "shapes/standin_shape_rules.h"
 #include "shapes/w1_evaluator.h"
 
 #include "shapes/type_map.h"

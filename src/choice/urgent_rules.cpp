@@ -21,7 +21,6 @@
 #include "groups/weight_curves.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
-#include "shapes/standin_shape_rules.h"
 #include "shapes/w1_evaluator.h"
 
 #include "shapes/type_map.h"
