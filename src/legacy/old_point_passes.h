@@ -117,4 +117,37 @@ void upperup(GoEngine& e, int x, int y, MoveMap u, float w);
 // The value of (x,y) beside an own chain whose enemy neighbour stands diagonally to the point; 0 when none.
 int diagonal_contact_value(GoEngine& e, int x, int y, float weight);
 
+// --- readers into the final re-evaluation map ---
+// Adds into final_map1 the second-line blocks of colour c under its third-line groups touched or approached along the line.
+void third_line_shape_values(GoEngine& e, int c, float weight);
+// The stake of blocking under own chain a beside the touching enemy chain b.
+float third_line_contact_stake(GoEngine& e, int a, int b);
+// The same stake where the point beside is crowded.
+float third_line_contact_stake_low(GoEngine& e, int a, int b);
+// The stake of blocking under the gap between own chain a and the approaching enemy chain b.
+float third_line_gap_stake(GoEngine& e, int a, int b);
+// Adds into final_map1 at the empty point (x,y) the value of peeping at the enemy one-point jumps beside it.
+void jump_peep_value(GoEngine& e, int x, int y, int c, float weight);
+// The value of peeping from (x,y) at the empty neighbour (qx,qy); 0 when it is not the middle of an enemy jump.
+float jump_peep_term(GoEngine& e, int x, int y, int qx, int qy, int c, float weight);
+// Adds into final_map1 at the empty point (x,y) the value of cutting through the enemy knight's moves beside it.
+void knight_cut_value(GoEngine& e, int x, int y, int c, float weight);
+// What cutting the enemy chains a and b apart is worth; 0 unless both are settled.
+float knight_cut_stake(GoEngine& e, int a, int b);
+// What a stone of colour c at (x,y) is worth for joining the weak own groups around it.
+int connect_point_value(GoEngine& e, int x, int y, int c);
+// Adds into final_map1 at the empty point (x,y) the values of cutting the two enemy chains that touch it from a corner.
+void corner_cut_value(GoEngine& e, int x, int y, int c, float weight);
+// Adds into final_map1 at (x,y) the smaller stake of cutting a three-liberty chain a from its weakest partner beside b.
+void corner_cut_stake(GoEngine& e, int x, int y, int a, int b, float weight);
+// Reads the first-line pushes beside the safe enemy second-line chains next to the second-line stones of group m.
+void first_line_push_scan(GoEngine& e, int m, MoveMap map, float weight);
+// Adds at the first-line point p the value of blocking the push of enemy chain dd beside the own group m.
+void first_line_push_value(GoEngine& e, int dd, int px, int py, int ax, int ay, int bx, int by, int m, MoveMap map,
+                           float weight);
+// Adds into final_map1 at (x,y) what a stone of c there captures while it saves an own chain in danger.
+void rescue_capture_value(GoEngine& e, int x, int y, int c, float weight);
+// Adds into final_map1 at (x,y) the captures that a stone of c there threatens, by the liberties it keeps.
+void capture_threat_value(GoEngine& e, int x, int y, int c, float weight);
+
 }  // namespace tavik
