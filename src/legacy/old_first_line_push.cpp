@@ -44,6 +44,7 @@ void first_line_push_value(GoEngine& e, int dd, int px, int py, int ax, int ay, 
   const MalRecord* gd = e.mal_ptr(e.mal_dol[dd]);
   const double g = weight_curve_06(e, gd->saf) * push_stake_size(gd->size);
   const bool b_taken = e.pan[bx][by] != 0;
+  const int chains_before = e.dolnumber;
   const bool p_played = fmake_do_twin(e, px, py, b_taken ? dd : 1, -c, kSlotTrial);
   const bool a_played = p_played && fmake_do_twin(e, ax, ay, 1, c, kSlotPushBlock);
   const bool b_played = a_played && !b_taken && fmake_do_twin(e, bx, by, dd, -c, kSlotPushSecond);
@@ -75,7 +76,8 @@ void first_line_push_value(GoEngine& e, int dd, int px, int py, int ax, int ay, 
       if (rd == -7) w = 0;
       else if (rd == 0) w *= 0.3f;
     }
-    const MalRecord* ga = e.mal_ptr(e.mal_dol[a]);
+    // A block that opened a chain of its own has no group yet: it counts as the empty group record.
+    const MalRecord* ga = e.mal_ptr(a > chains_before ? 0 : e.mal_dol[a]);
     map[px][py] = static_cast<int>(map[px][py] + push_stake_size(ga->size) * weight_curve_06(e, ga->saf) * w * g * 7);
   }
   if (b_played) recover(e, bx, by, kSlotPushSecond);

@@ -13,8 +13,9 @@ double third_line_stake(GoEngine& e, int a, int b, double cut, double knee, doub
   const double sa = e.mal_ptr(e.mal_dol[a])->saf;
   const MalRecord* gb = e.mal_ptr(e.mal_dol[b]);
   const double sb = gb->saf, zb = gb->size;
-  if (sb > cut) return 0.0;
-  double v = sb <= knee ? zb * sb * low : (high_from - sb) * zb * high;
+  // The group safety is a float: it meets the cut-off and the knee as floats.
+  if (gb->saf > static_cast<float>(cut)) return 0.0;
+  double v = gb->saf <= static_cast<float>(knee) ? zb * sb * low : (high_from - sb) * zb * high;
   if (sa < 0.2) v *= sa * 5;
   return v * 100;
 }
