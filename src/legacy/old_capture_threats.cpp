@@ -9,6 +9,7 @@
 #include "board/slots.h"
 #include "board/trial.h"
 #include "groups/weight_curves.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
@@ -25,19 +26,7 @@ double capture_weight(GoEngine& e, int d) {
   return e.mal_dol_count[m] == 1 ? s - 0.07 : weight_curve_18(e, s);
 }
 
-bool in_save_list(GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  for (int i = 1; i <= r->save_count; ++i)
-    if (r->save_x[i] == x && r->save_y[i] == y) return true;
-  return false;
-}
 
-// Copies the found set into a 1-based local list of room entries; a full list takes no more.
-int copy_found(GoEngine& e, int list[], int room) {
-  const int n = std::min(e.found_count, room - 1);
-  for (int i = 1; i <= n; ++i) list[i] = e.found_list[i];
-  return n;
-}
 
 // Whether enemy chain en is captured with colour c moving first.
 bool captured(GoEngine& e, int en, int c) {
@@ -51,10 +40,10 @@ double helper_share(GoEngine& e, int en, int n, int x, int y, double b, bool saf
   e.found_count = 0;
   dol_side_enemy_jump(e, en);
   int own[kFoundCap];
-  const int k = copy_found(e, own, kFoundCap);
+  const int k = old_copy_found(e, own, kFoundCap);
   for (int i = 1; i <= k; ++i) {
     const int f = own[i];
-    if (f == n || compress_dol_worth(e, f) < 4.0f || in_save_list(e, f, x, y)) continue;
+    if (f == n || compress_dol_worth(e, f) < 4.0f || old_in_save_list(e, f, x, y)) continue;
     if (saf_test && e.mal_ptr(e.mal_dol[f])->saf <= 0.08f) continue;
     const int s = e.dol_status[f];
     if (s >= 1 && s <= 3) b *= 0.5;
@@ -69,12 +58,12 @@ double helper_share(GoEngine& e, int en, int n, int x, int y, double b, bool saf
 void rescue_capture_value(GoEngine& e, int x, int y, int c, float weight) {
   for (int d = 1; d <= e.dolnumber; ++d) {
     if (e.dol_stones[d] <= 0 || e.color_of_dol[d] != c || e.dol_status[d] < 1 || e.dol_status[d] > 3 ||
-        e.dol_face[d] > 2 || !in_save_list(e, d, x, y))
+        e.dol_face[d] > 2 || !old_in_save_list(e, d, x, y))
       continue;
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
     int enemies[30];
-    const int n = copy_found(e, enemies, 30);
+    const int n = old_copy_found(e, enemies, 30);
     if (!fmake_do_twin(e, x, y, d, c, kSlotTrial)) continue;
     for (int i = 1; i <= n; ++i) {
       const int en = enemies[i];
@@ -143,7 +132,7 @@ void capture_threat_value(GoEngine& e, int x, int y, int c, float weight) {
     }
   }
   if (add) {
-    const bool in_save = e.dol_stones[n] >= 2 && (e.dol_status[n] == 2 || e.dol_status[n] == 3) && in_save_list(e, n, x, y);
+    const bool in_save = e.dol_stones[n] >= 2 && (e.dol_status[n] == 2 || e.dol_status[n] == 3) && old_in_save_list(e, n, x, y);
     const double f = -(e.color_of_dol[n] * e.force_map[x][y]);
     // The enemy chains around p (diagonally or only next to it), and around N's stones when p saves N.
     auto collect = [&](bool diag, int list[]) {
@@ -152,7 +141,7 @@ void capture_threat_value(GoEngine& e, int x, int y, int c, float weight) {
       else side_dol_cross(e, -c, x, y);
       if (in_save)
         for (int i = 1; i <= e.dol_stones[n]; ++i) side_dol_cross(e, -c, e.dol_ptr(n)->stone_x[i], e.dol_ptr(n)->stone_y[i]);
-      return copy_found(e, list, 19);
+      return old_copy_found(e, list, 19);
     };
     int list[19];
     auto& fm = e.final_map1[x][y];

@@ -7,6 +7,7 @@
 #include "board/queries.h"
 #include "board/slots.h"
 #include "board/trial.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
 #include "links/pair_links.h"
 #include "tactics/hogu.h"
@@ -26,12 +27,6 @@ bool in_kill_list(GoEngine& e, int d, int x, int y) {
   return false;
 }
 
-// Copies the found set into a 1-based local list of room entries; a full list takes no more.
-int copy_found(GoEngine& e, int list[], int room) {
-  const int n = std::min(e.found_count, room - 1);
-  for (int i = 1; i <= n; ++i) list[i] = e.found_list[i];
-  return n;
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ int connect_point_value(GoEngine& e, int x, int y, int c) {
   for (const auto& s : steps)
     if (empty_point(e, x + s[0], y + s[1])) side_dol_diag(e, c, x + s[0], y + s[1]);
   int own[49];
-  const int a3 = copy_found(e, own, 49);
+  const int a3 = old_copy_found(e, own, 49);
   const int n1 = std::min(a1, a3), n2 = std::min(a2, a3);
   double best = 0;
   for (int i = 1; i <= n1; ++i)
@@ -63,7 +58,7 @@ int connect_point_value(GoEngine& e, int x, int y, int c) {
   e.found_count = 0;
   side_dol_jump_diag(e, -c, x, y);
   int enemy[29];
-  const int ne = copy_found(e, enemy, 29);
+  const int ne = old_copy_found(e, enemy, 29);
   for (int i = 1; i <= ne; ++i) {
     const int en = enemy[i];
     dol_side_enemy_mals_cross(e, en);

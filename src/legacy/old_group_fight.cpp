@@ -6,18 +6,10 @@
 #include "choice/candidates.h"
 #include "groups/mal_build.h"
 #include "legacy/old_engine.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
 
 namespace tavik {
-namespace {
-
-const IntMap& s4_of(GoEngine& e, int c) { return c == 1 ? e.strong4_black : e.strong4_white; }
-const IntMap& s8_of(GoEngine& e, int c) { return c == 1 ? e.strong8_black : e.strong8_white; }
-const FloatMap& tc_of(GoEngine& e, int c) { return c == 1 ? e.trial_count_black : e.trial_count_white; }
-MalRecord* group_of(GoEngine& e, int d) { return e.mal_ptr(e.mal_dol[d]); }
-
-}  // namespace
-
 // How much the enemy can hit back at (x1,y1) after a cut of chain en between own chains d and l; 0 when no threat.
 double old_cut_counter_risk(GoEngine& e, int x1, int y1, int x2, int y2, int en, int d, int l) {
   const int ce = e.color_of_dol[en], cd = e.color_of_dol[d];
@@ -39,17 +31,17 @@ double old_cut_counter_risk(GoEngine& e, int x1, int y1, int x2, int y2, int en,
   if (t == 0) return 0.0;
   const double st = e.dol_ptr(t)->safety;
   const double a = st > 0.7 ? (st - 0.7) * 3.33 : 0.0;
-  const double m = std::min(group_of(e, d)->p_saf, group_of(e, l)->p_saf) + 0.07;
+  const double m = std::min(old_group_of(e, d)->p_saf, old_group_of(e, l)->p_saf) + 0.07;
   const double b = m > 0.7 ? 0.0 : m > 0.3 ? 0.7 - m : 2 * (0.3 - m) + 0.4;
   double v = a * b;
-  const float size_d = group_of(e, d)->size;
+  const float size_d = old_group_of(e, d)->size;
   if (size_d < 10) v = v * size_d * 0.1;
-  const double se = group_of(e, en)->saf;
+  const double se = old_group_of(e, en)->saf;
   const double g = se > 0.7 ? 1.0 : se > 0.3 ? se + 0.3 : 2 * se;
   const int k = mal_face_sum(e, e.mal_dol[en]);
   double h = k > 12 ? g + (1 - g) * 0.5 : k >= 3 ? g + (1 - g) * (k - 2) * 0.05 : g;
   h *= v;
-  if (e.pan[x2][y2] != cd && s4_of(e, cd)[x2][y2] >= 2 && s4_of(e, -cd)[x2][y2] == 0) {
+  if (e.pan[x2][y2] != cd && old_s4_of(e, cd)[x2][y2] >= 2 && old_s4_of(e, -cd)[x2][y2] == 0) {
     h = h > 0.5 ? h - (1 - h) * 0.3 : h * 0.7;
     h = std::max(0.0, h - 0.2);
   }
@@ -89,7 +81,7 @@ double old_weak_neighbour_mass(GoEngine& e, int x, int y, int en) {
 // The cut value v at (x,y) scaled by the enemy group's room there, the liberties and the group safeties.
 double old_cut_value_factor(GoEngine& e, int x, int y, int en, int l, int d, float v0) {
   double v = v0;
-  const MalRecord* ge = group_of(e, en);
+  const MalRecord* ge = old_group_of(e, en);
   const double q = ge->p_saf;
   if (q < 0.4) {
     const double f = q < 0.1 ? (0.1 - q) * 5 + 0.5 : (0.4 - q) * 1.65;
@@ -101,7 +93,7 @@ double old_cut_value_factor(GoEngine& e, int x, int y, int en, int l, int d, flo
   }
   const int c = e.cur_side;
   const int fe = e.dol_face[en], he = e.hogu_face[en], fl = e.dol_face[l], fd = e.dol_face[d];
-  const bool s = s4_of(e, c)[x][y] >= 2;
+  const bool s = old_s4_of(e, c)[x][y] >= 2;
   // Columns: both four or more, both three or more, l short, l long but d short.
   static constexpr double kTable[3][4][2] = {
       {{1, 0.5}, {1.4, 1}, {2.4, 1.4}, {1.8, 1.2}},
@@ -111,7 +103,7 @@ double old_cut_value_factor(GoEngine& e, int x, int y, int en, int l, int d, flo
   const int row = fe <= 2 ? 0 : he <= 3 ? 1 : 2;
   const int col = fl >= 4 && fd >= 4 ? 0 : fl >= 3 && fd >= 3 ? 1 : fl <= 2 ? 2 : 3;
   v *= kTable[row][col][s ? 1 : 0];
-  const double se = ge->saf, sl = group_of(e, l)->saf, sd = group_of(e, d)->saf;
+  const double se = ge->saf, sl = old_group_of(e, l)->saf, sd = old_group_of(e, d)->saf;
   const bool band = x <= 2 || x >= 18 || y <= 2 || y >= 18;
   if (sl > 0.75 && sd > 0.75) {
     if (sl > 0.85 && sd > 0.85) {
@@ -130,9 +122,9 @@ double old_cut_value_factor(GoEngine& e, int x, int y, int en, int l, int d, flo
 // Adds at the empty point (x,y) the value of cutting an enemy stone off from the own stone behind it.
 void old_cut_point_values(GoEngine& e, int x, int y, MoveMap map, float weight) {
   const int c = e.cur_side, en = -c;
-  const IntMap& s4c = s4_of(e, c);
-  const IntMap& s8c = s8_of(e, c);
-  const IntMap& s4e = s4_of(e, en);
+  const IntMap& s4c = old_s4_of(e, c);
+  const IntMap& s8c = old_s8_of(e, c);
+  const IntMap& s4e = old_s4_of(e, en);
   if (s8c[x][y] < 2 || s4e[x][y] < 1) return;
   float w = weight * 20;
   if (s4e[x][y] >= 2) w *= 0.5f;
@@ -157,7 +149,7 @@ void old_cut_point_values(GoEngine& e, int x, int y, MoveMap map, float weight) 
     const double f = (lk > 0.4 ? 1 - lk : lk + 0.2) + 0.05;
     const double a = old_cut_status_factor(e, E, l, D, static_cast<float>(f * (1 - r) * 2 * w));
     const double num = old_weak_neighbour_mass(e, x, y, E) + old_cut_groups_value(e, E, l, D) +
-                       2.8 * tc_of(e, c)[gx][gy];
+                       2.8 * old_tc_of(e, c)[gx][gy];
     const double den = s8c[x][y] + s4c[x][y] + 0.7 * s8c[gx][gy] - 1;
     const double value = old_cut_value_factor(
         e, x, y, E, l, D, static_cast<float>((8 - e.strong8_both[x][y]) * 15 + num / den * a));

@@ -9,15 +9,12 @@
 #include "groups/mal_build.h"
 #include "groups/weight_curves.h"
 #include "legacy/old_engine.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
 
 namespace tavik {
 namespace {
 
-const IntMap& s4_of(GoEngine& e, int c) { return c == 1 ? e.strong4_black : e.strong4_white; }
-const IntMap& s8_of(GoEngine& e, int c) { return c == 1 ? e.strong8_black : e.strong8_white; }
-const FloatMap& tc_of(GoEngine& e, int c) { return c == 1 ? e.trial_count_black : e.trial_count_white; }
-MalRecord* group_of(GoEngine& e, int d) { return e.mal_ptr(e.mal_dol[d]); }
 
 // A group size bent above 12.
 double bent12(double v) { return v >= 12 ? 12 + (v - 12) * 0.5 : v; }
@@ -43,7 +40,7 @@ PushFrame push_frame_from(GoEngine& e, int x, int y, int en) {
 // The trial count of colour c two steps ahead of P, or at the point ahead when that lies off the board.
 double trial_count_beyond(GoEngine& e, int c, int x, int y, const PushFrame& f) {
   const int bx = x + 2 * f.dx, by = y + 2 * f.dy;
-  return on_board(bx, by) ? tc_of(e, c)[bx][by] : tc_of(e, c)[f.ax][f.ay];
+  return on_board(bx, by) ? old_tc_of(e, c)[bx][by] : old_tc_of(e, c)[f.ax][f.ay];
 }
 
 // The edge-band share of a chain's liberties: 0.05 for 4, 0.12 for 3, 0.25 for 2 or fewer.
@@ -71,19 +68,13 @@ void add_at(MoveMap map, int x, int y, double v) {
   if (x >= 0 && x <= 19 && y >= 0 && y <= 19) map[x][y] = static_cast<int>(map[x][y] + v);
 }
 
-bool in_save_list(GoEngine& e, int d, int x, int y) {
-  const DolRecord* r = e.dol_ptr(d);
-  for (int i = 1; i <= r->save_count; ++i)
-    if (r->save_x[i] == x && r->save_y[i] == y) return true;
-  return false;
-}
 
 }  // namespace
 
 // The factor of a block at (x,y) beside chain b, against chain a of the side to move.
 double old_hane_point_factor(GoEngine& e, int x, int y, int a, int b) {
   if (e.color_of_dol[a] != e.cur_side || e.dol_face[b] != 2) return 0.0;
-  const int k = s4_of(e, e.color_of_dol[b])[x][y];
+  const int k = old_s4_of(e, e.color_of_dol[b])[x][y];
   double f;
   if (x >= 2 && x <= 18 && y >= 2 && y <= 18) f = k >= 3 ? 0.0 : k == 2 ? 0.4 : 1.0;
   else f = k >= 2 ? 0.0 : 1.0;
@@ -94,28 +85,28 @@ double old_hane_point_factor(GoEngine& e, int x, int y, int a, int b) {
 double old_flank_pair_gain(GoEngine& e, int /*x*/, int /*y*/, int a, int b1, int b2) {
   double t1 = 0, t2 = 0;
   if (e.mal_dol[b1] != e.mal_dol[b2]) {
-    const double s1 = group_of(e, b1)->saf, s2 = group_of(e, b2)->saf;
+    const double s1 = old_group_of(e, b1)->saf, s2 = old_group_of(e, b2)->saf;
     const double s = std::min(1.0, s1 + s2 + 0.1);
-    const double z1 = std::min(20.0, bent12(group_of(e, b1)->size));
-    const double z2 = std::min(20.0, bent12(group_of(e, b2)->size));
+    const double z1 = std::min(20.0, bent12(old_group_of(e, b1)->size));
+    const double z2 = std::min(20.0, bent12(old_group_of(e, b2)->size));
     t1 = (s - s1) / (s1 + 0.2) * z1;
     t2 = (s - s2) / (s2 + 0.2) * z2;
   }
-  const MalRecord* ga = group_of(e, a);
+  const MalRecord* ga = old_group_of(e, a);
   return weight_curve_16(e, ga->saf) * bent12(ga->size) + t1 + t2 + 3;
 }
 
 // How far chains b1 and b2 stand apart, lowered for a weak pushing group of a.
 double old_flank_separation_value(GoEngine& e, int /*x*/, int /*y*/, int a, int b1, int b2) {
   const double r = 1 - e.dol_ptr(b1)->link[b2];
-  return pushing_group_scale(r, group_of(e, a)->saf, group_of(e, b1)->saf, group_of(e, b2)->saf);
+  return pushing_group_scale(r, old_group_of(e, a)->saf, old_group_of(e, b1)->saf, old_group_of(e, b2)->saf);
 }
 
 // Values blocking the push of the enemy stone on (x,y), between two strong stones of c, after it fills the point behind.
 void old_push_block_trial_values(GoEngine& e, int x, int y, MoveMap map, int c, float weight) {
   const int en = -c;
-  const IntMap& s4c = s4_of(e, c);
-  const IntMap& s4e = s4_of(e, en);
+  const IntMap& s4c = old_s4_of(e, c);
+  const IntMap& s4e = old_s4_of(e, en);
   if (s4c[x][y] != 2 || s4e[x][y] != 0 || e.pan[x][y] != en) return;
   int tx = 0, ty = 0;
   auto behind = [&](int ax, int ay, int bx, int by) {
@@ -142,8 +133,8 @@ void old_push_block_trial_values(GoEngine& e, int x, int y, MoveMap map, int c, 
   if (!(e.pan[h1x][h1y] == c && e.pan[h2x][h2y] == c)) {
     const double r = trial_count_beyond(e, c, x, y, f);
     double q = old_flank_separation_value(e, x, y, a, b1, b2) * (2.5 * r + old_flank_pair_gain(e, x, y, a, b1, b2));
-    q = q / std::max(1, s8_of(e, en)[f.ax][f.ay]);
-    if (s8_of(e, c)[f.ax][f.ay] >= 3) q *= 1.5;
+    q = q / std::max(1, old_s8_of(e, en)[f.ax][f.ay]);
+    if (old_s8_of(e, c)[f.ax][f.ay] >= 3) q *= 1.5;
     add_at(map, f.ax, f.ay, q * w);
     add_at(map, h1x, h1y, old_hane_point_factor(e, h1x, h1y, a, b1) * q * w);
     add_at(map, h2x, h2y, old_hane_point_factor(e, h2x, h2y, a, b2) * q * w);
@@ -190,22 +181,22 @@ double old_push_block_factor(GoEngine& e, int x, int y, int en, int b1, int b2, 
   } else {
     f *= 1.5;
   }
-  const IntMap& s4c = s4_of(e, c);
-  const IntMap& s4e = s4_of(e, -c);
+  const IntMap& s4c = old_s4_of(e, c);
+  const IntMap& s4e = old_s4_of(e, -c);
   auto held = [&](int px, int py) { return e.pan[px][py] == c || (s4c[px][py] >= 2 && s4e[px][py] == 0); };
   const int h1x = fr.ax + fr.s1x, h1y = fr.ay + fr.s1y, h2x = fr.ax - fr.s1x, h2y = fr.ay - fr.s1y;
   if (to_move && p_empty && s4e[fr.ax][fr.ay] == 0 && (held(h1x, h1y) || held(h2x, h2y))) f *= 0.75;
   if (to_move && !p_empty) {
     for (int b : {b1, b2}) {
       if (e.dol_status[b] != 2) continue;
-      const double n = std::min(40.0, static_cast<double>(std::max(e.dol_value[b], group_of(e, b)->size)));
-      if (n >= 5) f = in_save_list(e, b, fr.ax, fr.ay) ? f * (1 + 0.025 * n) : f * 4 / n;
+      const double n = std::min(40.0, static_cast<double>(std::max(e.dol_value[b], old_group_of(e, b)->size)));
+      if (n >= 5) f = old_in_save_list(e, b, fr.ax, fr.ay) ? f * (1 + 0.025 * n) : f * 4 / n;
     }
     if (f > 1.1)
       for (int b : {b1, b2})
-        if (group_of(e, b)->size < 6) f = 1.1 + (f - 1.1) * group_of(e, b)->size / 6;
+        if (old_group_of(e, b)->size < 6) f = 1.1 + (f - 1.1) * old_group_of(e, b)->size / 6;
     f *= weight;
-    const int k = s8_of(e, c)[fr.ax][fr.ay] + s4c[fr.ax][fr.ay];
+    const int k = old_s8_of(e, c)[fr.ax][fr.ay] + s4c[fr.ax][fr.ay];
     if (k >= 9) f = 0;
     else if (k == 8) f *= 0.1;
     else if (k == 7) f *= 0.3;
@@ -214,7 +205,7 @@ double old_push_block_factor(GoEngine& e, int x, int y, int en, int b1, int b2, 
   }
   if (f > 1.1)
     for (int b : {b1, b2})
-      if (group_of(e, b)->size < 10) f = 1.1 + (f - 1.1) * group_of(e, b)->size / 10;
+      if (old_group_of(e, b)->size < 10) f = 1.1 + (f - 1.1) * old_group_of(e, b)->size / 10;
   return f * weight;
 }
 
@@ -237,7 +228,7 @@ float old_block_point_value(GoEngine& e, int x, int y, int en, int b1, int b2, f
       if (s == 2) r *= 0.6;
     }
   }
-  const double se = group_of(e, en)->saf;
+  const double se = old_group_of(e, en)->saf;
   if (e.mal_ptr(g1)->saf > 0.75f && e.mal_ptr(g2)->saf > 0.75f) {
     if (se < 0.2) r = r * se * 5;
   } else if (se < 0.12) {
@@ -297,12 +288,12 @@ double old_block_head_value(GoEngine& e, int x, int y, int en, int b1, int b2, f
     if (in_band(x, y)) g += (1 - g) * (band_share(e, b1) + band_share(e, b2));
     r *= g;
   }
-  return pushing_group_scale(r, group_of(e, en)->saf, group_of(e, b1)->saf, group_of(e, b2)->saf);
+  return pushing_group_scale(r, old_group_of(e, en)->saf, old_group_of(e, b1)->saf, old_group_of(e, b2)->saf);
 }
 
 // A bonus of at most 1.5 v for a weak pushing group of chain en and the weak enemy groups beyond the block.
 double old_push_weak_group_value(GoEngine& e, int x, int y, int en, int c, float v) {
-  const MalRecord* ge = group_of(e, en);
+  const MalRecord* ge = old_group_of(e, en);
   const double se = ge->saf;
   if (se < 0.03) return 0.0;
   const double a = se < 0.2 ? 0.3 : se < 0.4 ? 0.5 - se : se < 0.6 ? (0.6 - se) * 0.5 : 0.0;
@@ -334,10 +325,10 @@ double old_push_weak_group_value(GoEngine& e, int x, int y, int en, int c, float
 // Values blocking an enemy push between two strong stones of c at (x,y), or ahead of the push head there.
 void old_push_block_values(GoEngine& e, int x, int y, MoveMap map, int c, float weight) {
   const int en = -c;
-  const IntMap& s4c = s4_of(e, c);
-  const IntMap& s4e = s4_of(e, en);
-  const IntMap& s8c = s8_of(e, c);
-  const IntMap& s8e = s8_of(e, en);
+  const IntMap& s4c = old_s4_of(e, c);
+  const IntMap& s4e = old_s4_of(e, en);
+  const IntMap& s8c = old_s8_of(e, c);
+  const IntMap& s8e = old_s8_of(e, en);
   if (s4c[x][y] != 2 || s4e[x][y] != 1) return;
   const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   int k = -1;

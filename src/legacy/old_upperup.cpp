@@ -12,8 +12,8 @@
 #include "board/trial.h"
 #include "groups/weight_curves.h"
 #include "legacy/old_engine.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
-#include "links/link_row.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
@@ -58,24 +58,15 @@ void other_liberty(GoEngine& e, int d, int px, int py, int* lx, int* ly) {
 float bend_link_trial(GoEngine& e, int x, int y, int a, int s, int p5x, int p5y, int rx, int ry) {
   if (!fmake_do_twin(e, x, y, a, s, kSlotTrial)) return 0.0f;
   const int n = e.dol_pan[x][y];
-  const int status_n = e.dol_status[n], status_a = e.dol_status[a], hogu_n = e.hogu_face[n];
+  const int status_n = e.dol_status[n], status_a = e.dol_status[a];
   e.dol_status[a] = dol_status_after_move(e, x, y, s, a);
   LocalIntBuffer s4b = {}, s8b = {}, s4w = {}, s8w = {}, s4 = {}, s8 = {};
   LocalFloatBuffer force = {}, black_sum = {}, white_sum = {};
   save_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
   if (x <= 2 || y <= 2 || x >= 18 || y >= 18) read_dol_status(e, n, 2, 0);
   else e.dol_status[n] = 4;
-  e.found_count = 0;
-  side_dol_cross(e, -s, x, y);
-  int found[kFoundCap];
-  const int nf = std::min(e.found_count, kFoundCap - 1);
-  for (int i = 1; i <= nf; ++i) {
-    found[i] = e.found_list[i];
-    --e.hogu_face[found[i]];
-  }
-  e.hogu_face[n] = e.dol_face[n];
   float row[kDolCap];
-  dol_link_row(e, n, row);
+  old_trial_link_row(e, x, y, n, s, row);
   const float f = row[a];
   // The extension of a group of s with no chain of its own: a scratch record, chain 0 counted safe.
   MalRecord* g = e.mal_ptr(kMalScratchBend);
@@ -95,8 +86,6 @@ float bend_link_trial(GoEngine& e, int x, int y, int a, int s, int p5x, int p5y,
     else if (l == 4) gv += (1 - gv) * 0.25f;
   }
   const float out = gv <= 0.5f ? gv * 0.5f : static_cast<float>((gv - 0.5) * 1.5 + 0.25);
-  e.hogu_face[n] = hogu_n;
-  for (int i = nf; i >= 1; --i) ++e.hogu_face[found[i]];
   e.dol_status[a] = status_a;
   e.dol_status[n] = status_n;
   recover(e, x, y, kSlotTrial);
