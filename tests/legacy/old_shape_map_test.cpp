@@ -247,6 +247,37 @@ TEST(OldGroupFight, APushBlockAndItsFollowUps) {
   EXPECT_EQ(map_sum(none), 0) << "the pushing chain is not alive";
 }
 
+// White (10,10) stands between Black (10,9) and (10,11), each of two liberties; behind it (9,10) is
+// White's own point (four strong white stones), ahead (11,10) is open.
+TEST(OldGroupFight, APushBlockReadAfterTheEnemyFillsBehind) {
+  GoEngine& e = position(R"(
+      . . . . .
+      . O X . .
+      O . O . .
+      . O X . .
+      . . . . .
+  )", at(8, 8));
+  make_strength_maps(e);
+  own_groups(e, 0.5f);
+  const auto before = copy_engine(e);
+  // Separation 1 (no link between the black stones) x (the pair gain 3 of groups without size) over one
+  // white strong stone around (11,10); the weight 60 halved for a point behind with four white stones.
+  const struct {
+    int side, ahead, beside;
+  } cases[] = {{1, 90, 0}, {-1, 90, static_cast<int>(0.75 * 90)}};
+  for (const auto& c : cases) {
+    e.cur_side = c.side;
+    MoveMap m = {};
+    old_push_block_trial_values(e, 10, 10, m, 1, 1.0f);
+    EXPECT_EQ(m[11][10], c.ahead);
+    EXPECT_EQ(m[11][9], c.beside) << "the side points only in the map of the side not to move";
+    EXPECT_EQ(m[11][11], c.beside);
+    EXPECT_EQ(map_sum(m), c.beside ? 3 : 1);
+  }
+  e.cur_side = before->cur_side;
+  EXPECT_EQ(engine_diff(*before, e), "") << "the filling stone is taken back";
+}
+
 TEST(OldGroupFight, TheDriverIgnoresItsWeightAndKeepsTheSide) {
   GoEngine& e = fight();
   MoveMap a = {}, b = {};
