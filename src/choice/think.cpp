@@ -27,6 +27,7 @@
 #include "groups/life_map.h"
 #include "groups/map_corrections.h"
 #include "groups/weak_pairs.h"
+#include "shapes/edge_strip.h"
 #include "shapes/move_comments.h"
 #include "shapes/standin_shape_rules.h"
 #include "shapes/w1_evaluator.h"

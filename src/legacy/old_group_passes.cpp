@@ -3,7 +3,7 @@
 
 #include "board/queries.h"
 #include "endgame/cut_points.h"
-#include "endgame/standin_old_point_passes.h"
+#include "endgame/unwired.h"
 #include "groups/escape_maps.h"
 #include "legacy/old_engine.h"
 #include "legacy/old_point_passes.h"

@@ -2,7 +2,8 @@
 // weights, merged into the caller's map.
 #include "choice/chain_maps.h"
 #include "choice/candidates.h"
-#include "endgame/standin_old_point_passes.h"
+#include "endgame/cut_points.h"
+#include "endgame/unwired.h"
 #include "legacy/old_engine.h"
 #include "legacy/old_point_passes.h"
 #include "tactics/chase_maps.h"

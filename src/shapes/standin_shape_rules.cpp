@@ -15,7 +15,4 @@ void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int
 void final_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[],
                        int k) {}
 
-// Adds the edge-strip shape values to the map; the stand-in adds none.
-void add_local_shape_values(GoEngine& e, MoveMap map, float weight) {}
-
 }  // namespace tavik

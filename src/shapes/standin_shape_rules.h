@@ -10,7 +10,4 @@ namespace tavik {
 // Sets the final shape weight of every candidate and scales the values by it; the stand-in leaves every weight at 1.0.
 void final_shape_check(GoEngine& e, int colour, MoveMap group_map, int xs[], int ys[], int vals[]);
 
-// Adds the edge-strip shape values to the map; the stand-in adds none.
-void add_local_shape_values(GoEngine& e, MoveMap map, float weight);
-
 }  // namespace tavik

@@ -4,7 +4,7 @@
 #include "choice/candidates.h"
 #include "endgame/cut_points.h"
 #include "endgame/side_values.h"
-#include "endgame/standin_old_point_passes.h"
+#include "endgame/unwired.h"
 #include "legacy/old_engine.h"
 #include "legacy/old_fixture.h"
 #include "legacy/old_point_passes.h"
