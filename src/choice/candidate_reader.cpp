@@ -14,7 +14,7 @@
 #include "links/chain_worth.h"
 #include "links/liberty_safety.h"
 #include "shapes/candidate_lists.h"
-#include "shapes/standin_lookahead.h"
+#include "shapes/w2_evaluator.h"
 #include "tactics/hogu.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"

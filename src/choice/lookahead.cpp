@@ -9,7 +9,7 @@
 #include "links/life_value.h"
 #include "links/liberty_safety.h"
 #include "links/chain_safety.h"
-#include "shapes/standin_lookahead.h"
+#include "shapes/w2_evaluator.h"
 
 namespace tavik {
 namespace {

@@ -18,7 +18,7 @@
 #include "links/cut_tests.h"
 #include "links/life_value.h"
 #include "shapes/candidate_lists.h"
-#include "shapes/standin_lookahead.h"
+#include "shapes/w2_evaluator.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"

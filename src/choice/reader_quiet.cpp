@@ -17,7 +17,7 @@
 #include "links/cut_tests.h"
 #include "links/life_value.h"
 #include "shapes/candidate_lists.h"
-#include "shapes/standin_lookahead.h"
+#include "shapes/w2_evaluator.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/shape_territory.h"

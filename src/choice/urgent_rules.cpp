@@ -25,7 +25,7 @@
 #include "shapes/w1_evaluator.h"
 
 #include "shapes/type_map.h"
-#include "shapes/standin_urgent.h"
+#include "shapes/w3_evaluator.h"
 #include "tactics/hogu.h"
 #include "tactics/search.h"
 #include "tactics/search_weights.h"

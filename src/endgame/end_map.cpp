@@ -12,7 +12,7 @@
 #include "endgame/small_groups.h"
 #include "endgame/side_window.h"
 #include "endgame/weak_groups.h"
-#include "shapes/standin_urgent.h"
+#include "shapes/w3_evaluator.h"
 
 namespace tavik {
 

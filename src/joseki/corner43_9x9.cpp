@@ -27,6 +27,11 @@ TAVIK_PATTERN_RULE(joseki43_9x9_rule_6) { eval_corner_tree(e, values, xs, ys, bo
 // one-space approaches and enclosures fought out, with far stones.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_7) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule7); }
 
+// The 4-3 stone with seven more stones: fights after the small knight's and
+// the one-space high approach, and invasions under the two enclosures with
+// far stones along the sides.
+TAVIK_PATTERN_RULE(joseki43_9x9_rule_8) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule8); }
+
 // The 4-3 stone with eight more stones: fights after the approaches, and
 // invasions under the enclosures.
 TAVIK_PATTERN_RULE(joseki43_9x9_rule_9) { eval_corner_tree(e, values, xs, ys, board, c, kTree43Rule9); }

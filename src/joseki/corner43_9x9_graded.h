@@ -16,6 +16,7 @@ extern const TreeRule kGraded4[17];
 extern const TreeRule kGraded5[11];
 extern const TreeRule kGraded6[24];
 extern const TreeRule kGraded7[19];
+extern const TreeRule kGraded8[7];
 extern const TreeRule kGraded9[2];
 extern const TreeRule kGraded10[6];
 extern const TreeRule kGraded12[2];

@@ -223,6 +223,7 @@ extern const TreeRule kTree43Rule4;
 extern const TreeRule kTree43Rule5;
 extern const TreeRule kTree43Rule6;
 extern const TreeRule kTree43Rule7;
+extern const TreeRule kTree43Rule8;
 extern const TreeRule kTree43Rule9;
 extern const TreeRule kTree43Rule10;
 extern const TreeRule kTree43Rule10Wings;  // the two-wing family, within the rule for 10 stones

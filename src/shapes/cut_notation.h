@@ -70,4 +70,12 @@ CutRead read_cut_exchange(const CutNotation& n, int m, bool last_try);
 // with a full valuation (already recorded).
 int cut_score(const CutNotation& n, int m, int scale, bool* ended);
 
+// The valuation that a tail shape gives the cut of A and B at the centre.
+using CentreCut = void (*)(const CutNotation& n, int A, int B, float w);
+// The shapes that every cut window tries after its cutting shapes: a lone
+// enemy stone on 65 between own stones on 66 and 67 along the edge, and the
+// hanging pair 66-44 beside the own stone on 46; the cuts at the centre are
+// valued by centre_cut, those beside it by CV.
+void cut_tail_shapes(const CutNotation& n, CentreCut centre_cut);
+
 }  // namespace tavik

@@ -444,30 +444,32 @@ struct CutShapes : CutNotation {
     if (P(66) == en) return inner_far();
     inner_distant();
   }
-
-  // The shapes that every window tries after the cutting shapes.
-  void tail() {
-    if (!on(35) && on(45) && P(55) == 0 && P(66) == o && P(65) == en && P(67) == o) {
-      e.found_count = 0;
-      side_dol_jump(e, o, X(55), Y(55));
-      side_dol_jump(e, en, X(55), Y(55));
-      if (e.found_count == 2 && N(65) == 1 && EC(64) == 0) CV(55, D(65), D(65), 0.5f);
-    }
-    if (P(66) == en && P(44) == en && P(46) == o && P(45) == 0 && P(56) == 0 && P(55) == 0 && P(54) != o &&
-        P(65) != o) {
-      const int A = D(66), B = D(44);
-      if (P(65) == en) {
-        if (E8(54) == 2 && P(54) == 0 && P(64) == 0) CV(54, A, B, 0.5f);
-      } else if (P(54) == en) {
-        if (E8(65) == 1 && P(65) == 0 && P(64) == 0) CV(65, A, B, 0.5f);
-      } else {
-        CV(55, A, B, 1.0f);
-      }
-    }
-  }
 };
 
 }  // namespace
+
+// The lone-stone and hanging tails of every cut window.
+void cut_tail_shapes(const CutNotation& n, CentreCut centre_cut) {
+  GoEngine& e = n.e;
+  const int o = n.o, en = n.en;
+  if (!n.on(35) && n.on(45) && n.P(55) == 0 && n.P(66) == o && n.P(65) == en && n.P(67) == o) {
+    e.found_count = 0;
+    side_dol_jump(e, o, n.X(55), n.Y(55));
+    side_dol_jump(e, en, n.X(55), n.Y(55));
+    if (e.found_count == 2 && n.N(65) == 1 && n.EC(64) == 0) centre_cut(n, n.D(65), n.D(65), 0.5f);
+  }
+  if (n.P(66) == en && n.P(44) == en && n.P(46) == o && n.P(45) == 0 && n.P(56) == 0 && n.P(55) == 0 &&
+      n.P(54) != o && n.P(65) != o) {
+    const int A = n.D(66), B = n.D(44);
+    if (n.P(65) == en) {
+      if (n.E8(54) == 2 && n.P(54) == 0 && n.P(64) == 0) n.CV(54, A, B, 0.5f);
+    } else if (n.P(54) == en) {
+      if (n.E8(65) == 1 && n.P(65) == 0 && n.P(64) == 0) n.CV(65, A, B, 0.5f);
+    } else {
+      centre_cut(n, A, B, 1.0f);
+    }
+  }
+}
 
 // The cutting shapes of one window for colour, recorded into map.
 void cut_shape_rule(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map, MoveMap /*other_map*/) {
@@ -482,7 +484,7 @@ void cut_shape_rule(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map, 
     else
       s.inner();
   }
-  s.tail();
+  cut_tail_shapes(s, [](const CutNotation& n, int A, int B, float wt) { n.CV(55, A, B, wt); });
   crosscut_rule2(e, colour, *s.w, map);
 }
 

@@ -3,6 +3,9 @@
 // cases for both key colours.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "corner43_9x9_case.h"
 #include "corner43_9x9_figures.h"
 #include "joseki/corner_tree.h"
@@ -16,9 +19,10 @@ TEST(Corner43Rule10, FiguresFromTheRows) {
   const test::TreeFigures f = test::tree_figures(kTree43Rule10);
   EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
   EXPECT_EQ(f.positions, 680);
-  // The written count is 716: it takes the answer that row 33 writes twice as
-  // two, and one more answer that these rows do not hold as a distinct triple.
   EXPECT_EQ(f.answers, 714);
+  // The written count of 716 answers takes the answer that row 33 writes twice,
+  // and the answer (10,3) 20.5 that G2 writes in two of its steps, as two each.
+  EXPECT_EQ(f.written_answers, 716);
   EXPECT_EQ(f.most_appends, 2);
   EXPECT_EQ(test::points_text(f.points),
             "(1,3) (2,1) (2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (2,8) (3,1) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (3,8) "
@@ -44,6 +48,44 @@ TEST(Corner43Rule10, FiguresFromTheRows) {
   const test::TreeFigures wings = test::tree_figures(kTree43Rule10Wings);
   EXPECT_TRUE(wings.miscounted.empty()) << wings.miscounted.front();
   EXPECT_EQ(wings.positions, 496);
+}
+
+// Whether the node has a test of the probe on exactly these points (KAll: on these among others).
+bool tests(const TreeNode& n, Probe p, std::initializer_list<std::pair<int, int>> points) {
+  for (int k = 0; k < n.nc; ++k) {
+    const TreeCond& t = n.c[k];
+    if (t.probe != p || (p != Probe::KAll && t.n != static_cast<int>(points.size()))) continue;
+    int found = 0;
+    for (auto [a, b] : points)
+      for (int i = 0; i < t.n; ++i) found += t.at[i].a == a && t.at[i].b == b;
+    if (found == static_cast<int>(points.size())) return true;
+  }
+  return false;
+}
+
+// The wing case of a node of the two-wing family, by its enclosure stone and far stones.
+std::string wing_case(const TreeNode& n) {
+  const bool high = !tests(n, Probe::KAll, {{3, 5}});  // an inner shape may hold K (4,5) beside K (3,5)
+  const bool far = tests(n, Probe::K, {{9, 3}, {9, 4}});
+  const bool third = tests(n, Probe::K, {{3, 8}, {4, 8}});
+  const bool fourth = tests(n, Probe::K, {{3, 9}, {4, 9}});
+  if (tests(n, Probe::X, {{9, 3}})) return "W7";
+  if (tests(n, Probe::X, {{3, 8}, {4, 8}, {3, 9}, {4, 9}})) return far ? "W2" : "W1";
+  if (!third && !fourth) return "?";
+  if (high) return third ? (far ? "W9" : "W8") : (far ? "W11" : "W10");
+  return third ? (far ? "W5" : "W3") : (far ? "W6" : "W4");
+}
+
+TEST(Corner43Rule10, TheWingCases) {
+  const TreeRule& r = kTree43Rule10Wings;
+  std::map<std::string, int> positions;
+  for (int i = 0; i < r.count; i = tree_subtree_end(r, i)) {
+    const TreeRule cell{r.stones, r.key, r.nodes + i, tree_subtree_end(r, i) - i};
+    positions[wing_case(r.nodes[i])] += test::tree_figures(cell).positions;
+  }
+  EXPECT_EQ(positions, (std::map<std::string, int>{{"W1", 80}, {"W2", 40}, {"W3", 64}, {"W4", 60}, {"W5", 36},
+                                                   {"W6", 36}, {"W7", 12}, {"W8", 56}, {"W9", 28}, {"W10", 56},
+                                                   {"W11", 28}}));
 }
 
 constexpr const char* kRow11 = "X (3,4) (3,5) (4,4) (5,3) (5,7) K (4,5) (4,8) (5,4)";

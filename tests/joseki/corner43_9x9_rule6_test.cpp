@@ -16,9 +16,7 @@ using test::Plane;
 TEST(Corner43Rule6, FiguresFromTheRows) {
   const test::TreeFigures f = test::tree_figures(kTree43Rule6);
   EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
-  // The written table of members counts 881 positions and 1051 answers,
-  // taking a stone of either colour on a point as one position; counted with
-  // both colours, as the rows read the board, they are these.
+  // Counted on the board, a stone of either colour once for each colour.
   EXPECT_EQ(f.positions, 1454);
   EXPECT_EQ(f.answers, 1829);
   EXPECT_EQ(f.most_appends, 4);
@@ -30,6 +28,29 @@ TEST(Corner43Rule6, FiguresFromTheRows) {
   EXPECT_EQ(f.high, 33.0f);
   EXPECT_EQ(f.planes, (std::set<Probe>{Probe::KF, Probe::S, Probe::N8}));
   EXPECT_EQ(f.reason_answers, 0);
+}
+
+// The written counts take a stone of either colour on a point as one position,
+// and count positions block by block.
+TEST(Corner43Rule6, FiguresOfTheBlocks) {
+  const test::BlockFigures f = test::block_figures(kTree43Rule6, true);
+  ASSERT_EQ(f.blocks.size(), 18u);
+  auto sum = [&](std::initializer_list<int> blocks) {
+    int n = 0;
+    for (int b : blocks) n += f.blocks[b - 1].positions;
+    return n;
+  };
+  EXPECT_EQ(sum({1, 4, 5, 6, 8, 15, 18}), 98);
+  EXPECT_EQ(sum({3, 7, 9}), 121);
+  EXPECT_EQ(sum({2, 17}), 5);
+  EXPECT_EQ(sum({11, 14, 16}), 158);
+  EXPECT_EQ(f.in_two, 7);
+  // Written as 506 positions, 888 over the blocks, 881 and 1051 answers: the
+  // rows of the small knight's enclosure hold four positions fewer, each with
+  // one answer.
+  EXPECT_EQ(sum({10, 12, 13}), 502);
+  EXPECT_EQ(f.positions, 877);
+  EXPECT_EQ(f.answers, 1047);
 }
 
 TEST(Corner43Rule6, EdgeCases) {

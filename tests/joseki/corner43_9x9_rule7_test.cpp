@@ -14,10 +14,7 @@ using test::Plane;
 TEST(Corner43Rule7, FiguresFromTheRows) {
   const test::TreeFigures f = test::tree_figures(kTree43Rule7);
   EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
-  // The written table of members counts 1144 positions and 1528 answers,
-  // taking a stone of either colour on a point as one position (and a row with
-  // a free stone as one); counted with both colours, as the rows read the
-  // board, they are these.
+  // Counted on the board, a stone of either colour once for each colour.
   EXPECT_EQ(f.positions, 1789);
   EXPECT_EQ(f.answers, 2329);
   EXPECT_EQ(f.most_appends, 3);
@@ -29,6 +26,27 @@ TEST(Corner43Rule7, FiguresFromTheRows) {
   EXPECT_EQ(f.high, 40.0f);
   EXPECT_EQ(f.planes, (std::set<Probe>{Probe::KF, Probe::S, Probe::N4, Probe::N8}));
   EXPECT_EQ(f.reason_answers, 0);
+}
+
+// The written counts take a stone of either colour on a point as one position
+// and a row with a free stone as one, and count positions block by block.
+TEST(Corner43Rule7, FiguresOfTheBlocks) {
+  const test::BlockFigures f = test::block_figures(kTree43Rule7, true);
+  ASSERT_EQ(f.blocks.size(), 14u);
+  auto sum = [&](std::initializer_list<int> blocks) {
+    int n = 0;
+    for (int b : blocks) n += f.blocks[b - 1].positions;
+    return n;
+  };
+  EXPECT_EQ(sum({2, 10, 11, 14}), 171);
+  EXPECT_EQ(sum({3, 4, 6, 8}), 519);
+  EXPECT_EQ(sum({5, 7, 9, 12, 13}), 217);
+  EXPECT_EQ(f.in_two, 3);
+  // Written as 240 positions, 1147 over the blocks, 1144 and 1528 answers: the
+  // rows of the small knight's approach hold one position fewer.
+  EXPECT_EQ(sum({1}), 239);
+  EXPECT_EQ(f.positions, 1143);
+  EXPECT_EQ(f.answers, 1530);
 }
 
 TEST(Corner43Rule7, EdgeCases) {

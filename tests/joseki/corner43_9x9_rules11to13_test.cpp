@@ -19,6 +19,7 @@ struct Member {
   const TreeRule& rule;
   int positions;
   int answers;  // distinct position, point and value triples
+  int written;  // the same, with equal answers written apart for one side counted apart
   int most_appends;
   const char* points;
   float low;
@@ -28,18 +29,18 @@ struct Member {
 
 TEST(Corner43ElevenToThirteen, FiguresFromTheRows) {
   const Member members[] = {
-      // The written count of 216 takes the answer that row 89 writes twice for
-      // each side as two answers.
-      {11, kTree43Rule11, 165, 216 - 2, 2,
+      // The written count of 216 answers takes the answer that row 89 writes
+      // twice for each side as two.
+      {11, kTree43Rule11, 165, 214, 216, 2,
        "(2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (3,8) (4,2) (4,4) (4,5) (4,6) "
        "(4,7) (4,9) (5,2) (5,3) (5,4) (5,5) (5,6) (5,7) (5,8) (6,2) (6,3) (6,4) (6,5) (6,6) (6,7) (6,8) (7,3) "
        "(7,4) (7,5) (7,7) (8,4) (8,5) (9,5) (10,5)",
        8.0f, 40.0f, {}},
-      {12, kTree43Rule12, 117, 157, 2,
+      {12, kTree43Rule12, 117, 157, 157, 2,
        "(1,6) (2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (3,8) (3,9) (4,2) (4,4) "
        "(4,5) (4,6) (4,8) (4,9) (5,2) (5,3) (5,4) (5,5) (5,6) (6,2) (6,3) (6,4) (6,5) (7,3) (7,4) (7,5) (8,5)",
        17.0f, 40.0f, {Probe::KF}},
-      {13, kTree43Rule13, 100, 129, 1,
+      {13, kTree43Rule13, 100, 129, 129, 1,
        "(2,2) (2,3) (2,4) (2,5) (2,6) (2,9) (3,2) (3,3) (3,6) (3,7) (3,8) (4,2) (4,6) (4,7) (5,2) (5,3) (5,4) "
        "(5,5) (5,6) (5,7) (5,8) (6,3) (6,4) (6,5) (6,6) (7,4) (7,5) (9,5) (9,6) (10,4)",
        19.0f, 40.0f, {}},
@@ -49,6 +50,7 @@ TEST(Corner43ElevenToThirteen, FiguresFromTheRows) {
     EXPECT_TRUE(f.miscounted.empty()) << m.stones << ": " << f.miscounted.front();
     EXPECT_EQ(f.positions, m.positions) << m.stones;
     EXPECT_EQ(f.answers, m.answers) << m.stones;
+    EXPECT_EQ(f.written_answers, m.written) << m.stones;
     EXPECT_EQ(f.most_appends, m.most_appends) << m.stones;
     EXPECT_EQ(test::points_text(f.points), m.points) << m.stones;
     EXPECT_EQ(f.low, m.low) << m.stones;

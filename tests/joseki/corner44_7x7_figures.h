@@ -11,57 +11,9 @@ namespace tavik::test {
 
 namespace detail44 {
 
-inline bool in_region(const TreeCond& t) {
-  for (int i = 0; i < t.n; ++i)
-    if (t.at[i].a > 7 || t.at[i].b > 7) return false;
-  return true;
-}
-inline bool is_turn(Probe p) { return p == Probe::KToMove || p == Probe::XToMove; }
+inline constexpr int kRegion = 7;
 // A region stone test that names the stones of a position.
-inline bool names_stones(const TreeCond& t) { return detail::is_stone_probe(t.probe) && in_region(t); }
-// A test whose outcome the position does not fix: planes, mirror influence, the strips.
-inline bool open_test(const TreeCond& t) { return !is_turn(t.probe) && !names_stones(t); }
-
-struct Abstract {
-  const TreeRule& rule;
-  const CornerBoard& board;
-  int c;
-  std::set<std::tuple<int, int, float>>* answers;
-
-  // 0 fails, 1 may hold, 2 surely holds (selectors only).
-  int selects(const TreeNode& n) const {
-    int r = 2;
-    for (int k = 0; k < n.nc; ++k) {
-      const TreeCond& t = n.c[k];
-      if (open_test(t)) {
-        if (!t.guard) r = std::min(r, 1);
-        continue;
-      }
-      if (!tree_stone_holds(t, board, 1, c)) return 0;
-    }
-    return r;
-  }
-
-  // The most appends of the siblings from i to end.
-  int walk(int i, int end, Pick pick) {
-    int best = 0;
-    int sum = 0;
-    while (i < end) {
-      const TreeNode& n = rule.nodes[i];
-      const int next = tree_subtree_end(rule, i);
-      const int s = selects(n);
-      if (s) {
-        for (int k = 0; k < n.na; ++k) answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
-        const int here = n.na + walk(i + 1, next, n.pick);
-        best = std::max(best, here);
-        sum += here;
-        if (pick == Pick::First && s == 2) break;
-      }
-      i = next;
-    }
-    return pick == Pick::First ? best : sum;
-  }
-};
+inline bool names_stones(const TreeCond& t) { return detail::is_stone(t, kRegion); }
 
 }  // namespace detail44
 
@@ -101,7 +53,7 @@ inline TreeFigures tree44_figures(const TreeRule& rule) {
     for (auto& [a, b, colour] : p) board[a][b] = colour;
     std::set<std::tuple<int, int, float>> answers;
     for (int c : {1, -1}) {
-      detail44::Abstract w{rule, board, c, &answers};
+      detail::Abstract w{rule, board, c, &answers, detail44::kRegion};
       f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
     }
     if (answers.empty()) continue;
