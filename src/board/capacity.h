@@ -46,7 +46,9 @@ inline constexpr int kMalScratch2 = kMalInvalidFrom + 2;
 inline constexpr int kMalScratchExtension = kMalInvalidFrom + 3;
 // The group that marks a gote trial stone with its estimated safety.
 inline constexpr int kMalGoteScratch = kMalInvalidFrom + 4;
-inline constexpr int kMalCap = kMalInvalidFrom + 7;  // ids 0..378
+// The extension group of a stone bending around an enemy stone (upperup).
+inline constexpr int kMalScratchBend = kMalInvalidFrom + 7;
+inline constexpr int kMalCap = kMalInvalidFrom + 8;  // ids 0..379
 
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
@@ -92,7 +94,7 @@ inline constexpr int kEyeRegionCap = kEyeEntryCap;
 // and to a white stone that has no group of its own.
 inline constexpr int kMalScratchShapeBlack = kMalInvalidFrom + 5;
 inline constexpr int kMalScratchShapeWhite = kMalInvalidFrom + 6;
-static_assert(kMalScratchShapeWhite < kMalCap);
+static_assert(kMalScratchShapeWhite < kMalCap && kMalScratchBend < kMalCap);
 
 // Life grades and the defence and attack reads.
 // Candidate and result lists of the vital-point reads: every entry is a distinct

@@ -9,6 +9,7 @@
 #include "board/trial.h"
 #include "groups/weight_curves.h"
 #include "legacy/old_engine.h"
+#include "legacy/old_planes.h"
 #include "legacy/old_point_passes.h"
 #include "links/link_row.h"
 #include "territory/force.h"
@@ -22,25 +23,14 @@ int clamp_line(int v) { return v < 1 ? 1 : v > 19 ? 19 : v; }
 double trial_link_to(GoEngine& e, int px, int py, int o, int own) {
   if (!fmake_do_twin(e, px, py, o, own, kSlotTrial)) return 0.0;
   const int n = e.dol_pan[px][py];
-  const int status_n = e.dol_status[n], hogu_n = e.hogu_face[n];
+  const int status_n = e.dol_status[n];
   LocalIntBuffer s4b = {}, s8b = {}, s4w = {}, s8w = {}, s4 = {}, s8 = {};
   LocalFloatBuffer force = {}, black_sum = {}, white_sum = {};
   save_local_maps(e, px, py, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
   e.dol_status[n] = 4;
-  e.found_count = 0;
-  side_dol_cross(e, -own, px, py);
-  int found[kFoundCap];
-  const int nf = std::min(e.found_count, kFoundCap - 1);
-  for (int i = 1; i <= nf; ++i) {
-    found[i] = e.found_list[i];
-    --e.hogu_face[found[i]];
-  }
-  e.hogu_face[n] = e.dol_face[n];
   float row[kDolCap];
-  dol_link_row(e, n, row);
+  old_trial_link_row(e, px, py, n, own, row);
   const double l = row[o];
-  e.hogu_face[n] = hogu_n;
-  for (int i = nf; i >= 1; --i) ++e.hogu_face[found[i]];
   e.dol_status[n] = status_n;
   recover(e, px, py, kSlotTrial);
   restore_local_maps(e, px, py, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
@@ -48,6 +38,22 @@ double trial_link_to(GoEngine& e, int px, int py, int o, int own) {
 }
 
 }  // namespace
+
+// With the trial chain n of colour own on (x,y): fills row with its links, the
+// enemy chains next to the point counting one tiger's-mouth liberty fewer and n
+// its liberties; the tiger's-mouth counts are put back.
+void old_trial_link_row(GoEngine& e, int x, int y, int n, int own, float row[]) {
+  const int hogu_n = e.hogu_face[n];
+  e.found_count = 0;
+  side_dol_cross(e, -own, x, y);
+  int found[kFoundCap];
+  const int nf = old_copy_found(e, found, kFoundCap);
+  for (int i = 1; i <= nf; ++i) --e.hogu_face[found[i]];
+  e.hogu_face[n] = e.dol_face[n];
+  dol_link_row(e, n, row);
+  e.hogu_face[n] = hogu_n;
+  for (int i = nf; i >= 1; --i) ++e.hogu_face[found[i]];
+}
 
 // Values a contact point (x,y) between one own and one enemy stone at a right angle, and two points behind it.
 void old_contact_point_value(GoEngine& e, int x, int y, MoveMap map, float weight) {

@@ -114,6 +114,8 @@ void old_mal_trial_values(GoEngine& e, int m, MoveMap map, float weight);
 void make_old_mal_map(GoEngine& e, MoveMap map);
 // Raises the map where a backed stone of the side to move enters the opponent's territory.
 void old_territory_entry_values(GoEngine& e, MoveMap map, float w);
+// The older shape, cut, contact and group-fight values, merged into map.
+void make_old_shape_map(GoEngine& e, MoveMap map);
 // The older point-rule, third-line contact and chain liberty values, added into map.
 void make_old_rule_map(GoEngine& e, MoveMap map);
 // The older attack values (shapes, chases, cuts, wedges, weak-chain searches), merged into map.

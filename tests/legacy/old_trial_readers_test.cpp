@@ -98,6 +98,33 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
        }, {"dol_value"}},
       {"old_point_trial_values", [&](GoEngine& g) { old_point_trial_values(g, map, 1, 1.3f); },
        {"point_mark", "dol_value"}},
+      {"old_upperup_pass", [&](GoEngine& g) { old_upperup_pass(g, map, 1.4f); }, {}},
+      {"old_scaled_point_pass", [&](GoEngine& g) { old_scaled_point_pass(g, map, 1.6f); }, {}},
+      {"push-block trial readers", [&](GoEngine& g) {
+         for (int x = 2; x <= 18; ++x)
+           for (int y = 2; y <= 18; ++y)
+             if (g.pan[x][y] != 0)
+               for (int c : {1, -1}) old_push_block_trial_values(g, x, y, map, c, 1.0f);
+       }, {}},
+      {"old_group_fight_driver", [&](GoEngine& g) { old_group_fight_driver(g, map, 0.85f); }, {"point_mark"}},
+      {"make_old_shape_map", [&](GoEngine& g) { make_old_shape_map(g, map); }, {"point_mark"}},
+      // The readers into the final re-evaluation map, at every empty point for both colours.
+      {"final map readers", [&](GoEngine& g) {
+         for (int x = 2; x <= 12; ++x)
+           for (int y = 2; y <= 12; ++y)
+             if (g.pan[x][y] == 0)
+               for (int c : {1, -1}) {
+                 jump_peep_value(g, x, y, c, 1.0f);
+                 knight_cut_value(g, x, y, c, 1.0f);
+                 rescue_capture_value(g, x, y, c, 1.0f);
+                 capture_threat_value(g, x, y, c, 1.0f);
+                 connect_point_value(g, x, y, c);
+                 corner_cut_value(g, x, y, c, 1.0f);
+               }
+         for (int c : {1, -1}) third_line_shape_values(g, c, 1.0f);
+         for (int m = 1; m <= g.malnumber; ++m)
+           if (g.mal_stones[m] > 0) first_line_push_scan(g, m, map, 1.0f);
+       }, {"final_map1", "search_result", "linked_dol_count"}},
   };
   const auto before = copy_engine(e);
   for (const Reader& r : readers) {
