@@ -3,8 +3,8 @@
 // four sub-books follow one another, keyed by the engine's stone on (16,16),
 // (16,17), (17,16) and (4,16); on (4,3); on (5,3) or (5,4), one table under both
 // keys but for two entries; and on (3,3) with the engine on (16,16).
-// Rows marked W are written out in the book (83 entries); rows marked A are
-// authored inside its frame (2803 entries).
+// Rows marked W are written out in the book (84 entries); rows marked A are
+// authored inside its frame (2802 entries).
 #include <iterator>
 
 #include "book/book.h"
@@ -1378,11 +1378,11 @@ const BookRow kBookTree7Rows[] = {
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (17,16); own (17,5); opponent (6,17) -> (3,14)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (17,16); own (17,5); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,17); opponent (16,5) -> (14,4)"),
-    A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,17); opponent (17,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,17); opponent (14,4) -> (17,5)"),
+    A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,17); opponent one of (3,6) (4,6) -> (10,3)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,16); opponent (16,5) -> (14,4)"),
-    A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,16); opponent (17,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,16); opponent (14,4) -> (17,5)"),
+    A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (3,14); own (6,16); opponent one of (3,6) (4,6) -> (10,3)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (6,17); own (3,14); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (6,17); own (3,14); opponent (17,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,16); own (16,3); opponent (6,17); own (8,17); opponent (16,5) -> (14,4)"),
@@ -1415,6 +1415,10 @@ const BookRow kBookTree7Rows[] = {
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,4); opponent (14,3); own (16,6); opponent (3,14) -> (6,17)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,4); opponent (14,3); own (16,6); opponent (6,17) -> (3,14)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,4); opponent (14,3); own (16,6); opponent one of (3,6) (4,6) -> (10,3)"),
+    W("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (17,16); own (17,5); opponent (10,17) -> (6,3)"),
+    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (17,16); own (17,5); opponent (3,14) -> (6,17)"),
+    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (17,16); own (17,5); opponent (6,17) -> (3,14)"),
+    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (17,16); own (17,5); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (3,14); own (6,17); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (3,14); own (6,17); opponent (14,4) -> (17,5)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (3,14); own (6,17); opponent one of (3,6) (4,6) -> (10,3)"),
@@ -1423,16 +1427,12 @@ const BookRow kBookTree7Rows[] = {
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (3,14); own (6,16); opponent one of (3,6) (4,6) -> (10,3)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (3,14); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (3,14); opponent (17,5) -> (14,4)"),
-    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (3,14); opponent (14,4) -> (17,5)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (8,17); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (8,17); opponent (17,5) -> (14,4)"),
-    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (8,17); opponent (14,4) -> (17,5)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (9,16); opponent (16,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (6,17); own (9,16); opponent (17,5) -> (14,4)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (16,5); own (14,4); opponent (3,14) -> (6,17)"),
     A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (16,5); own (14,4); opponent (6,17) -> (3,14)"),
-    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (16,5); own (17,5); opponent (3,14) -> (6,17)"),
-    A("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent (16,5); own (17,5); opponent (6,17) -> (3,14)"),
     W("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent one of (3,14) (4,14); own (6,17); opponent (17,16) -> (17,5)"),
     W("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent one of (3,14) (4,14); own (6,17); opponent (16,5) -> (17,5)"),
     W("opponent (4,4); own (4,16); opponent (15,17); own (16,3); opponent one of (3,14) (4,14); own (6,17); opponent (17,5) -> (14,4)"),

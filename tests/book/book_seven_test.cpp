@@ -454,6 +454,46 @@ TEST(BookSeven, LimitsOverEveryNamedPosition) {
   EXPECT_EQ(book_text(entry_moves(kBookTree7.rows[last44])), "(14,4)");
 }
 
+// The text of a row's tests from the k-th on, and its moves.
+std::string row_tail(const BookRow& r, int k) {
+  std::string s;
+  for (; k < r.term_count; ++k) {
+    s += r.terms[k].colour > 0 ? "own" : "opponent";
+    for (int c = 0; c < r.terms[k].count; ++c) s += " (" + std::to_string(r.terms[k].x[c]) + "," + std::to_string(r.terms[k].y[c]) + ")";
+    s += "; ";
+  }
+  return s + "-> " + book_text(entry_moves(r));
+}
+
+// Below the engine's (4,16) and the opponent's (16,15) or (17,15), and likewise
+// (15,16) or (15,17), the two branches hold the same entries; (16,15) and (17,15)
+// differ in one answer only.
+TEST(BookSeven, TwinBranchesBelowTheEnginesFourFour) {
+  const struct {
+    const char* key;
+    const char* twin;
+    int entries;
+    int differing;
+  } twins[] = {{"(16,15)", "(17,15)", 40, 1}, {"(15,16)", "(15,17)", 42, 0}};
+  for (const auto& t : twins) {
+    SCOPED_TRACE(t.key);
+    std::vector<std::string> a;
+    std::vector<std::string> b;
+    for (int i = 0; i < kBookTree7.count; ++i) {
+      const BookRow& r = kBookTree7.rows[i];
+      if (begins_with(r, prefix_row(std::string("opponent (4,4); own (4,16); opponent ") + t.key))) a.push_back(row_tail(r, 3));
+      if (begins_with(r, prefix_row(std::string("opponent (4,4); own (4,16); opponent ") + t.twin))) b.push_back(row_tail(r, 3));
+    }
+    int entries = 0;
+    for (const auto& s : a) entries += static_cast<int>(std::count(s.begin() + static_cast<long>(s.find("->")), s.end(), '('));
+    EXPECT_EQ(entries, t.entries);
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) differing += a[k] != b[k];
+    EXPECT_EQ(differing, t.differing);
+  }
+}
+
 // The driver reaches the tree of 7 stones: the engine playing white gets the book's move marked.
 TEST(BookSeven, TheDriverReadsTheTreeOfSevenStones) {
   auto e = new_engine();
