@@ -9,9 +9,9 @@
 #include <string>
 
 #include "board/slots.h"
-#include "choice/analysis.h"
 #include "endgame/unwired.h"
 #include "groups/mal_build.h"
+#include "legacy/old_fixture.h"
 #include "links/link_matrix.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -19,26 +19,24 @@
 namespace tavik::test {
 namespace {
 
-// Black to move. White's three stones (8,8) (9,8) (8,9) and black's two stones
+// Black to move in the centre fight (origin (6,6)):
+//   . . . . . . . . .
+//   . . X X O . . . .
+//   . X O O X O . . .
+//   . X O . X O . . .
+//   . . X O O X . . .
+//   . . . X . X . . .
+//   . . . . . . O . .
+// White's three stones (8,8) (9,8) (8,9) and black's two stones
 // (10,8) (10,9) share their last liberty (9,9); the lone white stone (10,7) holds
 // black's two stones in atari from above.
 class TrialReads : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    analysed_ = new_position(R"(
-        . . . . . . . . .
-        . . X X O . . . .
-        . X O O X O . . .
-        . X O . X O . . .
-        . . X O O X . . .
-        . . . X . X . . .
-        . . . . . . O . .
-    )", at(6, 6));
-    analysed_->cur_side = 1;
-    analysed_->level = 3;
-    MoveMap jung = {};
-    analyse_position(*analysed_, jung);
-    analysed_->cur_side = 1;
+    // The centre fight of the older evaluators, analysed, black to move.
+    GoEngine& fought = fight();
+    analysed_.reset(raw_engine());
+    std::memcpy(static_cast<void*>(analysed_.get()), &fought, sizeof(GoEngine));
     work_.reset(raw_engine());
     kept_.reset(raw_engine());
     std::memcpy(static_cast<void*>(work_.get()), analysed_.get(), sizeof(GoEngine));
@@ -65,11 +63,9 @@ class TrialReads : public ::testing::Test {
     void operator()(GoEngine* p) const { std::free(p); }
   };
 
-  static std::unique_ptr<GoEngine> analysed_;
-  static std::unique_ptr<GoEngine, Free> work_, kept_;
+  static std::unique_ptr<GoEngine, Free> analysed_, work_, kept_;
 };
-std::unique_ptr<GoEngine> TrialReads::analysed_;
-std::unique_ptr<GoEngine, TrialReads::Free> TrialReads::work_, TrialReads::kept_;
+std::unique_ptr<GoEngine, TrialReads::Free> TrialReads::analysed_, TrialReads::work_, TrialReads::kept_;
 
 template <class T>
 bool same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
