@@ -49,6 +49,11 @@ inline constexpr int kSlotChaseValue = 43;
 inline constexpr int kSlotGroupValue = 47;
 // Move-safety evaluation, group vital-point trials, influence trials.
 inline constexpr int kSlotMoveSafetyEval = 48;
+// The older trial reading of marked points: the own stone (48, the same number as
+// the move-safety evaluation, which never runs inside it), the enemy reply, the own answer.
+inline constexpr int kSlotTrialReadOwn = 48;
+inline constexpr int kSlotTrialReadReply = 49;
+inline constexpr int kSlotTrialReadAnswer = 50;
 // The chase (ladder) reading, one slot per ply: attacker in the odd slots, answers in the even.
 inline constexpr int kSlotChaseFirst = 51;
 inline constexpr int kSlotChaseLast = 60;

@@ -77,6 +77,18 @@ double cut_value_old(GoEngine& e, int a, int b);
 // Adds values at points that link own chains and cut enemy ones.
 void connection_trial_values(GoEngine& e, MoveMap map, float weight);
 
+// ---- trial reading of marked points ----
+
+// Replaces every legal empty point marked 1 in the map by its read value for group g
+// times weight x 100, then rebuilds the chain and group links of the board.
+void trial_read_marked_points(GoEngine& e, int g, MoveMap map, float weight);
+// What the own stone on (x, y) and the short sequence after it gain for the local
+// chains of both colours, seen from group g; the board and chain figures are put back.
+float trial_read_point_value(GoEngine& e, int g, int x, int y);
+// The weighted worth of the chains after the groups are built again from the
+// marked chains alone (marks[d] != 0); every chain's group id is put back.
+float trial_group_reeval(GoEngine& e, const int marks[]);
+
 }  // namespace tavik
 
 namespace tavik {
