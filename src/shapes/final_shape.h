@@ -6,6 +6,7 @@
 
 #include "board/engine.h"
 #include "shapes/window.h"
+#include "shapes/window_cells.h"
 
 namespace tavik {
 
@@ -49,44 +50,14 @@ void final_shape_10(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int
 // What the final rules read of the window and do to candidate k, with cells
 // named (a, b) from the centre: cell 10(5 + a) + 5 + b, which under the first
 // orientation shows the point (x0 + a, y0 + b).
-struct FinalCells {
-  GoEngine& e;
-  int c;  // the own colour
-  const ShapeWindow& w;
+struct FinalCells : WindowCells {
   int* xs;
   int* ys;
   int* values;
   int k;
 
-  static constexpr int cell(int a, int b) { return 10 * (5 + a) + 5 + b; }
-  int pan(int a, int b) const { return w.pan[cell(a, b)]; }
-  bool own(int a, int b) const { return pan(a, b) == c; }
-  bool enemy(int a, int b) const { return pan(a, b) == -c; }
-  bool empty(int a, int b) const { return pan(a, b) == 0; }
-  bool off(int a, int b) const { return pan(a, b) == kOffBoard; }
-  bool on(int a, int b) const { return !off(a, b); }
-  int own8(int a, int b) const { return w.own8[cell(a, b)]; }
-  int own4(int a, int b) const { return w.own4[cell(a, b)]; }
-  int enemy8(int a, int b) const { return w.enemy8[cell(a, b)]; }
-  int enemy4(int a, int b) const { return w.enemy4[cell(a, b)]; }
-  int own_class(int a, int b) const { return w.own_class[cell(a, b)]; }
-  int enemy_class(int a, int b) const { return w.enemy_class[cell(a, b)]; }
-  float force(int a, int b) const { return w.force[cell(a, b)]; }
-  // The board point of the cell (0, 0 off the board).
-  int X(int a, int b) const { return w.x[cell(a, b)]; }
-  int Y(int a, int b) const { return w.y[cell(a, b)]; }
-  // The chain on the cell; an off-board cell reads as no chain.
-  int D(int a, int b) const {
-    const int d = w.dol[cell(a, b)];
-    return d >= 0 && d < kDolCap ? d : 0;
-  }
-
   // Chain reads.
-  int libs(int d) const { return e.dol_face[d]; }
-  int status(int d) const { return e.dol_status[d]; }
   bool in_danger(int d) const { return status(d) >= 1 && status(d) <= 3; }
-  int stones(int d) const { return e.dol_stones[d]; }
-  int hogu(int d) const { return e.hogu_face[d]; }
   float safety(int d) const { return e.dol_ptr(d)->safety; }
   float value2(int d) const { return e.dol_value2[d]; }
   int colour_of(int d) const { return e.color_of_dol[d]; }
@@ -97,7 +68,6 @@ struct FinalCells {
   bool in_save(int d, int a, int b) const;
   // Group reads.
   int M(int d) const { return e.mal_dol[d]; }
-  float saf(int m) const { return e.mal_ptr(m)->saf; }
 
   // Engine maps at the cell's point.
   int point_mark(int a, int b) const { return e.point_mark[X(a, b)][Y(a, b)]; }

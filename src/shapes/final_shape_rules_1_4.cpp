@@ -347,7 +347,7 @@ void rule3_parts_efg(const FinalCells& f) {
 // Replaces the candidate by the point beside a two-liberty own stone that
 // touches an enemy stone, when the cut there would not work for the enemy.
 void final_shape_1(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   const int p = f.D(-1, 1), ed = f.D(0, 1);
   const bool common = f.empty(-1, 0) && f.empty(0, -1) && f.own(-1, 1) && f.libs(p) == 2 && f.enemy(0, 1) &&
                       f.hogu(ed) >= 4 && f.libs(ed) >= 3;
@@ -361,7 +361,7 @@ void final_shape_1(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // Lowers the factor of a knight's move from a lone own stone that touches an enemy stone.
 void final_shape_2(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   const bool shape = f.own(1, -2) && f.stones(f.D(1, -2)) == 1 && f.enemy(0, -2) && f.libs(f.D(0, -2)) >= 3 &&
                      f.enemy8(1, -3) <= 2;
   const bool backed = f.own8(1, -3) == 2 && (f.own(1, -4) || f.own(0, -4));
@@ -380,7 +380,7 @@ void final_shape_2(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 // Moves between and next to enemy stones: moves the candidate to a better
 // point, lowers its factor or scales its value.
 void final_shape_3(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   if (rule3_parts_ab(f)) return;
   float factor = 1.0f;
   if (rule3_part_c(f, factor)) return;
@@ -391,7 +391,7 @@ void final_shape_3(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // Raises the value of a move beside a safe enemy stone; caps a loose link of two own chains.
 void final_shape_4(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   if (f.enemy(-1, 1) && f.own(0, 1) && f.own(-1, 2) && f.enemy(0, 2) && f.own8(0, 0) == 1 && f.enemy8(0, 0) <= 2 &&
       f.enemy8(-1, 0) == 1 && f.enemy8(-2, 1) == 1 && f.status(f.D(-1, 1)) == 4 && f.stones(f.D(0, 1)) == 1 &&
       f.saf(f.M(f.D(-1, 2))) > 0.15f) {

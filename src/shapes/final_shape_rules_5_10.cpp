@@ -282,7 +282,7 @@ void rule7_part_e(const FinalCells& f) {
 
 // Shape corrections next to own stones: caps, moves and raised values.
 void final_shape_5(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   if (f.off(0, -2) && f.on(0, -1) && f.own(0, 1) && f.own8(0, 0) == 1 && f.enemy8(0, 0) == 0 && f.empty(-2, 0) &&
       f.own(2, 0))
     f.cap_at(0.85f);
@@ -304,7 +304,7 @@ void final_shape_5(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 // First-line moves, a two-liberty own stone between enemy stones, and the
 // saving move of the stone played before the opponent's last.
 void final_shape_6(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   const int s = e.cur_side;
   // Part A: the first-line hane under a short own chain.
   if (f.point_mark(0, 0) <= 99 && f.reason1(0, 0) == 0 && f.pan(1, 0) == -s && f.pan(1, 1) == s &&
@@ -352,7 +352,7 @@ void final_shape_6(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // Second-line and edge shapes.
 void final_shape_7(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   const int mark = f.point_mark(0, 0);
   // Part A: on the first line, the point under the own stone (-1, 1).
   if (mark <= 100 && f.off(0, -1) && f.empty(0, 1) && f.empty(-1, 0) && f.own(-1, 1) && f.enemy(-2, 1) &&
@@ -403,7 +403,7 @@ void final_shape_7(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // Two shapes beside enemy stones.
 void final_shape_8(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   // Part A: on the fourth line, the hane at (1, 0) when the stones behind are firm.
   if (f.on(0, -3) && f.off(0, -4) && f.enemy(0, -1) && f.enemy(-1, -1) && f.own(-2, 0) && f.own(-1, 0) &&
       f.own(1, -1) && f.own8(0, -3) == 0 && f.enemy8(0, -3) == 0 && f.empty(1, 0) && !f.own(2, -1) &&
@@ -436,7 +436,7 @@ void final_shape_8(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // The cut at (3, 0) on the second line, when reading says it captures.
 void final_shape_9(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   if (!(f.own(1, 1) && f.enemy(2, 1) && f.own(3, 1) && f.enemy(1, 0) && f.own(2, 0) && f.on(0, -1) && f.off(0, -2)))
     return;
   const int d11 = f.D(1, 1), d21 = f.D(2, 1), d31 = f.D(3, 1);
@@ -475,7 +475,7 @@ void final_shape_9(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int 
 
 // Moves near the edge.
 void final_shape_10(GoEngine& e, int colour, const ShapeWindow& w, int xs[], int ys[], int values[], int k) {
-  const FinalCells f{e, colour, w, xs, ys, values, k};
+  const FinalCells f{{e, w, colour}, xs, ys, values, k};
   const bool third_line = f.on(0, -2) && f.off(0, -3);
   // Part A: on the third line, the point below the candidate.
   if (third_line && f.own(2, 0) && f.enemy(0, 1) && f.own8(1, 0) == 1 && f.enemy8(1, 0) == 1 &&

@@ -249,7 +249,7 @@ int search_result_of(GoEngine& e, int d, int k) {
 // The open point beside an own stone two lines away, valued by the weak
 // groups around it and the territory there.
 void shape3_rule_1(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const W3Cells s{e, w, colour, map};
+  const W3Cells s{{e, w, colour}, map};
   if (!(s.own8(0, 0) == 0 && s.enemy8(0, 0) == 0 && s.own(0, 2) && s.own8(1, 1) == 1 && s.own8(-1, 1) == 1 &&
         s.own8(1, -1) == 0 && s.own8(-1, -1) == 0 && s.enemy8(0, 1) == 0))
     return;
@@ -294,7 +294,7 @@ void shape3_rule_1(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 // the own stone beside an own chain, and for the enemy's stone beside an
 // enemy chain, while the groups around are healthy.
 void shape3_rule_3(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const CutPointScore s{{e, w, colour, map}};
+  const CutPointScore s{{{e, w, colour}, map}};
   const int x = s.X(0, 0), y = s.Y(0, 0);
   if (s.own(0, 1) && s.status(s.D(0, 1)) > 0 && s.enemy8(0, 0) > 1 && s.own4(0, 0) + s.enemy4(0, 0) < 4 &&
       s.inside(0, 0, 2, 18)) {
@@ -321,14 +321,14 @@ void shape3_rule_3(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 // The capture of the enemy chain that holds an own chain in atari, and the
 // first-line capture that saves an own chain.
 void shape3_rule_4(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const W3Cells s{e, w, colour, map};
+  const W3Cells s{{e, w, colour}, map};
   capture_holding_chain(s);
   capture_on_first_line(s);
 }
 
 // The wedge at the enemy stone's shoulder between two strong own chains.
 void shape3_rule_5(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const W3Cells s{e, w, colour, map};
+  const W3Cells s{{e, w, colour}, map};
   if (!(s.enemy(1, -1) && s.own(2, 0) && s.own(0, -2) && s.libs(s.D(2, 0)) >= 5 && s.libs(s.D(0, -2)) >= 5 &&
         s.own8(0, 0) == 0 && s.enemy8(0, 0) == 1 && s.status(s.D(1, -1)) >= 3))
     return;
@@ -349,7 +349,7 @@ void shape3_rule_5(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 // The press at the centre against the enemy stone on (-1, 0) beside the own
 // stone on (-1, -1), confirmed by reading both chains.
 void shape3_rule_6(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const W3Cells s{e, w, colour, map};
+  const W3Cells s{{e, w, colour}, map};
   if (!(s.enemy(1, -1) && s.own(-1, -1) && s.enemy(-1, 0) && s.on(0, 2) && s.own4(0, 0) == 0 &&
         s.enemy4(0, 0) == 1))
     return;
@@ -390,7 +390,7 @@ void shape3_rule_6(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
 // strong stones around it and the enemy stones beside it; no evaluator
 // calls it.
 void shape3_line_codes(GoEngine& e, int colour, const ShapeWindow& w, MoveMap map) {
-  const W3Cells s{e, w, colour, map};
+  const W3Cells s{{e, w, colour}, map};
   if (!(s.on(0, 1) && s.on(-2, 0) && s.on(2, 0) && s.own8(0, 0) <= 2)) return;
   const bool side_enemy = s.enemy(1, 0) || s.enemy(-1, 0);
   int code = 0;

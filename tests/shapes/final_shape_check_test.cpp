@@ -115,7 +115,7 @@ TEST(FinalShapeCheck, ACandidateMovesOnlyToAPointTheBoardTakes) {
   e.pe_dol[e.move_number] = p.chain(2, 0);
   const ShapeWindow w = test::first_window(e, p.cx, p.cy);
   int xs[20] = {0, p.cx}, ys[20] = {0, p.cy}, values[20] = {0, 1000};
-  const FinalCells f{e, 1, w, xs, ys, values, 1};
+  const FinalCells f{{e, w, 1}, xs, ys, values, 1};
   for (const auto& [a, b] : {std::pair{1, 0}, std::pair{-2, 0}, std::pair{0, 1}}) {
     f.move_to(a, b);
     EXPECT_EQ(xs[1], p.cx) << a << "," << b;
