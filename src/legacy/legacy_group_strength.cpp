@@ -8,9 +8,6 @@
 #include "legacy/legacy_queries.h"
 
 namespace tavik {
-namespace {
-
-}  // namespace
 
 // Chains linked to strong chains gain strength by the link and the
 // partner's margin over 0.8.
