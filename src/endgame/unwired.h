@@ -80,13 +80,14 @@ void connection_trial_values(GoEngine& e, MoveMap map, float weight);
 // ---- trial reading of marked points ----
 
 // Replaces every legal empty point marked 1 in the map by its read value for group g
-// times weight x 100, then rebuilds the chain and group links of the board.
+// times weight x 100; the engine is left as it was.
 void trial_read_marked_points(GoEngine& e, int g, MoveMap map, float weight);
 // What the own stone on (x, y) and the short sequence after it gain for the local
-// chains of both colours, seen from group g; the board and chain figures are put back.
+// chains of both colours, seen from group g; everything the reading changes is put back.
 float trial_read_point_value(GoEngine& e, int g, int x, int y);
 // The weighted worth of the chains after the groups are built again from the
-// marked chains alone (marks[d] != 0); every chain's group id is put back.
+// marked chains alone (marks[d] != 0); the groups, their links and the chain
+// safeties are put back.
 float trial_group_reeval(GoEngine& e, const int marks[]);
 
 }  // namespace tavik
@@ -97,6 +98,8 @@ namespace tavik {
 
 // The first-line point beside an own line-2 stone over an enemy first-line stone, confirmed by end_jjj.
 void end_edge_gen_15(GoEngine& e, MoveMap map, float w);
+// The figure a side value gives the line-two pair: above 6 it loses 3, else it is halved.
+double gen16_side_figure(double s);
 // Two opposing stones side by side on line 2: the first-line point under each, valued from both sides.
 void end_edge_gen_16(GoEngine& e, MoveMap map, float w);
 // Reads the shape of generator 15 (P1 on line 1 beside the enemy chain E, P2 above it, P3 beyond)

@@ -283,6 +283,8 @@ int side_closed(GoEngine& e, const Gen16Side& s, int t, double* sv, int bx, int 
 
 }  // namespace
 
+double gen16_side_figure(double s) { return s > 6 ? s - 3 : s / 2; }
+
 void end_edge_gen_16(GoEngine& e, MoveMap map, float w) {
   const double W = 30.0 * w;
   const EdgeFrame* pairs[2][2] = {{&kEdgeFrames4[0], &kEdgeFrames4[1]}, {&kEdgeFrames4[2], &kEdgeFrames4[3]}};
@@ -295,8 +297,7 @@ void end_edge_gen_16(GoEngine& e, MoveMap map, float w) {
         const int A = e.dol_pan[f.x(a - 1, 2)][f.y(a - 1, 2)], B = e.dol_pan[f.x(a, 2)][f.y(a, 2)];
         if (!end_edge_gate_16(e, A, B) || f.at(e, a - 1, 1) != 0 || f.at(e, a, 1) != 0) continue;
         const int a1x = f.x(a - 1, 1), a1y = f.y(a - 1, 1), b1x = f.x(a, 1), b1y = f.y(a, 1);
-        auto bend = [](double s) { return s > 6 ? s - 3 : s / 2; };
-        double sA = bend(f.down(e, a - 2, cA)), sB = bend(f.up(e, a + 1, cB));
+        double sA = gen16_side_figure(f.down(e, a - 2, cA)), sB = gen16_side_figure(f.up(e, a + 1, cB));
         const Gen16Side sa{f, A, B, cA, cB, a - 1, -1};
         const Gen16Side sb{f, B, A, cB, cA, a, 1};
         int tA = 0, tB = 0;

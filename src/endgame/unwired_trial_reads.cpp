@@ -88,6 +88,67 @@ bool first_atari_liberty(GoEngine& e, int d, int* x, int* y) {
   return on_board19(*x, *y);
 }
 
+
+// The nonzero link entries of a block of link rows, kept so that the rows can be
+// put back exactly after a reading that rebuilds them.
+template <int kCap>
+struct KeptLinks {
+  struct Entry {
+    unsigned short row, col;
+    float value;
+  };
+  int rows = 0, cols = 0, count = 0;
+  Entry entries[kCap];
+};
+
+// Keeps the entries 1..cols of rows 1..rows; false when they do not fit.
+template <int kCap, class Row>
+bool keep_links(KeptLinks<kCap>& k, int rows, int cols, Row row) {
+  k.rows = rows, k.cols = cols, k.count = 0;
+  for (int r = 1; r <= rows; ++r) {
+    const float* link = row(r);
+    for (int c = 1; c <= cols; ++c) {
+      if (link[c] == 0.0f) continue;
+      if (k.count == kCap) return false;
+      k.entries[k.count++] = {static_cast<unsigned short>(r), static_cast<unsigned short>(c), link[c]};
+    }
+  }
+  return true;
+}
+
+template <int kCap, class Row>
+void put_back_links(const KeptLinks<kCap>& k, Row row) {
+  for (int r = 1; r <= k.rows; ++r) std::fill(row(r) + 1, row(r) + k.cols + 1, 0.0f);
+  for (int i = 0; i < k.count; ++i) row(k.entries[i].row)[k.entries[i].col] = k.entries[i].value;
+}
+
+// The backups of a chain's killing and saving moves, which keeping its lists over a reading overwrites.
+struct KeptBackups {
+  int kill = 0, save = 0;
+  int kill_x[kDolMoveCap], kill_y[kDolMoveCap], save_x[kDolMoveCap], save_y[kDolMoveCap];
+  void keep(const DolRecord& r) {
+    kill = r.kill_backup, save = r.save_backup;
+    std::copy(r.kill_backup_x, r.kill_backup_x + kDolMoveCap, kill_x);
+    std::copy(r.kill_backup_y, r.kill_backup_y + kDolMoveCap, kill_y);
+    std::copy(r.save_backup_x, r.save_backup_x + kDolMoveCap, save_x);
+    std::copy(r.save_backup_y, r.save_backup_y + kDolMoveCap, save_y);
+  }
+  void put_back(DolRecord& r) const {
+    r.kill_backup = kill, r.save_backup = save;
+    std::copy(kill_x, kill_x + kDolMoveCap, r.kill_backup_x);
+    std::copy(kill_y, kill_y + kDolMoveCap, r.kill_backup_y);
+    std::copy(save_x, save_x + kDolMoveCap, r.save_backup_x);
+    std::copy(save_y, save_y + kDolMoveCap, r.save_backup_y);
+  }
+};
+
+auto dol_link_row(GoEngine& e) {
+  return [&e](int d) { return e.dol_ptr(d)->link; };
+}
+auto mal_link_row(GoEngine& e) {
+  return [&e](int m) { return e.mal_ptr(m)->mal_link; };
+}
+
 }  // namespace
 
 void trial_read_marked_points(GoEngine& e, int g, MoveMap map, float weight) {
@@ -96,8 +157,6 @@ void trial_read_marked_points(GoEngine& e, int g, MoveMap map, float weight) {
       if (e.pan[x][y] != 0 || map[x][y] != 1 || is_illegal_point(e, x, y, e.cur_side)) continue;
       map[x][y] = static_cast<int>(trial_read_point_value(e, g, x, y) * weight * 100);
     }
-  build_dol_links(e);
-  fill_mal_connections(e);
 }
 
 float trial_read_point_value(GoEngine& e, int g, int x, int y) {
@@ -120,6 +179,17 @@ float trial_read_point_value(GoEngine& e, int g, int x, int y) {
       e.dol_status[d] = 4;
     if (e.color_of_dol[d] == enemy && (s == 1 || s == 2) && move_listed(r->kill_x, r->kill_y, r->kill_count, x, y))
       e.dol_status[d] = 0;
+  }
+  // The link rows the refresh rebuilds: those of the chains up to top, over the
+  // ids the three trial stones can add. A board with more links than the copy
+  // holds is not read.
+  KeptLinks<16384> kept_links;
+  if (!keep_links(kept_links, top, std::min(top + 3, kDolCap - 1), dol_link_row(e))) {
+    for (int d = 1; d <= top; ++d) {
+      e.dol_value[d] = kept_value[d];
+      e.dol_status[d] = kept_status[d];
+    }
+    return 0.0f;
   }
   auto put_back_chains = [&]() {
     for (int d = 1; d <= top; ++d) {
@@ -200,7 +270,9 @@ float trial_read_point_value(GoEngine& e, int g, int x, int y) {
 
   // The new stones' chains read again; the stone's own move lists are kept.
   const bool lists_kept = e.dol_stones[n] == 1 || reply.played;
+  KeptBackups backups;
   if (lists_kept) {
+    backups.keep(*e.dol_ptr(n));
     save_dol_move_lists(e, n);
     read_dol_status(e, n, 1, 1);
     if (reply.played && e.dol_stones[e.dol_pan[reply.x][reply.y]] == 1)
@@ -262,13 +334,19 @@ float trial_read_point_value(GoEngine& e, int g, int x, int y) {
     restore_local_maps(e, t.x, t.y, t.s4b, t.s8b, t.s4w, t.s8w, t.s4, t.s8, t.force, t.black_sum, t.white_sum);
   }
   put_back_chains();
-  if (lists_kept) restore_dol_move_lists(e, n);
+  put_back_links(kept_links, dol_link_row(e));
+  if (lists_kept) {
+    restore_dol_move_lists(e, n);
+    backups.put_back(*e.dol_ptr(n));
+  }
   return value;
 }
 
 float trial_group_reeval(GoEngine& e, const int marks[]) {
-  update_dol_safety(e);
   const int top = chain_top(e);
+  float kept_safety[kDolCap];
+  for (int d = 1; d <= top; ++d) kept_safety[d] = e.dol_ptr(d)->safety;
+  update_dol_safety(e);
   // The rebuild sees the marked chains alone, none of them in a group yet.
   int kept_group[kDolCap], kept_stones[kDolCap];
   IntMap kept_mal_pan;
@@ -279,6 +357,7 @@ float trial_group_reeval(GoEngine& e, const int marks[]) {
     if (marks[d]) e.mal_dol[d] = 0;
     else e.dol_stones[d] = 0;
   }
+  const int kept_malnumber = e.malnumber;
   const int first_new = e.malnumber + 1;
   // The records the rebuild opens start as a fresh engine holds them, so that
   // nothing of an earlier reading is read before this one writes it.
@@ -288,7 +367,19 @@ float trial_group_reeval(GoEngine& e, const int marks[]) {
   for (int d = 1; d <= top; ++d)
     if (marks[d] && e.dol_stones[d] >= 1) make_mal(e, d);
   for (int d = 1; d <= top; ++d) e.dol_stones[d] = kept_stones[d];
-  const int last_new = e.malnumber;
+  const int last_new = std::min(e.malnumber, kMalLast);
+  // The link rows of the groups that were there before, over every group the
+  // rebuild can reach; a board with more group links than the copy holds is not rebuilt.
+  KeptLinks<8192> kept_links;
+  if (!keep_links(kept_links, std::min(kept_malnumber, kMalLast), last_new, mal_link_row(e))) {
+    for (int d = 1; d <= top; ++d) {
+      e.mal_dol[d] = kept_group[d];
+      e.dol_ptr(d)->safety = kept_safety[d];
+    }
+    std::copy(&kept_mal_pan[0][0], &kept_mal_pan[0][0] + 21 * 21, &e.mal_pan[0][0]);
+    e.malnumber = kept_malnumber;
+    return 0.0f;
+  }
 
   for (int m = first_new; m <= last_new; ++m) {
     make_mal_zone(e, m);
@@ -317,7 +408,12 @@ float trial_group_reeval(GoEngine& e, const int marks[]) {
     e.mal_ptr(m)->saf = out;
   }
   const float worth = weighted_worth(e);
-  for (int d = 1; d <= top; ++d) e.mal_dol[d] = kept_group[d];
+  put_back_links(kept_links, mal_link_row(e));
+  e.malnumber = kept_malnumber;
+  for (int d = 1; d <= top; ++d) {
+    e.mal_dol[d] = kept_group[d];
+    e.dol_ptr(d)->safety = kept_safety[d];
+  }
   std::copy(&kept_mal_pan[0][0], &kept_mal_pan[0][0] + 21 * 21, &e.mal_pan[0][0]);
   return worth;
 }

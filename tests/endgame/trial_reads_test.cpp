@@ -136,7 +136,7 @@ TEST_F(TrialReads, ReadingPutsBackWhatItChanged) {
 }
 
 // Only the legal empty points marked 1 are read; the mark is replaced by the value
-// times the weight times 100, and the links are those of the board afterwards.
+// times the weight times 100, and the links stay those of the board.
 TEST_F(TrialReads, MarkedPointsAreReplacedByTheirValue) {
   GoEngine& e = *work_;
   const float capture = trial_read_point_value(e, group(), 9, 9);
@@ -174,6 +174,30 @@ TEST_F(TrialReads, GroupReevalPutsBackTheGroupIds) {
   for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(e.mal_dol[d], before->mal_dol[d]) << d;
   EXPECT_TRUE(same(e.mal_pan, before->mal_pan));
   for (int d = 1; d <= e.dolnumber; ++d) EXPECT_EQ(e.dol_stones[d], before->dol_stones[d]) << d;
+}
+
+// The whole engine compares equal to its copy after each reading: the chain and
+// group links, the groups the rebuild opened and every figure they changed are put back.
+TEST_F(TrialReads, EveryReadingLeavesTheEngineAsItFoundIt) {
+  GoEngine& e = *work_;
+  const int points[][2] = {{9, 9}, {10, 5}, {6, 10}, {12, 8}};
+  for (const auto& p : points) {
+    const GoEngine& before = keep();
+    trial_read_point_value(e, group(), p[0], p[1]);
+    EXPECT_EQ(engine_diff(before, e), "") << "reading " << p[0] << "," << p[1];
+  }
+  int marks[kDolCap] = {};
+  marks[e.dol_pan[7][8]] = 1;
+  marks[e.dol_pan[8][8]] = 1;
+  const GoEngine& before = keep();
+  trial_group_reeval(e, marks);
+  EXPECT_EQ(engine_diff(before, e), "") << "group rebuild";
+  MoveMap map = {};
+  map[9][9] = 1;
+  map[10][5] = 1;
+  keep();
+  trial_read_marked_points(e, group(), map, 0.5f);
+  EXPECT_EQ(engine_diff(*kept_, e), "") << "marked points";
 }
 
 }  // namespace

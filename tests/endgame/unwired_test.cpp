@@ -9,6 +9,8 @@
 #include "board/trial.h"
 #include "endgame/side_values.h"
 #include "groups/weight_curves.h"
+#include "links/link_matrix.h"
+#include "links/pair_links.h"
 #include "legacy/old_engine.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -346,6 +348,75 @@ TEST(UnwiredCuts, CutSideValueOfAWeakLoneStone) {
   EXPECT_NEAR(cut_side_value(e, 1, 2, 0, 100.0f), 0.5 * t(0.1f), 1e-3);
 }
 
+// Black's third-line stone S = (8, 3) with white's lone E = (9, 3) beside it and black's
+// D = (11, 3) beyond the empty (10, 3): the cut under E at (9, 2) is worth the stake of the cut
+// over 60 times the territory there. For the side to move it counts in full; as the enemy's
+// cut it counts 0.7, and half of that again with two strong black stones beside (8, 1).
+TEST(UnwiredCuts, SideCutUnderTheThirdLineStone) {
+  struct Case {
+    const char* name;
+    int to_move;
+    const char* diagram;  // from (7, 1)
+    double share;
+  };
+  const char* plain = R"(
+    . . . . . .
+    . . . . . .
+    . X O . X .
+  )";
+  const char* beside = R"(
+    X . . . . .
+    X . . . . .
+    . X O . X .
+  )";
+  for (const Case& c : {Case{"own cut", 1, plain, 1.0}, Case{"enemy cut", -1, plain, 0.7},
+                        Case{"enemy cut beside two strong stones", -1, beside, 0.35}}) {
+    GoEngine& e = position(c.diagram, at(7, 1));
+    e.cur_side = c.to_move;
+    const int S = chain_at(e, 8, 3), E = chain_at(e, 9, 3), D = chain_at(e, 11, 3);
+    set_group(e, 1, {S}, 0.9f);
+    set_group(e, 2, {E}, 0.4f);
+    set_group(e, 3, {D}, 0.9f);
+    if (e.pan[7][1] != 0) set_group(e, 4, {chain_at(e, 7, 1)}, 0.9f);
+    for (int m = 1; m <= 4; ++m) e.mal_ptr(m)->size = 12.0f;
+    make_strength_maps(e);
+    e.jip_sum[9][2] = 1.0f;
+    MoveMap map = {};
+    side_cut_values_old(e, map, 1.0f);
+    const double stake = cut_side_value(e, 1, 2, D, 60.0f);
+    ASSERT_GT(stake, 60.0) << c.name;
+    EXPECT_NEAR(map[9][2], stake * c.share, 1.0) << c.name << "\n" << map_text(map);
+  }
+}
+
+// Black to move at P = (10, 10) between black's (9, 9) and (9, 11) and in the diagonal of
+// white's (10, 9) and (11, 10). P links to black's stones and cuts white's diagonal, which
+// counts only while white's stones are worth 7 or more.
+TEST(UnwiredCuts, ConnectionTrialValuesNeedAValuableEnemyLoss) {
+  for (const float white_worth : {10.0f, 6.5f}) {
+    GoEngine& e = position(R"(
+      . . . . . . .
+      . X O . . . .
+      . . . O . . .
+      . X . . . . .
+      . . . . . . .
+    )", at(8, 8));
+    e.cur_side = 1;
+    int m = 0;
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      if (e.dol_stones[d] < 1) continue;
+      set_group(e, ++m, {d}, 0.9f);
+      e.dol_value[d] = e.color_of_dol[d] == 1 ? 10.0f : white_worth;
+    }
+    make_strength_maps(e);
+    build_dol_links(e);
+    ASSERT_GT(dol_pair_link(e, chain_at(e, 10, 9), chain_at(e, 11, 10)), 0.95f);
+    MoveMap map = {};
+    connection_trial_values(e, map, 0.5f);
+    EXPECT_EQ(map[10][10], white_worth >= 7 ? 350 : 0) << white_worth << "\n" << map_text(map);
+  }
+}
+
 // Black to move at (10, 10), white's lone stone diagonally at (11, 11).
 TEST(UnwiredCuts, QuietPointTrialCountBentAbove30) {
   GoEngine& e = position(R"(
@@ -400,6 +471,13 @@ GoEngine& wall_pair(const char* extra) {
   for (int m : {1, 2}) e.mal_ptr(m)->gung = 12.0f;
   e.dol_status[A] = e.dol_status[B] = 4;
   return e;
+}
+
+TEST(UnwiredEdge, LineTwoPairSideFigures) {
+  EXPECT_EQ(gen16_side_figure(6.0), 3.0);
+  EXPECT_EQ(gen16_side_figure(8.0), 5.0);
+  EXPECT_EQ(gen16_side_figure(2.5), 1.25);
+  EXPECT_EQ(gen16_side_figure(6.5), 3.5);
 }
 
 TEST(UnwiredEdge, LineTwoPairValuesTheFirstLineUnderTheEnemy) {

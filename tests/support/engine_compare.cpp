@@ -20,6 +20,7 @@ enum class Kind {
   kDolPool,  // chain records: ids 0..dolnumber, lists up to their counts
   kScratch,  // left out unless everything is asked
   kRealMals,  // per group: the real ids only (the scratch groups above them are left out)
+  kLiveMals,  // per group: ids 0..malnumber, the groups that stand (ids above are free records)
 };
 
 struct Region {
@@ -84,10 +85,10 @@ const std::vector<Region>& regions() {
       REGION(move_number, K::kPlain),
       REGION(move_pan, K::kPlain),
       REGION(dol_face, K::kPerDol),
-      REGION(mal_stones, K::kPlain),
+      REGION(mal_stones, K::kLiveMals),
       REGION(mal_pan, K::kPlain),
       REGION(malnumber, K::kPlain),
-      REGION(color_of_mal, K::kRealMals),
+      REGION(color_of_mal, K::kLiveMals),
       REGION(dol_stones, K::kPerDol),
       REGION(color_of_dol, K::kPerDol),
       REGION(mal_mark_map, K::kPlain),
@@ -111,7 +112,7 @@ const std::vector<Region>& regions() {
       REGION(eye_weight_map, K::kPlain),
       REGION(eye_points1, K::kPlain),
       REGION(dol_danger, K::kScratch),
-      REGION(mal_dol_count, K::kPlain),
+      REGION(mal_dol_count, K::kLiveMals),
       REGION(mal_dol, K::kPerDol),
       REGION(dol_read_mal, K::kPerDol),
       REGION(move_x, K::kPlain),
@@ -217,7 +218,7 @@ const std::vector<Region>& regions() {
       REGION(hogu_face_prev, K::kPerDol),
       REGION(move_rec_pool, K::kPlain),
       REGION(slot_pool, K::kScratch),
-      REGION(mal_pool, K::kRealMals),
+      REGION(mal_pool, K::kLiveMals),
       REGION(dol_pool, K::kDolPool),
       REGION(slot_played, K::kScratch),
       REGION(back_attack_trial, K::kPlain),
@@ -453,6 +454,15 @@ struct Differ {
     return record != 0 ? records(part, record, r.name) : plain(part);
   }
 
+  // A per-group field or pool over the groups that stand.
+  bool live_mals(const Region& r) {
+    const size_t record = record_size(r);
+    const size_t cell = record != 0 ? record : r.size / kMalCap;
+    const size_t ids = static_cast<size_t>(std::clamp(a.malnumber, 0, kMalLast)) + 1;
+    const Region part{r.name, r.offset, cell * ids, r.is_float, r.cols, r.kind};
+    return record != 0 ? records(part, record, r.name) : plain(part);
+  }
+
   // The field whole: a pool record by record, anything else cell by cell.
   bool whole(const Region& r) {
     const size_t record = record_size(r);
@@ -474,6 +484,8 @@ struct Differ {
         return dol_pool(r);
       case Kind::kRealMals:
         return real_mals(r);
+      case Kind::kLiveMals:
+        return live_mals(r);
       case Kind::kPlain:
         break;
     }

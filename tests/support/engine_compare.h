@@ -11,7 +11,8 @@
 // By default it compares the position state and leaves out what trial stones
 // and queries may leave behind by design: the scratch lists (found set, face
 // list, recount list, joined chains), the save-slot state, entries of chain
-// ids above dolnumber (ids given back by trial stones), and list entries past
+// ids above dolnumber (ids given back by trial stones), entries of group ids
+// above malnumber (free records a rebuild fills afresh), and list entries past
 // their counts (stone lists, atari lists, move lists). Set everything to
 // compare every byte; name further fields in skip to leave them out.
 #pragma once
