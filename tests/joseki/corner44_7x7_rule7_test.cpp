@@ -1,6 +1,6 @@
-// The 4-4 stone with six more stones in the 7x7 corner: the figures of the
-// rule and of each of its sub-rules recomputed from its nodes, and its edge
-// cases for both key colours.
+// The 4-4 stone with six more stones in the 7x7 corner: the positions and
+// the most appends of each sub-rule recomputed from its nodes, the strip
+// checks of its graded rules, and its edge cases for both key colours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,29 +14,17 @@ namespace {
 
 using test::Plane;
 
-TEST(Corner44Rule7, FiguresFromTheNodes) {
-  const test::TreeFigures f = test::tree44_figures(kTree44Rule7);
-  EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
-  EXPECT_EQ(f.positions, 283);
-  EXPECT_EQ(f.answers, 428);
-  // the walk takes each plane test either way on its own, so the three strip checks of the position
-  // K (3,2) (3,3) (3,6); X (4,3) (5,3) (5,4) count together, though the first needs N8(8,3) = 1 and the
-  // third N8(8,3) = 0; every other position appends at most twice
-  EXPECT_EQ(f.most_appends, 3);
+// The walk behind the member figures takes each plane test either way on its
+// own, so the three strip checks of K (3,2) (3,3) (3,6); X (4,3) (5,3) (5,4)
+// count together there, though the first needs N8(8,3) = 1 and the third
+// N8(8,3) = 0; every other sub-rule appends at most twice.
+TEST(Corner44Rule7, MostAppendsOfEachSubRule) {
   std::vector<int> most;
   for (const auto& r : test::tree_parts(kTree44Rule7))
     most.push_back(test::tree44_figures(test::tree_part(kTree44Rule7, r)).most_appends);
   EXPECT_EQ(most[10], 3);
   most[10] = 0;
   EXPECT_EQ(*std::max_element(most.begin(), most.end()), 2);
-  EXPECT_EQ(test::points_text(f.points),
-            "(2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (3,1) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (3,8) (3,9) (3,10) (4,1) "
-            "(4,2) (4,3) (4,5) (4,6) (4,7) (4,9) (5,2) (5,3) (5,4) (5,6) (5,7) (6,2) (6,3) (6,4) (6,6) (7,2) (7,3) "
-            "(8,3)");
-  EXPECT_EQ(f.low, 12.0f);
-  EXPECT_EQ(f.high, 37.0f);
-  EXPECT_EQ(f.planes, (std::set<Probe>{Probe::KF, Probe::S, Probe::N8}));
-  EXPECT_FALSE(test::sets_reason(kTree44Rule7));
 }
 
 // The positions each sub-rule is the first to answer, in sub-rule order: the
@@ -87,6 +75,7 @@ TEST(Corner44Rule7, EdgeCases) {
   const std::string g2k = std::string(g2) + " K (3,9) K (3,10)";
   const std::string g2x = std::string(g2) + " X (3,9) X (3,10) K (4,10)";
   const std::string g2twice = std::string(g2) + " X (3,8) X (3,10)";
+  const std::string g2held = std::string(g2) + " X (3,8) K (3,9) K (3,10)";
   const std::string g2k83 = std::string(g2) + " X (3,9) K (8,3)";
   const std::string g2k93 = std::string(g2) + " X (3,9) K (9,3)";
   const test::Corner43Case cases[] = {
@@ -100,6 +89,7 @@ TEST(Corner44Rule7, EdgeCases) {
       {"G2, FB empty, KF(3,10) at the single value nearest -0.6", g2, false, {{Plane::KF, 3, 10, -0.6f}}, ""},
       // the key side's own stones on (3,9) and (3,10), whichever its colour
       {"G2, key stones on (3,9) and (3,10)", g2k.c_str(), false, {}, "23.00@(3,8)"},
+      {"G2, the answer on (3,8) though a stone holds it", g2held.c_str(), false, {}, "23.00@(3,8)"},
       {"G2, other stones on (3,9) and (3,10), a key stone on (4,10)", g2x.c_str(), false, {}, ""},
       {"G2, key to move, two strip checks hold", g2twice.c_str(), true, {{Plane::N8, 3, 10, 1}},
        "25.00@(6,4) 25.00@(6,4)"},

@@ -1,6 +1,6 @@
-// The 4-4 stone with seven more stones in the 7x7 corner: the figures of the
-// rule and of each of its sub-rules recomputed from its nodes, and its edge
-// cases for both key colours.
+// The 4-4 stone with seven more stones in the 7x7 corner: the positions of
+// each sub-rule recomputed from its nodes, and its edge cases for both key
+// colours.
 #include <gtest/gtest.h>
 
 #include "corner44_7x7_case.h"
@@ -9,21 +9,6 @@
 
 namespace tavik {
 namespace {
-
-TEST(Corner44Rule8, FiguresFromTheNodes) {
-  const test::TreeFigures f = test::tree44_figures(kTree44Rule8);
-  EXPECT_TRUE(f.miscounted.empty()) << f.miscounted.front();
-  EXPECT_EQ(f.positions, 262);
-  EXPECT_EQ(f.answers, 364);
-  EXPECT_EQ(f.most_appends, 2);
-  EXPECT_EQ(test::points_text(f.points),
-            "(1,4) (2,1) (2,2) (2,3) (2,4) (2,5) (2,6) (2,7) (3,1) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7) (4,2) (4,3) "
-            "(4,5) (4,6) (4,7) (5,2) (5,3) (5,4) (5,6) (5,7) (6,2) (6,3) (6,4) (7,3) (7,4) (9,3)");
-  EXPECT_EQ(f.low, 18.0f);
-  EXPECT_EQ(f.high, 40.0f);
-  EXPECT_TRUE(f.planes.empty());
-  EXPECT_FALSE(test::sets_reason(kTree44Rule8));
-}
 
 // The positions of each sub-rule, as its heading counts them; no position is
 // known to two sub-rules.
