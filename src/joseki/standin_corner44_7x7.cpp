@@ -5,12 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_7) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_8) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_7x7_rule_9) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_10) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_7x7_rule_11) {}
