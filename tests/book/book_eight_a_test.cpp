@@ -105,6 +105,23 @@ TEST(BookEightA, WholeListsOfTellingBoards) {
   EXPECT_EQ(book_text(read_tree(engine(), opening_book_8a, 1, "(4,4) (16,3) (17,16) (6,4) (10,10)",
                                 "(15,17) (5,16) (3,6) (16,5)")),
             "(17,5)");
+  // The most moves: four from the sub-book of the key (16,17), the fifth from the
+  // upper-left key's; with the engine's (16,4) three and two.
+  const struct {
+    const char *own, *opponent, *keys;
+  } most[] = {
+      {"(4,4) (17,4) (16,15) (6,4)", "(16,17) (4,17) (3,6) (3,15)", "(16,17) (16,17) (16,17) (16,17) (3,15)"},
+      {"(4,4) (17,4) (16,15) (6,4)", "(16,17) (4,17) (3,6) (4,15)", "(16,17) (16,17) (16,17) (16,17) (4,15)"},
+      {"(4,4) (16,4) (16,15) (6,4)", "(16,17) (4,17) (3,6) (3,15)", "(16,17) (16,17) (16,17) (3,15) (3,15)"},
+  };
+  for (const auto& m : most) {
+    const BookBoard b(1, m.own, m.opponent);
+    std::string keys;
+    read_book_tree(kBookTree8a, b.cells, 1, [&](const BookRow& r) {
+      for (int k = 0; k < r.move_count; ++k) keys += (keys.empty() ? "" : " ") + cells(r.terms[1]);
+    });
+    EXPECT_EQ(keys, m.keys) << m.own << " / " << m.opponent;
+  }
   // Every stone's colour swapped while the engine's colour stays: nothing.
   EXPECT_EQ(book_text(read_tree(engine(), opening_book_8a, 1, "(16,16) (4,16) (15,4) (6,3)", "(4,4) (17,4) (17,14) (12,4)")),
             "");
