@@ -21,29 +21,6 @@ GoEngine& engine() {
   return *e;
 }
 
-// Every reading of a stone list in which "a|b" stands for a stone on a or on b.
-std::vector<std::string> readings(const std::string& s) {
-  std::vector<std::string> all{""};
-  std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t j = s.find(' ', i);
-    if (j == std::string::npos) j = s.size();
-    const std::string token = s.substr(i, j - i);
-    i = j + 1;
-    if (token.empty()) continue;
-    std::vector<std::string> next;
-    for (const auto& p : all)
-      for (std::size_t a = 0; a <= token.size();) {
-        std::size_t b = token.find('|', a);
-        if (b == std::string::npos) b = token.size();
-        next.push_back(p + " " + token.substr(a, b - a));
-        a = b + 1;
-      }
-    all = next;
-  }
-  return all;
-}
-
 // A test in the book's notation.
 std::string term_text(const BookTerm& t) {
   std::string s = t.absent ? "no " : "";
@@ -119,8 +96,8 @@ TEST(BookEightB, WholeListsOfTellingBoards) {
       {"root: the opponent on (4,4)", "(4,3) (16,16) (4,15) (3,7)", "(4,4) (4,17) (16,4) (3,5)", ""},
   };
   for (const EightCase& c : cases)
-    for (const std::string& own : readings(c.own))
-      for (const std::string& opp : readings(c.opponent))
+    for (const std::string& own : stone_readings(c.own))
+      for (const std::string& opp : stone_readings(c.opponent))
         for (int colour : {1, -1}) {
           SCOPED_TRACE(std::string(c.what) + ": own" + own + ", opponent" + opp + (colour > 0 ? ", black" : ", white"));
           EXPECT_EQ(book_text(read_tree(engine(), opening_book_8b, colour, own, opp)), c.moves);
