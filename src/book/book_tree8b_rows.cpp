@@ -6,8 +6,8 @@
 // of the engine's (4,16) and (16,16) with a second early stop in the last.
 // Every entry names its eight stones level by level: the root stone, then the
 // opponent's and the engine's stones in turn.
-// Rows marked W are written out in the book (67 entries, 71 moves); rows marked A
-// are authored inside its frame (2085 entries, 2092 moves).
+// Rows marked W are written out in the book (67 rows, 71 moves); rows marked A
+// are authored inside its frame (2085 rows, 2092 moves).
 #include <iterator>
 
 #include "book/book.h"
