@@ -127,4 +127,29 @@ inline Points entry_moves(const BookRow& r) {
   return p;
 }
 
+// Every reading of a stone list in which "a|b" stands for a stone on a or on b.
+inline std::vector<std::string> stone_readings(const std::string& s) {
+  std::vector<std::string> all{""};
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t j = s.find(' ', i);
+    if (j == std::string::npos) j = s.size();
+    const std::string token = s.substr(i, j - i);
+    i = j + 1;
+    if (token.empty()) continue;
+    std::vector<std::string> choices;
+    for (std::size_t a = 0; a <= token.size();) {
+      std::size_t b = token.find('|', a);
+      if (b == std::string::npos) b = token.size();
+      choices.push_back(token.substr(a, b - a));
+      a = b + 1;
+    }
+    std::vector<std::string> next;
+    for (const auto& p : all)
+      for (const auto& c : choices) next.push_back(p + " " + c);
+    all = next;
+  }
+  return all;
+}
+
 }  // namespace tavik::test

@@ -20,31 +20,6 @@ GoEngine& engine() {
   return *e;
 }
 
-// Every reading of a stone list in which "a|b" stands for a stone on a or on b.
-std::vector<std::string> alternatives(const std::string& s) {
-  std::vector<std::string> all{""};
-  std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t j = s.find(' ', i);
-    if (j == std::string::npos) j = s.size();
-    const std::string token = s.substr(i, j - i);
-    i = j + 1;
-    if (token.empty()) continue;
-    std::vector<std::string> choices;
-    for (std::size_t a = 0; a <= token.size();) {
-      std::size_t b = token.find('|', a);
-      if (b == std::string::npos) b = token.size();
-      choices.push_back(token.substr(a, b - a));
-      a = b + 1;
-    }
-    std::vector<std::string> next;
-    for (const auto& p : all)
-      for (const auto& c : choices) next.push_back(p + " " + c);
-    all = next;
-  }
-  return all;
-}
-
 struct SevenCase {
   const char* what;
   const char* own;
@@ -119,8 +94,8 @@ TEST(BookSeven, WholeListsOfTellingBoards) {
       {"root: own (4,4) in place of the opponent's", "(4,4) (17,16) (4,16) (6,16)", "(16,4) (3,14) (2,16)", ""},
   };
   for (const SevenCase& c : cases)
-    for (const std::string& own : alternatives(c.own))
-      for (const std::string& opp : alternatives(c.opponent))
+    for (const std::string& own : stone_readings(c.own))
+      for (const std::string& opp : stone_readings(c.opponent))
         for (int colour : {1, -1}) {
           SCOPED_TRACE(std::string(c.what) + ": own" + own + ", opponent" + opp + (colour > 0 ? ", black" : ", white"));
           EXPECT_EQ(book_text(read_tree(engine(), opening_book_7, colour, own, opp)), c.moves);
