@@ -8,6 +8,7 @@
 
 #include "joseki/drivers.h"
 #include "joseki/jung_map.h"
+#include "corner44_7x7_late_figures.h"
 #include "move_map_text.h"
 #include "support/diagram.h"
 
@@ -15,16 +16,6 @@ namespace tavik {
 namespace {
 
 using test::cells;
-
-const GoEngine& fresh() {
-  static const auto e = test::new_engine();
-  return *e;
-}
-
-GoEngine* scratch() {
-  static const auto e = test::new_engine();
-  return e.get();
-}
 
 struct Late {
   const char* stones;  // besides the key stone on (4,4), K the key colour
@@ -50,11 +41,12 @@ const Late kLate[] = {
 };
 
 TEST(Corner44LateDrive, EachStoneCountIsAnsweredInEveryCornerAndOrientation) {
-  GoEngine* e = scratch();
+  static const auto fresh = test::new_engine();
+  GoEngine* e = &test::late44_engine();
   for (const Late& t : kLate) {
     for (int k = 0; k < 8; ++k) {
       for (int v : {1, -1}) {
-        *e = fresh();
+        *e = *fresh;
         const BoardPoint key = corner_transform(k, 4, 4);
         test::play_stone(*e, v, key.x, key.y);
         int colour = 0;

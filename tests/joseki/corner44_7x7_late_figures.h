@@ -22,40 +22,11 @@ struct LateFigures {
   std::map<TreeStones, TreeAnswerSet> other_to_move;
 };
 
-// Recomputes the figures of a 7x7 4-4 rule whose stone tests may name several stones at once.
+// Recomputes the figures of a 7x7 4-4 rule, with the answers of each side to move.
 inline LateFigures late44_figures(const TreeRule& rule) {
   LateFigures out;
-  TreeFigures& f = out.all;
-  std::set<TreeStones> positions;
-  std::vector<std::pair<int, std::vector<TreeCond>>> path;  // depth, region stone conditions of each node
-  for (int i = 0; i < rule.count; ++i) {
-    const TreeNode& n = rule.nodes[i];
-    while (!path.empty() && path.back().first >= n.depth) path.pop_back();
-    std::vector<TreeCond> own;
-    for (int k = 0; k < n.nc; ++k) {
-      if (detail::is_plane(n.c[k].probe)) f.planes.insert(n.c[k].probe);
-      if (detail44::names_stones(n.c[k])) own.push_back(n.c[k]);
-    }
-    path.emplace_back(n.depth, own);
-    for (int k = 0; k < n.na; ++k) {
-      f.points.emplace(n.ans[k].at.a, n.ans[k].at.b);
-      f.low = std::min(f.low, n.ans[k].value);
-      f.high = std::max(f.high, n.ans[k].value);
-      f.reason_answers += n.ans[k].reason;
-    }
-    if (n.na == 0) continue;
-    std::vector<TreeCond> named;
-    int stones = 1;
-    for (auto& [d, conds] : path)
-      for (const TreeCond& t : conds) {
-        named.push_back(t);
-        stones += detail::placed(t);
-      }
-    if (stones != rule.stones) f.miscounted.push_back("node " + std::to_string(i + 1));
-    TreeStones cur;
-    detail::expand(named, 0, cur, positions);
-  }
-  for (const TreeStones& p : positions) {
+  out.all = tree44_figures(rule);
+  for (const auto& [p, answers] : out.all.by_position) {
     CornerBoard board;
     std::memset(board, 0, sizeof board);
     board[rule.key.a][rule.key.b] = 1;
@@ -64,16 +35,10 @@ inline LateFigures late44_figures(const TreeRule& rule) {
     bool repeat = false;
     for (int s = 0; s < 2; ++s) {
       detail::Abstract w{rule, board, s == 0 ? 1 : -1, &side[s], detail44::kRegion};
-      f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
+      w.walk(0, rule.count, Pick::Every);
       for (auto& [point, m] : w.most_per_point(0, rule.count, Pick::Every)) repeat |= m >= 2;
     }
-    f.repeats += repeat;
-    TreeAnswerSet answers = side[0];
-    answers.insert(side[1].begin(), side[1].end());
-    if (answers.empty()) continue;
-    ++f.positions;
-    f.answers += static_cast<int>(answers.size());
-    f.by_position[p] = answers;
+    out.all.repeats += repeat;
     out.key_to_move[p] = side[0];
     out.other_to_move[p] = side[1];
     for (const auto& a : answers) {
@@ -85,6 +50,14 @@ inline LateFigures late44_figures(const TreeRule& rule) {
     }
   }
   return out;
+}
+
+// Whether some answer of the rule sets move_reason.
+inline bool sets_reason(const TreeRule& rule) {
+  for (int i = 0; i < rule.count; ++i)
+    for (int k = 0; k < rule.nodes[i].na; ++k)
+      if (rule.nodes[i].ans[k].reason) return true;
+  return false;
 }
 
 // The positions of each block of the rule (each node of its chain with the nodes below it), a

@@ -26,7 +26,7 @@ TEST(Corner44Rule10, FiguresFromTheNodes) {
   EXPECT_EQ(f.low, 15.0f);
   EXPECT_EQ(f.high, 40.0f);
   EXPECT_EQ(f.planes, (std::set<Probe>{Probe::KF}));
-  EXPECT_EQ(f.reason_answers, 0);
+  EXPECT_FALSE(test::sets_reason(kTree44Rule10));
   EXPECT_EQ(lf.other_only, 72);
   EXPECT_EQ(lf.key_only, 73);
   EXPECT_EQ(lf.either, 32);

@@ -25,7 +25,7 @@ TEST(Corner44Rule11, FiguresFromTheNodes) {
   EXPECT_EQ(f.low, 18.0f);
   EXPECT_EQ(f.high, 40.0f);
   EXPECT_TRUE(f.planes.empty());
-  EXPECT_EQ(f.reason_answers, 0);
+  EXPECT_FALSE(test::sets_reason(kTree44Rule11));
   EXPECT_EQ(lf.other_only, 50);
   EXPECT_EQ(lf.key_only, 54);
   EXPECT_EQ(lf.either, 18);

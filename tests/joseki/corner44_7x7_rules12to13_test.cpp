@@ -26,7 +26,7 @@ TEST(Corner44Rule12, FiguresFromTheNodes) {
   EXPECT_EQ(f.low, 16.0f);
   EXPECT_EQ(f.high, 36.0f);
   EXPECT_EQ(f.planes, (std::set<Probe>{Probe::N8}));
-  EXPECT_EQ(f.reason_answers, 0);
+  EXPECT_FALSE(test::sets_reason(kTree44Rule12));
   EXPECT_EQ(lf.other_only, 50);
   EXPECT_EQ(lf.key_only, 31);
   EXPECT_EQ(lf.either, 13);
@@ -59,7 +59,7 @@ TEST(Corner44Rule13, FiguresFromTheNodes) {
   EXPECT_EQ(f.low, 23.5f);
   EXPECT_EQ(f.high, 40.0f);
   EXPECT_TRUE(f.planes.empty());
-  EXPECT_EQ(f.reason_answers, 0);
+  EXPECT_FALSE(test::sets_reason(kTree44Rule13));
   EXPECT_EQ(lf.other_only, 24);
   EXPECT_EQ(lf.key_only, 41);
   EXPECT_EQ(lf.either, 7);

@@ -44,7 +44,7 @@ TEST(Corner44Rules14To18, FiguresFromTheNodes) {
     EXPECT_EQ(f.low, m.low) << m.rule->stones << " stones";
     EXPECT_EQ(f.high, m.high) << m.rule->stones << " stones";
     EXPECT_TRUE(f.planes.empty()) << m.rule->stones << " stones";
-    EXPECT_EQ(f.reason_answers, 0) << m.rule->stones << " stones";
+    EXPECT_FALSE(test::sets_reason(*m.rule)) << m.rule->stones << " stones";
     const auto [counted, in_two] = test::late44_blocks(*m.rule);
     EXPECT_EQ(counted, m.blocks) << m.rule->stones << " stones";
     EXPECT_EQ(in_two, 0) << m.rule->stones << " stones";
