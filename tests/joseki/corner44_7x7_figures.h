@@ -42,7 +42,9 @@ inline TreeFigures tree44_figures(const TreeRule& rule) {
     if (n.na == 0) continue;
     std::vector<TreeCond> named;
     for (auto& [d, stones] : path) named.insert(named.end(), stones.begin(), stones.end());
-    if (static_cast<int>(named.size()) + 1 != rule.stones) f.miscounted.push_back("node " + std::to_string(i + 1));
+    int stones = 1;
+    for (const TreeCond& t : named) stones += detail::placed(t);
+    if (stones != rule.stones) f.miscounted.push_back("node " + std::to_string(i + 1));
     TreeStones cur;
     detail::expand(named, 0, cur, positions);
   }
