@@ -121,4 +121,9 @@ TAVIK_PATTERN_RULE(joseki44_10x10_rule_1) { eval_corner_leaves(e, values, xs, ys
 // on the fourth line, the 3-3 invasion and the far stones of either colour.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_2) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule2); }
 
+// The key stone and two more: the approach on (3,6) with a third stone of
+// either colour, the key colour's own stone there, and the far stones on both
+// sides with (3,6) empty.
+TAVIK_PATTERN_RULE(joseki44_10x10_rule_3) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule3); }
+
 }  // namespace tavik

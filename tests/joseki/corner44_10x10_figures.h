@@ -234,3 +234,217 @@ inline std::string point_figures_text(const std::map<std::pair<int, int>, PointF
 }
 
 }  // namespace tavik::test
+
+namespace tavik::test {
+
+// A written row of a branch table: the state of (3,6) ("-k", "k", "empty"),
+// the other stones ("k on (3,8) (4,8); two -k on (3,3) (3,5)", "any colour
+// on ..."), the leaves, the points ("(3,3) 20.5-21.5 o; (4,8) 20.4") and the
+// maps ("N8(3,10), F(9,3)" or "none").
+struct FrameRow {
+  const char* s36;
+  const char* other;
+  int leaves;
+  const char* points;
+  const char* maps;
+};
+
+struct StoneList {
+  int colour;  // 1 key colour, -1 the other, 0 either
+  int take;
+  std::vector<std::pair<int, int>> cells;
+};
+
+inline std::vector<std::pair<int, int>> cells_in(const std::string& s) {
+  std::vector<std::pair<int, int>> v;
+  for (std::size_t i = s.find('('); i != std::string::npos; i = s.find('(', i + 1)) {
+    int x = 0, y = 0;
+    if (std::sscanf(s.c_str() + i, "(%d,%d)", &x, &y) == 2) v.push_back({x, y});
+  }
+  return v;
+}
+
+inline std::vector<StoneList> stone_lists(const std::string& other) {
+  std::vector<StoneList> out;
+  std::size_t start = 0;
+  while (start <= other.size()) {
+    std::size_t end = other.find(';', start);
+    if (end == std::string::npos) end = other.size();
+    std::string part = other.substr(start, end - start);
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    StoneList l;
+    l.take = 1;
+    if (part.rfind("two ", 0) == 0) {
+      l.take = 2;
+      part.erase(0, 4);
+    }
+    l.colour = part.rfind("-k", 0) == 0 ? -1 : part.rfind("any colour", 0) == 0 ? 0 : 1;
+    l.cells = cells_in(part);
+    if (part.find(" and ") != std::string::npos) l.take = static_cast<int>(l.cells.size());
+    out.push_back(l);
+    start = end + 1;
+  }
+  return out;
+}
+
+// Whether the stones (key colour +1, key stone left out) are those of the row.
+inline bool row_serves(const FrameRow& row, const std::vector<std::pair<std::pair<int, int>, int>>& stones) {
+  const int s36 = std::string(row.s36) == "-k" ? -1 : std::string(row.s36) == "k" ? 1 : 0;
+  std::vector<std::pair<std::pair<int, int>, int>> rest;
+  int at36 = 0;
+  for (auto& [p, col] : stones) {
+    if (p == std::pair<int, int>{4, 4}) continue;
+    if (p == std::pair<int, int>{3, 6}) at36 = col;
+    else rest.push_back({p, col});
+  }
+  if (at36 != s36) return false;
+  const std::vector<StoneList> lists = stone_lists(row.other);
+  std::size_t need = 0;
+  for (auto& l : lists) need += l.take;
+  if (need != rest.size()) return false;
+  // Each stone to one list of its colour holding its cell, each list its number of stones.
+  std::vector<int> slot;
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    for (int t = 0; t < lists[i].take; ++t) slot.push_back(static_cast<int>(i));
+  std::vector<int> order(rest.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  do {
+    bool ok = true;
+    for (std::size_t i = 0; i < order.size() && ok; ++i) {
+      const auto& [p, col] = rest[order[i]];
+      const StoneList& l = lists[slot[i]];
+      ok = (l.colour == 0 || l.colour == col) && std::find(l.cells.begin(), l.cells.end(), p) != l.cells.end();
+    }
+    if (ok) return true;
+  } while (std::next_permutation(order.begin(), order.end()));
+  return false;
+}
+
+// "(x,y) lo-hi m" per point, sorted, from a written points text.
+inline std::set<std::string> written_points(const std::string& s) {
+  std::set<std::string> out;
+  std::size_t start = 0;
+  while (start < s.size()) {
+    std::size_t end = s.find(';', start);
+    if (end == std::string::npos) end = s.size();
+    std::string part = s.substr(start, end - start);
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    int x = 0, y = 0;
+    float lo = 0, hi = 0;
+    char mark[4] = "";
+    const int got = std::sscanf(part.c_str(), "(%d,%d) %f-%f %3s", &x, &y, &lo, &hi, mark);
+    if (got < 4) {
+      std::sscanf(part.c_str(), "(%d,%d) %f %3s", &x, &y, &lo, mark);
+      hi = lo;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%d,%d) %.2f-%.2f %s", x, y, lo, hi, mark);
+    out.insert(buf);
+    start = end + 1;
+  }
+  return out;
+}
+
+// The same form from the leaves' own points: c when only k == c proposes the point, o when only k != c.
+inline std::set<std::string> leaf_points(const std::map<std::pair<int, int>, PointFigure>& m) {
+  std::set<std::string> out;
+  for (auto& [p, v] : m) {
+    const char* mark = v.either == 0 && v.other == 0 ? "c" : v.either == 0 && v.own == 0 ? "o" : "";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%d,%d) %.2f-%.2f %s", p.first, p.second, v.low, v.high, mark);
+    out.insert(buf);
+  }
+  return out;
+}
+
+// "F(x,y)", "S(x,y)", "N8(x,y)" of a written maps text.
+inline std::set<std::string> written_maps(const std::string& s) {
+  std::set<std::string> out;
+  if (s == "none") return out;
+  std::size_t start = 0;
+  while (start < s.size()) {
+    std::size_t end = s.find(',', s.find(')', start));
+    if (end == std::string::npos) end = s.size();
+    std::string part = s.substr(start, end - start);
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    out.insert(part);
+    start = end + 1;
+  }
+  return out;
+}
+
+inline void add_maps(const CornerLeaf& l, std::set<std::string>& out) {
+  for (int m = 0; m < l.nmap; ++m) {
+    const LeafMapTest& t = l.map[m];
+    const char* name = t.map == LeafMap::Strength ? "S" : t.map == LeafMap::Near8 ? "N8" : "F";
+    out.insert(std::string(name) + "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")");
+    if (t.map == LeafMap::ForceVs) out.insert("F(" + std::to_string(t.p) + "," + std::to_string(t.q) + ")");
+  }
+}
+
+// What the leaves give for one written row: its leaves, points and maps.
+struct RowFigures {
+  int leaves = 0;
+  std::map<std::pair<int, int>, PointFigure> points;
+  std::set<std::string> maps;
+};
+
+// The figures of each written row, a leaf counted in every row it serves.
+inline std::vector<RowFigures> row_figures(const LeafRule& rule, const FrameRow* rows, int n) {
+  std::vector<RowFigures> out(n);
+  for (int i = 0; i < rule.count; ++i) {
+    const CornerLeaf& l = rule.leaves[i];
+    if (l.nentry == 0 || (l.flags & kLeafAgain)) continue;
+    const auto positions = leaf_positions(l);
+    for (int r = 0; r < n; ++r) {
+      bool serves = false;
+      for (const auto& pos : positions) serves = serves || row_serves(rows[r], pos);
+      if (!serves) continue;
+      out[r].leaves += l.nentry;
+      for (int j = 0; j < l.nentry; ++j) add_point(out[r].points, l.entry[j], l.turn);
+      add_maps(l, out[r].maps);
+    }
+  }
+  return out;
+}
+
+}  // namespace tavik::test
+
+namespace tavik::test {
+
+// The differences between the points of the leaves and a written list such as
+// "(3,3) 24 leaves, 14.0 to 25.0; (3,5) 20, 18.7 to 26.8; (4,7), (8,3) 2 each".
+inline std::string totals_mismatch(const std::map<std::pair<int, int>, PointFigure>& m, const std::string& s) {
+  std::string bad;
+  std::set<std::pair<int, int>> named;
+  std::size_t start = 0;
+  while (start < s.size()) {
+    std::size_t end = s.find(';', start);
+    if (end == std::string::npos) end = s.size();
+    const std::string part = s.substr(start, end - start);
+    const auto pts = cells_in(part);
+    const std::string tail = part.substr(part.rfind(')') + 1);
+    int n = 0;
+    float lo = 0, hi = 0;
+    const bool ranged = std::sscanf(tail.c_str(), " %d leaves, %f to %f", &n, &lo, &hi) == 3 ||
+                        std::sscanf(tail.c_str(), " %d, %f to %f", &n, &lo, &hi) == 3;
+    if (!ranged) std::sscanf(tail.c_str(), " %d", &n);
+    for (auto p : pts) {
+      named.insert(p);
+      auto it = m.find(p);
+      char buf[96];
+      if (it == m.end() || it->second.leaves != n || (ranged && (it->second.low != lo || it->second.high != hi))) {
+        std::snprintf(buf, sizeof buf, " (%d,%d): %d %.2f-%.2f", p.first, p.second,
+                      it == m.end() ? 0 : it->second.leaves, it == m.end() ? 0 : it->second.low,
+                      it == m.end() ? 0 : it->second.high);
+        bad += buf;
+      }
+    }
+    start = end + 1;
+  }
+  for (auto& [p, v] : m)
+    if (!named.count(p)) bad += " (" + std::to_string(p.first) + "," + std::to_string(p.second) + ") not written";
+  return bad;
+}
+
+}  // namespace tavik::test
