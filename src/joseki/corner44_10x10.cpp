@@ -126,4 +126,9 @@ TAVIK_PATTERN_RULE(joseki44_10x10_rule_2) { eval_corner_leaves(e, values, xs, ys
 // sides with (3,6) empty.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_3) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule3); }
 
+// The key stone and three more: the approach on (3,6) against the pincers,
+// the enclosures, the 3-3 invasion and the contact stones, and the shapes
+// with (3,6) empty or the key colour's own.
+TAVIK_PATTERN_RULE(joseki44_10x10_rule_4) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule4); }
+
 }  // namespace tavik

@@ -392,14 +392,16 @@ struct RowFigures {
 // The figures of each written row, a leaf counted in every row it serves.
 inline std::vector<RowFigures> row_figures(const LeafRule& rule, const FrameRow* rows, int n) {
   std::vector<RowFigures> out(n);
+  // A leaf and the records that reach its entries another way serve the rows of all their positions.
   for (int i = 0; i < rule.count; ++i) {
     const CornerLeaf& l = rule.leaves[i];
     if (l.nentry == 0 || (l.flags & kLeafAgain)) continue;
-    const auto positions = leaf_positions(l);
+    std::vector<bool> served(n, false);
+    for (int j = i; j < rule.count && (j == i || (rule.leaves[j].flags & kLeafAgain)); ++j)
+      for (const auto& pos : leaf_positions(rule.leaves[j]))
+        for (int r = 0; r < n; ++r) served[r] = served[r] || row_serves(rows[r], pos);
     for (int r = 0; r < n; ++r) {
-      bool serves = false;
-      for (const auto& pos : positions) serves = serves || row_serves(rows[r], pos);
-      if (!serves) continue;
+      if (!served[r]) continue;
       out[r].leaves += l.nentry;
       for (int j = 0; j < l.nentry; ++j) add_point(out[r].points, l.entry[j], l.turn);
       add_maps(l, out[r].maps);
