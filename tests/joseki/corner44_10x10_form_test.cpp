@@ -229,6 +229,18 @@ TEST(Corner10Rule2, TheWrittenCases) {
   run_all(joseki44_10x10_rule_2, cases);
 }
 
+TEST(Corner10Form, TheMemberTableAddsUpToTheFamily) {
+  int leaves = 0;
+  int most = 0;
+  for (const Corner10Member& m : kCorner10MemberFigures) {
+    leaves += m.leaves;
+    most = std::max(most, m.most_appends);
+  }
+  EXPECT_EQ(leaves, kCorner10Leaves);
+  EXPECT_EQ(most, kCorner10MostAppends);
+  EXPECT_EQ(kCorner10MemberFigures[18].leaves, 0);
+}
+
 TEST(Corner10Rule1And2, FiguresFromTheLeaves) {
   const test::LeafFigures one = test::leaf_figures(scratch(), kCorner10Rule1);
   EXPECT_EQ(one.leaves, 14);
