@@ -5,14 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_1) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_2) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_3) {}
-// Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_4) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_5) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_6) {}
