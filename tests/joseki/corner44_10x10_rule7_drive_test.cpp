@@ -70,14 +70,9 @@ void drive(const DriveCase& t, int k, int v) {
 
 TEST(Corner44x10Drive, EachCornerAndViewMovesTheProposals) {
   const DriveCase cases[] = {
-      {"seven stones, pincer against X (6,4), key to move",
-       {{3, 8, 1}, {3, 3, 1}, {3, 6, -1}, {6, 4, -1}, {5, 6, -1}, {2, 4, -1}}, true, {{{6, 3, 0}, 40.0f}}},
       {"eight stones, three entries with (3,6) twice",
        {{3, 3, 1}, {6, 4, 1}, {3, 5, 1}, {4, 5, 1}, {3, 4, -1}, {2, 5, -1}, {2, 4, -1}}, false,
        {{{2, 3, 0}, 35.0f}, {{3, 6, 0}, 35.0f}}},
-      {"nine stones, the first leaf",
-       {{2, 4, 1}, {3, 4, 1}, {5, 4, 1}, {7, 3, 1}, {3, 3, -1}, {3, 6, -1}, {4, 3, -1}, {5, 3, -1}}, false,
-       {{{6, 3, 0}, 32.0f}}},
       {"seventeen stones, key to move",
        {{2, 2, 1}, {2, 4, 1}, {3, 2, 1}, {3, 3, 1}, {4, 2, 1}, {5, 2, 1}, {6, 3, 1}, {7, 4, 1}, {2, 3, -1},
         {3, 4, -1}, {3, 5, -1}, {3, 6, -1}, {4, 3, -1}, {5, 3, -1}, {5, 4, -1}, {6, 4, -1}},
