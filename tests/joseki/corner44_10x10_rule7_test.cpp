@@ -4,7 +4,7 @@
 // neighbour-count tests and the stones above the region.
 #include <gtest/gtest.h>
 
-#include "corner44_7x7_case.h"
+#include "corner44_10x10_case.h"
 #include "joseki/pattern.h"
 
 namespace tavik {
@@ -13,19 +13,10 @@ namespace {
 using test::Corner43Case;
 using test::Plane;
 
-// The engine the cases of this file run on, made once.
-GoEngine& scratch() {
-  static const auto e = test::new_engine();
-  return *e;
-}
-
-// Runs every case on rule for both key colours.
-void run_all(PatternRule rule, const std::vector<Corner43Case>& cases) {
-  for (const Corner43Case& t : cases) test::run_corner44(scratch(), rule, t);
-}
+using test::run_corner10;
 
 TEST(Corner44x10Rule7, WrittenPositions) {
-  run_all(joseki44_10x10_rule_7, {
+  run_corner10(joseki44_10x10_rule_7, {
       {"pincer and enclosure, other to move: both blocks", "K (4,9) (6,3) (3,3) X (3,6) (5,6) (2,4)", false, {},
        "23.00@(2,9) 25.50@(2,9)"},
       {"pincer and enclosure, key to move", "K (4,9) (6,3) (3,3) X (3,6) (5,6) (2,4)", true, {}, ""},
@@ -107,7 +98,7 @@ TEST(Corner44x10Rule7, WrittenPositions) {
 }
 
 TEST(Corner44x10Rule8, WrittenPositions) {
-  run_all(joseki44_10x10_rule_8, {
+  run_corner10(joseki44_10x10_rule_8, {
       {"K (3,5) (5,3), other to move", "K (6,3) (3,5) (5,3) X (3,6) (4,6) (6,4) (5,4)", false, {}, "22.50@(4,3)"},
       {"K (3,5) (5,3), key to move", "K (6,3) (3,5) (5,3) X (3,6) (4,6) (6,4) (5,4)", true, {}, "22.50@(7,4)"},
       {"X (7,3), key to move", "K (6,3) (3,3) X (3,6) (2,4) (6,4) (5,5) (7,3)", true, {},

@@ -5,7 +5,7 @@
 // empty rule of eighteen stones.
 #include <gtest/gtest.h>
 
-#include "corner44_7x7_case.h"
+#include "corner44_10x10_case.h"
 #include "joseki/pattern.h"
 
 namespace tavik {
@@ -14,19 +14,10 @@ namespace {
 using test::Corner43Case;
 using test::Plane;
 
-// The engine the cases of this file run on, made once.
-GoEngine& scratch() {
-  static const auto e = test::new_engine();
-  return *e;
-}
-
-// Runs every case on rule for both key colours.
-void run_all(PatternRule rule, const std::vector<Corner43Case>& cases) {
-  for (const Corner43Case& t : cases) test::run_corner44(scratch(), rule, t);
-}
+using test::run_corner10;
 
 TEST(Corner44x10Rule9, WrittenPositions) {
-  run_all(joseki44_10x10_rule_9, {
+  run_corner10(joseki44_10x10_rule_9, {
       {"the first leaf", "K (2,4) (3,4) (5,4) (7,3) X (3,3) (3,6) (4,3) (5,3)", false, {}, "32.00@(6,3)"},
       {"the first leaf, key to move", "K (2,4) (3,4) (5,4) (7,3) X (3,3) (3,6) (4,3) (5,3)", true, {}, ""},
       {"X on the tenth line, K (8,3)", "K (3,5) (4,6) (5,6) (8,3) X (3,6) (3,7) (3,10) (4,7)", false, {},
@@ -54,7 +45,7 @@ const float kNear072 = 0.72f;  // the float nearest 0.72 lies above it
 
 TEST(Corner44x10Rule10, WrittenPositions) {
   const char* graded = "K (3,2) (3,4) (4,3) (6,3) X (2,2) (2,3) (2,4) (3,3) (3,6)";
-  run_all(joseki44_10x10_rule_10, {
+  run_corner10(joseki44_10x10_rule_10, {
       {"graded, key to move, weak", graded, true, {{Plane::KF, 8, 3, -0.01f}}, "22.00@(5,6)"},
       {"graded, key to move, 0", graded, true, {}, "22.00@(8,3)"},
       {"graded, key to move, 0.14", graded, true, {{Plane::KF, 8, 3, 0.14f}}, "22.00@(8,3)"},
@@ -81,7 +72,7 @@ TEST(Corner44x10Rule10, WrittenPositions) {
 
 TEST(Corner44x10Rule11, WrittenPositions) {
   const char* above = "K (2,3) (2,4) (3,3) (4,6) (5,6) X (2,5) (3,4) (3,5) (3,6) (4,7)";
-  run_all(joseki44_10x10_rule_11, {
+  run_corner10(joseki44_10x10_rule_11, {
       {"above the region, nothing near (3,11)", above, false, {}, "23.00@(3,10)"},
       {"above the region, key to move", above, true, {}, ""},
       {"above the region, both cells empty", above, false, {{Plane::N8, 3, 11, 1}}, ""},
@@ -106,7 +97,7 @@ TEST(Corner44x10Rule12, WrittenPositions) {
   const char* graded = "K (2,5) (3,4) (3,5) (3,8) (5,4) X (2,3) (2,4) (3,3) (3,6) (4,3) (6,3)";
   const char* tail = "K (3,2) (3,5) (4,2) (4,3) (4,5) X (2,2) (2,5) (3,3) (3,4) (3,6) (2,7)";
   const char* far = "K (3,5) (4,5) (4,6) (5,7) (5,8) X (3,6) (3,7) (4,7) (5,6) (6,6) (9,3)";
-  run_all(joseki44_10x10_rule_12, {
+  run_corner10(joseki44_10x10_rule_12, {
       {"graded, key to move, -0.6", graded, true, {{Plane::KF, 9, 3, -0.6f}}, "18.00@(7,5)"},
       {"graded, key to move, -0.5", graded, true, {{Plane::KF, 9, 3, -0.5f}}, ""},
       {"graded, key to move, the float nearest -0.06", graded, true, {{Plane::KF, 9, 3, -0.06f}}, "17.50@(8,3)"},
@@ -146,7 +137,7 @@ TEST(Corner44x10Rule12, WrittenPositions) {
 }
 
 TEST(Corner44x10Rules13To18, WrittenPositions) {
-  run_all(joseki44_10x10_rule_13, {
+  run_corner10(joseki44_10x10_rule_13, {
       {"the first leaf", "K (1,7) (2,6) (2,8) (3,3) (3,7) (6,4) X (2,4) (2,5) (3,6) (3,8) (3,9) (4,7)", true, {},
        "26.00@(3,5)"},
       {"the first leaf, other to move", "K (1,7) (2,6) (2,8) (3,3) (3,7) (6,3) X (2,4) (2,5) (3,6) (3,8) (3,9) (4,7)",
@@ -156,7 +147,7 @@ TEST(Corner44x10Rules13To18, WrittenPositions) {
       {"the tail block, K (6,4), X (4,7)",
        "K (2,3) (2,6) (2,8) (3,3) (3,7) (6,4) X (2,4) (2,5) (2,7) (3,6) (3,9) (4,7)", true, {}, "30.00@(1,7)"},
   });
-  run_all(joseki44_10x10_rule_14, {
+  run_corner10(joseki44_10x10_rule_14, {
       {"key colour on (3,6), K (2,5)", "K (2,4) (3,5) (3,6) (5,3) (6,4) (7,3) (2,5) X (2,3) (3,3) (3,4) (4,2) (5,2) (6,3)",
        false, {}, "28.00@(6,2)"},
       {"the tail, K (10,3) occupied", "K (2,3) (2,6) (3,3) (3,7) (3,8) (6,3) (10,3) X (2,4) (3,5) (3,6) (3,9) (4,7) (4,8)",
@@ -164,7 +155,7 @@ TEST(Corner44x10Rules13To18, WrittenPositions) {
       {"the tail, X (10,3) occupied", "K (2,3) (2,6) (3,3) (3,7) (3,8) (6,3) X (2,4) (3,5) (3,6) (3,9) (4,7) (4,8) (10,3)",
        true, {}, "30.00@(2,9)"},
   });
-  run_all(joseki44_10x10_rule_15, {
+  run_corner10(joseki44_10x10_rule_15, {
       {"the tail, a fifteenth stone on the proposed point",
        "K (1,6) (2,5) (3,4) (3,5) (3,8) (5,4) X (1,7) (2,3) (2,4) (2,6) (3,3) (3,6) (4,3) (1,5)", true, {},
        "32.00@(1,5)"},
@@ -177,7 +168,7 @@ TEST(Corner44x10Rules13To18, WrittenPositions) {
        true, {}, "26.00@(2,3)"},
   });
   const char* sixteen = "K (2,5) (3,2) (3,3) (3,4) (4,1) (5,4) X (2,6) (3,5) (3,6) (4,2) (4,3) (5,5) (6,3) (6,4)";
-  run_all(joseki44_10x10_rule_16, {
+  run_corner10(joseki44_10x10_rule_16, {
       {"X (5,2)", (std::string(sixteen) + " (5,2)").c_str(), true, {}, "35.00@(1,4)"},
       {"X (6,2)", (std::string(sixteen) + " (6,2)").c_str(), true, {}, "35.00@(1,4)"},
       {"X (7,2)", (std::string(sixteen) + " (7,2)").c_str(), true, {}, "35.00@(1,4)"},
@@ -187,11 +178,11 @@ TEST(Corner44x10Rules13To18, WrittenPositions) {
        false, {}, "23.00@(5,3)"},
   });
   const char* seventeen = "K (2,2) (2,4) (3,2) (3,3) (4,2) (5,2) (6,3) (7,4) X (2,3) (3,4) (3,5) (3,6) (4,3) (5,3) (5,4) (6,4)";
-  run_all(joseki44_10x10_rule_17, {
+  run_corner10(joseki44_10x10_rule_17, {
       {"key to move", seventeen, true, {}, "23.00@(6,5)"},
       {"other to move", seventeen, false, {}, "23.00@(7,5)"},
   });
-  run_all(joseki44_10x10_rule_18, {
+  run_corner10(joseki44_10x10_rule_18, {
       {"eighteen stones", (std::string(seventeen) + " (9,9)").c_str(), true, {}, ""},
   });
 }
