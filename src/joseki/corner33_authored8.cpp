@@ -20,7 +20,7 @@ constexpr TreeNode kNodes[] = {
     {0, Pick::First, 2, {KAll(3,6, 4,3, 4,7), XAll(3,4, 4,4, 5,6, 6,3)}, 0, {}},
       {1, Pick::First, 1, {KMove}, 0, {}},
         {2, Pick::Every, 1, {KFgt(3,7, 0.2)}, 1, {A(2,4, 34.5f)}},
-        {2, Pick::Every, 0, {}, 1, {A(2,4, 31.0f)}},
+        {2, Pick::Every, 0, {}, 1, {A(2,4, 33.5f)}},
       {1, Pick::Every, 1, {XMove}, 1, {A(10,4, 25.5f)}},
     // authored: same (2,5) (4,3) (6,2); other (4,4) (4,7) (5,4) (7,5) (from X(4,4) K(3,3) K(4,3) X(5,4) K(2,5) X(4,7) K(6,2) X(7,5))
     {0, Pick::First, 2, {KAll(2,5, 4,3, 6,2), XAll(4,4, 4,7, 5,4, 7,5)}, 0, {}},
@@ -41,7 +41,7 @@ constexpr TreeNode kNodes[] = {
     // authored: same (4,3) (5,4) (7,5) (7,7); other (3,7) (4,4) (4,5) (from X(4,4) K(3,3) K(4,3) K(5,4) X(4,5) K(7,5) X(3,7) K(7,7))
     {0, Pick::First, 2, {KAll(4,3, 5,4, 7,5, 7,7), XAll(3,7, 4,4, 4,5)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(10,6, 17.5f)}},
-      {1, Pick::Every, 1, {XMove}, 1, {A(3,10, 20.0f)}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(3,10, 29.5f)}},
     // authored: same (3,4) (5,2) (6,2); other (3,6) (4,4) (4,7) (6,3) (from X(4,4) X(6,3) K(3,3) X(3,6) K(5,2) X(4,7) K(3,4) K(6,2))
     {0, Pick::First, 2, {KAll(3,4, 5,2, 6,2), XAll(3,6, 4,4, 4,7, 6,3)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(7,3, 32.5f)}},
@@ -108,7 +108,7 @@ constexpr TreeNode kNodes[] = {
       {1, Pick::Every, 1, {XMove}, 1, {A(3,9, 32.0f)}},
     // authored: same (3,4) (3,5) (4,7); other (4,3) (4,4) (6,4) (7,7) (from K(3,3) K(3,5) X(4,4) K(3,4) X(6,4) K(4,7) X(4,3) X(7,7))
     {0, Pick::First, 2, {KAll(3,4, 3,5, 4,7), XAll(4,3, 4,4, 6,4, 7,7)}, 0, {}},
-      {1, Pick::Every, 1, {KMove}, 1, {A(8,3, 29.0f)}},
+      {1, Pick::Every, 1, {KMove}, 1, {A(8,3, 26.0f)}},
       {1, Pick::Every, 1, {XMove}, 1, {A(3,9, 26.0f)}},
     // authored: same (2,5) (5,4); other (3,7) (4,4) (4,5) (6,6) (7,4) (from K(3,3) X(4,5) K(5,4) X(3,7) X(6,6) X(7,4) X(4,4) K(2,5))
     {0, Pick::First, 2, {KAll(2,5, 5,4), XAll(3,7, 4,4, 4,5, 6,6, 7,4)}, 0, {}},
@@ -133,7 +133,7 @@ constexpr TreeNode kNodes[] = {
     // authored: same (2,5) (3,6) (3,7); other (3,5) (5,3) (5,5) (6,6) (from K(3,3) X(3,5) K(3,7) X(5,5) K(2,5) X(6,6) K(3,6) X(5,3))
     {0, Pick::First, 2, {KAll(2,5, 3,6, 3,7), XAll(3,5, 5,3, 5,5, 6,6)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(7,3, 29.0f)}},
-      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 28.5f)}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 25.5f)}},
     // authored: same (3,4) (3,5) (4,7) (7,7); other (4,4) (5,3) (6,4) (from K(3,3) K(3,5) X(4,4) K(3,4) X(6,4) K(4,7) X(5,3) K(7,7))
     {0, Pick::First, 2, {KAll(3,4, 3,5, 4,7, 7,7), XAll(4,4, 5,3, 6,4)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(3,10, 19.5f)}},
@@ -158,12 +158,12 @@ constexpr TreeNode kNodes[] = {
       {1, Pick::First, 1, {KMove}, 0, {}},
         {2, Pick::Every, 1, {KFgt(3,7, 0.2)}, 1, {A(4,9, 21.5f)}},
         {2, Pick::Every, 0, {}, 1, {A(4,9, 20.5f)}},
-      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 28.5f)}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 25.5f)}},
     // authored: same (3,4) (4,6) (5,6) (7,7); other (5,3) (5,5) (7,5) (from K(3,4) X(5,3) K(3,3) X(5,5) K(4,6) K(5,6) X(7,5) K(7,7))
     {0, Pick::First, 2, {KAll(3,4, 4,6, 5,6, 7,7), XAll(5,3, 5,5, 7,5)}, 0, {}},
       {1, Pick::First, 1, {XMove}, 0, {}},
-        {2, Pick::Every, 1, {KFgt(7,3, 0.2)}, 1, {A(8,3, 29.0f)}},
-        {2, Pick::Every, 0, {}, 1, {A(8,3, 28.0f)}},
+        {2, Pick::Every, 1, {KFgt(7,3, 0.2)}, 1, {A(8,3, 26.0f)}},
+        {2, Pick::Every, 0, {}, 1, {A(8,3, 25.5f)}},
     // authored: same (2,3) (3,5) (4,4); other (2,4) (3,4) (4,3) (5,3) (from X(4,3) K(3,3) K(4,4) X(3,4) X(5,3) K(3,5) X(2,4) K(2,3))
     {0, Pick::First, 2, {KAll(2,3, 3,5, 4,4), XAll(2,4, 3,4, 4,3, 5,3)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 2, {A(4,6, 35.0f), A(4,5, 35.0f)}},
@@ -197,7 +197,7 @@ constexpr TreeNode kNodes[] = {
       {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 24.5f)}},
     // authored: same (3,4) (4,6) (5,6) (6,6); other (5,3) (5,5) (7,5) (from K(3,4) X(5,3) K(3,3) X(5,5) K(4,6) K(5,6) X(7,5) K(6,6))
     {0, Pick::First, 2, {KAll(3,4, 4,6, 5,6, 6,6), XAll(5,3, 5,5, 7,5)}, 0, {}},
-      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 29.0f)}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 26.0f)}},
     // authored: same (3,4) (4,2) (4,7) (6,7); other (5,3) (6,5) (7,3) (from K(3,4) X(5,3) K(3,3) X(6,5) K(4,7) X(7,3) K(4,2) K(6,7))
     {0, Pick::First, 2, {KAll(3,4, 4,2, 4,7, 6,7), XAll(5,3, 6,5, 7,3)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(3,10, 18.5f)}},
@@ -211,7 +211,7 @@ constexpr TreeNode kNodes[] = {
     // authored: same (3,4) (3,5) (4,7); other (4,5) (5,3) (6,5) (6,7) (from K(3,4) X(5,3) K(3,3) X(6,5) K(4,7) X(4,5) K(3,5) X(6,7))
     {0, Pick::First, 2, {KAll(3,4, 3,5, 4,7), XAll(4,5, 5,3, 6,5, 6,7)}, 0, {}},
       {1, Pick::Every, 1, {KMove}, 1, {A(5,9, 21.0f)}},
-      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 28.0f)}},
+      {1, Pick::Every, 1, {XMove}, 1, {A(8,3, 25.5f)}},
     // authored: same (2,3) (3,5) (4,4); other (3,4) (4,3) (5,3) (6,5) (from X(4,3) K(3,3) K(4,4) X(3,4) X(5,3) K(3,5) X(6,5) K(2,3))
     {0, Pick::First, 2, {KAll(2,3, 3,5, 4,4), XAll(3,4, 4,3, 5,3, 6,5)}, 0, {}},
       {1, Pick::Every, 1, {XMove}, 1, {A(7,3, 19.0f)}},
@@ -224,7 +224,7 @@ constexpr TreeNode kNodes[] = {
       {1, Pick::Every, 1, {XMove}, 1, {A(3,9, 29.5f)}},
     // authored: same (3,4) (4,7); other (3,5) (4,5) (5,3) (5,7) (6,5) (from K(3,4) X(5,3) K(3,3) X(6,5) K(4,7) X(4,5) X(3,5) X(5,7))
     {0, Pick::First, 2, {KAll(3,4, 4,7), XAll(3,5, 4,5, 5,3, 5,7, 6,5)}, 0, {}},
-      {1, Pick::Every, 1, {KMove}, 1, {A(2,5, 33.0f)}},
+      {1, Pick::Every, 1, {KMove}, 1, {A(2,5, 32.5f)}},
       {1, Pick::Every, 1, {XMove}, 1, {A(4,2, 33.0f)}},
 };
 
