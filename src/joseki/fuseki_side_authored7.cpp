@@ -1,5 +1,5 @@
-// The authored patterns of the half board for 7 stones, grouped in parts
-// by their first stone along the edge. Authored within the limits of the family (append sites, answers, points,
+// The authored patterns of the half board for 7 stones: each group is one
+// step of the chain, and the first of its positions that stands answers. Authored within the limits of the family (append sites, answers, points,
 // values and planes per member), every move checked against an independent
 // engine while authoring; each entry carries the marker `authored` in its
 // comment and lives apart from the written patterns of its count.

@@ -9,23 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "corner43_9x9_case.h"
+#include "corner44_7x7_case.h"
 
 namespace tavik::test {
-
-// Sets the planes of the case for key colour v, everything else 0.
-inline void set_case_planes(GoEngine& e, const std::vector<PlaneValue>& planes, int v) {
-  std::memset(e.oriented_force, 0, sizeof e.oriented_force);
-  std::memset(e.oriented_strength, 0, sizeof e.oriented_strength);
-  std::memset(e.oriented_near4, 0, sizeof e.oriented_near4);
-  std::memset(e.oriented_near8, 0, sizeof e.oriented_near8);
-  for (const PlaneValue& p : planes) {
-    if (p.plane == Plane::KF) e.oriented_force[p.a][p.b] = static_cast<float>(v) * p.value;
-    if (p.plane == Plane::S) e.oriented_strength[p.a][p.b] = static_cast<int>(p.value);
-    if (p.plane == Plane::N4) e.oriented_near4[p.a][p.b] = static_cast<int>(p.value);
-    if (p.plane == Plane::N8) e.oriented_near8[p.a][p.b] = static_cast<int>(p.value);
-  }
-}
 
 // One engine shared by the rule and driver tests of these families: the
 // rules read only the corner board and the oriented planes, the drivers only
@@ -59,7 +45,7 @@ inline void run_corner33(GoEngine& e, PatternRule rule, const Corner43Case& t) {
   for (int v : {1, -1}) {
     CornerBoard board;
     corner_board_of(t.stones, v, 3, 3, board);
-    set_case_planes(e, t.planes, v);
+    corner44_planes(e, t.planes, v);
     PatternCandidates c = {};
     e.pattern_count = 0;
     rule(e, c.values, c.xs, c.ys, board, t.key_to_move ? v : -v);

@@ -24,7 +24,7 @@ void run_side(GoEngine& e, PatternRule rule, const SideCase& t) {
     CornerBoard board;
     test::corner_board_of(t.stones, c, 0, 0, board);
     board[0][0] = 0;
-    test::set_case_planes(e, t.planes, c);
+    test::corner44_planes(e, t.planes, c);
     PatternCandidates p = {};
     e.pattern_count = 0;
     rule(e, p.values, p.xs, p.ys, board, c);
