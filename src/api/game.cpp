@@ -8,6 +8,7 @@
 #include "board/points.h"
 #include "choice/analysis.h"
 #include "choice/house_count.h"
+#include "platform/fresh_pages.h"
 #include "platform/local_clock.h"
 
 namespace tavik {
@@ -74,7 +75,9 @@ void GoGame::clear_boards() {
   std::memset(api_pan, 0, sizeof api_pan);
   std::memset(move_index, 0, sizeof move_index);
   std::memset(static_cast<void*>(&view), 0, sizeof view);
-  clear_engine(engine);
+  // The same clear as clear_engine, done by fresh pages: a game then holds
+  // memory only for the records its chains, groups and moves use.
+  zero_fresh_pages(&engine, sizeof engine);
   view.view_engine = &engine;
 }
 

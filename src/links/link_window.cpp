@@ -115,6 +115,7 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
 void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
                       LinkWindow& w) {
   const int* m = kOrient[orientation - 1];
+  w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
   for (int a = -4; a <= 4; ++a)
     for (int b = -4; b <= 4; ++b) {
       const int i = kLinkCentre + 11 * a + b;
@@ -142,9 +143,13 @@ void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const 
 }
 
 void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]) {
+  // The upright window read in each orientation shows what the window filled
+  // in that orientation would: the orientations are symmetries of the square.
   LinkWindow w;
+  fill_link_window(e, x0, y0, 1, planes, w);
   for (int k = 1; k <= 8; ++k) {
-    fill_link_window(e, x0, y0, k, planes, w);
+    const int* m = kOrient[k - 1];
+    for (int i = 0; i < 4; ++i) w.view[i] = m[i];
     run_link_rules(e, dol, w, row);
   }
 }

@@ -39,6 +39,10 @@ struct LinkWindow {
   int own_class[kLinkWindowCells];
   int enemy_class[kLinkWindowCells];
   float force[kLinkWindowCells];
+  // The orientation the rules read the cells in: offset (a, b) shows cell
+  // (view[0] a + view[1] b, view[2] a + view[3] b) of the planes above. One
+  // window filled upright serves all eight orientations of a stone this way.
+  int view[4];
 };
 
 // Stretch of v by k: further from 0.5 (above 0.75 toward 1.0).
@@ -53,7 +57,8 @@ inline float pull(float v, float k) { return v > 0.75f ? v - k * (1.0f - v) : 0.
 class LinkCells {
  public:
   LinkCells(GoEngine& e, int dol, const LinkWindow& w, float row[])
-      : e_(e), w_(w), row_(row), d_(dol), o_(e.color_of_dol[dol]) {}
+      : e_(e), w_(w), row_(row), d_(dol), o_(e.color_of_dol[dol]),
+        m_{w.view[0], w.view[1], 0, w.view[2], w.view[3], 0} {}
 
   // The same window read through the symmetry (a, b) -> (p a + q b + r, s a + t b + u).
   LinkCells through(int p, int q, int r, int s, int t, int u) const {
@@ -113,7 +118,7 @@ class LinkCells {
   float* row_;
   int d_;
   int o_;
-  int m_[6] = {1, 0, 0, 0, 1, 0};
+  int m_[6];
 };
 
 // The rule sets, each reading one window of chain dol and raising entries of row.
