@@ -311,6 +311,30 @@ TEST(TypeRules, ThePairBonusRaisesTheDiagonalContactRatioTwiceForTheSideToMove) 
   EXPECT_FLOAT_EQ(weak67, opponent) << "no bonus without our strength at 67";
 }
 
+// The straight contact's reader takes the same pair bonus once: x 1.5. With
+// neither trial values nor territory, and before move 5, its worth is
+// proportional to the ratio.
+TEST(TypeRules, ThePairBonusRaisesTheContactRatioOnce) {
+  GoEngine& e = test::type_position(R"(
+    . . . . .
+    . . O X .
+    . . . X .
+    . . O . .
+  )", at(8, 10), 1, 0.5f, 0.0f, 0.0f);
+  ShapeWindow w;
+  ASSERT_TRUE(test::window_with(e, 1, 10, 10, 10, 11, 11, 11, w));
+  ASSERT_EQ(w.pan[58], -1);
+  ASSERT_EQ(w.enemy8[57], 2);
+  ASSERT_GE(w.own_class[67], 1);
+  ASSERT_LT(e.move_number, 5);
+  int decided = 0;
+  const float on = contact_fight_value(e, 1, 0, w, nullptr, nullptr, &decided);
+  w.own_class[67] = 0;
+  const float off = contact_fight_value(e, 1, 0, w, nullptr, nullptr, &decided);
+  ASSERT_GT(off, 0.0f);
+  EXPECT_NEAR(on, 1.5f * off, 1e-4f * on);
+}
+
 // The press on a lone enemy stone gains the capture that follows when our
 // stones beside 65 make it safe to close in: nothing when only one stands there.
 TEST(TypeRules, ThePressGainsTheFollowUpCaptureBesideOurSafeStones) {
