@@ -282,6 +282,92 @@ TEST(TypeRules, ACapOfExactly300IsEnoughForTheStraightContactsOnly) {
   }
 }
 
+// The diagonal contact's pair bonus (an enemy stone on 58, two strong enemy
+// stones around 57 and our strength at 67) raises the ratio by 1.5 before and
+// again after the cut-point checks: 2.25 in all, for the side to move only.
+// Without trial values the ratio 1.5 x 1.15 x 0.85 of the enemy stone with two
+// liberties beside our chain of five keeps the fight in the band where its
+// worth is proportional to the ratio, bonus or not.
+TEST(TypeRules, ThePairBonusRaisesTheDiagonalContactRatioTwiceForTheSideToMove) {
+  GoEngine& e = test::type_position(R"(
+    . . . X X O
+    . X O . . .
+    . . X X . .
+    . . O . . .
+  )", at(8, 10), 1, 0.5f, 0.0f);
+  ShapeWindow w;
+  ASSERT_TRUE(test::window_with(e, 1, 10, 10, 10, 11, 11, 11, w));
+  ASSERT_EQ(w.pan[58], -1);
+  ASSERT_EQ(w.enemy8[57], 2);
+  ASSERT_GE(w.own_class[67], 1);
+  const float on = diagonal_fight_value(e, 1, 0, w, nullptr, nullptr);
+  e.cur_side = -1;
+  const float opponent = diagonal_fight_value(e, 1, 0, w, nullptr, nullptr);
+  e.cur_side = 1;
+  w.own_class[67] = 0;
+  const float weak67 = diagonal_fight_value(e, 1, 0, w, nullptr, nullptr);
+  ASSERT_GT(opponent, 0.0f);
+  EXPECT_NEAR(on, 2.25f * opponent, 1e-4f * on) << "the bonus counts twice for the side to move";
+  EXPECT_FLOAT_EQ(weak67, opponent) << "no bonus without our strength at 67";
+}
+
+// The straight contact's reader takes the same pair bonus once: x 1.5. With
+// neither trial values nor territory, and before move 5, its worth is
+// proportional to the ratio.
+TEST(TypeRules, ThePairBonusRaisesTheContactRatioOnce) {
+  GoEngine& e = test::type_position(R"(
+    . . . . .
+    . . O X .
+    . . . X .
+    . . O . .
+  )", at(8, 10), 1, 0.5f, 0.0f, 0.0f);
+  ShapeWindow w;
+  ASSERT_TRUE(test::window_with(e, 1, 10, 10, 10, 11, 11, 11, w));
+  ASSERT_EQ(w.pan[58], -1);
+  ASSERT_EQ(w.enemy8[57], 2);
+  ASSERT_GE(w.own_class[67], 1);
+  ASSERT_LT(e.move_number, 5);
+  int decided = 0;
+  const float on = contact_fight_value(e, 1, 0, w, nullptr, nullptr, &decided);
+  w.own_class[67] = 0;
+  const float off = contact_fight_value(e, 1, 0, w, nullptr, nullptr, &decided);
+  ASSERT_GT(off, 0.0f);
+  EXPECT_NEAR(on, 1.5f * off, 1e-4f * on);
+}
+
+// The press on a lone enemy stone gains the capture that follows when our
+// stones beside 65 make it safe to close in: nothing when only one stands there.
+TEST(TypeRules, ThePressGainsTheFollowUpCaptureBesideOurSafeStones) {
+  struct Case {
+    const char* diagram;
+    bool gains;
+  };
+  const Case cases[] = {{R"(
+      . . . . .
+      . . . . .
+      . . . . X
+      . . O X .
+    )", true},
+                        {R"(
+      . . . . .
+      . . . . .
+      . . . . .
+      . . O X .
+    )", false}};
+  for (const Case& c : cases) {
+    GoEngine& e = test::type_position(c.diagram, at(8, 8), 1);
+    IntMap pan_before;
+    std::memcpy(pan_before, e.pan, sizeof pan_before);
+    ShapeWindow w;
+    ASSERT_TRUE(test::window_with(e, 1, 10, 10, 10, 11, 11, 11, w));
+    const int en = chain_at(e, 10, 11), o = chain_at(e, 11, 11);
+    const float extra = contact_extra_value(e, 1, en, o, w, 1000);
+    EXPECT_EQ(extra > 0, c.gains) << c.diagram << extra;
+    if (c.gains) EXPECT_FLOAT_EQ(contact_extra_value(e, 1, en, o, w, 1.5f), 1.5f) << "at most the limit";
+    EXPECT_EQ(std::memcmp(pan_before, e.pan, sizeof pan_before), 0) << "every trial stone is taken back";
+  }
+}
+
 // The fight reader on the press of the first board: a chain of either side in
 // atari ends it at once; from move 5 on, a value above 20 keeps 0.6 of its
 // excess far from the last two moves (30 becomes 26), 0.85 beside the last
