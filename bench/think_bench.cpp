@@ -57,6 +57,29 @@ BENCHMARK(BM_Think)
     ->ArgsProduct({{kPositions[0], kPositions[1], kPositions[2]}, {1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMillisecond);
 
+// An opening of eight stones on the corner points: both 4-4 stones of black, the
+// 4-4 stones of white, and a 3-3 invasion under white's upper-left stone with
+// its first exchanges; black's ninth stone is thought at each level.
+void BM_ThinkCornerOpening(benchmark::State& state) {
+  auto start = std::make_unique<GoEngine>();
+  clear_engine(*start);
+  start->cur_side = -1;
+  const int moves[][2] = {{4, 4}, {16, 16}, {16, 4}, {4, 16}, {3, 17}, {4, 17}, {3, 16}, {4, 15}};
+  for (const auto& m : moves) play_move(*start, m[0], m[1]);
+  start->think_initialised = 1;
+  start->level = static_cast<int>(state.range(0));
+  auto e = std::make_unique<GoEngine>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(static_cast<void*>(e.get()), start.get(), sizeof(GoEngine));
+    e->cur_side = -e->cur_side;  // the engine plays the side to move
+    state.ResumeTiming();
+    think(*e);
+    benchmark::DoNotOptimize(e->chosen_x);
+  }
+}
+BENCHMARK(BM_ThinkCornerOpening)->ArgNames({"level"})->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
 // The peak resident memory of a process that plays one whole game: the engine
 // against a fixed-sequence opponent at level 3, up to two passes or 300 entries.
 void BM_WholeGamePeakMemory(benchmark::State& state) {
