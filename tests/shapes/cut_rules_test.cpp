@@ -144,8 +144,9 @@ TEST(CutRules, EachBranchValuesItsCutWithItsWeight) {
     SCOPED_TRACE(br.name);
     auto e = fixture(br.rows, br.origin, br.c, 1);
     if (br.marked) mark_cutter(*e, br.c);
-    // The same valuation is called directly on a copy of the board.
-    auto f = std::make_unique<GoEngine>(*e);
+    // The rule leaves the board as it found it: the same valuation is then
+    // called directly on the same board.
+    GoEngine* f = e.get();
     const ShapeWindow w = window_of(*e, br.c);
     MoveMap got = {}, other = {};
     if (br.defence)
@@ -238,28 +239,25 @@ TEST(CutRules, TheDefenceScoreSetsTheWeight) {
       {"k 8: nothing", longer, 0.82f, 0.95f, 0.0f},
   };
   const test::At c = at(10, 10);
+  // One board of each kind serves its cases: the rule leaves the board as it
+  // found it, so the valuation is then called directly on the same board.
   const auto single_board = fixture(single, at(8, 8), c, 1);
   const auto longer_board = fixture(longer, at(8, 8), c, 1);
-  const auto set_up = [&](const Score& sc) {
-    auto e = std::make_unique<GoEngine>(sc.rows == single ? *single_board : *longer_board);
-    e->dol_ptr(e->dol_pan[10][11])->safety = sc.s56;
-    e->dol_ptr(e->dol_pan[9][10])->safety = sc.s45;
-    return e;
-  };
   for (const Score& sc : cases) {
     SCOPED_TRACE(sc.name);
-    auto e = set_up(sc);
+    GoEngine& f = sc.rows == single ? *single_board : *longer_board;
+    f.dol_ptr(f.dol_pan[10][11])->safety = sc.s56;
+    f.dol_ptr(f.dol_pan[9][10])->safety = sc.s45;
+    const ShapeWindow v = window_of(f, c);
     MoveMap got = {}, other = {};
-    cut_defence_rule(*e, 1, window_of(*e, c), got, other);
+    cut_defence_rule(f, 1, v, got, other);
     if (sc.wt == 0.0f) {
       EXPECT_EQ(got[10][10], 0) << map_text(got);
       continue;
     }
-    auto f = set_up(sc);
-    const ShapeWindow v = window_of(*f, c);
     const CutPlanes p{v.enemy4, v.enemy8, v.own4, v.own8, v.enemy_class, v.own_class};
     MoveMap want = {};
-    window_cut_value(*f, want, v, 5, 5, p, v.dol[65], v.dol[45], 1, sc.wt);
+    window_cut_value(f, want, v, 5, 5, p, v.dol[65], v.dol[45], 1, sc.wt);
     ASSERT_GT(want[10][10], 0);
     EXPECT_EQ(got[10][10], want[10][10]) << map_text(got);
   }
