@@ -133,6 +133,14 @@ const Branch kBranches[] = {
       . . . . .)", at(8, 1), at(10, 1), 55, 65, 45, false, 1.0f, true},
 };
 
+// Black's cut or cut defence rule on the window w.
+void run_rule(GoEngine& e, bool defence, const ShapeWindow& w, MoveMap map, MoveMap other) {
+  if (defence)
+    cut_defence_rule(e, 1, w, map, other);
+  else
+    cut_shape_rule(e, 1, w, map, other);
+}
+
 // Marks the chain on cell 56 of the window at c as a cutting chain.
 void mark_cutter(GoEngine& e, test::At c) {
   const ShapeWindow w = window_of(e, c);
@@ -142,17 +150,12 @@ void mark_cutter(GoEngine& e, test::At c) {
 TEST(CutRules, EachBranchValuesItsCutWithItsWeight) {
   for (const Branch& br : kBranches) {
     SCOPED_TRACE(br.name);
-    auto e = fixture(br.rows, br.origin, br.c, 1);
-    if (br.marked) mark_cutter(*e, br.c);
+    auto f = fixture(br.rows, br.origin, br.c, 1);
+    if (br.marked) mark_cutter(*f, br.c);
+    MoveMap got = {}, other = {};
+    run_rule(*f, br.defence, window_of(*f, br.c), got, other);
     // The rule leaves the board as it found it: the same valuation is then
     // called directly on the same board.
-    GoEngine* f = e.get();
-    const ShapeWindow w = window_of(*e, br.c);
-    MoveMap got = {}, other = {};
-    if (br.defence)
-      cut_defence_rule(*e, 1, w, got, other);
-    else
-      cut_shape_rule(*e, 1, w, got, other);
     ShapeWindow v = window_of(*f, br.c);
     if (v.pan[54] == kOffBoard) {
       v.x[54] = v.x[55];
@@ -196,10 +199,7 @@ TEST(CutRules, EdgeCutsCountOnlyWhenTheCuttingChainIsMarked) {
     auto e = fixture(br.rows, br.origin, br.c, 1);
     const ShapeWindow w = window_of(*e, br.c);
     MoveMap m = {}, other = {};
-    if (br.defence)
-      cut_defence_rule(*e, 1, w, m, other);
-    else
-      cut_shape_rule(*e, 1, w, m, other);
+    run_rule(*e, br.defence, w, m, other);
     EXPECT_EQ(m[br.c.x][br.c.y], 0) << map_text(m);
     const int E = w.dol[56], A = w.dol[65], B = w.dol[45];
     EXPECT_EQ(cut_shape_factor(*e, br.c.x, br.c.y, 1, E, A, B), 0.0f);
