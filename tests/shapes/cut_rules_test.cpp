@@ -289,6 +289,27 @@ TEST(CutRules, AReadCutRecordsTheReadValue) {
   EXPECT_EQ(none[10][10], 0) << map_text(none);
 }
 
+// A read cut that the follow-up settles: the enemy's cut at the centre
+// captures the stone on 65 in a ladder, the pushing chain has 6 liberties,
+// the own stone on 44 makes the follow-up's first shape and the enemy stone
+// diagonal to 64 has it answer on 64 instead; the centre gets nothing.
+TEST(CutRules, AReadCutSettledByTheFollowUpRecordsNothingAtTheCentre) {
+  auto e = fixture(R"(
+      . . . . .
+      . X . . .
+      . X . X O
+      . . O . .
+      . . O . O
+      . . . . .)", at(8, 8), at(10, 10), 1);
+  e->dol_value2[e->dol_pan[11][10]] = 1.5f;
+  e->dol_value2[e->dol_pan[9][10]] = 2.0f;
+  MoveMap m = {}, other = {};
+  cut_defence_rule(*e, 1, window_of(*e, at(10, 10)), m, other);
+  EXPECT_EQ(m[10][10], 0) << map_text(m);
+  EXPECT_EQ(m[11][9], 120) << "the read value, x0.8 beside a single own chain\n" << map_text(m);
+  EXPECT_EQ(e->cut_followup_flag, 0);
+}
+
 TEST(CutRules, NoShapeWithoutTheCuttingStone) {
   // The pair of white stones with 56 empty and nothing else around: no cut,
   // no defence; an occupied centre is never valued.
