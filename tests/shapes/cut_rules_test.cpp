@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "shapes/cut_factors.h"
 #include "shapes/split_values.h"
 #include "shapes/w1_evaluator.h"
 #include "support/diagram.h"
@@ -78,6 +79,7 @@ struct Branch {
   int cell, a, b;
   bool empty_entry;
   float wt;
+  bool marked;  // the link analysis found that the chain on 56 cuts
 };
 
 const Branch kBranches[] = {
@@ -86,55 +88,74 @@ const Branch kBranches[] = {
       . . X . .
       . O . O .
       . . X . .
-      . . . . .)", at(8, 8), at(10, 10), 55, 65, 45, false, 1.0f},
+      . . . . .)", at(8, 8), at(10, 10), 55, 65, 45, false, 1.0f, false},
     {"cut, inner, hanging pair 65-46 with the own stone on 56", false, R"(
       . . . . .
       . . . . .
       . . . O .
       . O X . .
-      . . . . .)", at(8, 8), at(10, 10), 55, 65, 46, true, 1.3f},
+      . . . . .)", at(8, 8), at(10, 10), 55, 65, 46, true, 1.3f, false},
     {"cut, inner, the wide pair 65-35 with the own stone on 56", false, R"(
       . . . . .
       . . . . .
       O . . O .
       . . X . .
-      . . . . .)", at(8, 8), at(10, 10), 55, 65, 35, true, 1.0f},
+      . . . . .)", at(8, 8), at(10, 10), 55, 65, 35, true, 1.0f, false},
     {"cut, second line, both sides of the centre", false, R"(
       . . . . .
       X O . O .
       . . X . .
-      . . . . .)", at(8, 1), at(10, 2), 55, 65, 45, true, 1.0f},
+      . . . . .)", at(8, 1), at(10, 2), 55, 65, 45, true, 1.0f, false},
     {"defence, inner, enemy on 56 and 54", true, R"(
       . . . . .
       . . O . .
       . X . X .
       . . O . .
-      . . . . .)", at(8, 8), at(10, 10), 55, 65, 45, false, 1.4f},
+      . . . . .)", at(8, 8), at(10, 10), 55, 65, 45, false, 1.4f, false},
     {"defence, inner, hanging pair 65-46 against the push on 56", true, R"(
       . . . . .
       . . . . .
       . . . X .
       . X O . .
-      . . . . .)", at(8, 8), at(10, 10), 55, 65, 46, true, 1.3f},
+      . . . . .)", at(8, 8), at(10, 10), 55, 65, 46, true, 1.3f, false},
     {"defence, second line, both sides of the centre", true, R"(
       . . . . .
       O X . X .
       . . O . .
-      . . . . .)", at(8, 1), at(10, 2), 55, 65, 45, true, 0.8f},
+      . . . . .)", at(8, 1), at(10, 2), 55, 65, 45, true, 0.8f, false},
+    {"cut, first line, the own stone on 56 between two enemy stones on the edge", false, R"(
+      . O . O .
+      . . X . .
+      . . . . .)", at(8, 1), at(10, 1), 55, 65, 45, false, 1.0f, true},
+    {"defence, first line, the enemy stone on 56 between two own stones on the edge", true, R"(
+      . X . X .
+      . . O . .
+      . . . . .)", at(8, 1), at(10, 1), 55, 65, 45, false, 1.0f, true},
 };
+
+// Black's cut or cut defence rule on the window w.
+void run_rule(GoEngine& e, bool defence, const ShapeWindow& w, MoveMap map, MoveMap other) {
+  if (defence)
+    cut_defence_rule(e, 1, w, map, other);
+  else
+    cut_shape_rule(e, 1, w, map, other);
+}
+
+// Marks the chain on cell 56 of the window at c as a cutting chain.
+void mark_cutter(GoEngine& e, test::At c) {
+  const ShapeWindow w = window_of(e, c);
+  e.dol_ptr(w.dol[56])->cut_mark = 1;
+}
 
 TEST(CutRules, EachBranchValuesItsCutWithItsWeight) {
   for (const Branch& br : kBranches) {
     SCOPED_TRACE(br.name);
-    auto e = fixture(br.rows, br.origin, br.c, 1);
-    const ShapeWindow w = window_of(*e, br.c);
-    MoveMap got = {}, other = {};
-    if (br.defence)
-      cut_defence_rule(*e, 1, w, got, other);
-    else
-      cut_shape_rule(*e, 1, w, got, other);
-    // The same valuation called directly on a fresh copy of the board.
     auto f = fixture(br.rows, br.origin, br.c, 1);
+    if (br.marked) mark_cutter(*f, br.c);
+    MoveMap got = {}, other = {};
+    run_rule(*f, br.defence, window_of(*f, br.c), got, other);
+    // The rule leaves the board as it found it: the same valuation is then
+    // called directly on the same board.
     ShapeWindow v = window_of(*f, br.c);
     if (v.pan[54] == kOffBoard) {
       v.x[54] = v.x[55];
@@ -165,6 +186,128 @@ TEST(CutRules, TheDefenceWeightShowsInTheValue) {
   window_cut_value(*f, one, v, 5, 5, p, v.dol[65], v.dol[45], 1, 1.0f);
   window_cut_value(*f, more, v, 5, 5, p, v.dol[65], v.dol[45], 1, 1.4f);
   EXPECT_GT(more[10][10], one[10][10]);
+}
+
+// On the edge the centre stands in for cell 54, and the chain on 56 is its
+// neighbour: the cutting-shape factor finds that chain first among the
+// centre's neighbours of its colour and gives 0, so the edge cut counts only
+// when the link analysis has already marked that chain as cutting.
+TEST(CutRules, EdgeCutsCountOnlyWhenTheCuttingChainIsMarked) {
+  for (const int i : {7, 8}) {
+    const Branch& br = kBranches[i];
+    SCOPED_TRACE(br.name);
+    auto e = fixture(br.rows, br.origin, br.c, 1);
+    const ShapeWindow w = window_of(*e, br.c);
+    MoveMap m = {}, other = {};
+    run_rule(*e, br.defence, w, m, other);
+    EXPECT_EQ(m[br.c.x][br.c.y], 0) << map_text(m);
+    const int E = w.dol[56], A = w.dol[65], B = w.dol[45];
+    EXPECT_EQ(cut_shape_factor(*e, br.c.x, br.c.y, 1, E, A, B), 0.0f);
+    e->dol_ptr(E)->cut_mark = 1;
+    EXPECT_EQ(cut_shape_factor(*e, br.c.x, br.c.y, 1, E, A, B), 1.0f);
+  }
+}
+
+// The defence of two own stones beside the centre against the enemy on 56,
+// when reading does not show the cut working: the score k from the pusher's
+// safety and the liberties of the two chains sets the weight (k of 8 or
+// more gives nothing). Each pair differs only in the safety of the chain on
+// 45, which scores 1 as a weak lone stone of 4 liberties and 2 as a safe one.
+TEST(CutRules, TheDefenceScoreSetsTheWeight) {
+  const char* single = R"(
+      . . . . .
+      . . . . .
+      . X . X .
+      . . O . .
+      . . . . .)";
+  const char* longer = R"(
+      . . . . . .
+      . . . . . .
+      . X . X X .
+      . . O . . .
+      . . . . . .)";
+  struct Score {
+    const char* name;
+    const char* rows;
+    float s56, s45;  // safety of the pusher and of the chain on 45
+    float wt;        // 0: nothing recorded
+  };
+  const Score cases[] = {
+      {"k 2: 4-liberty stones, safe pusher", single, 0.9f, 0.6f, 1.0f},
+      {"k 3: the chain on 45 safe", single, 0.9f, 0.95f, 0.85f},
+      {"k 7: a chain of 6 liberties, pusher of middling safety", longer, 0.82f, 0.6f, 0.4f},
+      {"k 8: nothing", longer, 0.82f, 0.95f, 0.0f},
+  };
+  const test::At c = at(10, 10);
+  // One board of each kind serves its cases: the rule leaves the board as it
+  // found it, so the valuation is then called directly on the same board.
+  const auto single_board = fixture(single, at(8, 8), c, 1);
+  const auto longer_board = fixture(longer, at(8, 8), c, 1);
+  for (const Score& sc : cases) {
+    SCOPED_TRACE(sc.name);
+    GoEngine& f = sc.rows == single ? *single_board : *longer_board;
+    f.dol_ptr(f.dol_pan[10][11])->safety = sc.s56;
+    f.dol_ptr(f.dol_pan[9][10])->safety = sc.s45;
+    const ShapeWindow v = window_of(f, c);
+    MoveMap got = {}, other = {};
+    cut_defence_rule(f, 1, v, got, other);
+    if (sc.wt == 0.0f) {
+      EXPECT_EQ(got[10][10], 0) << map_text(got);
+      continue;
+    }
+    const CutPlanes p{v.enemy4, v.enemy8, v.own4, v.own8, v.enemy_class, v.own_class};
+    MoveMap want = {};
+    window_cut_value(f, want, v, 5, 5, p, v.dol[65], v.dol[45], 1, sc.wt);
+    ASSERT_GT(want[10][10], 0);
+    EXPECT_EQ(got[10][10], want[10][10]) << map_text(got);
+  }
+}
+
+// A cut that reading shows working (the enemy on 64 leaves the chain on 65
+// short of liberties once the enemy cuts) records the read value, 100 times
+// the smaller second value of the two chains, raised by the trial-move value
+// while the follow-up flag is up; the flag is lowered afterwards.
+TEST(CutRules, AReadCutRecordsTheReadValue) {
+  auto e = fixture(R"(
+      . . . . .
+      . . . O .
+      . X . X .
+      . . O . .
+      . . . . .)", at(8, 8), at(10, 10), 1);
+  e->dol_value2[e->dol_pan[11][10]] = 1.5f;
+  e->dol_value2[e->dol_pan[9][10]] = 2.0f;
+  e->trial_move_value[10][10] = 0.25f;
+  const ShapeWindow w = window_of(*e, at(10, 10));
+  MoveMap m = {}, other = {};
+  cut_defence_rule(*e, 1, w, m, other);
+  EXPECT_EQ(m[10][10], 175) << map_text(m);
+  EXPECT_EQ(e->cut_followup_flag, 0);
+  // Without second values the read cut is worth nothing and the score is not asked.
+  e->dol_value2[e->dol_pan[11][10]] = 0.0f;
+  MoveMap none = {};
+  cut_defence_rule(*e, 1, window_of(*e, at(10, 10)), none, other);
+  EXPECT_EQ(none[10][10], 0) << map_text(none);
+}
+
+// A read cut that the follow-up settles: the enemy's cut at the centre
+// captures the stone on 65 in a ladder, the pushing chain has 6 liberties,
+// the own stone on 44 makes the follow-up's first shape and the enemy stone
+// diagonal to 64 has it answer on 64 instead; the centre gets nothing.
+TEST(CutRules, AReadCutSettledByTheFollowUpRecordsNothingAtTheCentre) {
+  auto e = fixture(R"(
+      . . . . .
+      . X . . .
+      . X . X O
+      . . O . .
+      . . O . O
+      . . . . .)", at(8, 8), at(10, 10), 1);
+  e->dol_value2[e->dol_pan[11][10]] = 1.5f;
+  e->dol_value2[e->dol_pan[9][10]] = 2.0f;
+  MoveMap m = {}, other = {};
+  cut_defence_rule(*e, 1, window_of(*e, at(10, 10)), m, other);
+  EXPECT_EQ(m[10][10], 0) << map_text(m);
+  EXPECT_EQ(m[11][9], 120) << "the read value, x0.8 beside a single own chain\n" << map_text(m);
+  EXPECT_EQ(e->cut_followup_flag, 0);
 }
 
 TEST(CutRules, NoShapeWithoutTheCuttingStone) {
