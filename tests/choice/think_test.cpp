@@ -261,6 +261,44 @@ TEST(Think, GatedPassesLeaveTheirMarkFromTheirLevel) {
   }
 }
 
+// White to move; black can take white's lone stone inside its four. From
+// level 3 the think's saving-move passes weigh what black's taking stone would
+// cost white besides the stone and raise its worth above the analysis's; at
+// level 2 they do not run and the worth stays. (The cost found here is one of
+// the reads the passes make only from level 3, so the level-2 half holds
+// whether or not the gate is shut.)
+TEST(Think, SavingMovesRaiseTheWorthOfAChainInDangerFromLevelThree) {
+  const auto start = new_position(R"(
+      . . . . . . . . .
+      . . . O O O . . .
+      . . O X X X O . .
+      . . O X O X O . .
+      . . . X . X . . .
+      . . . . O . . . .
+      . . . . . . . . .
+  )", at(5, 5));
+  start->cur_side = -1;
+  start->move_number = 40;  // past the opening moves, where a joseki point may be played outright
+  auto c = std::make_unique<CandidateMaps>();
+  think_with(*start, *c);  // the first think of the game also reads every chain once
+  const int d = chain_at(*start, 9, 8);
+  ASSERT_EQ(start->color_of_dol[d], -1);
+  auto e = copy_engine(*start);
+  for (int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    analyse_position(*e, c->jung);
+    const float analysed = e->dol_value2[d];
+    ASSERT_GT(analysed, 7.0f);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    think_with(*e, *c);
+    if (level == 2) EXPECT_EQ(e->dol_value2[d], analysed);
+    else EXPECT_GT(e->dol_value2[d], analysed + 1.0f);
+  }
+}
+
 TEST(Analysis, BookShortcutByMoveAndLevel) {
   struct Case {
     int move;
