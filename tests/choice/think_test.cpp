@@ -12,6 +12,7 @@
 #include "choice/check.h"
 #include "choice/lookahead.h"
 #include "choice/move_driver.h"
+#include "groups/weak_pairs.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "territory/territory_maps.h"
@@ -296,6 +297,51 @@ TEST(Think, SavingMovesRaiseTheWorthOfAChainInDangerFromLevelThree) {
     think_with(*e, *c);
     if (level == 2) EXPECT_EQ(e->dol_value2[d], analysed);
     else EXPECT_GT(e->dol_value2[d], analysed + 1.0f);
+  }
+}
+
+// White's two weak groups inside black's wall, on either side of black's stone,
+// are linked but each too small to live. From level 2 the think reads them as one pair (the pass unites them in
+// its scratch group) and max-merges the pair's values into the life map; at
+// level 1 the pass does not run and the scratch group stays empty.
+TEST(Think, WeakPairsAreReadTogetherFromLevelTwo) {
+  const auto start = new_position(R"(
+      . . . . . . . . . . .
+      . X X X X X X X X X .
+      . X O O O . O O O X .
+      . X O . . X . . O X .
+      . X O O O . O O O X .
+      . X X X X X X X X X .
+      . . . . . . . . . . .
+  )", at(4, 4));
+  start->cur_side = -1;
+  start->move_number = 40;  // past the opening moves, where a joseki point may be played outright
+  const int left = chain_at(*start, 6, 6), right = chain_at(*start, 10, 6);
+  auto c = std::make_unique<CandidateMaps>();
+  auto e = copy_engine(*start);
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    think_with(*e, *c);
+    const int pair = e->mal_stones[kMalScratchPair];
+    if (level == 1) {
+      EXPECT_EQ(pair, 0);
+      continue;
+    }
+    const int m1 = e->mal_dol[left], m2 = e->mal_dol[right];
+    ASSERT_NE(m1, m2) << "two groups";
+    EXPECT_EQ(pair, e->mal_stones[m1] + e->mal_stones[m2]);
+    // The pair's own values, read again on the position the think leaves.
+    MoveMap own = {}, kill = {};
+    weak_mal_pair_values(*e, own, kill, 1.0f);
+    int valued = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        valued += own[x][y] > 0;
+        EXPECT_GE(c->mal_life[x][y], own[x][y]) << x << "," << y;
+      }
+    EXPECT_GT(valued, 0);
   }
 }
 
