@@ -12,8 +12,10 @@
 #include "choice/check.h"
 #include "choice/lookahead.h"
 #include "choice/move_driver.h"
+#include "groups/weak_pairs.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
+#include "territory/territory_maps.h"
 
 namespace tavik::test {
 namespace {
@@ -146,21 +148,6 @@ TEST(Think, RescuesTheChainTheLastStonePutInAtari) {
   EXPECT_EQ(e->mal_pan[10][10], e->endangered_mal);
 }
 
-TEST(Think, LevelGates) {
-  struct Row {
-    LevelGate gate;
-    int from;
-  };
-  const Row rows[] = {{LevelGate::kConnMap, 2}, {LevelGate::kWeakPairs, 2},
-                      {LevelGate::kSavingMoves, 3}, {LevelGate::kRecRefill, 5}};
-  auto e = new_engine();
-  for (const Row& r : rows)
-    for (int level = 1; level <= 5; ++level) {
-      e->level = level;
-      EXPECT_EQ(gate_open(*e, r.gate), level >= r.from) << static_cast<int>(r.gate) << " at level " << level;
-    }
-}
-
 // The answer next to the last stone stands above 50 times the best trial move
 // value on the board, or from 1000 whatever that value.
 TEST(Think, AnswerNextToTheLastStoneStandsByValue) {
@@ -217,27 +204,144 @@ TEST(Think, TheLookAheadChangesTheMove) {
   EXPECT_NE(chosen[2][0], 0) << "the think plays a stone";
 }
 
-// The connection factors come only from the connection map, which the think
-// builds from level 2 on: at level 1 they stay 0 on every point.
-TEST(Think, TheConnectionMapRunsFromLevelTwo) {
-  for (int level : {1, 2}) {
-    GoEngine& e = position(R"(
-        . . . . . . .
-        . X X O . . .
-        . X O O . X .
-        . X O . X . .
-        . . X O . . .
-        . . . . . . .
-    )", at(5, 5));
-    e.cur_side = 1;
-    e.level = level;
-    e.move_number = 40;  // past the opening moves, where a joseki point may be played outright
-    auto c = std::make_unique<CandidateMaps>();
-    think_with(e, *c);
-    bool any = false;
+// The passes the think runs only from a level on leave their mark in its maps.
+// The connection factors come only from the connection map, built from level
+// 2: at level 1 they stay 0 on every point. The rec map is filled by the
+// milder reading below level 5 and refilled by the full reading at 5: where
+// the two readings differ, the think's rec map keeps the milder one's values
+// below level 5 and the full one's at 5 (the later passes add to a few points).
+TEST(Think, GatedPassesLeaveTheirMarkFromTheirLevel) {
+  const auto start = new_position(R"(
+      . . . . . . .
+      . X X O . . .
+      . X O O . X .
+      . X O . X . .
+      . . X O . . .
+      . . . . . . .
+  )", at(5, 5));
+  start->cur_side = 1;
+  start->move_number = 40;  // past the opening moves, where a joseki point may be played outright
+  auto c = std::make_unique<CandidateMaps>();
+  auto any_connf = [&c] {
     for (int x = 1; x <= 19; ++x)
-      for (int y = 1; y <= 19; ++y) any = any || c->connf[x][y] != 0.0f;
-    EXPECT_EQ(any, level >= 2) << "level " << level;
+      for (int y = 1; y <= 19; ++y)
+        if (c->connf[x][y] != 0.0f) return true;
+    return false;
+  };
+  ASSERT_EQ(start->level, 1);
+  think_with(*start, *c);  // the first think of the game also reads every chain once
+  EXPECT_FALSE(any_connf()) << "level 1";
+  auto e = copy_engine(*start);
+  auto a = copy_engine(*start);
+  auto b = copy_engine(*start);
+  for (int level : {2, 4, 5}) {
+    SCOPED_TRACE(level);
+    // Both readings of the rec map on the position as the analysis leaves it.
+    std::memcpy(a.get(), start.get(), sizeof(GoEngine));
+    a->level = level;
+    analyse_position(*a, c->jung);
+    std::memcpy(b.get(), a.get(), sizeof(GoEngine));
+    MoveMap full = {}, mild = {};
+    fill_rec_map(*a, full, 1.0f);
+    fill_rec_map_b(*b, mild, 1.4f);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    think_with(*e, *c);
+    EXPECT_TRUE(any_connf());
+    int differ = 0, as_full = 0, as_mild = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (full[x][y] == mild[x][y]) continue;
+        ++differ;
+        as_full += c->rec[x][y] == full[x][y];
+        as_mild += c->rec[x][y] == mild[x][y];
+      }
+    ASSERT_GE(differ, 20) << "the two readings differ on many points";
+    EXPECT_GE(4 * (level == 5 ? as_full : as_mild), 3 * differ);
+    EXPECT_EQ(level == 5 ? as_mild : as_full, 0);
+  }
+}
+
+// White to move; black can take white's lone stone inside its four. From
+// level 3 the think's saving-move passes weigh what black's taking stone would
+// cost white besides the stone and raise its worth above the analysis's; at
+// level 2 they do not run and the worth stays. (The cost found here is one of
+// the reads the passes make only from level 3, so the level-2 half holds
+// whether or not the gate is shut.)
+TEST(Think, SavingMovesRaiseTheWorthOfAChainInDangerFromLevelThree) {
+  const auto start = new_position(R"(
+      . . . . . . . . .
+      . . . O O O . . .
+      . . O X X X O . .
+      . . O X O X O . .
+      . . . X . X . . .
+      . . . . O . . . .
+      . . . . . . . . .
+  )", at(5, 5));
+  start->cur_side = -1;
+  start->move_number = 40;  // past the opening moves, where a joseki point may be played outright
+  auto c = std::make_unique<CandidateMaps>();
+  think_with(*start, *c);  // the first think of the game also reads every chain once
+  const int d = chain_at(*start, 9, 8);
+  ASSERT_EQ(start->color_of_dol[d], -1);
+  auto e = copy_engine(*start);
+  for (int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    analyse_position(*e, c->jung);
+    const float analysed = e->dol_value2[d];
+    ASSERT_GT(analysed, 7.0f);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    think_with(*e, *c);
+    if (level == 2) EXPECT_EQ(e->dol_value2[d], analysed);
+    else EXPECT_GT(e->dol_value2[d], analysed + 1.0f);
+  }
+}
+
+// White's two weak groups inside black's wall, on either side of black's stone,
+// are linked but each too small to live. From level 2 the think reads them as one pair (the pass unites them in
+// its scratch group) and max-merges the pair's values into the life map; at
+// level 1 the pass does not run and the scratch group stays empty.
+TEST(Think, WeakPairsAreReadTogetherFromLevelTwo) {
+  const auto start = new_position(R"(
+      . . . . . . . . . . .
+      . X X X X X X X X X .
+      . X O O O . O O O X .
+      . X O . . X . . O X .
+      . X O O O . O O O X .
+      . X X X X X X X X X .
+      . . . . . . . . . . .
+  )", at(4, 4));
+  start->cur_side = -1;
+  start->move_number = 40;  // past the opening moves, where a joseki point may be played outright
+  const int left = chain_at(*start, 6, 6), right = chain_at(*start, 10, 6);
+  auto c = std::make_unique<CandidateMaps>();
+  auto e = copy_engine(*start);
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    std::memcpy(e.get(), start.get(), sizeof(GoEngine));
+    e->level = level;
+    think_with(*e, *c);
+    const int pair = e->mal_stones[kMalScratchPair];
+    if (level == 1) {
+      EXPECT_EQ(pair, 0);
+      continue;
+    }
+    const int m1 = e->mal_dol[left], m2 = e->mal_dol[right];
+    ASSERT_NE(m1, m2) << "two groups";
+    EXPECT_EQ(pair, e->mal_stones[m1] + e->mal_stones[m2]);
+    // The pair's own values, read again on the position the think leaves.
+    MoveMap own = {}, kill = {};
+    weak_mal_pair_values(*e, own, kill, 1.0f);
+    int valued = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        valued += own[x][y] > 0;
+        EXPECT_GE(c->mal_life[x][y], own[x][y]) << x << "," << y;
+      }
+    EXPECT_GT(valued, 0);
   }
 }
 
