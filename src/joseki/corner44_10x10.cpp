@@ -137,4 +137,10 @@ TAVIK_PATTERN_RULE(joseki44_10x10_rule_4) { eval_corner_leaves(e, values, xs, ys
 // shapes for every state of (3,6).
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_5) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule5); }
 
+// The key stone and five more: the approach on (3,6) against the knight's
+// move and the one-point jump, the double approaches, the 3-3 point, the
+// pincers and the contact stones, the key colour's own stone on (3,6), and
+// the tail shapes for every state of (3,6).
+TAVIK_PATTERN_RULE(joseki44_10x10_rule_6) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule6); }
+
 }  // namespace tavik

@@ -5,8 +5,6 @@
 namespace tavik {
 
 // Proposes nothing yet for this stone count.
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_6) {}
-// Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_7) {}
 // Proposes nothing yet for this stone count.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_8) {}
