@@ -21,16 +21,9 @@ GoEngine& scratch() {
   return *e;
 }
 
-// A written block: its name, its append sites and its points with their values.
-struct BlockFrame {
-  const char* name;
-  int sites;
-  const char* points;
-};
-
 // The blocks in the order of the tree; block n of the leaves is row n.
 // Block P8 also proposes 28.0 at (4,6), its own key stone, as written.
-const BlockFrame kBlocks[] = {
+const test::BlockFrame kBlocks[] = {
     {"K", 30, "(2,3) 27.9-29.9; (2,4) 29.9; (2,5) 18.9-26.0; (2,6) 20.4; (3,2) 26.5-28.0; (3,3) 28.0-30.0; (3,4) 19.0-20.0; (3,5) 20.5-22.0; (4,3) 26.0; (4,5) 23.0; (5,2) 26.0-30.0; (5,3) 26.5-28.5; (6,3) 26.0-30.0; (7,3) 24.5; (8,3) 24.0"},
     {"P1", 6, "(3,8) 19.5; (3,9) 23.0; (5,6) 15.1"},
     {"P2", 3, "(4,7) 23.0; (5,8) 23.0"},
@@ -63,30 +56,12 @@ const BlockFrame kBlocks[] = {
 // need 4.
 const char kPoints[] = "(2,3) 7, 25.5 to 29.9; (2,4) 9, 14.5 to 29.9; (2,5) 17, 18.9 to 32.0; (2,6) 5, 19.0 to 30.0; (2,7) 2, 24.4 to 25.0; (3,2) 3, 26.5 to 28.0; (3,3) 56, 16.0 to 35.0; (3,4) 30, 15.0 to 30.0; (3,5) 28, 20.5 to 34.9; (3,6) 2, 20.5 to 22.8; (3,7) 17, 21.5 to 32.0; (3,8) 7, 19.5 to 27.0; (3,9) 9, 22.3 to 25.0; (3,10) 1, 23.3 to 23.3; (4,2) 2, 14.0 to 25.5; (4,3) 24, 13.5 to 28.4; (4,5) 21, 13.4 to 37.0; (4,6) 14, 16.5 to 35.0; (4,7) 9, 23.0 to 26.5; (4,8) 8, 22.0 to 28.0; (4,9) 4, 22.0 to 25.0; (5,2) 10, 13.5 to 30.0; (5,3) 6, 24.5 to 28.5; (5,4) 5, 18.5 to 35.0; (5,5) 4, 32.9 to 37.0; (5,6) 17, 15.1 to 35.0; (5,7) 1, 32.0 to 32.0; (5,8) 1, 23.0 to 23.0; (6,3) 10, 22.0 to 30.0; (6,4) 8, 22.9 to 30.0; (6,5) 2, 24.5 to 25.0; (6,6) 1, 20.5 to 20.5; (7,3) 2, 19.5 to 24.5; (7,4) 1, 22.9 to 22.9; (8,3) 1, 24.0 to 24.0; (8,4) 1, 20.1 to 20.1; (9,3) 1, 22.0 to 22.0; (9,4) 2, 19.5 to 22.6";
 
-// "(x,y) lo-hi; ..." of the leaves' points, in the written form.
-std::string block_text(const std::map<std::pair<int, int>, test::PointFigure>& m) {
-  std::string s;
-  for (auto& [p, v] : m) {
-    char buf[64];
-    if (v.low == v.high) std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f", s.empty() ? "" : "; ", p.first, p.second, v.low);
-    else std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f-%.1f", s.empty() ? "" : "; ", p.first, p.second, v.low, v.high);
-    s += buf;
-  }
-  return s;
-}
-
 TEST(Corner10Rule5, TheWrittenBlocks) {
   const test::LeafFigures f = test::leaf_figures(scratch(), kCorner10Rule5);
+  EXPECT_EQ(test::blocks_mismatch(f, kBlocks, static_cast<int>(std::size(kBlocks))), "");
   int sum = 0;
-  for (std::size_t b = 0; b < std::size(kBlocks); ++b) {
-    const int id = static_cast<int>(b) + 1;
-    EXPECT_EQ(f.block_sites.count(id) ? f.block_sites.at(id) : 0, kBlocks[b].sites) << kBlocks[b].name;
-    EXPECT_EQ(block_text(f.block_points.count(id) ? f.block_points.at(id) : decltype(f.points){}), kBlocks[b].points)
-        << kBlocks[b].name;
-    sum += kBlocks[b].sites;
-  }
+  for (const test::BlockFrame& b : kBlocks) sum += b.sites;
   EXPECT_EQ(sum, 345);
-  EXPECT_EQ(f.block_sites.size(), std::size(kBlocks));
   // P4a proposes (3,3) at 19 sites, P5b at 21.
   EXPECT_EQ(f.block_points.at(5).at({3, 3}).leaves, 19);
   EXPECT_EQ(f.block_points.at(11).at({3, 3}).leaves, 21);
@@ -122,12 +97,7 @@ TEST(Corner10Rule5, FiguresFromTheLeaves) {
   EXPECT_EQ(f.thresholds.size(), 8u);
   EXPECT_EQ(f.force_pairs, (std::set<std::tuple<int, int, int, int>>{{3, 9, 9, 3}}));
   // The sites with a map test on their path (the written figure is 29).
-  int mapped = 0;
-  for (int i = 0; i < kCorner10Rule5.count; ++i) {
-    const CornerLeaf& l = kCorner10Rule5.leaves[i];
-    if (l.nmap > 0 && !(l.flags & (kLeafAgain | kLeafSameSite))) mapped += l.nentry;
-  }
-  EXPECT_EQ(mapped, 30);
+  EXPECT_EQ(test::mapped_sites(kCorner10Rule5), 30);
   EXPECT_EQ(f.authored, 247);
 }
 

@@ -21,16 +21,9 @@ GoEngine& scratch() {
   return *e;
 }
 
-// A written block: its name, its append sites and its points with their values.
-struct BlockFrame {
-  const char* name;
-  int sites;
-  const char* points;
-};
-
 // The blocks in the order of the tree; block n of the leaves is row n.
 // Block K also proposes 25.9 at (4,2), its own other-colour stone, as written.
-const BlockFrame kBlocks[] = {
+const test::BlockFrame kBlocks[] = {
     {"P1", 1, "(6,3) 22.0"},
     {"P2", 1, "(3,5) 22.0"},
     {"P3", 3, "(2,4) 26.0; (3,5) 26.0; (3,9) 26.0"},
@@ -67,30 +60,12 @@ const BlockFrame kBlocks[] = {
 // branch's own stone gives (4,2) 25.9 below the written 27.2.
 const char kPoints[] = "(2,2) 6, 19.7 to 30.0; (2,3) 19, 13.8 to 40.0; (2,4) 17, 20.0 to 32.0; (2,5) 17, 23.3 to 32.0; (2,6) 19, 14.0 to 35.0; (3,2) 8, 22.8 to 30.0; (3,3) 23, 13.5 to 30.3; (3,4) 27, 20.5 to 31.5; (3,5) 36, 22.0 to 30.2; (3,7) 11, 22.6 to 35.0; (3,8) 3, 23.6 to 25.0; (3,9) 6, 23.0 to 32.0; (4,2) 8, 25.9 to 40.0; (4,3) 36, 13.8 to 30.2; (4,5) 33, 14.8 to 35.0; (4,6) 10, 14.5 to 27.9; (4,7) 13, 20.3 to 32.0; (4,8) 4, 22.7 to 32.0; (4,9) 3, 23.5 to 23.5; (4,10) 1, 22.8 to 22.8; (5,2) 10, 13.7 to 35.0; (5,3) 17, 20.7 to 40.0; (5,4) 8, 20.3 to 32.0; (5,5) 4, 24.3 to 33.0; (5,6) 13, 23.3 to 33.5; (5,7) 1, 20.3 to 20.3; (5,8) 7, 22.8 to 26.2; (6,2) 7, 22.4 to 39.8; (6,3) 17, 19.0 to 40.5; (6,4) 11, 23.5 to 26.5; (6,5) 2, 32.0 to 35.0; (6,6) 2, 28.2 to 28.5; (7,2) 1, 28.5 to 28.5; (7,3) 4, 19.0 to 25.5; (7,4) 2, 17.3 to 25.0; (8,3) 9, 13.8 to 24.0; (8,4) 5, 14.9 to 26.0; (9,3) 11, 13.8 to 24.0";
 
-// "(x,y) lo-hi; ..." of the leaves' points, in the written form.
-std::string block_text(const std::map<std::pair<int, int>, test::PointFigure>& m) {
-  std::string s;
-  for (auto& [p, v] : m) {
-    char buf[64];
-    if (v.low == v.high) std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f", s.empty() ? "" : "; ", p.first, p.second, v.low);
-    else std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f-%.1f", s.empty() ? "" : "; ", p.first, p.second, v.low, v.high);
-    s += buf;
-  }
-  return s;
-}
-
 TEST(Corner10Rule6, TheWrittenBlocks) {
   const test::LeafFigures f = test::leaf_figures(scratch(), kCorner10Rule6);
+  EXPECT_EQ(test::blocks_mismatch(f, kBlocks, static_cast<int>(std::size(kBlocks))), "");
   int sum = 0;
-  for (std::size_t b = 0; b < std::size(kBlocks); ++b) {
-    const int id = static_cast<int>(b) + 1;
-    EXPECT_EQ(f.block_sites.count(id) ? f.block_sites.at(id) : 0, kBlocks[b].sites) << kBlocks[b].name;
-    EXPECT_EQ(block_text(f.block_points.count(id) ? f.block_points.at(id) : decltype(f.points){}), kBlocks[b].points)
-        << kBlocks[b].name;
-    sum += kBlocks[b].sites;
-  }
+  for (const test::BlockFrame& b : kBlocks) sum += b.sites;
   EXPECT_EQ(sum, 427);
-  EXPECT_EQ(f.block_sites.size(), std::size(kBlocks));
 }
 
 TEST(Corner10Rule6, FiguresFromTheLeaves) {
@@ -121,12 +96,7 @@ TEST(Corner10Rule6, FiguresFromTheLeaves) {
   EXPECT_EQ(f.thresholds.size(), 6u);
   EXPECT_TRUE(f.force_pairs.empty());
   // The sites with a map test on their path (the written figure is 18).
-  int mapped = 0;
-  for (int i = 0; i < kCorner10Rule6.count; ++i) {
-    const CornerLeaf& l = kCorner10Rule6.leaves[i];
-    if (l.nmap > 0 && !(l.flags & (kLeafAgain | kLeafSameSite))) mapped += l.nentry;
-  }
-  EXPECT_EQ(mapped, 19);
+  EXPECT_EQ(test::mapped_sites(kCorner10Rule6), 19);
   EXPECT_EQ(f.authored, 337);
 }
 
