@@ -131,4 +131,16 @@ TAVIK_PATTERN_RULE(joseki44_10x10_rule_3) { eval_corner_leaves(e, values, xs, ys
 // with (3,6) empty or the key colour's own.
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_4) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule4); }
 
+// The key stone and four more: the key colour's own stone on (3,6), the
+// approach there against the knight's move and the one-point jump, the double
+// approaches, the 3-3 point, the pincers and the contact stones, and the tail
+// shapes for every state of (3,6).
+TAVIK_PATTERN_RULE(joseki44_10x10_rule_5) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule5); }
+
+// The key stone and five more: the approach on (3,6) against the knight's
+// move and the one-point jump, the double approaches, the 3-3 point, the
+// pincers and the contact stones, the key colour's own stone on (3,6), and
+// the tail shapes for every state of (3,6).
+TAVIK_PATTERN_RULE(joseki44_10x10_rule_6) { eval_corner_leaves(e, values, xs, ys, board, c, kCorner10Rule6); }
+
 }  // namespace tavik

@@ -191,7 +191,6 @@ TAVIK_PATTERN_RULE(joseki44_10x10_rule_11); TAVIK_PATTERN_RULE(joseki44_10x10_ru
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_13); TAVIK_PATTERN_RULE(joseki44_10x10_rule_14);
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_15); TAVIK_PATTERN_RULE(joseki44_10x10_rule_16);
 TAVIK_PATTERN_RULE(joseki44_10x10_rule_17); TAVIK_PATTERN_RULE(joseki44_10x10_rule_18);
-TAVIK_PATTERN_RULE(joseki44_10x10_rule_19);
 
 // The opening book: for each corner orientation it reads the whole board and
 // sets every book move it finds to 10000 in map, whatever the cell held.

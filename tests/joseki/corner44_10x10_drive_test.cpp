@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "joseki/drivers.h"
 #include "joseki/jung_map.h"
@@ -86,6 +87,44 @@ TEST(Corner10Drive, TheApproachAnswersInOneView) {
       joseki44_10x10_drive(*e, m, -v);
       const BoardPoint p63 = corner_transform(k, 6, 3);
       EXPECT_EQ(test::cells(m), cells_of({{{p63.x, p63.y}, 18.0f}}, e->move_number, k)) << "view " << k << " key " << v;
+    }
+  }
+}
+
+// Five and six stones reach their rules in every corner: the double approach
+// with the key colour's (4,6) answers 37.0 at (4,5) of that view for either
+// side to move, and the double approach on (3,6) and (6,4) against the key
+// colour's 3-3 stone 40.5 at (6,3) with the key colour to move.
+TEST(Corner10Drive, FiveAndSixStonesReachTheirRules) {
+  GoEngine* e = scratch();
+  struct Shape {
+    std::vector<std::pair<int, std::pair<int, int>>> stones;  // colour relative to the key, point
+    bool key_to_move;
+    std::pair<int, int> point;
+    float value;
+  };
+  const Shape shapes[] = {
+      {{{-1, {3, 6}}, {-1, {6, 3}}, {1, {4, 6}}, {-1, {5, 5}}}, false, {4, 5}, 37.0f},
+      {{{-1, {3, 6}}, {-1, {6, 3}}, {1, {4, 6}}, {-1, {5, 5}}}, true, {4, 5}, 37.0f},
+      {{{-1, {3, 6}}, {-1, {6, 4}}, {1, {3, 3}}, {-1, {5, 5}}, {-1, {3, 5}}}, true, {6, 3}, 40.5f},
+  };
+  for (const Shape& sh : shapes) {
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7}) {
+      for (int v : {1, -1}) {
+        *e = fresh();
+        const BoardPoint key = corner_transform(k, 4, 4);
+        test::play_stone(*e, v, key.x, key.y);
+        for (auto& [col, q] : sh.stones) {
+          const BoardPoint p = corner_transform(k, q.first, q.second);
+          test::play_stone(*e, col * v, p.x, p.y);
+        }
+        MoveMap m = {};
+        joseki44_10x10_drive(*e, m, sh.key_to_move ? v : -v);
+        const BoardPoint p = corner_transform(k, sh.point.first, sh.point.second);
+        const std::string want = "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")=" +
+                                 std::to_string(static_cast<int>(pattern_move_value(sh.value, e->move_number)));
+        EXPECT_NE(test::cells(m).find(want), std::string::npos) << "view " << k << " key " << v << ": " << test::cells(m);
+      }
     }
   }
 }

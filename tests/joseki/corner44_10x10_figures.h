@@ -450,3 +450,51 @@ inline std::string totals_mismatch(const std::map<std::pair<int, int>, PointFigu
 }
 
 }  // namespace tavik::test
+
+namespace tavik::test {
+
+// A written block of a rule: its name, its append sites and its points with their values.
+struct BlockFrame {
+  const char* name;
+  int sites;
+  const char* points;
+};
+
+// "(x,y) lo-hi; ..." of the leaves' points, in the written form of the blocks.
+inline std::string block_text(const std::map<std::pair<int, int>, PointFigure>& m) {
+  std::string s;
+  for (auto& [p, v] : m) {
+    char buf[64];
+    if (v.low == v.high) std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f", s.empty() ? "" : "; ", p.first, p.second, v.low);
+    else std::snprintf(buf, sizeof buf, "%s(%d,%d) %.1f-%.1f", s.empty() ? "" : "; ", p.first, p.second, v.low, v.high);
+    s += buf;
+  }
+  return s;
+}
+
+// The written blocks (block n of the leaves is row n) whose sites or points
+// the leaves do not give, with what the leaves give; empty when all agree.
+inline std::string blocks_mismatch(const LeafFigures& f, const BlockFrame* blocks, int n) {
+  std::string bad;
+  for (int b = 0; b < n; ++b) {
+    const int id = b + 1;
+    const int sites = f.block_sites.count(id) ? f.block_sites.at(id) : 0;
+    const std::string pts = f.block_points.count(id) ? block_text(f.block_points.at(id)) : "";
+    if (sites != blocks[b].sites || pts != blocks[b].points)
+      bad += std::string(" ") + blocks[b].name + ": " + std::to_string(sites) + " sites, " + pts + ";";
+  }
+  if (static_cast<int>(f.block_sites.size()) != n) bad += " leaves in blocks not written;";
+  return bad;
+}
+
+// The append sites with a map test on their path.
+inline int mapped_sites(const LeafRule& rule) {
+  int n = 0;
+  for (int i = 0; i < rule.count; ++i) {
+    const CornerLeaf& l = rule.leaves[i];
+    if (l.nmap > 0 && !(l.flags & (kLeafAgain | kLeafSameSite))) n += l.nentry;
+  }
+  return n;
+}
+
+}  // namespace tavik::test
