@@ -162,6 +162,11 @@ void trial_read_marked_points(GoEngine& e, int g, MoveMap map, float weight) {
 float trial_read_point_value(GoEngine& e, int g, int x, int y) {
   const int own = e.cur_side, enemy = -own;
   const int top = chain_top(e);
+  // The link rows the refresh rebuilds: those of the chains up to top, over the
+  // ids the three trial stones can add. A board with more links than the copy
+  // holds is not read.
+  KeptLinks<16384> kept_links;
+  if (!keep_links(kept_links, top, std::min(top + 3, kDolCap - 1), dol_link_row(e))) return 0.0f;
   float kept_value[kDolCap], kept_safety[kDolCap];
   int kept_status[kDolCap], kept_hogu[kDolCap];
   for (int d = 1; d <= top; ++d) {
@@ -179,17 +184,6 @@ float trial_read_point_value(GoEngine& e, int g, int x, int y) {
       e.dol_status[d] = 4;
     if (e.color_of_dol[d] == enemy && (s == 1 || s == 2) && move_listed(r->kill_x, r->kill_y, r->kill_count, x, y))
       e.dol_status[d] = 0;
-  }
-  // The link rows the refresh rebuilds: those of the chains up to top, over the
-  // ids the three trial stones can add. A board with more links than the copy
-  // holds is not read.
-  KeptLinks<16384> kept_links;
-  if (!keep_links(kept_links, top, std::min(top + 3, kDolCap - 1), dol_link_row(e))) {
-    for (int d = 1; d <= top; ++d) {
-      e.dol_value[d] = kept_value[d];
-      e.dol_status[d] = kept_status[d];
-    }
-    return 0.0f;
   }
   auto put_back_chains = [&]() {
     for (int d = 1; d <= top; ++d) {
@@ -371,13 +365,17 @@ float trial_group_reeval(GoEngine& e, const int marks[]) {
   // The link rows of the groups that were there before, over every group the
   // rebuild can reach; a board with more group links than the copy holds is not rebuilt.
   KeptLinks<8192> kept_links;
-  if (!keep_links(kept_links, std::min(kept_malnumber, kMalLast), last_new, mal_link_row(e))) {
+  // Puts back the group count, the group ids, the group plane and the chain safeties.
+  auto put_back_groups = [&]() {
+    e.malnumber = kept_malnumber;
     for (int d = 1; d <= top; ++d) {
       e.mal_dol[d] = kept_group[d];
       e.dol_ptr(d)->safety = kept_safety[d];
     }
     std::copy(&kept_mal_pan[0][0], &kept_mal_pan[0][0] + 21 * 21, &e.mal_pan[0][0]);
-    e.malnumber = kept_malnumber;
+  };
+  if (!keep_links(kept_links, std::min(kept_malnumber, kMalLast), last_new, mal_link_row(e))) {
+    put_back_groups();
     return 0.0f;
   }
 
@@ -409,12 +407,7 @@ float trial_group_reeval(GoEngine& e, const int marks[]) {
   }
   const float worth = weighted_worth(e);
   put_back_links(kept_links, mal_link_row(e));
-  e.malnumber = kept_malnumber;
-  for (int d = 1; d <= top; ++d) {
-    e.mal_dol[d] = kept_group[d];
-    e.dol_ptr(d)->safety = kept_safety[d];
-  }
-  std::copy(&kept_mal_pan[0][0], &kept_mal_pan[0][0] + 21 * 21, &e.mal_pan[0][0]);
+  put_back_groups();
   return worth;
 }
 
