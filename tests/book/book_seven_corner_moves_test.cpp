@@ -47,10 +47,11 @@ std::vector<std::string> split(std::string_view s, std::string_view sep) {
 
 using Counts = std::map<std::string, int>;
 
-// "(10,3) 59, (12,17) 36" read as points with their numbers of entries.
-Counts counts_text(std::string_view s) {
+// "(10,3) 59, (12,17) 36" read as points with their numbers of entries; with
+// items "; " also "(15,3) (15,4): 80; (16,5) (17,5): 60", a group per item.
+Counts counts_text(std::string_view s, std::string_view items = ", ") {
   Counts c;
-  for (const std::string& part : split(s, ", ")) {
+  for (const std::string& part : split(s, items)) {
     const std::size_t blank = part.rfind(' ');
     c[sorted_points(part.substr(0, blank))] = std::stoi(part.substr(blank + 1));
   }
@@ -65,16 +66,6 @@ std::map<std::string, Counts> answers_text(std::string_view s) {
     a[sorted_points(part.substr(0, colon))] = counts_text(part.substr(colon + 1));
   }
   return a;
-}
-
-// "(15,3) (15,4): 80; (16,5) (17,5): 60" read per group.
-Counts groups_text(std::string_view s) {
-  Counts c;
-  for (const std::string& part : split(s, "; ")) {
-    const std::size_t colon = part.find(':');
-    c[sorted_points(part.substr(0, colon))] = std::stoi(part.substr(colon + 1));
-  }
-  return c;
 }
 
 // What the entries of one sub-book add up to; an entry is one appended move.
@@ -125,6 +116,16 @@ Figures count_sub_book(std::string_view root, bool keyed, int key_y) {
   return f;
 }
 
+// The entries that use each group ("(15,3) (15,4): 80; ..."), and the entries
+// with no group, one and two; none has more.
+void expect_groups(const Figures& f, std::string_view groups, int none, int one, int two) {
+  EXPECT_EQ(f.groups, counts_text(groups, "; "));
+  EXPECT_EQ(f.by_groups[0], none);
+  EXPECT_EQ(f.by_groups[1], one);
+  EXPECT_EQ(f.by_groups[2], two);
+  EXPECT_EQ(f.by_groups[3], 0);
+}
+
 constexpr std::string_view kRoot33 = "root opponent (3,3); own (16,16)";
 constexpr std::string_view kRoot5 = "root opponent one of (5,3) (5,4)";
 
@@ -145,15 +146,12 @@ TEST(BookSevenCornerMoves, TheThreeThreeSubBook) {
                          "(5,3) (5,4) (6,3) (6,4): (3,10) 6, (17,10) 3, (4,17) 2, (6,16) 1, (14,4) 1; "
                          "(12,3) (13,3): (7,3) 9; (6,3) (7,3) (8,3): (13,3) 9; "
                          "(16,9) (16,10) (16,11) (17,9) (17,10) (17,11): (13,3) 2"));
-  EXPECT_EQ(f.groups, groups_text("(15,3) (15,4): 80; (16,5) (17,5): 60; (16,5) (17,5) (17,6): 26; "
-                                  "(3,5) (4,5) (3,6) (4,6) (5,3) (5,4) (6,3) (6,4): 16; (3,5) (4,5) (3,6) (4,6): 13; "
-                                  "(5,3) (5,4) (6,3) (6,4): 13; (12,3) (13,3): 9; (6,3) (7,3) (8,3): 9; "
-                                  "(16,10) (17,10): 9; (17,6) (17,5) (16,6): 6; (14,3) (14,4) (15,4): 3; "
-                                  "(16,9) (16,10) (16,11) (17,9) (17,10) (17,11): 2"));
-  EXPECT_EQ(f.by_groups[0], 121);
-  EXPECT_EQ(f.by_groups[1], 212);
-  EXPECT_EQ(f.by_groups[2], 17);
-  EXPECT_EQ(f.by_groups[3], 0);
+  expect_groups(f, "(15,3) (15,4): 80; (16,5) (17,5): 60; (16,5) (17,5) (17,6): 26; "
+                "(3,5) (4,5) (3,6) (4,6) (5,3) (5,4) (6,3) (6,4): 16; (3,5) (4,5) (3,6) (4,6): 13; "
+                "(5,3) (5,4) (6,3) (6,4): 13; (12,3) (13,3): 9; (6,3) (7,3) (8,3): 9; "
+                "(16,10) (17,10): 9; (17,6) (17,5) (16,6): 6; (14,3) (14,4) (15,4): 3; "
+                "(16,9) (16,10) (16,11) (17,9) (17,10) (17,11): 2",
+                121, 212, 17);
 }
 
 // The last stones of the 5-4 and 5-3 table that are answered on the 3-4 point.
@@ -187,14 +185,11 @@ void expect_five_table(const Figures& f, std::string_view moves, std::string_vie
                                               "(3,7) (3,8): (3,13) 1; (3,12) (3,13): (3,7) 1; "
                                               "(3,9) (3,10) (3,11) (4,9) (4,10) (4,11): (10,3) 1; ") +
                                   std::string(answers_on_3_14)));
-  EXPECT_EQ(f.groups, groups_text("(16,5) (17,5): 40; (15,3) (15,4): 40; (3,15) (4,15): 33; (5,16) (5,17): 32; "
-                                  "(14,3) (14,4): 22; (17,6) (16,6): 22; (14,17) (14,16): 22; (17,14) (16,14): 22; "
-                                  "(16,5) (17,5) (17,6): 12; (14,3) (15,3) (15,4): 12; (3,7) (3,8): 1; "
-                                  "(3,12) (3,13): 1; (3,9) (3,10) (3,11) (4,9) (4,10) (4,11): 1"));
-  EXPECT_EQ(f.by_groups[0], 112);
-  EXPECT_EQ(f.by_groups[1], 178);
-  EXPECT_EQ(f.by_groups[2], 41);
-  EXPECT_EQ(f.by_groups[3], 0);
+  expect_groups(f, "(16,5) (17,5): 40; (15,3) (15,4): 40; (3,15) (4,15): 33; (5,16) (5,17): 32; "
+                "(14,3) (14,4): 22; (17,6) (16,6): 22; (14,17) (14,16): 22; (17,14) (16,14): 22; "
+                "(16,5) (17,5) (17,6): 12; (14,3) (15,3) (15,4): 12; (3,7) (3,8): 1; "
+                "(3,12) (3,13): 1; (3,9) (3,10) (3,11) (4,9) (4,10) (4,11): 1",
+                112, 178, 41);
 }
 
 constexpr std::string_view kFiveFourMoves =
