@@ -74,6 +74,7 @@ struct Figures {
   Counts moves;
   std::map<std::string, Counts> answers;  // by the points of the last stone's test
   Counts groups;                          // entries that use each group
+  Counts last_stones;                     // rows below each pair (the tests before the last stone)
   int by_groups[4] = {};                  // entries with 0, 1, 2 and more groups
 };
 
@@ -100,6 +101,9 @@ Figures count_sub_book(std::string_view root, bool keyed, int key_y) {
     if (keyed && r.terms[0].count == 1 && r.terms[0].y[0] != key_y) continue;
     const Points moves = entry_moves(r);
     const int n = static_cast<int>(moves.size());
+    std::string pair;
+    for (int k = 1; k + 1 < r.term_count; ++k) pair += points_of(r.terms[k]) + (r.terms[k].colour > 0 ? "+ " : "- ");
+    f.last_stones[pair] += 1;
     f.entries += n;
     for (const auto& m : moves) {
       f.moves[book_text({m})] += 1;
@@ -152,6 +156,12 @@ TEST(BookSevenCornerMoves, TheThreeThreeSubBook) {
                 "(16,10) (17,10): 9; (17,6) (17,5) (16,6): 6; (14,3) (14,4) (15,4): 3; "
                 "(16,9) (16,10) (16,11) (17,9) (17,10) (17,11): 2",
                 121, 212, 17);
+  // below each of the 99 pairs stand two to seven last stones
+  EXPECT_EQ(f.last_stones.size(), 99u);
+  for (const auto& [pair, n] : f.last_stones) {
+    EXPECT_GE(n, 2) << pair;
+    EXPECT_LE(n, 7) << pair;
+  }
 }
 
 // The last stones of the 5-4 and 5-3 table that are answered on the 3-4 point.
