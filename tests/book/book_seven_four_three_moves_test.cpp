@@ -197,5 +197,41 @@ TEST(BookSevenFourThree, PositionsOfEachEntry) {
   EXPECT_EQ(by_fixed, (std::map<int, int>{{4, 8}, {5, 175}, {6, 456}, {7, 148}}));
 }
 
+// Over every position the entries name: the positions that two branches
+// describe, and the boards that get the longest list.
+TEST(BookSevenFourThree, PositionsOfTwoBranches) {
+  std::set<std::vector<std::pair<std::pair<int, int>, int>>> seen;
+  int two = 0;
+  int most = 0;
+  std::set<std::string> longest;
+  for (const BookRow* r : book().entries)
+    for (EntryPosition p : entry_positions(*r)) {
+      std::sort(p.stones.begin(), p.stones.end());
+      if (!seen.insert(p.stones).second) continue;
+      CornerBoard b = {};
+      std::string own;
+      std::string opp;
+      for (const auto& [pt, colour] : p.stones) {
+        b[pt.first][pt.second] = colour;
+        (colour > 0 ? own : opp) += book_text({pt}) + " ";
+      }
+      std::set<std::string> branches;
+      int moves = 0;
+      read_book_tree(kBookTree7, b, 1, [&](const BookRow& m) {
+        branches.insert(FourThree::key(m, 3));
+        moves += m.move_count;
+      });
+      two += branches.size() >= 2;
+      if (moves > most) longest.clear();
+      most = std::max(most, moves);
+      if (moves == most) longest.insert(own + "/ " + opp);
+    }
+  EXPECT_EQ(two, 128);
+  EXPECT_EQ(most, 5);
+  // the board of the three entries of one last stone, read with each of its groups
+  EXPECT_EQ(longest.size(), 4u);
+  for (const std::string& s : longest) EXPECT_EQ(s.substr(0, s.find('/')), "(15,3) (16,16) (17,4) ") << s;
+}
+
 }  // namespace
 }  // namespace tavik::test
