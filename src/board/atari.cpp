@@ -77,6 +77,7 @@ void add_dansu(GoEngine& e, int owner, int a) {
   int* list = e.dol_dansu[owner];
   if (list_holds(list, list[0], a)) return;
   if (list[0] >= kDansuCap) return;
+  keep_atari_list(e, owner);
   list[++list[0]] = a;
 }
 
@@ -85,11 +86,26 @@ void remove_dansu(GoEngine& e, int owner, int a) {
   int* list = e.dol_dansu[owner];
   for (int i = 1; i <= list[0]; ++i) {
     if (list[i] != a) continue;
+    keep_atari_list(e, owner);
     list[i] = list[list[0]];
     if (i == list[0]) list[i] = 0;
     --list[0];
     return;
   }
+}
+
+void keep_atari_list(GoEngine& e, int d) {
+  if (e.trial_depth == 0) return;
+  const int p = e.atari_logged_at[d];
+  if (p >= e.atari_epoch_mark && p < e.atari_log_count && e.atari_log[p].dol == d) return;
+  if (e.atari_log_count >= kAtariLogCap) {
+    debug_trace("error in keep_atari_list: journal full");
+    return;
+  }
+  AtariLogEntry& r = e.atari_log[e.atari_log_count];
+  r.dol = static_cast<std::int16_t>(d);
+  for (int i = 0; i <= kDansuCap; ++i) r.list[i] = static_cast<std::int16_t>(e.dol_dansu[d][i]);
+  e.atari_logged_at[d] = e.atari_log_count++;
 }
 
 }  // namespace tavik

@@ -22,5 +22,8 @@ void drop_dansu(GoEngine& e, int a);
 void add_dansu(GoEngine& e, int owner, int a);
 // Removes a from owner's list (the last entry takes its place).
 void remove_dansu(GoEngine& e, int owner, int a);
+// Journals chain d's atari list as it stands, the first time the newest trial
+// stone changes it (nothing while no trial stone stands on the board).
+void keep_atari_list(GoEngine& e, int d);
 
 }  // namespace tavik

@@ -128,6 +128,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
     DolRecord* r = e.dol_ptr(d);
     r->stone_x[1] = x;
     r->stone_y[1] = y;
+    keep_atari_list(e, d);
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;
     if (kind != Kind::kGame) {
@@ -234,6 +235,7 @@ void undo_suicide(GoEngine& e, int d) {
   remove_dol(e, d);
   for (int f = 1; f <= e.dolnumber; ++f)
     if (e.dol_stones[f] > 0) remove_dansu(e, f, d);
+  keep_atari_list(e, d);
   e.dol_dansu[d][0] = 0;
   for (int i = 1; i <= e.recount_count; ++i) {
     const int r = e.recount_list[i];

@@ -58,6 +58,11 @@ inline constexpr int kRecountCap = 362;    // chains recounted after one capture
 
 // Atari list of a chain: enemy chains in atari close to it.
 inline constexpr int kDansuCap = 16;
+// Atari-list journal of the trial stones: one trial stone records each chain
+// at most once, and only chains on the board (at most 288) or the one it
+// opens; one stone per save slot can stand on the board at once.
+inline constexpr int kAtariLogPerStone = 289;
+inline constexpr int kAtariLogCap = kSlotCount * kAtariLogPerStone;
 
 // Killing and saving moves kept per chain (1-based lists).
 inline constexpr int kDolMoveCap = 21;   // entries 1..20

@@ -3,6 +3,7 @@
 // test can copy it and compare the copy with the original.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "board/capacity.h"
@@ -89,8 +90,15 @@ struct SlotRecord {
   int recount_ids[kRecountCap + 1];      // chains recounted by the trial stone, then a 0
   int recount_faces[kRecountCap + 1];    // their liberties before the recount
   int recount_weights[kRecountCap + 1];  // their relevance weights before the recount
-  int atari_copy[kDolCap][kDansuCap + 1];  // every chain's atari list
 };
+
+// One journal record of the trial stones: a chain's atari list as it stood
+// before a trial stone changed it.
+struct AtariLogEntry {
+  std::int16_t dol;
+  std::int16_t list[kDansuCap + 1];
+};
+static_assert(kDolCap <= 32767 && kDansuCap <= 32767);
 
 struct GoEngine {
   // --- influence and worth figures ---
@@ -278,6 +286,16 @@ struct GoEngine {
   // (set when the slot state is saved, cleared by the take-back); a refused
   // trial stone leaves 0, so its take-back changes nothing.
   int slot_played[kSlotCount];
+  // The atari-list journal of the trial stones: the first time a trial stone
+  // changes a chain's atari list, the list as it stood goes into the journal;
+  // taking the stone back puts its records back, newest first.
+  int trial_depth;                  // trial stones on the board, not yet taken back
+  int atari_log_count;              // records 0..count-1 in use
+  int atari_epoch_mark;             // first record of the newest trial stone
+  int slot_atari_mark[kSlotCount];  // atari_log_count when the slot was saved
+  int slot_outer_mark[kSlotCount];  // atari_epoch_mark of the stone below the slot's
+  int atari_logged_at[kDolCap];     // the chain's newest journal record
+  AtariLogEntry atari_log[kAtariLogCap];
 
   // --- tactical reading ---
   int back_attack_trial;  // 1 while the snapback test reads its hand-placed stone

@@ -1,11 +1,43 @@
 #include "board/liberty.h"
 
+#include <cstdint>
+
 #include "board/points.h"
 #include "board/queries.h"
 
 namespace tavik {
 
 namespace {
+
+// The points already met by a liberty walk, one bit per cell of the padded board.
+class PointSet {
+ public:
+  // Whether (x,y) is new to the set; it is in the set afterwards.
+  bool insert(int x, int y) {
+    const int cell = 21 * x + y;
+    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+    std::uint64_t& word = words_[cell >> 6];
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+  }
+
+ private:
+  std::uint64_t words_[(21 * 21 + 63) / 64] = {};
+};
+
+// Appends a point that is new to seen to the face list; a full list takes no more.
+void append_new_face_point(GoEngine& e, PointSet& seen, int x, int y, int& counter) {
+  if (!seen.insert(x, y)) return;
+  if (counter >= kPointListCap - 1) {
+    debug_trace("face list full");
+    return;
+  }
+  FaceList& l = e.point_list;
+  ++counter;
+  l.x[counter] = x;
+  l.y[counter] = y;
+}
 
 // Adds (x,y) to the face list when it is an empty playing point.
 void add_if_empty(GoEngine& e, int x, int y) {
@@ -104,7 +136,8 @@ void collect_dol_faces(GoEngine& e, int d) {
 
 int count_face(GoEngine& e, int d) {
   e.point_list.count = 0;
-  collect_dol_faces(e, d);
+  PointSet seen;
+  each_dol_liberty(e, d, [&](int x, int y) { append_new_face_point(e, seen, x, y, e.point_list.count); });
   return e.point_list.count;
 }
 
@@ -124,15 +157,18 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   e.pan[x][y] = colour;
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  int xs[kPointListCap], ys[kPointListCap];
-  xs[0] = 0;
-  each_empty_neighbour(e, x, y, [&](int nx, int ny) { add_point_unique(xs, ys, nx, ny); });
+  PointSet seen;
+  int n = 0;
+  auto count_new = [&](int px, int py) {
+    if (seen.insert(px, py) && n < kPointListCap - 1) ++n;
+  };
+  each_empty_neighbour(e, x, y, count_new);
   e.found_count = 0;
   side_dol_cross(e, colour, x, y);
-  for (int i = 1; i <= e.found_count; ++i) collect_dol_faces_into(e, e.found_list[i], xs, ys);
+  for (int i = 1; i <= e.found_count; ++i) each_dol_liberty(e, e.found_list[i], count_new);
   put_back(e, lifted, nl);
   e.pan[x][y] = 0;
-  return xs[0];
+  return n;
 }
 
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]) {
@@ -149,8 +185,14 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  for (int i = 0; i < 4; ++i) add_if_empty(e, x + kJoinX[i], y + kJoinY[i]);
-  for (int i = 1; i <= n; ++i) collect_dol_faces(e, chains[i]);
+  PointSet seen;
+  int& count = e.point_list.count;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (empty_point(e, nx, ny)) append_new_face_point(e, seen, nx, ny, count);
+  }
+  for (int i = 1; i <= n; ++i)
+    each_dol_liberty(e, chains[i], [&](int px, int py) { append_new_face_point(e, seen, px, py, count); });
   put_back(e, lifted, nl);
   if (!occupied) e.pan[x][y] = 0;
   return e.point_list.count;
@@ -160,10 +202,11 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
+  PointSet seen;
   each_dol_stone(e, d, [&](int x, int y) {
     if (n >= maximum) return;
     each_empty_neighbour(e, x, y, [&](int nx, int ny) {
-      if (n < maximum) add_face_point_fast(e, nx, ny, n);
+      if (n < maximum) append_new_face_point(e, seen, nx, ny, n);
     });
   });
   e.point_list.count = n;  // the count says how many entries are valid

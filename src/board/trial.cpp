@@ -11,9 +11,12 @@ namespace {
 // Whether a slot number names one of the save slots.
 bool valid_slot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
-// Copies an atari list, its count first and then its entries.
-void copy_atari_list(const int from[], int to[]) {
-  for (int i = 0; i <= from[0] && i <= kDansuCap; ++i) to[i] = from[i];
+// Closes the journal of the newest trial stone without putting anything back:
+// its records stay with the stone below it.
+void close_atari_epoch(GoEngine& e, int slot) {
+  if (e.trial_depth > 0) --e.trial_depth;
+  e.atari_epoch_mark = e.slot_outer_mark[slot];
+  if (e.trial_depth == 0) e.atari_log_count = 0;
 }
 
 }  // namespace
@@ -29,6 +32,10 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     return false;
   }
   if (is_illegal_point(e, x, y, colour)) return false;
+  if (!atari_journal_has_room(e)) {
+    debug_trace("error in fmake_do: trial stones nested too deep");
+    return false;
+  }
   if (stones::no_chain_id_left(e, x, y, colour)) {
     debug_trace("error in fmake_do: chain ids used up");
     return false;
@@ -52,6 +59,7 @@ void recover(GoEngine& e, int x, int y, int slot) {
   e.slot_played[slot] = 0;
   if (e.pan[x][y] == 0) {
     debug_trace("error in recover: no stone at (x=%d, y=%d)", x, y);
+    close_atari_epoch(e, slot);
     return;
   }
   const SlotRecord* rec = e.slot_ptr(slot);
@@ -133,16 +141,27 @@ void restore(GoEngine& e, int x, int y, int slot) {
   restore_atari_lists(e, slot);
 }
 
+bool atari_journal_has_room(const GoEngine& e) {
+  return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
+}
+
 void save_atari_lists(GoEngine& e, int slot) {
-  SlotRecord* rec = e.slot_ptr(slot);
-  for (int d = 1; d <= e.dolnumber; ++d)
-    if (e.dol_stones[d] > 0) copy_atari_list(e.dol_dansu[d], rec->atari_copy[d]);
+  e.slot_atari_mark[slot] = e.atari_log_count;
+  e.slot_outer_mark[slot] = e.atari_epoch_mark;
+  e.atari_epoch_mark = e.atari_log_count;
+  ++e.trial_depth;
 }
 
 void restore_atari_lists(GoEngine& e, int slot) {
-  const SlotRecord* rec = e.slot_ptr(slot);
-  for (int d = 1; d <= e.dolnumber; ++d)
-    if (e.dol_stones[d] > 0) copy_atari_list(rec->atari_copy[d], e.dol_dansu[d]);
+  const int mark = e.slot_atari_mark[slot];
+  for (int p = e.atari_log_count - 1; p >= mark; --p) {
+    const AtariLogEntry& r = e.atari_log[p];
+    const int d = r.dol;
+    if (d > e.dolnumber || e.dol_stones[d] <= 0) continue;
+    for (int i = 0; i <= kDansuCap; ++i) e.dol_dansu[d][i] = r.list[i];
+  }
+  if (mark < e.atari_log_count) e.atari_log_count = mark;
+  close_atari_epoch(e, slot);
 }
 
 namespace {

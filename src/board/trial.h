@@ -34,13 +34,17 @@ void fmake_dol_core(GoEngine& e, int x, int y, int keep, int colour, int slot);
 void fmerge_dol(GoEngine& e, int x, int y, int nx, int ny, int keep);
 // The capture step of a trial stone; the captured chains go into the slot.
 void fchange_side(GoEngine& e, int x, int y, int slot, int colour);
-// Saves the neighbour chains of (x,y) and every atari list into the slot.
+// Saves the neighbour chains of (x,y) into the slot and opens its atari-list journal.
 void data_save(GoEngine& e, int x, int y, int slot);
 // Takes the trial stone off (x,y) and re-splits the chains it merged.
 void restore(GoEngine& e, int x, int y, int slot);
-// Copies the atari list of every chain on the board into the slot.
+// Whether the atari-list journal has room for one more trial stone.
+bool atari_journal_has_room(const GoEngine& e);
+// Opens the slot's part of the atari-list journal: from here on, every chain
+// whose atari list changes is journalled once, as it stood.
 void save_atari_lists(GoEngine& e, int slot);
-// Copies the saved atari lists back for every chain on the board.
+// Puts back, for every chain on the board, the atari list it had when the
+// slot was saved, and closes the slot's part of the journal.
 void restore_atari_lists(GoEngine& e, int slot);
 // Copies the chain's killing and saving moves into their backups.
 void save_dol_move_lists(GoEngine& e, int d);

@@ -42,6 +42,10 @@ int fmake_do_capture(GoEngine& e, int x, int y, int chain, int colour, int slot)
     debug_trace("error in fmake_do_capture: point (x=%d, y=%d)", x, y);
     return 0;
   }
+  if (!atari_journal_has_room(e)) {
+    debug_trace("error in fmake_do_capture: trial stones nested too deep");
+    return 0;
+  }
   if (stones::no_chain_id_left(e, x, y, colour)) {
     debug_trace("error in fmake_do_capture: chain ids used up");
     return 0;

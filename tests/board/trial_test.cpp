@@ -117,6 +117,18 @@ TEST(TrialStones, NestedStonesTakenBackInReverseOrder) {
   EXPECT_EQ(engine_diff(*before, e), "");
 }
 
+// A trial stone in every save slot at once (the deepest nest a reading can
+// build) comes back exactly, taken back in reverse order.
+TEST(TrialStones, StoneInEverySlotComesBack) {
+  GoEngine& e = position("X O", at(4, 4));
+  auto before = copy_engine(e);
+  for (int k = 0; k < kSlotCount; ++k)
+    ASSERT_TRUE(fmake_do(e, 1 + k % 9 * 2, 3 + k / 9 * 2, 1, k % 2 == 0 ? kBlack : kWhite, k)) << k;
+  EXPECT_EQ(check_consistency(e), "");
+  for (int k = kSlotCount - 1; k >= 0; --k) recover(e, 1 + k % 9 * 2, 3 + k / 9 * 2, k);
+  EXPECT_EQ(engine_diff(*before, e), "");
+}
+
 TEST(TrialStones, NewChainIdIsGivenBackAndReused) {
   GoEngine& e = position("X O", at(4, 4));
   const int n = e.dolnumber;
