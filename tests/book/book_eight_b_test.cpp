@@ -89,7 +89,7 @@ TEST(BookEightB, WholeListsOfTellingBoards) {
       {"a skip test standing for the last stone", "(4,3) (3,16) (17,4) (5,17)", "(16,17) (15,3)|(15,4) (16,15)|(17,15) (3,5)|(4,5)", "(4,8)"},
       {"the opponent's (5,17) key: the engine's (8,16) in place of (5,17)", "(4,3) (16,16) (3,16) (8,16)", "(5,17) (16,4) (3,5) (14,17)", "(12,17)"},
       {"the opponent's (5,16) key: the engine's (5,17)", "(4,3) (16,16) (3,16) (5,17)", "(5,16) (16,4) (3,5) (14,17)", "(17,14)"},
-      {"the opponent's (5,17) key: one position, two entries", "(4,3) (16,16) (3,16) (8,16)", "(5,17) (16,3) (3,5) (16,5)|(17,5)", "(6,4) (6,4)"},
+      {"the opponent's (5,17) key: one position, two entries", "(4,3) (16,16) (3,16) (8,16)", "(5,17) (16,3) (3,5) (16,5)|(17,5)", "(3,7) (6,4)"},
       {"the opponent's (5,16) key: the counterpart of that position", "(4,3) (16,16) (3,16) (5,17)", "(5,16) (16,3) (3,5) (16,5)|(17,5)", "(6,16)"},
       {"the opponent's (5,17) key: the pair that the (5,16) key lacks", "(4,3) (16,16) (3,5) (17,17)", "(5,17) (16,5)|(17,5) (14,17) (16,3)", "(3,16)"},
       {"root: own (4,4) and (4,3)", "(4,4) (4,3) (16,16) (4,15)", "(4,17) (16,4) (3,5) (14,17)", ""},
@@ -400,8 +400,9 @@ TEST(BookEightB, TwinLinesDifferExactlyAsListed) {
       }
       if (row.rfind(block_163, 0) == 0 && row.find("; opponent one of (16,5) (17,5) -> ") != std::string::npos) {
         EXPECT_EQ(moves_of(row), "(6,16)");
-        // the move the book leaves open: the (6,4) that the same position gets in the last block
-        c = with_moves(c, "(6,4)");
+        // the move the book leaves open: the extension (3,7) against the approach on (3,5),
+        // where the same position gets the pincer (6,4) in the last block
+        c = with_moves(c, "(3,7)");
       }
     }
     expected.push_back(c);
