@@ -218,6 +218,16 @@ TEST(BookEightASecond, TestsPerLevel) {
                          "(16,3) 3, (15,3) or (15,4) 3, (3,15) or (4,15) 2, (16,17) 2, (3,16) 2, (16,15) or (17,15) 2, "
                          "(9,3) 2, (5,16) or (5,17) 2, (16,5) or (17,5) 1"));
   EXPECT_EQ(l7.size(), 479u);
+  std::set<std::pair<int, int>> points;
+  for (int i = 0; i < kBookTree8a.count; ++i) {
+    const BookRow& r = kBookTree8a.rows[i];
+    if (r.kind != BookRowKind::Entry) continue;
+    const std::string key = stone(r.terms[1]);
+    if (key != "(15,17)" && key != "(4,15)" && key != "(3,15)" && key != "(4,16)" && key != "(4,17)") continue;
+    for (int k = 0; k < r.term_count; ++k)
+      for (int c = 0; c < r.terms[k].count; ++c) points.insert({r.terms[k].x[c], r.terms[k].y[c]});
+  }
+  EXPECT_EQ(points.size(), 58u);
   EXPECT_EQ(pairs.size(), 70u);
   const Counts frequent = table(
       "(6,3) with (8,3) 73, (3,6) with (6,4) 48, (14,3) with (12,3) 34, (15,4) with (15,3) 31, (15,3) with (12,4) 31, "
@@ -226,11 +236,7 @@ TEST(BookEightASecond, TestsPerLevel) {
       "(16,5) with (17,5) 6, (4,17) with (17,17) 6");
   for (const auto& [pair, n] : pairs) {
     const auto f = frequent.find(pair);
-    if (pair == "(17,6) with (16,9)") {
-      // one such pair more than the book's seven: the block of the opponent's (5,16)
-      // or (5,17) under the key (15,17) answers the approach with (16,9) too
-      EXPECT_EQ(n, f->second + 1);
-    } else if (f != frequent.end()) {
+    if (f != frequent.end()) {
       EXPECT_EQ(n, f->second) << pair;
     } else {
       EXPECT_LE(n, 4) << pair;
