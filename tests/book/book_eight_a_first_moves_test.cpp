@@ -23,7 +23,7 @@ namespace {
 constexpr int kLevel6Off = 0;
 constexpr int kPairsOff = 3;
 constexpr int kLastOff = 4;
-constexpr int kAnswersOff = 12;
+constexpr int kAnswersOff = 8;
 constexpr int kEntryKindsOff = 0;
 
 // A test's cells in a fixed order, a group written "(a,b)|(c,d)".
