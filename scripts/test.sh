@@ -6,20 +6,39 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Prints the processor time (user and system seconds) that the steps since the
+# last mark took, so that a slow step shows in the log of a run.
+mark_file=$(mktemp)
+echo 0 >"$mark_file"
+mark() {
+  times >"$mark_file.times"
+  awk -v step="$1" -v file="$mark_file" 'NR == 2 {
+    split($1, u, "m"); split($2, s, "m");
+    now = u[1] * 60 + u[2] + s[1] * 60 + s[2];
+    getline before <file; close(file);
+    printf "cpu: %-28s %7.0f s (user+sys)\n", step, now - before;
+    print now >file }' "$mark_file.times"
+}
+
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
+mark "optimised build"
 (cd build/release && ctest --output-on-failure -j "$jobs")
+mark "optimised tests"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
+mark "sanitizer build"
 (cd build/asan && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs")
+mark "sanitizer tests"
 
 # The thread checker build runs the tests that use threads. Their run keeps
 # about one core busy, so it goes on beside the fuzz build and run.
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_THREADS=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target test_threads
+mark "thread-checker build"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/test_threads >build/tsan/threads.log 2>&1 &
 threads_run=$!
 
@@ -27,6 +46,7 @@ threads_run=$!
 # starting from the committed seeds; a disagreement or sanitizer report fails.
 CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target exports_fuzz
+mark "fuzz build"
 mkdir -p build/fuzz/corpus
 if ! build/fuzz/fuzz/exports_fuzz -max_total_time="${TAVIK_FUZZ_SECONDS:-30}" -print_final_stats=1 \
      -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
@@ -42,4 +62,6 @@ if ! wait "$threads_run"; then
   exit 1
 fi
 tail -3 build/tsan/threads.log
+mark "fuzz and thread-checker runs"
+rm -f "$mark_file" "$mark_file.times"
 echo "all tests passed in the optimised, sanitizer and thread-checker builds and the fuzz run"

@@ -84,60 +84,70 @@ namespace book_text {
 // Stops the compilation at a row the notation does not allow.
 inline void bad_row(const char*) {}
 
-// Whether the text at i begins with the word w; steps over it when it does.
-constexpr bool starts(std::string_view s, std::size_t& i, std::string_view w) {
-  if (s.substr(i, w.size()) != w) return false;
-  i += w.size();
+// The text of a row and the place reached in it.
+struct Cursor {
+  const char* s;
+  std::size_t n;
+  std::size_t i;
+};
+
+// Whether the text at the cursor begins with the word w; steps over it when it does.
+template <std::size_t N>
+constexpr bool starts(Cursor& c, const char (&w)[N]) {
+  constexpr std::size_t len = N - 1;
+  if (c.n - c.i < len) return false;
+  for (std::size_t k = 0; k < len; ++k)
+    if (c.s[c.i + k] != w[k]) return false;
+  c.i += len;
   return true;
 }
 
 // Steps over blanks.
-constexpr void blanks(std::string_view s, std::size_t& i) {
-  while (i < s.size() && s[i] == ' ') ++i;
+constexpr void blanks(Cursor& c) {
+  while (c.i < c.n && c.s[c.i] == ' ') ++c.i;
 }
 
 // Reads a line number; '?' stands for a line the book leaves unknown (read as 0).
-constexpr int number(std::string_view s, std::size_t& i) {
+constexpr int number(Cursor& c) {
   int v = 0;
   bool any = false;
-  if (i < s.size() && s[i] == '?') {
-    ++i;
+  if (c.i < c.n && c.s[c.i] == '?') {
+    ++c.i;
     return 0;
   }
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    v = v * 10 + (s[i] - '0');
-    ++i;
+  while (c.i < c.n && c.s[c.i] >= '0' && c.s[c.i] <= '9') {
+    v = v * 10 + (c.s[c.i] - '0');
+    ++c.i;
     any = true;
   }
   if (!any) bad_row("number expected");
   return v;
 }
 
-// Reads "(a,b)" at i.
-constexpr bool point(std::string_view s, std::size_t& i, int& a, int& b) {
-  blanks(s, i);
-  if (i >= s.size() || s[i] != '(') return false;
-  ++i;
-  a = number(s, i);
-  if (!starts(s, i, ",")) bad_row("comma expected");
-  b = number(s, i);
-  if (!starts(s, i, ")")) bad_row("bracket expected");
+// Reads "(a,b)" at the cursor.
+constexpr bool point(Cursor& c, int& a, int& b) {
+  blanks(c);
+  if (c.i >= c.n || c.s[c.i] != '(') return false;
+  ++c.i;
+  a = number(c);
+  if (!starts(c, ",")) bad_row("comma expected");
+  b = number(c);
+  if (!starts(c, ")")) bad_row("bracket expected");
   return true;
 }
 
 // Reads one test: [no] own|opponent [one of] (a,b) ...
-constexpr BookTerm term(std::string_view s, std::size_t& i) {
-  BookTerm t;
-  blanks(s, i);
-  if (starts(s, i, "no ")) t.absent = true;
-  if (starts(s, i, "own")) t.colour = 1;
-  else if (starts(s, i, "opponent")) t.colour = -1;
+constexpr void term(Cursor& c, BookTerm& t) {
+  blanks(c);
+  if (starts(c, "no ")) t.absent = true;
+  if (starts(c, "own")) t.colour = 1;
+  else if (starts(c, "opponent")) t.colour = -1;
   else bad_row("own or opponent expected");
-  blanks(s, i);
-  const bool group = starts(s, i, "one of");
+  blanks(c);
+  const bool group = starts(c, "one of");
   int a = 0;
   int b = 0;
-  while (point(s, i, a, b)) {
+  while (point(c, a, b)) {
     if (t.count >= kBookTermCells) bad_row("group too large");
     if (a < 1 || a > 19 || b < 1 || b > 19) bad_row("tested cell off the board");
     t.x[t.count] = static_cast<std::uint8_t>(a);
@@ -146,42 +156,41 @@ constexpr BookTerm term(std::string_view s, std::size_t& i) {
     if (!group) break;
   }
   if (t.count == 0 || (group && t.count < 2)) bad_row("cells expected");
-  return t;
 }
 
 // Reads a row in the book's notation.
-constexpr BookRow row(std::string_view s, BookOrigin origin) {
+constexpr BookRow row(std::string_view text, BookOrigin origin) {
   BookRow r;
   r.origin = origin;
-  std::size_t i = 0;
-  if (starts(s, i, "root ")) {
+  Cursor c{text.data(), text.size(), 0};
+  if (starts(c, "root ")) {
     r.kind = BookRowKind::Root;
-  } else if (starts(s, i, "skip ")) {
+  } else if (starts(c, "skip ")) {
     r.kind = BookRowKind::Skip;
-    r.skip = static_cast<std::uint16_t>(number(s, i));
-    if (!starts(s, i, " unless ")) bad_row("skip N unless expected");
-  } else if (starts(s, i, "stop unless ")) {
+    r.skip = static_cast<std::uint16_t>(number(c));
+    if (!starts(c, " unless ")) bad_row("skip N unless expected");
+  } else if (starts(c, "stop unless ")) {
     r.kind = BookRowKind::Stop;
-  } else if (starts(s, i, "else ")) {
+  } else if (starts(c, "else ")) {
     r.else_ = true;
   }
   for (;;) {
     if (r.term_count >= kBookRowTerms) bad_row("too many tests");
-    r.terms[r.term_count++] = term(s, i);
-    blanks(s, i);
-    if (!starts(s, i, ";")) break;
+    term(c, r.terms[r.term_count++]);
+    blanks(c);
+    if (!starts(c, ";")) break;
   }
-  blanks(s, i);
+  blanks(c);
   if (r.kind == BookRowKind::Entry) {
-    if (!starts(s, i, "->")) bad_row("moves expected");
+    if (!starts(c, "->")) bad_row("moves expected");
     for (;;) {
-      blanks(s, i);
-      if (i >= s.size()) break;
+      blanks(c);
+      if (c.i >= c.n) break;
       BookMove m;
-      if (starts(s, i, "dropped")) m.dropped = true;
+      if (starts(c, "dropped")) m.dropped = true;
       int a = 0;
       int b = 0;
-      if (!point(s, i, a, b)) bad_row("move expected");
+      if (!point(c, a, b)) bad_row("move expected");
       if (a < 1 || a > 19 || b < 1 || b > 19) m.dropped = true;
       m.x = static_cast<std::int8_t>(a > 99 ? 99 : a);
       m.y = static_cast<std::int8_t>(b > 99 ? 99 : b);
@@ -190,7 +199,7 @@ constexpr BookRow row(std::string_view s, BookOrigin origin) {
     }
     if (r.move_count == 0) bad_row("moves expected");
   }
-  if (i != s.size()) bad_row("text after the row");
+  if (c.i != c.n) bad_row("text after the row");
   return r;
 }
 

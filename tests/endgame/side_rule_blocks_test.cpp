@@ -42,7 +42,7 @@ struct Block {
 
 // The group of the stone on (x,y).
 MalRecord* group_at(GoEngine& e, int x, int y) { return e.mal_ptr(e.mal_pan[x][y]); }
-void saf_at(GoEngine& e, int x, int y, float s) { group_at(e, x, y)->saf = s; }
+void group_saf_at(GoEngine& e, int x, int y, float s) { group_at(e, x, y)->saf = s; }
 // Joins the chains on the points into the group of the first.
 void join(GoEngine& e, std::initializer_list<std::pair<int, int>> points, float saf) {
   const int m = e.mal_pan[points.begin()->first][points.begin()->second];
@@ -109,27 +109,27 @@ const Block kBlocks[] = {
       . . . . . . . . .
       . X . . . . X . .
       . . . O . O . . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 5, 2, 740},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 5, 2, 740},
     {"2", "3a slide whose pushed stones are caught: nothing", side_rule_2, R"(
       . . . . . . . . .
       . X . . . . . . .
       . . . O . O . . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 5, 2, -1},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 5, 2, -1},
     {"2", "3b slide, the lone stone's group on (7,3)", side_rule_2, R"(
       . . . . . . . . .
       . X . . . . X . .
       . . . O . . O . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {7, 3}}, 0.5f); }, 5, 2, 740},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {7, 3}}, 0.5f); }, 5, 2, 740},
     {"2", "4a defence against the slide", side_rule_2, R"(
       . . . . . . . . .
       . O . . . . O . .
       . . . X . X . . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 3, 2, 444},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {6, 3}}, 0.5f); }, 3, 2, 444},
     {"2", "4b defence against the slide", side_rule_2, R"(
       . . . . . . . . .
       . O . . . . O . .
       . . . X . . X . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {7, 3}}, 0.5f); }, 3, 2, 444},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.8f); join(e, {{4, 3}, {7, 3}}, 0.5f); }, 3, 2, 444},
     // ---- rule 3: the gap between two side stones of one colour (k = 0.45 without territory) ----
     {"3", "1 step 2, a second enemy stone on line 5", side_rule_3, R"(
       . . . . . . . . .
@@ -277,44 +277,44 @@ const Block kBlocks[] = {
       . . . . O . . . .
       . O . . . . . . .
       . . X . X . . X .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 3, 1, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 3, 1, 399},
     {"6", "1c own (3,3), (4,3) and (6,3)", side_rule_6, R"(
       . . . . O . . . .
       . O . . . . . . .
       . . X X . X . . X
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 5, 2, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 5, 2, 399},
     {"6", "1d own (3,3), (4,3) and a far stone", side_rule_6, R"(
       . . . . O . . . .
       . O . . . . . . .
       . . X X . . . X .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 5, 2, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 5, 2, 399},
     {"6", "1e the connection that ataris the first-line stones", side_rule_6, R"(
       . . . O O X . . .
       . O . . X O X . .
       . . X X . . . . X
       . . . . . O . . .
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
     {"6", "2a own (3,3) and (7,3)", side_rule_6, R"(
       . . . . O . . . .
       . O . . . . . . .
       . . X . . . X . X
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
     // 2c adds its support bonus to the value 2a left: the bonuses accumulate.
     {"6", "2c own (3,3) and (7,3), the far side", side_rule_6, R"(
       . . . . O . . . .
       . O . . . . . . .
       . . X . . . X . X
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 6, 2, 599},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 6, 2, 599},
     {"6", "2b own (3,3) and (6,3)", side_rule_6, R"(
       . . . . O . . . .
       . O . . . . . . .
       . . X . . X . . X
-    )", [](GoEngine& e) { saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
+    )", [](GoEngine& e) { group_saf_at(e, 2, 2, 0.6f); }, 4, 2, 399},
     // ---- rule 7: second-line cuts, first-line ataris, wedges and hanes ----
     {"7", "2 first-line atari", side_rule_7, R"(
       . . O . . . . . .
       . . X O O . . . .
-    )", [](GoEngine& e) { saf_at(e, 3, 2, 0.7f); saf_at(e, 3, 1, 0.7f); saf_at(e, 4, 2, 0.7f);
+    )", [](GoEngine& e) { group_saf_at(e, 3, 2, 0.7f); group_saf_at(e, 3, 1, 0.7f); group_saf_at(e, 4, 2, 0.7f);
                           for (int d = 1; d <= e.dolnumber; ++d) e.dol_value[d] = e.dol_value2[d] = 5; }, 4, 1, 5},
     {"7", "3 second-line wedge", side_rule_7, R"(
       . . . . . . . . .
@@ -529,7 +529,7 @@ TEST(SideRuleBlocks, FirstLineAtariLeavesTheSameChainOutTwice) {
   )");
   e.level = 1;
   join(e, {{3, 1}, {4, 2}, {1, 2}}, 0.7f);
-  saf_at(e, 3, 2, 0.7f);
+  group_saf_at(e, 3, 2, 0.7f);
   for (int d = 1; d <= e.dolnumber; ++d) e.dol_value[d] = 40, e.dol_value2[d] = 3;
   const int d31 = e.dol_pan[3][1], d42 = e.dol_pan[4][2], d12 = e.dol_pan[1][2];
   // The chains of the group found around (3,1), itself included, less those left out.

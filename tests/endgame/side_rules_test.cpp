@@ -44,7 +44,7 @@ void run_case(const RuleCase& c, SideTurn turn) {
 }
 
 // Sets the group safety of the stone on board point (x,y).
-void saf_at(GoEngine& e, int x, int y, float s) { e.mal_ptr(e.mal_pan[x][y])->saf = s; }
+void side_saf_at(GoEngine& e, int x, int y, float s) { e.mal_ptr(e.mal_pan[x][y])->saf = s; }
 void fill_force(GoEngine& e, float f) {
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) e.force_map[x][y] = f;
@@ -57,24 +57,24 @@ const RuleCase kCases[] = {
       . . . . . . . . .
       . X X . O . X . .
       . . O . . . . . .
-    )", [](GoEngine& e) { saf_at(e, 5, 3, 0.4f); e.dol_ptr(e.dol_pan[5][3])->safety = 0.91f; }, 5, 2, 330, 1, 0, 0},
+    )", [](GoEngine& e) { side_saf_at(e, 5, 3, 0.4f); e.dol_ptr(e.dol_pan[5][3])->safety = 0.91f; }, 5, 2, 330, 1, 0, 0},
     {"invader, weak chain, stone above the own side", side_rule_1, R"(
       . . . . . . . . .
       . . . . . . . . .
       . X X . O . X . .
       . . O . . . . . .
-    )", [](GoEngine& e) { saf_at(e, 5, 3, 0.4f); e.dol_ptr(e.dol_pan[5][3])->safety = 0.9f; }, 4, 3, 0, 0, 5, 2},
+    )", [](GoEngine& e) { side_saf_at(e, 5, 3, 0.4f); e.dol_ptr(e.dol_pan[5][3])->safety = 0.9f; }, 4, 3, 0, 0, 5, 2},
     // An own invader between enemy stones of equal safety, both very weak: (4,2).
     {"own invader, equal safeties", side_rule_1, R"(
       . . . . . . . . .
       . . . . O . . . .
       . . O . X . O . .
-    )", [](GoEngine& e) { saf_at(e, 3, 3, 0.1f); saf_at(e, 7, 3, 0.1f); }, 4, 2, 420, 1},
+    )", [](GoEngine& e) { side_saf_at(e, 3, 3, 0.1f); side_saf_at(e, 7, 3, 0.1f); }, 4, 2, 420, 1},
     {"own invader, the stronger first group", side_rule_1, R"(
       . . . . . . . . .
       . . . . O . . . .
       . . O . X . O . .
-    )", [](GoEngine& e) { saf_at(e, 3, 3, 0.5f); saf_at(e, 7, 3, 0.3f); }, 6, 2, 0, 0},
+    )", [](GoEngine& e) { side_saf_at(e, 3, 3, 0.5f); side_saf_at(e, 7, 3, 0.3f); }, 6, 2, 0, 0},
     // A lone own stone in own influence: the fifth-line point, strictly above 0.7 for the larger value.
     {"lone stone, influence above 0.7", side_rule_4, R"(
       . . . . . . . . .
@@ -141,7 +141,7 @@ TEST(SideRules, FirstLineEndgameGainWithoutTerritoryBehind) {
   )";
   for (float t : {0.0f, 2.0f}) {
     GoEngine& e = side_position(diagram);
-    saf_at(e, 2, 2, 0.6f);
+    side_saf_at(e, 2, 2, 0.6f);
     e.jip_sum_opp[8][2] = t;
     MoveMap map = {};
     eval_side_shapes_with(e, map, 1.0f, side_rule_6);
@@ -158,7 +158,7 @@ TEST(SideRules, SecondLineCutReadsOnlyFromLevelTwo) {
   )";
   for (int level : {1, 2}) {
     GoEngine& e = side_position(diagram);
-    for (int x : {3, 4, 5, 6, 7}) saf_at(e, x, 2, x == 5 ? 0.5f : 0.7f);
+    for (int x : {3, 4, 5, 6, 7}) side_saf_at(e, x, 2, x == 5 ? 0.5f : 0.7f);
     e.level = level;
     MoveMap map = {};
     eval_side_shapes_with(e, map, 1.0f, side_rule_7);

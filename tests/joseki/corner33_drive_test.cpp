@@ -14,7 +14,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner33_drive_cases {
 
 struct Stone {
   int colour;  // +1 the key colour, -1 the other

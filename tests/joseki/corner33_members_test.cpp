@@ -8,7 +8,7 @@
 #include "member_figures.h"
 
 namespace tavik {
-namespace {
+namespace corner33_members_cases {
 
 struct Member {
   int stones;

@@ -8,7 +8,7 @@
 #include "joseki/drivers.h"
 
 namespace tavik {
-namespace {
+namespace corner43_9x9_crowded_cases {
 
 using test::Plane;
 

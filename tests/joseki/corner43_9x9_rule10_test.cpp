@@ -11,7 +11,7 @@
 #include "joseki/corner_tree.h"
 
 namespace tavik {
-namespace {
+namespace corner43_9x9_rule10_cases {
 
 using test::Plane;
 

@@ -11,7 +11,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner43_9x9_rule8_cases {
 
 using test::Plane;
 

@@ -7,7 +7,7 @@
 #include "joseki/corner_tree.h"
 
 namespace tavik {
-namespace {
+namespace corner43_9x9_rule9_cases {
 
 using test::Plane;
 

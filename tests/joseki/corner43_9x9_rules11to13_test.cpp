@@ -10,7 +10,7 @@
 #include "joseki/corner_tree.h"
 
 namespace tavik {
-namespace {
+namespace corner43_9x9_rules11to13_cases {
 
 using test::Plane;
 

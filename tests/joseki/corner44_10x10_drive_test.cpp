@@ -14,7 +14,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_drive_cases {
 
 const GoEngine& fresh() {
   static const auto e = test::new_engine();

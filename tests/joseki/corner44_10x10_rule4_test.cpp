@@ -10,7 +10,7 @@
 #include "joseki/corner44_10x10.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_rule4_cases {
 
 using test::Corner43Case;
 using test::Plane;

@@ -11,7 +11,7 @@
 #include "joseki/corner44_10x10.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_rule6_cases {
 
 using test::Corner43Case;
 using test::Plane;

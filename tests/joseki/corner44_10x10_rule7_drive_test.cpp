@@ -12,7 +12,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_rule7_drive_cases {
 
 // The engine the tests of this file play their corners on.
 GoEngine* scratch() {

@@ -14,7 +14,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_rule7_figures_cases {
 
 // The engine the figures are recomputed on, made once.
 GoEngine& scratch() {

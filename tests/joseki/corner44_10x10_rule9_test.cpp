@@ -9,7 +9,7 @@
 #include "joseki/pattern.h"
 
 namespace tavik {
-namespace {
+namespace corner44_10x10_rule9_cases {
 
 using test::Corner43Case;
 using test::Plane;

@@ -12,7 +12,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_drive_cases {
 
 using test::cells;
 

@@ -66,4 +66,12 @@ inline TreeFigures tree44_figures(const TreeRule& rule) {
   return f;
 }
 
+// Whether any answer of the rule sets move_reason.
+inline bool sets_reason(const TreeRule& rule) {
+  for (int i = 0; i < rule.count; ++i)
+    for (int k = 0; k < rule.nodes[i].na; ++k)
+      if (rule.nodes[i].ans[k].reason) return true;
+  return false;
+}
+
 }  // namespace tavik::test

@@ -52,14 +52,6 @@ inline LateFigures late44_figures(const TreeRule& rule) {
   return out;
 }
 
-// Whether some answer of the rule sets move_reason.
-inline bool sets_reason(const TreeRule& rule) {
-  for (int i = 0; i < rule.count; ++i)
-    for (int k = 0; k < rule.nodes[i].na; ++k)
-      if (rule.nodes[i].ans[k].reason) return true;
-  return false;
-}
-
 // The positions of each block of the rule (each node of its chain with the nodes below it), a
 // position counted under the first block that answers it, and the positions two blocks answer.
 inline std::pair<std::vector<int>, int> late44_blocks(const TreeRule& rule) {

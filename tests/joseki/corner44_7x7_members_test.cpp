@@ -8,7 +8,7 @@
 #include "joseki/corner44_7x7_more.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_members_cases {
 
 struct Member {
   const TreeRule* rule;

@@ -15,7 +15,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_more_drive_cases {
 
 // The engine the tests of this file play their corners on, reset as a new test engine is.
 GoEngine* reset_engine() {

@@ -10,7 +10,7 @@
 #include "joseki/corner_tree.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_rule12_cases {
 
 using test::Plane;
 

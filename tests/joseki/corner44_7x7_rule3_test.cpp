@@ -9,7 +9,7 @@
 #include "joseki/corner_tree.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_rule3_cases {
 
 using test::Plane;
 

@@ -8,7 +8,7 @@
 #include "joseki/corner44_7x7_late.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_rules12to13_cases {
 
 using test::Plane;
 

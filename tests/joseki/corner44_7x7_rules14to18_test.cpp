@@ -8,7 +8,7 @@
 #include "joseki/corner44_7x7_late.h"
 
 namespace tavik {
-namespace {
+namespace corner44_7x7_rules14to18_cases {
 
 struct Member {
   const TreeRule* rule;

@@ -10,7 +10,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace corner_rules_cases {
 
 enum class Plane { Force, Strength, Near8 };
 

@@ -12,7 +12,7 @@
 #include "support/diagram.h"
 
 namespace tavik {
-namespace {
+namespace fuseki_side_drive_cases {
 
 struct Stone {
   int colour;  // +1 black, -1 white

@@ -8,7 +8,7 @@
 #include "member_figures.h"
 
 namespace tavik {
-namespace {
+namespace fuseki_side_members_cases {
 
 struct Member {
   int stones;

@@ -19,7 +19,7 @@ void link(LegacyGoDoc& d, int a, int b, float v) {
 }
 
 // Builds the groups from the chain links, lowest chain first.
-void make_groups(LegacyGoDoc& d) {
+void make_doc_groups(LegacyGoDoc& d) {
   LegacyWorkArea& w = *d.work;
   w.group_count = 0;
   for (int c = 1; c <= w.chain_count; ++c)
@@ -40,7 +40,7 @@ TEST(DocGroups, FirmLinksJoinChainsIntoGroups) {
   link(*d, 1, 3, 0.1f);
   link(*d, 4, 3, 0.8f);
   link(*d, 5, 4, 0.79f);
-  make_groups(*d);
+  make_doc_groups(*d);
   EXPECT_EQ(w.group_count, 2);
   for (const int c : {1, 2, 3, 4}) EXPECT_EQ(w.chain_group[c], 1) << c;
   EXPECT_EQ(w.chain_group[5], 2) << "0.79 is below a firm link";
@@ -57,7 +57,7 @@ TEST(DocGroups, AChainFirmlyLinkedToTwoGroupsMergesThem) {
   LegacyWorkArea& w = *d->work;
   link(*d, 3, 1, 0.85f);
   link(*d, 3, 2, 0.95f);
-  make_groups(*d);
+  make_doc_groups(*d);
   EXPECT_EQ(w.group_count, 2);
   EXPECT_EQ(w.group_size[1], 3);
   EXPECT_EQ(w.group_size[2], 0);
@@ -69,7 +69,7 @@ TEST(DocGroups, AChainFirmlyLinkedToTwoGroupsMergesThem) {
 
 TEST(DocGroups, ZoneOfALoneStone) {
   auto d = doc_position("X", 10, 10);
-  make_groups(*d);
+  make_doc_groups(*d);
   legacy_make_group_zone(*d, 1);
   const int* z = d->work->group_zone[1];
   EXPECT_EQ(z[legacy_cell(10, 10)], 1);
@@ -90,7 +90,7 @@ TEST(DocGroups, ZoneMarksTheChainsNearItAndBesideTheFourFourPoint) {
       . . . X O
       . . . X .
   )");
-  make_groups(*d);
+  make_doc_groups(*d);
   const int g = d->work->group_map[legacy_cell(4, 4)];
   legacy_make_group_zone(*d, g);
   const int* z = d->work->group_zone[g];
@@ -103,7 +103,7 @@ TEST(DocGroups, ZoneMarksTheChainsNearItAndBesideTheFourFourPoint) {
       . . . . .
       . . . X .
   )");
-  make_groups(*e);
+  make_doc_groups(*e);
   const int h = e->work->group_map[legacy_cell(4, 4)];
   legacy_make_group_zone(*e, h);
   EXPECT_EQ(e->work->group_zone[h][legacy_cell(1, 2)], 0);
@@ -155,7 +155,7 @@ TEST(DocGroups, PairLinkOfTwoLoneChains) {
   )", 5, 5);
   LegacyWorkArea& w = *d->work;
   link(*d, 1, 2, 0.6f);
-  make_groups(*d);
+  make_doc_groups(*d);
   ASSERT_EQ(w.group_count, 2);
   EXPECT_FLOAT_EQ(legacy_group_pair_link(*d, 1, 2), 0.6f);
   EXPECT_EQ(legacy_group_pair_link(*d, 1, 1), 1.0f);
@@ -173,7 +173,7 @@ TEST(DocGroups, PairLinkAddsASecondLinkThatTheBestDoesNotReach) {
   link(*d, 1, 3, 0.8f);
   link(*d, 2, 1, 0.6f);
   link(*d, 2, 3, 0.5f);
-  make_groups(*d);
+  make_doc_groups(*d);
   ASSERT_EQ(w.chain_group[1], w.chain_group[3]);
   const int a = w.chain_group[2];
   const int b = w.chain_group[1];
@@ -190,7 +190,7 @@ TEST(DocGroups, GroupLinksAreStrengthenedThroughAThirdGroup) {
   link(*d, 1, 2, 0.5f);
   link(*d, 2, 3, 0.5f);
   link(*d, 1, 3, 0.2f);
-  make_groups(*d);
+  make_doc_groups(*d);
   ASSERT_EQ(w.group_count, 3);
   legacy_make_group_links(*d);
   EXPECT_FLOAT_EQ(w.group_link[1][3], 0.25f);

@@ -16,7 +16,7 @@
 namespace tavik::test {
 namespace {
 
-int map_sum(const MoveMap m) {
+int shape_map_sum(const MoveMap m) {
   int s = 0;
   for (int x = 0; x <= 19; ++x)
     for (int y = 0; y <= 19; ++y) s += m[x][y] != 0;
@@ -24,7 +24,7 @@ int map_sum(const MoveMap m) {
 }
 
 // Every chain its own group of safety saf.
-void own_groups(GoEngine& e, float saf) {
+void own_shape_groups(GoEngine& e, float saf) {
   for (int d = 1; d <= e.dolnumber; ++d) {
     set_group(e, d, {d}, saf);
     e.mal_ptr(d)->p_saf = saf;
@@ -45,7 +45,7 @@ GoEngine& second_line() {
   make_strength_maps(e);
   for (int x = 1; x <= 4; ++x)
     for (int y = 10; y <= 19; ++y) e.force_map[x][y] = -0.6f;
-  own_groups(e, 0.3f);
+  own_shape_groups(e, 0.3f);
   e.dol_status[e.dol_pan[2][9]] = 3;
   e.cur_side = 1;
   return e;
@@ -66,7 +66,7 @@ TEST(OldSecondLineBlock, TheEnemyEdgePotentialPastTheBlock) {
     MoveMap m = {};
     second_line_block_value(e, 2, 10, m, 1.0f);
     EXPECT_EQ(m[2][10], static_cast<int>(c.k * (2 * v) * 1.0f * 40)) << c.saf;
-    EXPECT_EQ(map_sum(m), 1);
+    EXPECT_EQ(shape_map_sum(m), 1);
   }
   // The pass scales the weight by the move number: nothing at the start, the weight at move 50, twice from move 101.
   const struct {
@@ -79,13 +79,13 @@ TEST(OldSecondLineBlock, TheEnemyEdgePotentialPastTheBlock) {
     old_scaled_point_pass(e, pass, 1.6f);
     second_line_block_value(e, 2, 10, one, mv.w);
     EXPECT_EQ(pass[2][10], one[2][10]) << mv.move;
-    EXPECT_EQ(map_sum(pass), mv.move == 0 ? 0 : 1);
+    EXPECT_EQ(shape_map_sum(pass), mv.move == 0 ? 0 : 1);
   }
   // An own strong stone around the point stops it.
   e.cur_side = -1;
   MoveMap none = {};
   second_line_block_value(e, 2, 10, none, 1.0f);
-  EXPECT_EQ(map_sum(none), 0);
+  EXPECT_EQ(shape_map_sum(none), 0);
 }
 
 // White (9,10) touches (10,10); Black (9,9) stands diagonally next to the
@@ -101,7 +101,7 @@ GoEngine& bend(bool short_enemy) {
       . . .
   )", at(8, 9));
   make_strength_maps(e);
-  own_groups(e, 0.5f);
+  own_shape_groups(e, 0.5f);
   for (int d = 1; d <= e.dolnumber; ++d) e.mal_ptr(d)->size = 0.0f;
   e.dol_ptr(e.dol_pan[9][9])->safety = 0.9f;  // a safe own chain counts as not isolated
   e.cur_side = 1;
@@ -119,7 +119,7 @@ TEST(OldUpperup, ThePointBesideIsValuedWithoutTheLinkTrial) {
   const float r = static_cast<float>(0.7 * 3 * 1.3);
   const float v1 = static_cast<float>((0 * 30.0 + r * 10.0) * 0.5f * 0.8 * 1.0f);
   EXPECT_EQ(u[10][9], static_cast<int>((2 / (3 + 0.2) + 1) * v1 * 1.2));
-  EXPECT_EQ(map_sum(u), 1);
+  EXPECT_EQ(shape_map_sum(u), 1);
 }
 
 TEST(OldUpperup, AShortEnemyStoneIsReadWithALinkTrial) {
@@ -133,7 +133,7 @@ TEST(OldUpperup, AShortEnemyStoneIsReadWithALinkTrial) {
   e.cur_side = -1;
   MoveMap none = {};
   upperup(e, 10, 10, none, 1.0f);
-  EXPECT_EQ(map_sum(none), 0);
+  EXPECT_EQ(shape_map_sum(none), 0);
 }
 
 // The pass takes the upperup value where it is 5 or more (scaled by the move
@@ -175,7 +175,7 @@ TEST(OldDiagonalContact, TheFirstOwnNeighbourDecides) {
       . . .
   )", at(9, 9));
   make_strength_maps(e);
-  own_groups(e, 0.5f);
+  own_shape_groups(e, 0.5f);
   for (int d = 1; d <= e.dolnumber; ++d) e.mal_ptr(d)->size = 0.0f;
   e.cur_side = 1;
   // (10,10): own neighbour (10,9), enemy from (11,9): V = 0.7 x 3 x 12 x weight; black on (10,10)
@@ -194,7 +194,7 @@ TEST(OldGroupFight, ACutWithTheFarOwnChainInAtari) {
       . O X
   )", at(9, 10));
   make_strength_maps(e);
-  own_groups(e, 0.9f);
+  own_shape_groups(e, 0.9f);
   const int en = e.dol_pan[10][11], d = e.dol_pan[11][11];
   e.mal_ptr(e.mal_dol[en])->saf = e.mal_ptr(e.mal_dol[en])->p_saf = 0.5f;
   e.hogu_face[en] = 3;
@@ -204,11 +204,11 @@ TEST(OldGroupFight, ACutWithTheFarOwnChainInAtari) {
   old_cut_point_values(e, 10, 10, m, 3.0f);
   // Liberties: E 3 with 3 tiger's-mouth liberties, L 4, D 1: factor 2.
   EXPECT_EQ(m[10][10], 5 * 15 * 2);
-  EXPECT_EQ(map_sum(m), 1);
+  EXPECT_EQ(shape_map_sum(m), 1);
   e.dol_status[en] = 1;
   MoveMap none = {};
   old_cut_point_values(e, 10, 10, none, 3.0f);
-  EXPECT_EQ(map_sum(none), 0) << "an enemy chain that is not alive is not cut";
+  EXPECT_EQ(shape_map_sum(none), 0) << "an enemy chain that is not alive is not cut";
 }
 
 // White E on (9,10) pushes at (10,10) between Black (10,9) and (10,11).
@@ -219,7 +219,7 @@ GoEngine& push() {
       . X .
   )", at(9, 9));
   make_strength_maps(e);
-  own_groups(e, 0.2f);
+  own_shape_groups(e, 0.2f);
   for (int d = 1; d <= e.dolnumber; ++d) {
     e.dol_ptr(d)->safety = 0.5f;
     e.mal_ptr(d)->size = 5.0f;
@@ -235,16 +235,16 @@ TEST(OldGroupFight, APushBlockAndItsFollowUps) {
   MoveMap other = {};
   old_push_block_values(e, 10, 10, other, 1, 1.8f);
   EXPECT_NE(other[10][10], 0);
-  EXPECT_EQ(map_sum(other), 1);
+  EXPECT_EQ(shape_map_sum(other), 1);
   e.cur_side = 1;  // to move, with both black chains of three liberties: the fight goes on
   MoveMap mover = {};
   old_push_block_values(e, 10, 10, mover, 1, 2.5f);
   EXPECT_NE(mover[10][10], 0);
-  EXPECT_GT(map_sum(mover), 1);
+  EXPECT_GT(shape_map_sum(mover), 1);
   e.dol_status[e.dol_pan[9][10]] = 1;
   MoveMap none = {};
   old_push_block_values(e, 10, 10, none, 1, 2.5f);
-  EXPECT_EQ(map_sum(none), 0) << "the pushing chain is not alive";
+  EXPECT_EQ(shape_map_sum(none), 0) << "the pushing chain is not alive";
 }
 
 // White (10,10) stands between Black (10,9) and (10,11), each of two liberties; behind it (9,10) is
@@ -258,7 +258,7 @@ TEST(OldGroupFight, APushBlockReadAfterTheEnemyFillsBehind) {
       . . . . .
   )", at(8, 8));
   make_strength_maps(e);
-  own_groups(e, 0.5f);
+  own_shape_groups(e, 0.5f);
   const auto before = copy_engine(e);
   // Separation 1 (no link between the black stones) x (the pair gain 3 of groups without size) over one
   // white strong stone around (11,10); the weight 60 halved for a point behind with four white stones.
@@ -272,7 +272,7 @@ TEST(OldGroupFight, APushBlockReadAfterTheEnemyFillsBehind) {
     EXPECT_EQ(m[11][10], c.ahead);
     EXPECT_EQ(m[11][9], c.beside) << "the side points only in the map of the side not to move";
     EXPECT_EQ(m[11][11], c.beside);
-    EXPECT_EQ(map_sum(m), c.beside ? 3 : 1);
+    EXPECT_EQ(shape_map_sum(m), c.beside ? 3 : 1);
   }
   e.cur_side = before->cur_side;
   EXPECT_EQ(engine_diff(*before, e), "") << "the filling stone is taken back";
@@ -293,8 +293,8 @@ TEST(OldGroupFight, TheDriverIgnoresItsWeightAndKeepsTheSide) {
   EXPECT_GT(nonzero, 0);
 }
 
-int merge03(int a, int b) { return static_cast<int>(std::max(a, b) + 0.3 * std::min(a, b)); }
-int mergehalf(int a, int b) { return std::max(a, b) + std::min(a, b) / 2; }
+int shape_merge03(int a, int b) { return static_cast<int>(std::max(a, b) + 0.3 * std::min(a, b)); }
+int shape_mergehalf(int a, int b) { return std::max(a, b) + std::min(a, b) / 2; }
 
 // The shape driver's value at a point follows its passes in their fixed order and weights.
 TEST(OldMapDrivers, ShapeMapFollowsItsPassesAtEveryPoint) {
@@ -320,7 +320,7 @@ TEST(OldMapDrivers, ShapeMapFollowsItsPassesAtEveryPoint) {
   int nonzero = 0, upper = 0;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      fight_map[x][y] = merge03(merge03(cut[x][y], edge[x][y]), quiet[x][y]);
+      fight_map[x][y] = shape_merge03(shape_merge03(cut[x][y], edge[x][y]), quiet[x][y]);
       upper += up[x][y] != 0;
     }
   // The second-line blocks and the group fight add onto the merged cut map.
@@ -328,8 +328,8 @@ TEST(OldMapDrivers, ShapeMapFollowsItsPassesAtEveryPoint) {
   old_group_fight_driver(g, fight_map, 0.85f);
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      const int first = merge03(base[x][y], std::max(up[x][y], contact[x][y]));
-      EXPECT_EQ(m[x][y], merge03(mergehalf(first, fight_map[x][y]), ext[x][y])) << x << "," << y;
+      const int first = shape_merge03(base[x][y], std::max(up[x][y], contact[x][y]));
+      EXPECT_EQ(m[x][y], shape_merge03(shape_mergehalf(first, fight_map[x][y]), ext[x][y])) << x << "," << y;
       nonzero += m[x][y] != 0;
     }
   EXPECT_GT(nonzero, 0);

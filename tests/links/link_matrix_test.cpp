@@ -17,7 +17,7 @@
 namespace tavik::test {
 namespace {
 
-float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+float& matrix_link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
 int at_(GoEngine& e, int x, int y) { return chain_at(e, x, y); }
 
 // A small fight: chains of both colours, a bamboo joint, a cut, a chain in atari.
@@ -34,22 +34,22 @@ TEST(LinkMatrix, BuildGivesASymmetricMatrixWithOneOnTheDiagonal) {
   auto e = link_position(kFight, at(5, 5));
   // A stale row of a chain without stones takes part in the symmetrising step.
   const int dead = ++e->dolnumber;
-  for (int j = 1; j <= e->dolnumber; ++j) link(*e, dead, j) = 0.3f;
+  for (int j = 1; j <= e->dolnumber; ++j) matrix_link(*e, dead, j) = 0.3f;
   build_dol_links(*e);
   for (int i = 1; i <= e->dolnumber; ++i) {
     if (e->dol_stones[i] > 0) {
-      EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+      EXPECT_EQ(matrix_link(*e, i, i), 1.0f) << i;
     }
     for (int j = 1; j <= e->dolnumber; ++j) {
-      ASSERT_EQ(link(*e, i, j), link(*e, j, i)) << i << "," << j << board_text(*e);
-      ASSERT_GE(link(*e, i, j), 0.0f);
-      ASSERT_LE(link(*e, i, j), 1.0f);
+      ASSERT_EQ(matrix_link(*e, i, j), matrix_link(*e, j, i)) << i << "," << j << board_text(*e);
+      ASSERT_GE(matrix_link(*e, i, j), 0.0f);
+      ASSERT_LE(matrix_link(*e, i, j), 1.0f);
       if (e->dol_stones[i] > 0 && e->dol_stones[j] > 0 && e->color_of_dol[i] != e->color_of_dol[j]) {
-        ASSERT_EQ(link(*e, i, j), 0.0f) << i << "," << j;
+        ASSERT_EQ(matrix_link(*e, i, j), 0.0f) << i << "," << j;
       }
     }
   }
-  EXPECT_EQ(link(*e, at_(*e, 6, 6), at_(*e, 6, 8)), 1.0f) << "the bamboo joint";
+  EXPECT_EQ(matrix_link(*e, at_(*e, 6, 6), at_(*e, 6, 8)), 1.0f) << "the bamboo joint";
 }
 
 // The update rewrites the chain's row and column and nothing else.
@@ -58,19 +58,19 @@ TEST(LinkMatrix, UpdateChangesOnlyTheChainsRowAndColumn) {
   build_dol_links(*e);
   const int d = at_(*e, 6, 6);
   const int other = at_(*e, 6, 8);
-  link(*e, other, d) = 0.123f;  // a larger or stale column entry is overwritten by the row
+  matrix_link(*e, other, d) = 0.123f;  // a larger or stale column entry is overwritten by the row
   auto before = copy_engine(*e);
   update_dol_links(*e, d);
   for (int i = 1; i <= e->dolnumber; ++i)
     for (int j = 1; j <= e->dolnumber; ++j) {
       if (i == d || j == d) {
-        ASSERT_EQ(link(*e, i, j), link(*e, j, i)) << i << "," << j;
+        ASSERT_EQ(matrix_link(*e, i, j), matrix_link(*e, j, i)) << i << "," << j;
       } else {
-        ASSERT_EQ(link(*e, i, j), before->dol_ptr(i)->link[j]) << i << "," << j;
+        ASSERT_EQ(matrix_link(*e, i, j), before->dol_ptr(i)->link[j]) << i << "," << j;
       }
     }
-  EXPECT_EQ(link(*e, other, d), 1.0f);
-  EXPECT_EQ(link(*e, d, d), 1.0f);
+  EXPECT_EQ(matrix_link(*e, other, d), 1.0f);
+  EXPECT_EQ(matrix_link(*e, d, d), 1.0f);
 }
 
 // Two steps through a third chain: 0.93 x 0.98 twice, 0.99 x 0.99, nothing from 0.3.
@@ -84,13 +84,13 @@ TEST(Relink, IndirectLinksFromOnePassOverTheOldMatrix) {
     )", at(3, 10));
     const int i = at_(*e, 3, 10), m = at_(*e, 7, 10), j = at_(*e, 11, 10);
     for (int p : {i, m, j})
-      for (int q : {i, m, j}) link(*e, p, q) = p == q ? 1.0f : 0.0f;
-    link(*e, i, m) = link(*e, m, i) = k.a;
-    link(*e, m, j) = link(*e, j, m) = k.b;
+      for (int q : {i, m, j}) matrix_link(*e, p, q) = p == q ? 1.0f : 0.0f;
+    matrix_link(*e, i, m) = matrix_link(*e, m, i) = k.a;
+    matrix_link(*e, m, j) = matrix_link(*e, j, m) = k.b;
     indirect_links(*e);
-    EXPECT_NEAR(link(*e, i, j), k.want, 1e-6f);
-    EXPECT_EQ(link(*e, j, i), link(*e, i, j));
-    EXPECT_EQ(link(*e, i, m), k.a) << "a pair without a third partner keeps its link";
+    EXPECT_NEAR(matrix_link(*e, i, j), k.want, 1e-6f);
+    EXPECT_EQ(matrix_link(*e, j, i), matrix_link(*e, i, j));
+    EXPECT_EQ(matrix_link(*e, i, m), k.a) << "a pair without a third partner keeps its link";
   }
 }
 
@@ -111,19 +111,19 @@ TEST(Relink, EnemiesAroundAnUnsaveableChainAreLinkedThroughIt) {
     float ab, ac, bc, want_ab, want_ac, want_bc;
   } cases[] = {{0.7f, 0.9f, 0.96f, 0.85f, 0.95f, 0.96f}, {0.05f, 0.0f, 0.98f, 0.35f, 0.35f, 0.98f}};
   for (const Case& k : cases) {
-    link(*e, a, b) = link(*e, b, a) = k.ab;
-    link(*e, a, c) = link(*e, c, a) = k.ac;
-    link(*e, b, c) = link(*e, c, b) = k.bc;
+    matrix_link(*e, a, b) = matrix_link(*e, b, a) = k.ab;
+    matrix_link(*e, a, c) = matrix_link(*e, c, a) = k.ac;
+    matrix_link(*e, b, c) = matrix_link(*e, c, b) = k.bc;
     relink_around_urgent_dol(*e, w);
-    EXPECT_NEAR(link(*e, a, b), k.want_ab, 1e-6f);
-    EXPECT_NEAR(link(*e, a, c), k.want_ac, 1e-6f);
-    EXPECT_NEAR(link(*e, b, c), k.want_bc, 1e-6f);
-    EXPECT_EQ(link(*e, b, a), link(*e, a, b));
+    EXPECT_NEAR(matrix_link(*e, a, b), k.want_ab, 1e-6f);
+    EXPECT_NEAR(matrix_link(*e, a, c), k.want_ac, 1e-6f);
+    EXPECT_NEAR(matrix_link(*e, b, c), k.want_bc, 1e-6f);
+    EXPECT_EQ(matrix_link(*e, b, a), matrix_link(*e, a, b));
   }
   e->dol_status[w] = 3;
-  link(*e, a, b) = link(*e, b, a) = 0.1f;
+  matrix_link(*e, a, b) = matrix_link(*e, b, a) = 0.1f;
   relink_around_urgent_dol(*e, w);
-  EXPECT_EQ(link(*e, a, b), 0.1f) << "a chain of status 3 links nothing";
+  EXPECT_EQ(matrix_link(*e, a, b), 0.1f) << "a chain of status 3 links nothing";
 }
 
 // The listed chains take the row and column of the stone's chain and are
@@ -133,17 +133,17 @@ TEST(Relink, JoinedChainsAreLinkedBothWays) {
       X . X . X . . X
   )", at(3, 10));
   const int D = at_(*e, 3, 10), p = at_(*e, 5, 10), q = at_(*e, 7, 10), far = at_(*e, 10, 10);
-  link(*e, D, far) = link(*e, far, D) = 0.4f;
+  matrix_link(*e, D, far) = matrix_link(*e, far, D) = 0.4f;
   int one[kFoundCap] = {1, p};
   join_dol_links(*e, 3, 10, one);
-  EXPECT_EQ(link(*e, p, far), 0.4f);
-  EXPECT_EQ(link(*e, far, p), 0.4f);
-  EXPECT_EQ(link(*e, p, p), 1.0f);
+  EXPECT_EQ(matrix_link(*e, p, far), 0.4f);
+  EXPECT_EQ(matrix_link(*e, far, p), 0.4f);
+  EXPECT_EQ(matrix_link(*e, p, p), 1.0f);
   int two[kFoundCap] = {2, p, q};
   join_dol_links(*e, 3, 10, two);
-  EXPECT_EQ(link(*e, p, q), 1.0f);
-  EXPECT_EQ(link(*e, q, p), 1.0f);
-  EXPECT_EQ(link(*e, q, far), 0.4f);
+  EXPECT_EQ(matrix_link(*e, p, q), 1.0f);
+  EXPECT_EQ(matrix_link(*e, q, p), 1.0f);
+  EXPECT_EQ(matrix_link(*e, q, far), 0.4f);
 }
 
 // The second-line links leave a chain of nine liberties, or of a status
@@ -165,7 +165,7 @@ TEST(Relink, SecondLineLinksNeedASafeChainOfFewLiberties) {
   relink_safe_dols(*e);
   for (int i = 1; i <= e->dolnumber; ++i)
     if (e->dol_stones[i] > 0) {
-      EXPECT_EQ(link(*e, i, i), 1.0f) << i;
+      EXPECT_EQ(matrix_link(*e, i, i), 1.0f) << i;
     }
 }
 
@@ -177,15 +177,15 @@ TEST(LinkBackups, RestoreWithoutASaveGivesWhatAResetEngineHolds) {
   )", at(9, 9));
   build_dol_links(*e);
   const int a = at_(*e, 9, 9), b = at_(*e, 11, 9);
-  const float built = link(*e, a, b);
+  const float built = matrix_link(*e, a, b);
   ASSERT_GT(built, 0.0f);
   save_dol_links(*e);
-  link(*e, a, b) = 0.5f;
+  matrix_link(*e, a, b) = 0.5f;
   restore_dol_links(*e);
-  EXPECT_EQ(link(*e, a, b), built) << "a save and its restore in one think";
+  EXPECT_EQ(matrix_link(*e, a, b), built) << "a save and its restore in one think";
   e->dol_links_saved = 0;  // a new think starts
   restore_dol_links(*e);
-  EXPECT_EQ(link(*e, a, b), 0.0f);
+  EXPECT_EQ(matrix_link(*e, a, b), 0.0f);
   EXPECT_EQ(e->hogu_face[a], 0);
 }
 

@@ -9,10 +9,10 @@ namespace tavik::test {
 namespace {
 
 // Chain i's link to chain j.
-float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+float& relink_value(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
 
 // Links chains i and j at v both ways.
-void set_link(GoEngine& e, int i, int j, float v) { link(e, i, j) = link(e, j, i) = v; }
+void set_relink_value(GoEngine& e, int i, int j, float v) { relink_value(e, i, j) = relink_value(e, j, i) = v; }
 
 // A white chain of status 2 that cannot be saved links the black stones a
 // jump away from it at least by a floor that its liberties set: 0.2 from 5
@@ -41,10 +41,10 @@ TEST(Relink, FloorOfTheLinksThroughAnUnsaveableChainFollowsItsLiberties) {
     const int w = chain_at(*e, 10, 10), a = chain_at(*e, 10, 8), b = chain_at(*e, 12, 10);
     ASSERT_EQ(e->dol_face[w], k.liberties) << board_text(*e);
     e->dol_status[w] = 2;
-    set_link(*e, a, b, 0.05f);
+    set_relink_value(*e, a, b, 0.05f);
     relink_around_urgent_dol(*e, w);
-    EXPECT_FLOAT_EQ(link(*e, a, b), k.floor) << k.liberties;
-    EXPECT_EQ(link(*e, b, a), link(*e, a, b)) << k.liberties;
+    EXPECT_FLOAT_EQ(relink_value(*e, a, b), k.floor) << k.liberties;
+    EXPECT_EQ(relink_value(*e, b, a), relink_value(*e, a, b)) << k.liberties;
   }
 }
 
@@ -56,17 +56,17 @@ TEST(Relink, IndirectLinksRunTwiceReachOneStepFurther) {
   )", at(3, 10));
   const int a = chain_at(*e, 3, 10), b = chain_at(*e, 7, 10), c = chain_at(*e, 11, 10), d = chain_at(*e, 15, 10);
   for (int p : {a, b, c, d})
-    for (int q : {a, b, c, d}) link(*e, p, q) = p == q ? 1.0f : 0.0f;
-  set_link(*e, a, b, 0.99f);
-  set_link(*e, b, c, 0.99f);
-  set_link(*e, c, d, 0.99f);
+    for (int q : {a, b, c, d}) relink_value(*e, p, q) = p == q ? 1.0f : 0.0f;
+  set_relink_value(*e, a, b, 0.99f);
+  set_relink_value(*e, b, c, 0.99f);
+  set_relink_value(*e, c, d, 0.99f);
   indirect_links(*e);
-  EXPECT_FLOAT_EQ(link(*e, a, c), 0.9801f);
-  EXPECT_FLOAT_EQ(link(*e, b, d), 0.9801f);
-  EXPECT_EQ(link(*e, a, d), 0.0f) << "links do not chain within one pass";
+  EXPECT_FLOAT_EQ(relink_value(*e, a, c), 0.9801f);
+  EXPECT_FLOAT_EQ(relink_value(*e, b, d), 0.9801f);
+  EXPECT_EQ(relink_value(*e, a, d), 0.0f) << "links do not chain within one pass";
   indirect_links(*e);
-  EXPECT_FLOAT_EQ(link(*e, a, d), 0.9801f);
-  EXPECT_EQ(link(*e, d, a), link(*e, a, d));
+  EXPECT_FLOAT_EQ(relink_value(*e, a, d), 0.9801f);
+  EXPECT_EQ(relink_value(*e, d, a), relink_value(*e, a, d));
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ namespace {
 using test::at;
 using test::map_text;
 
-GoEngine& board_of(std::string_view rows, test::At origin) { return test::shape_board(rows, origin, 0.4f); }
+GoEngine& w2_board_of(std::string_view rows, test::At origin) { return test::shape_board(rows, origin, 0.4f); }
 
-ShapeWindow window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthW2, kInitW2); }
+ShapeWindow w2_window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthW2, kInitW2); }
 
 // One branch: black's cut at the centre c (first orientation: cell 65 is
 // right of c, 56 below it) of the chains on cells a and b with weight wt.
-struct Branch {
+struct W2Branch {
   const char* name;
   const char* rows;
   test::At origin, c;
@@ -40,7 +40,7 @@ struct Branch {
   int point_word2 = 0;
 };
 
-const Branch kBranches[] = {
+const W2Branch kW2Branches[] = {
     {"second line, both sides of the centre, three liberties each", R"(
       . . . . .
       . O . O .
@@ -100,16 +100,16 @@ const Branch kBranches[] = {
 };
 
 TEST(ShapeRules2, EachBranchValuesItsCutWithItsWeight) {
-  for (const Branch& br : kBranches) {
+  for (const W2Branch& br : kW2Branches) {
     SCOPED_TRACE(br.name);
-    GoEngine& e = board_of(br.rows, br.origin);
+    GoEngine& e = w2_board_of(br.rows, br.origin);
     e.point_word2 = br.point_word2;
     // The valuation called directly; it may leave chain worths changed, so
     // they are put back before the rules run.
     float value[kDolCap], value2[kDolCap];
     std::copy(std::begin(e.dol_value), std::end(e.dol_value), value);
     std::copy(std::begin(e.dol_value2), std::end(e.dol_value2), value2);
-    const ShapeWindow v = window_at(e, br.c);
+    const ShapeWindow v = w2_window_at(e, br.c);
     MoveMap want = {};
     window_cut_value2(e, want, v, 5, 5, v.dol[br.a], v.dol[br.b], 1, br.wt);
     ASSERT_GT(want[br.c.x][br.c.y], 0) << test::board_text(e);
@@ -117,28 +117,28 @@ TEST(ShapeRules2, EachBranchValuesItsCutWithItsWeight) {
     std::copy(value2, value2 + kDolCap, e.dol_value2);
     e.cut_followup_flag = e.split_relink_flag = 0;
     MoveMap got = {};
-    run_shape_rules2(e, 1, window_at(e, br.c), got);
+    run_shape_rules2(e, 1, w2_window_at(e, br.c), got);
     EXPECT_EQ(got[br.c.x][br.c.y], want[br.c.x][br.c.y]) << map_text(got);
   }
 }
 
 // Without the own stone on 56 the shape part values nothing.
 TEST(ShapeRules2, NoCutWithoutTheOwnStoneBelow) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w2_board_of(R"(
       . O . O .)", at(8, 10));
   MoveMap got = {};
-  run_shape_rules2(e, 1, window_at(e, at(10, 10)), got);
+  run_shape_rules2(e, 1, w2_window_at(e, at(10, 10)), got);
   EXPECT_EQ(got[10][10], 0) << map_text(got);
 }
 
 // White's pair on both sides of (10,10) with black's stone below: the cut.
-constexpr const char* kCut = R"(
+constexpr const char* kW2Cut = R"(
       . . . . .
       . O . O .
       . . X . .)";
 
 TEST(ShapeRules2, TheListAroundAChainHoldsTheCutFirst) {
-  GoEngine& e = board_of(kCut, at(8, 9));
+  GoEngine& e = w2_board_of(kW2Cut, at(8, 9));
   auto before = test::copy_engine(e);
   ShapeList S;
   shape_moves_near_chain(e, 11, 10, 1, S.x, S.y, S.v);
@@ -156,7 +156,7 @@ TEST(ShapeRules2, TheListAroundAChainHoldsTheCutFirst) {
 }
 
 TEST(ShapeRules2, AGroupBesideBothStonesGetsItsSafetyBack) {
-  GoEngine& e = board_of(kCut, at(8, 9));
+  GoEngine& e = w2_board_of(kW2Cut, at(8, 9));
   // White's stones are one group next to both points of the call.
   const int w1 = test::chain_at(e, 9, 10), w2 = test::chain_at(e, 11, 10);
   test::set_group(e, 1, {w1, w2}, 0.3f);
@@ -171,7 +171,7 @@ TEST(ShapeRules2, AGroupBesideBothStonesGetsItsSafetyBack) {
 }
 
 TEST(ShapeRules2, TheWholeBoardMapLeavesTheEngineAsItWas) {
-  GoEngine& e = board_of(kCut, at(8, 9));
+  GoEngine& e = w2_board_of(kW2Cut, at(8, 9));
   auto before = test::copy_engine(e);
   MoveMap map = {};
   eval_shape_moves2(e, 1, map);
@@ -183,7 +183,7 @@ TEST(ShapeRules2, TheWholeBoardMapLeavesTheEngineAsItWas) {
 // candidate's chain: black's stone (10,11) gains the cut at (10,10) beside
 // it, between white's larger groups.
 TEST(ShapeRules2, TheCandidateReaderReachesTheShapeList) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w2_board_of(R"(
       . . X . .
       . O . O .
       . . X . .)", at(8, 9));

@@ -23,11 +23,11 @@ namespace {
 using test::at;
 using test::map_text;
 
-GoEngine& board_of(std::string_view rows, test::At origin, float saf = 0.5f) {
+GoEngine& w3_board_of(std::string_view rows, test::At origin, float saf = 0.5f) {
   return test::shape_board(rows, origin, saf);
 }
 
-ShapeWindow window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthEdge, kInitW3); }
+ShapeWindow w3_window_at(GoEngine& e, test::At c) { return test::shape_window(e, c, kStrengthEdge, kInitW3); }
 
 int cell(int a, int b) { return 10 * (5 + a) + 5 + b; }
 
@@ -37,11 +37,11 @@ int cell(int a, int b) { return 10 * (5 + a) + 5 + b; }
 // second line), in a group of safety 0.25 whose p_size and the territory
 // figure at the centre give the raw value.
 int open_point_value(test::At c, float p_size, float jip) {
-  GoEngine& e = board_of("X", at(c.x, c.y + 2), 0.25f);
+  GoEngine& e = w3_board_of("X", at(c.x, c.y + 2), 0.25f);
   e.mal_ptr(1)->p_size = p_size;
   e.jip_sum[c.x][c.y] = jip;
   MoveMap map = {};
-  shape3_rule_1(e, 1, window_at(e, c), map);
+  shape3_rule_1(e, 1, w3_window_at(e, c), map);
   return map[c.x][c.y];
 }
 
@@ -169,8 +169,8 @@ const Block kBlocks[] = {
 TEST(ShapeRules3, EachBlockingShapeGivesItsValue) {
   for (const Block& b : kBlocks) {
     SCOPED_TRACE(b.row);
-    GoEngine& e = board_of(b.rows, at(7, 8));
-    ShapeWindow w = window_at(e, at(10, 10));
+    GoEngine& e = w3_board_of(b.rows, at(7, 8));
+    ShapeWindow w = w3_window_at(e, at(10, 10));
     if (b.enemy8_left >= 0) w.enemy8[cell(-1, -1)] = b.enemy8_left;
     MoveMap map = {};
     shape3_rule_2(e, 1, w, map);
@@ -181,19 +181,19 @@ TEST(ShapeRules3, EachBlockingShapeGivesItsValue) {
 
 TEST(ShapeRules3, TheBlockNeedsAnOwnGroupAndKeepsALargerValue) {
   // B1 without black's stone below the centre: no own group near (0, -1).
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . . O . O . .)", at(7, 10));
   MoveMap map = {};
-  shape3_rule_2(e, 1, window_at(e, at(10, 10)), map);
+  shape3_rule_2(e, 1, w3_window_at(e, at(10, 10)), map);
   EXPECT_EQ(e.final_map3[10][10], 0);
   // With it, a cell already above the block's value stays.
-  GoEngine& f = board_of(kBlocks[7].rows, at(7, 8));
+  GoEngine& f = w3_board_of(kBlocks[7].rows, at(7, 8));
   f.final_map3[10][10] = 1500;
-  shape3_rule_2(f, 1, window_at(f, at(10, 10)), map);
+  shape3_rule_2(f, 1, w3_window_at(f, at(10, 10)), map);
   EXPECT_EQ(f.final_map3[10][10], 1500);
   // A weak own group scales the value: smax 0.2 gives 1200 x 0.2 x 4.
-  GoEngine& g = board_of(kBlocks[7].rows, at(7, 8), 0.2f);
-  shape3_rule_2(g, 1, window_at(g, at(10, 10)), map);
+  GoEngine& g = w3_board_of(kBlocks[7].rows, at(7, 8), 0.2f);
+  shape3_rule_2(g, 1, w3_window_at(g, at(10, 10)), map);
   EXPECT_EQ(g.final_map3[10][10], 960);
 }
 
@@ -202,7 +202,7 @@ TEST(ShapeRules3, TheBlockNeedsAnOwnGroupAndKeepsALargerValue) {
 // The wedge: white's stone (11,9) between black's strong chains on (12,10)
 // and (10,8), each of six liberties.
 TEST(ShapeRules3, TheWedgeBetweenStrongChains) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . . . . . .
       . . X X . .
       . . . . O .
@@ -210,28 +210,28 @@ TEST(ShapeRules3, TheWedgeBetweenStrongChains) {
       . . . . . X)", at(7, 7));
   e.trial_move_value[10][10] = 4.0f;
   MoveMap map = {};
-  shape3_rule_5(e, 1, window_at(e, at(10, 10)), map);
+  shape3_rule_5(e, 1, w3_window_at(e, at(10, 10)), map);
   EXPECT_GT(map[10][10], static_cast<int>(1.35f * 4.0f * 100.0f)) << map_text(map);
   // Without the trial value and the groups' weights nothing is left to keep.
   MoveMap none = {};
-  GoEngine& f = board_of(R"(
+  GoEngine& f = w3_board_of(R"(
       . . X X . .
       . . . . O .
       . . . . . X
       . . . . . X)", at(7, 8));
   f.mal_ptr(1)->size_weight = f.mal_ptr(2)->size_weight = f.mal_ptr(3)->size_weight = 0.0f;
-  shape3_rule_5(f, 1, window_at(f, at(10, 10)), none);
+  shape3_rule_5(f, 1, w3_window_at(f, at(10, 10)), none);
   EXPECT_EQ(none[10][10], 0);
 }
 
 // The first-line capture at (10,1): white's two-liberty stone (11,1) beside
 // black's stone (11,2) of three liberties, which counts 0.85 of its value.
 TEST(ShapeRules3, TheFirstLineCaptureBesideAnOwnChain) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . . O .
       . . X .)", at(9, 1));
   MoveMap map = {};
-  shape3_rule_4(e, 1, window_at(e, at(10, 1)), map);
+  shape3_rule_4(e, 1, w3_window_at(e, at(10, 1)), map);
   const float v = (static_cast<float>(weight_curve_22(e, 0.5f)) * 10.0f + 5.0f) * 0.85f;
   EXPECT_EQ(map[10][1], static_cast<int>(v * 100.0f)) << map_text(map);
 }
@@ -261,37 +261,37 @@ TEST(ShapeRules3, TheStoneThatLeavesCuttingPoints) {
   };
   for (const CutPointCase& k : cases) {
     SCOPED_TRACE(k.what);
-    GoEngine& e = board_of(k.rows, at(7, 10));
+    GoEngine& e = w3_board_of(k.rows, at(7, 10));
     MoveMap map = {};
-    shape3_rule_3(e, 1, window_at(e, at(10, 10)), map);
+    shape3_rule_3(e, 1, w3_window_at(e, at(10, 10)), map);
     EXPECT_EQ(map[10][10], k.value) << map_text(map);
     EXPECT_EQ(e.point_mark[10][10], k.mark);
   }
   // On the first line the rule stays out.
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       X . . . X
       . O X O .)", at(8, 1));
   MoveMap map = {};
-  shape3_rule_3(e, 1, window_at(e, at(10, 1)), map);
+  shape3_rule_3(e, 1, w3_window_at(e, at(10, 1)), map);
   EXPECT_EQ(map[10][1], 0);
 }
 
 // The capture at (10,10) of white's two-liberty chain (9,9)-(10,9), whose
 // only atari victim is black's dead stone (11,9).
 TEST(ShapeRules3, TheCaptureOfTheChainThatHoldsAnOwnChainInAtari) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . X X O .
       X O O X O
       X . . . .)", at(8, 8));
   e.dol_status[test::chain_at(e, 11, 9)] = 0;
   MoveMap map = {};
-  shape3_rule_4(e, 1, window_at(e, at(10, 10)), map);
+  shape3_rule_4(e, 1, w3_window_at(e, at(10, 10)), map);
   const float own = static_cast<float>(weight_curve_12(e, 0.5f)) * 10.0f + 2.0f * 2.0f;
   EXPECT_GE(map[10][10], static_cast<int>(own * 100.0f)) << map_text(map);
   // A living victim is no reason to capture.
   e.dol_status[test::chain_at(e, 11, 9)] = 2;
   MoveMap none = {};
-  shape3_rule_4(e, 1, window_at(e, at(10, 10)), none);
+  shape3_rule_4(e, 1, w3_window_at(e, at(10, 10)), none);
   EXPECT_EQ(none[10][10], 0);
 }
 
@@ -302,18 +302,18 @@ TEST(ShapeRules3, ThePressAgainstTheEnemyStone) {
       . X . .
       . X . O
       . O . .)";
-  GoEngine& e = board_of(rows, at(8, 8));
+  GoEngine& e = w3_board_of(rows, at(8, 8));
   e.mal_ptr(e.mal_dol[test::chain_at(e, 9, 9)])->saf = 0.8f;
   e.mal_ptr(e.mal_dol[test::chain_at(e, 11, 9)])->saf = 0.4f;
   auto before = test::copy_engine(e);
   MoveMap map = {};
-  shape3_rule_6(e, 1, window_at(e, at(10, 10)), map);
+  shape3_rule_6(e, 1, w3_window_at(e, at(10, 10)), map);
   EXPECT_GT(map[10][10], 0) << map_text(map);
   EXPECT_EQ(test::engine_diff(*before, e), "");
   // Black's chain no safer than white's stone: no press.
-  GoEngine& f = board_of(rows, at(8, 8));
+  GoEngine& f = w3_board_of(rows, at(8, 8));
   MoveMap none = {};
-  shape3_rule_6(f, 1, window_at(f, at(10, 10)), none);
+  shape3_rule_6(f, 1, w3_window_at(f, at(10, 10)), none);
   EXPECT_EQ(none[10][10], 0);
 }
 
@@ -341,9 +341,9 @@ TEST(ShapeRules3, TheLineCodes) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    GoEngine& e = board_of(k.rows, k.origin);
+    GoEngine& e = w3_board_of(k.rows, k.origin);
     MoveMap map = {};
-    shape3_line_codes(e, 1, window_at(e, k.c), map);
+    shape3_line_codes(e, 1, w3_window_at(e, k.c), map);
     EXPECT_EQ(map[k.c.x][k.c.y], k.code) << map_text(map);
   }
 }
@@ -352,7 +352,7 @@ TEST(ShapeRules3, TheLineCodes) {
 // (9,8)-(10,8) and (12,10)-(12,11), one group, against white's weak stone
 // (11,9); the wedge at (10,10) with a large trial value decides the defence.
 TEST(ShapeRules3, TheUrgentDefenceReachesTheWedge) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . . X X . .
       . . . . O .
       . . . . . X
@@ -380,7 +380,7 @@ TEST(ShapeRules3, TheUrgentDefenceReachesTheWedge) {
 // The evaluator over a middle game leaves the engine as it found it, and the
 // end map's shape producer is the evaluator itself.
 TEST(ShapeRules3, TheEvaluatorLeavesTheEngineAndTheEndMapReachesIt) {
-  GoEngine& e = board_of(R"(
+  GoEngine& e = w3_board_of(R"(
       . . . . . . .
       . . O . O . .
       . . . . . . .

@@ -22,7 +22,7 @@ Points move_list(const GoEngine& e, int d, bool kills) {
 }
 
 // Whether a point stands in a list.
-bool listed(const Points& p, At a) {
+bool status_listed(const Points& p, At a) {
   for (const auto& q : p)
     if (q.first == a.x && q.second == a.y) return true;
   return false;
@@ -36,7 +36,7 @@ const char* const kWall = R"(
  )";
 // O's chain under the edge has two liberties, (1,1) and (2,1); X's stone on
 // (2,1) is a throw-in that O captures into a snapback.
-const char* const kSnapback = R"(
+const char* const kStatusSnapback = R"(
     . X O X .
     O O O X .
     X X X X .
@@ -61,7 +61,7 @@ const StatusCase kStatus[] = {
     {"ko", kKo, at(7, 7), at(10, 9), 1, {at(9, 9)}, {at(11, 10)}},
     {"saved_only_by_capture", kCapture, at(7, 7), at(10, 9), 2, {}, {at(11, 10)}},
     {"wall", kWall, at(6, 6), at(7, 7), 4, {}, {}},
-    {"captured_under_the_edge", kSnapback, at(1, 1), at(3, 2), 0, {}, {}},
+    {"captured_under_the_edge", kStatusSnapback, at(1, 1), at(3, 2), 0, {}, {}},
 };
 
 class ReadStatus : public ::testing::TestWithParam<StatusCase> {};
@@ -77,8 +77,8 @@ TEST_P(ReadStatus, CodeAndMoveLists) {
   auto before = copy_engine(*e);
   read_dol_status(*e, d, 2, 1);
   EXPECT_EQ(e->dol_status[d], k.status) << board_text(*e);
-  for (At a : k.kills) EXPECT_TRUE(listed(move_list(*e, d, true), a)) << points_text(*e, move_list(*e, d, true));
-  for (At a : k.saves) EXPECT_TRUE(listed(move_list(*e, d, false), a)) << points_text(*e, move_list(*e, d, false));
+  for (At a : k.kills) EXPECT_TRUE(status_listed(move_list(*e, d, true), a)) << points_text(*e, move_list(*e, d, true));
+  for (At a : k.saves) EXPECT_TRUE(status_listed(move_list(*e, d, false), a)) << points_text(*e, move_list(*e, d, false));
   for (int i = 1; i <= e->dolnumber; ++i) EXPECT_EQ(e->hogu_face[i], before->hogu_face[i]);
   EXPECT_EQ(board_text(*e), board_text(*before));
   EXPECT_EQ(e->status_reading, 0);
@@ -164,8 +164,8 @@ TEST_P(StatusPass, ReadsTheLastTwoMovesChains) {
   EXPECT_EQ(e->dol_status[d], k.status) << board_text(*e);
   EXPECT_EQ(e->dol_ptr(d)->searched, 1);
   EXPECT_EQ(e->dol_ptr(chain_at(*e, k.p.x, k.p.y))->searched, 1);
-  for (At a : k.kills) EXPECT_TRUE(listed(move_list(*e, d, true), a)) << points_text(*e, move_list(*e, d, true));
-  for (At a : k.saves) EXPECT_TRUE(listed(move_list(*e, d, false), a)) << points_text(*e, move_list(*e, d, false));
+  for (At a : k.kills) EXPECT_TRUE(status_listed(move_list(*e, d, true), a)) << points_text(*e, move_list(*e, d, true));
+  for (At a : k.saves) EXPECT_TRUE(status_listed(move_list(*e, d, false), a)) << points_text(*e, move_list(*e, d, false));
   for (int c = 1; c <= e->dolnumber; ++c) {
     if (e->dol_status[c] != 4 && e->dol_status[c] != 0) continue;
     EXPECT_EQ(e->dol_ptr(c)->kill_count, 0) << "chain " << c;
@@ -201,7 +201,7 @@ TEST(StatusPass, BeforeMoveElevenEveryChainIsSafe) {
 // A throw-in in atari is safe when the enemy's capture leaves a chain of two
 // or more stones that its owner captures back; a capture by a lone stone is no snapback.
 TEST(StatusPass, SnapbackMakesAnUrgentThrowInSafe) {
-  auto e = strong_position(kSnapback, at(1, 1));
+  auto e = strong_position(kStatusSnapback, at(1, 1));
   e->level = 3;
   const int throw_in = chain_at(*e, 2, 1);
   e->dol_status[throw_in] = 3;
