@@ -4,6 +4,7 @@
 // the rows of these five sub-books and compared with the book's own tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -243,6 +244,34 @@ TEST(BookEightASecond, TestsPerLevel) {
     }
   }
   for (const auto& [pair, n] : frequent) EXPECT_EQ(pairs.count(pair), 1u) << pair;
+}
+
+// How the blocks open: every block holds a pair on the opponent's (3,6) and one on
+// its (6,3); most begin with these two, a few with two answers to (3,6), one with
+// the opponent's stone on the lower side.
+TEST(BookEightASecond, BlockOpenings) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> blocks;
+  for (const Entry& e : entries()) {
+    auto& pairs = blocks[e.key + "/" + e.l3 + "/" + e.l4 + "/" + e.l5];
+    const std::pair<std::string, std::string> pair = {e.l6, e.l7};
+    if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
+  }
+  ASSERT_EQ(blocks.size(), 103u);
+  int approach_then_other = 0;
+  int two_answers = 0;
+  int lower_side = 0;
+  for (const auto& [block, pairs] : blocks) {
+    SCOPED_TRACE(block);
+    ASSERT_GE(pairs.size(), 2u);
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return p.first == "(3,6)"; }));
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return p.first == "(6,3)"; }));
+    if (pairs[0].first == "(3,6)" && pairs[1].first == "(6,3)") ++approach_then_other;
+    if (pairs[0].first == "(3,6)" && pairs[1].first == "(3,6)" && pairs[0].second != pairs[1].second) ++two_answers;
+    if (pairs[0].first == "(10,3) or (11,3)") ++lower_side;
+  }
+  EXPECT_EQ(approach_then_other, 99);
+  EXPECT_EQ(two_answers, 3);
+  EXPECT_EQ(lower_side, 1);
 }
 
 }  // namespace
