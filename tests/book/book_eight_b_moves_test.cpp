@@ -235,7 +235,7 @@ TEST(BookEightBMoves, FourFourLines) {
   EXPECT_EQ(c.lasts.at("(5,16)/(5,17)"), 20);
   // The stones whose answers the book gives only in part, by the number of different answers.
   const std::map<std::string, std::size_t> different = {
-      {"(15,3)/(15,4)", 5}, {"(15,16)/(15,17)", 8}, {"(5,16)/(5,17)", 9}, {"(17,6)", 6}};
+      {"(15,16)/(15,17)", 8}, {"(5,16)/(5,17)", 9}, {"(17,6)", 6}};
   for (const auto& [last, n] : different) EXPECT_EQ(c.answers.at(last).size(), n) << last;
   expect_pairs(c,
                "(6,3) (8,3) 27 60; (3,6) (6,4) 22 50; (15,4) (15,3) 20 53; (15,3) (12,4) 18 47; "

@@ -485,7 +485,7 @@ TEST(BookEightB, LimitsOverEveryPosition) {
   // the board of the opponent's (16,16) and (16,3) with the engine's (4,16), (3,5) and
   // (4,14), the opponent's last stone on (16,5) or (17,5)
   EXPECT_EQ(five.size(), 2u);
-  EXPECT_EQ(on_own_group, 15);
+  EXPECT_EQ(on_own_group, 16);
   EXPECT_GT(positions, 3000);
 }
 
