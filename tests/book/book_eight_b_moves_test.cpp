@@ -187,16 +187,19 @@ TEST(BookEightBMoves, SecondHalfOfTheFourThreeLines) {
       {"(14,3)", "(17,6) 9, (11,4) 6, (12,3) 2", true},
       {"(17,6)", "(14,4) 9, (14,3) 5, (17,8) 3", true},
   });
+  // "(17,13) 16 and 8 others"
+  EXPECT_EQ(c.answers.at("(16,15)/(17,15)").size(), 9u);
   EXPECT_EQ(c.lasts.at("(17,4)"), 38);
   EXPECT_EQ(c.lasts.at("(4,17)"), 33);
   const std::set<std::string> listed = {"(3,5)", "(4,5)", "(14,17)", "(17,14)", "(17,4)", "(4,17)",
                                         "(16,15)/(17,15)", "(3,16)", "(3,14)", "(6,17)", "(14,3)", "(17,6)"};
   for (const auto& [last, n] : c.lasts)
-    if (!listed.count(last)) EXPECT_LE(n, 12) << last;
-  // (16,15)/(17,15) with (17,13) stands in 16 entries in the book: 12 here (see the report)
+    if (!listed.count(last)) {
+      EXPECT_LE(n, 12) << last;
+    }
   expect_pairs(c,
                "(4,5) (3,5) 37 87; (3,5) (6,4) 28 68; (14,17) (17,14) 26 64; (17,14) (14,17) 26 61; "
-               "(3,5) (4,8) 14 31; (17,4) (3,5) 7 14; (16,15)/(17,15) (17,13) 6 12; (3,14) (4,11) 6 14; "
+               "(3,5) (4,8) 14 31; (17,4) (3,5) 7 14; (16,15)/(17,15) (17,13) 6 16; (3,14) (4,11) 6 14; "
                "(4,5) (4,8) 5 14; (5,16) (5,17) 5 12; (6,17) (4,14) 5 12; (3,16) (3,5) 5 9",
                61, 5);
 }
@@ -226,12 +229,17 @@ TEST(BookEightBMoves, FourFourLines) {
   const std::set<std::string> listed = {"(6,3)", "(3,6)", "(15,3)/(15,4)", "(15,16)/(15,17)", "(15,4)",
                                         "(15,3)", "(5,16)/(5,17)", "(17,6)", "(14,3)", "(17,16)", "(14,17)"};
   for (const auto& [last, n] : c.lasts)
-    if (!listed.count(last)) EXPECT_LE(n, 16) << last;
+    if (!listed.count(last)) {
+      EXPECT_LE(n, 16) << last;
+    }
   EXPECT_EQ(c.lasts.at("(5,16)/(5,17)"), 20);
-  // (3,6) with (4,9) stands in 17 entries in the book: 18 here (see the report)
+  // The stones whose answers the book gives only in part, by the number of different answers.
+  const std::map<std::string, std::size_t> different = {
+      {"(15,16)/(15,17)", 8}, {"(5,16)/(5,17)", 9}, {"(17,6)", 6}};
+  for (const auto& [last, n] : different) EXPECT_EQ(c.answers.at(last).size(), n) << last;
   expect_pairs(c,
                "(6,3) (8,3) 27 60; (3,6) (6,4) 22 50; (15,4) (15,3) 20 53; (15,3) (12,4) 18 47; "
-               "(3,6) (4,9) 9 18; (6,3) (3,6) 9 16; (6,3) (9,4) 7 13; (14,3) (12,3) 6 16; "
+               "(3,6) (4,9) 9 17; (6,3) (3,6) 9 16; (6,3) (9,4) 7 13; (14,3) (12,3) 6 16; "
                "(15,16)/(15,17) (13,17) 6 16; (14,17) (11,16) 6 12; (3,6) (6,3) 6 10; (17,6) (14,4) 5 14",
                41, 5);
 }
