@@ -2,6 +2,7 @@
 // own notation, "(4,4) (16,4)", read as own or opponent stones.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -32,6 +33,21 @@ inline std::string book_text(const Points& p) {
   std::string s;
   for (const auto& [x, y] : p) s += (s.empty() ? "(" : " (") + std::to_string(x) + "," + std::to_string(y) + ")";
   return s;
+}
+
+// The points of a test in ascending order, written as the book writes them.
+inline std::string term_points_text(const BookTerm& t) {
+  Points p;
+  for (int c = 0; c < t.count; ++c) p.emplace_back(t.x[c], t.y[c]);
+  std::sort(p.begin(), p.end());
+  return book_text(p);
+}
+
+// A point list written in any order, in ascending order.
+inline std::string sorted_points_text(std::string_view s) {
+  Points p = book_points(s);
+  std::sort(p.begin(), p.end());
+  return book_text(p);
 }
 
 // A board copy with the engine's stones (colour own) and the opponent's.

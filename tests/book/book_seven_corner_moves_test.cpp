@@ -16,21 +16,6 @@
 namespace tavik::test {
 namespace {
 
-// The points of a test in ascending order, written as the book writes them.
-std::string points_of(const BookTerm& t) {
-  Points p;
-  for (int c = 0; c < t.count; ++c) p.emplace_back(t.x[c], t.y[c]);
-  std::sort(p.begin(), p.end());
-  return book_text(p);
-}
-
-// A point list written in any order, in ascending order.
-std::string sorted_points(std::string_view s) {
-  Points p = book_points(s);
-  std::sort(p.begin(), p.end());
-  return book_text(p);
-}
-
 // The parts of a text between separators, blanks at either end left out.
 std::vector<std::string> split(std::string_view s, std::string_view sep) {
   std::vector<std::string> out;
@@ -53,7 +38,7 @@ Counts counts_text(std::string_view s, std::string_view items = ", ") {
   Counts c;
   for (const std::string& part : split(s, items)) {
     const std::size_t blank = part.rfind(' ');
-    c[sorted_points(part.substr(0, blank))] = std::stoi(part.substr(blank + 1));
+    c[sorted_points_text(part.substr(0, blank))] = std::stoi(part.substr(blank + 1));
   }
   return c;
 }
@@ -63,7 +48,7 @@ std::map<std::string, Counts> answers_text(std::string_view s) {
   std::map<std::string, Counts> a;
   for (const std::string& part : split(s, "; ")) {
     const std::size_t colon = part.find(':');
-    a[sorted_points(part.substr(0, colon))] = counts_text(part.substr(colon + 1));
+    a[sorted_points_text(part.substr(0, colon))] = counts_text(part.substr(colon + 1));
   }
   return a;
 }
@@ -82,7 +67,7 @@ bool is_root(const BookRow& r, std::string_view text) {
   const BookRow want = book_text::row(text, BookOrigin::Written);
   if (r.kind != BookRowKind::Root || r.term_count != want.term_count) return false;
   for (int k = 0; k < r.term_count; ++k)
-    if (points_of(r.terms[k]) != points_of(want.terms[k]) || r.terms[k].colour != want.terms[k].colour) return false;
+    if (term_points_text(r.terms[k]) != term_points_text(want.terms[k]) || r.terms[k].colour != want.terms[k].colour) return false;
   return true;
 }
 
@@ -102,18 +87,18 @@ Figures count_sub_book(std::string_view root, bool keyed, int key_y) {
     const Points moves = entry_moves(r);
     const int n = static_cast<int>(moves.size());
     std::string pair;
-    for (int k = 1; k + 1 < r.term_count; ++k) pair += points_of(r.terms[k]) + (r.terms[k].colour > 0 ? "+ " : "- ");
+    for (int k = 1; k + 1 < r.term_count; ++k) pair += term_points_text(r.terms[k]) + (r.terms[k].colour > 0 ? "+ " : "- ");
     f.last_stones[pair] += 1;
     f.entries += n;
     for (const auto& m : moves) {
       f.moves[book_text({m})] += 1;
-      f.answers[points_of(r.terms[r.term_count - 1])][book_text({m})] += 1;
+      f.answers[term_points_text(r.terms[r.term_count - 1])][book_text({m})] += 1;
     }
     int groups = 0;
     for (int k = keyed ? 1 : 0; k < r.term_count; ++k)
       if (r.terms[k].count > 1) {
         ++groups;
-        f.groups[points_of(r.terms[k])] += n;
+        f.groups[term_points_text(r.terms[k])] += n;
       }
     f.by_groups[std::min(groups, 3)] += n;
   }
@@ -176,7 +161,7 @@ void expect_five_table(const Figures& f, std::string_view moves, std::string_vie
   std::map<std::string, Counts> answers = f.answers;
   int on_three_four = 0;
   for (std::string_view last : kTakenOnTheThreeFour) {
-    const auto it = answers.find(sorted_points(last));
+    const auto it = answers.find(sorted_points_text(last));
     if (it == answers.end()) {
       ADD_FAILURE() << "no entry for the last stone " << last;
       continue;

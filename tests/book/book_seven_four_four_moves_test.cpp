@@ -15,21 +15,6 @@
 namespace tavik::test {
 namespace {
 
-// The cells of a test, sorted: "(5,16) (5,17)".
-std::string cells(const BookTerm& t) {
-  Points p;
-  for (int c = 0; c < t.count; ++c) p.emplace_back(t.x[c], t.y[c]);
-  std::sort(p.begin(), p.end());
-  return book_text(p);
-}
-
-// A list of cells as the book names them, sorted.
-std::string sorted_cells(const std::string& s) {
-  Points p = book_points(s);
-  std::sort(p.begin(), p.end());
-  return book_text(p);
-}
-
 // Every x and y of two ranges: the stretches of a side that the book names.
 std::string stretch(int x0, int x1, int y0, int y1) {
   Points p;
@@ -104,13 +89,13 @@ TEST(BookSevenFourFour, FirstHalfFinalTestsAndMoves) {
       {"(5,16) (5,17) (15,3) (15,4)", 1}, {stretch(16, 17, 5, 6), 1}, {"(16,14) (17,15)", 1}};
   std::map<std::string, int> stated;
   for (const auto& [p, n] : singles) stated[p] = n;
-  for (const auto& [g, n] : groups) stated[sorted_cells(g)] = n;
+  for (const auto& [g, n] : groups) stated[sorted_points_text(g)] = n;
   std::map<std::string, int> finals;
   std::map<int, int> tests_by_size;
   std::map<int, int> tests_by_entries;
   std::map<int, int> entries_by_groups;
   for (const BookRow* r : rows) {
-    finals[cells(r->terms[6])] += r->move_count;
+    finals[term_points_text(r->terms[6])] += r->move_count;
     tests_by_size[r->terms[6].count]++;
     tests_by_entries[r->move_count]++;
     entries_by_groups[static_cast<int>(group_sizes(*r).size())] += r->move_count;
@@ -139,7 +124,7 @@ TEST(BookSevenFourFour, FirstHalfFinalTestsAndMoves) {
     std::map<std::string, int> ways;
     for (const BookRow* r : rows) {
       std::string way;
-      for (int k = 0; k <= level; ++k) way += cells(r->terms[k]) + "; ";
+      for (int k = 0; k <= level; ++k) way += term_points_text(r->terms[k]) + "; ";
       ways[way] = r->terms[level].count;
     }
     std::map<int, int> by_size;
@@ -157,8 +142,8 @@ TEST(BookSevenFourFour, FirstHalfAnswersByKind) {
   using Leaf = std::tuple<std::string, std::string, std::string>;
   std::map<Leaf, std::map<std::string, std::vector<std::string>>> leaves;
   for (const BookRow* r : rows) {
-    const Leaf leaf{cells(r->terms[1]) + cells(r->terms[2]) + cells(r->terms[3]), cells(r->terms[4]), cells(r->terms[5])};
-    leaves[leaf][cells(r->terms[6])].push_back(book_text(entry_moves(*r)));
+    const Leaf leaf{term_points_text(r->terms[1]) + term_points_text(r->terms[2]) + term_points_text(r->terms[3]), term_points_text(r->terms[4]), term_points_text(r->terms[5])};
+    leaves[leaf][term_points_text(r->terms[6])].push_back(book_text(entry_moves(*r)));
   }
   // how many leaves of the pair (opponent, own) there are, and the moves of the final test in them
   const auto holding = [&](const std::string& opp, const std::vector<std::string>& own, const std::string& final_test) {
@@ -247,11 +232,11 @@ TEST(BookSevenFourFour, SecondHalfAnswersAndGroups) {
   for (const BookRow* r : rows) {
     const bool mirrored = r->terms[3].x[0] == 16;  // the engine's second stone on (16,4) below the mirrored keys
     const std::string part = r->terms[1].x[0] == 4 ? "(4,16)" : mirrored ? "mirrored" : "first";
-    for (const auto& p : entry_moves(*r)) found[part + " " + cells(r->terms[6]) + " -> " + book_text({p})]++;
+    for (const auto& p : entry_moves(*r)) found[part + " " + term_points_text(r->terms[6]) + " -> " + book_text({p})]++;
   }
   for (const auto& a : recurring) {
     SCOPED_TRACE(std::string(a.part) + " " + a.last);
-    EXPECT_EQ(found[std::string(a.part) + " " + sorted_cells(a.last) + " -> " + a.move], a.entries);
+    EXPECT_EQ(found[std::string(a.part) + " " + sorted_points_text(a.last) + " -> " + a.move], a.entries);
   }
   // Entries by their groups, the cells of every group, and the final tests with two moves.
   std::map<int, int> by_groups;
@@ -264,7 +249,7 @@ TEST(BookSevenFourFour, SecondHalfAnswersAndGroups) {
     for (int s : sizes) by_size[s] += r->move_count;
     for (int k = 0; k < r->term_count; ++k)
       if (r->terms[k].count > 1 && r->terms[k].colour > 0) {
-        EXPECT_EQ(cells(r->terms[k]), "(16,6) (16,7)");
+        EXPECT_EQ(term_points_text(r->terms[k]), "(16,6) (16,7)");
         own_groups += r->move_count;
       }
     two_moves += r->move_count == 2;
@@ -276,7 +261,7 @@ TEST(BookSevenFourFour, SecondHalfAnswersAndGroups) {
   // One to eleven pairs of the opponent's third stone and the engine's answer in every branch.
   std::map<std::string, std::set<std::string>> pairs;
   for (const BookRow* r : rows)
-    pairs[cells(r->terms[1]) + cells(r->terms[2]) + cells(r->terms[3])].insert(cells(r->terms[4]) + "/" + cells(r->terms[5]));
+    pairs[term_points_text(r->terms[1]) + term_points_text(r->terms[2]) + term_points_text(r->terms[3])].insert(term_points_text(r->terms[4]) + "/" + term_points_text(r->terms[5]));
   EXPECT_EQ(pairs.size(), 29u);
   for (const auto& [branch, p] : pairs) EXPECT_LE(p.size(), 11u) << branch;
 }

@@ -17,14 +17,8 @@ namespace {
 
 // A test as text: its colour and its points in order, "opponent (3,5) (3,6) (4,5)".
 std::string test_text(const BookTerm& t) {
-  Points p;
-  for (int c = 0; c < t.count; ++c) p.emplace_back(t.x[c], t.y[c]);
-  std::sort(p.begin(), p.end());
-  return std::string(t.colour > 0 ? "own " : "opponent ") + book_text(p);
+  return std::string(t.colour > 0 ? "own " : "opponent ") + term_points_text(t);
 }
-
-// The points of a test as text, in order.
-std::string points_text(const BookTerm& t) { return test_text(t).substr(t.colour > 0 ? 4 : 9); }
 
 // Counts written as the book gives them: "(14,17) 90, (3,5) (4,5) 140, ..." (a
 // group is its points one after the other), each point list read in order.
@@ -77,8 +71,8 @@ TEST(BookSevenFourThree, LeavesAndTheirPairs) {
   for (const BookRow* r : book().entries) {
     const std::string pair = test_text(r->terms[4]) + " with " + test_text(r->terms[5]);
     branches_of_pair[pair].insert(FourThree::key(*r, 3));
-    if (leaves.insert(FourThree::key(*r, 5)).second && r->terms[5].count > 1) ++level5_groups[points_text(r->terms[5])];
-    if (level4.insert(FourThree::key(*r, 4)).second && r->terms[4].count > 1) ++level4_groups[points_text(r->terms[4])];
+    if (leaves.insert(FourThree::key(*r, 5)).second && r->terms[5].count > 1) ++level5_groups[term_points_text(r->terms[5])];
+    if (level4.insert(FourThree::key(*r, 4)).second && r->terms[4].count > 1) ++level4_groups[term_points_text(r->terms[4])];
   }
   EXPECT_EQ(leaves.size(), 223u);
   EXPECT_EQ(branches_of_pair.size(), 81u);
@@ -153,7 +147,7 @@ TEST(BookSevenFourThree, LastStonesAndMoves) {
   std::map<std::string, int> moves;
   std::map<int, int> per_test;
   for (const BookRow* r : book().entries) {
-    carried[points_text(r->terms[6])] += r->move_count;
+    carried[term_points_text(r->terms[6])] += r->move_count;
     ++per_test[r->move_count];
     for (const auto& m : entry_moves(*r)) ++moves[book_text({m})];
   }
