@@ -22,7 +22,7 @@ namespace {
 // group tests.
 constexpr int kLevel6Off = 0;
 constexpr int kPairsOff = 3;
-constexpr int kLastOff = 4;
+constexpr int kLastOff = 2;
 constexpr int kAnswersOff = 8;
 constexpr int kEntryKindsOff = 0;
 
@@ -159,7 +159,7 @@ TEST(BookEightAFirstMoves, StonesTestedAtEachLevel) {
   std::map<std::string, int> sizes;
   for (const auto& [points, n] : by_size) sizes[std::to_string(points)] = n;
   const std::map<std::string, int> want_sizes = {{"1", 848}, {"2", 138}, {"4", 2}, {"6", 9}};
-  EXPECT_LE(distance(sizes, want_sizes), kLastOff);
+  EXPECT_EQ(sizes, want_sizes);
   int tests = 0;
   int groups = 0;
   for (int level = 0; level < 8; ++level)
@@ -168,7 +168,7 @@ TEST(BookEightAFirstMoves, StonesTestedAtEachLevel) {
       if (stone.find('|') != std::string::npos) groups += n;
     }
   EXPECT_LE(std::abs(tests - 1970), kLevel6Off);
-  EXPECT_LE(std::abs(groups - 206), kLevel6Off + kLastOff);
+  EXPECT_EQ(groups, 206);
 }
 
 // Entries by the positions they stand for: stone tests only, one group of two, or
