@@ -171,7 +171,7 @@ TEST(BookFigures, FourStones) {
     const auto tops = counts_text(f.most_frequent);
     for (const auto& [p, n] : tops) EXPECT_EQ(branch_moves[key][p], n) << book_text({p});
     for (const auto& [p, n] : branch_moves[key])
-      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; })) {
+      if (std::none_of(tops.begin(), tops.end(), [&point = p](const auto& top) { return top.first == point; })) {
         EXPECT_LE(n, tops.back().second) << book_text({p});
       }
   }
@@ -292,7 +292,7 @@ TEST(BookFigures, FiveStones) {
     const auto tops = counts_text(kFrame5[f].most_frequent);
     for (const auto& [p, n] : tops) EXPECT_EQ(row_moves[f][p], n) << book_text({p});
     for (const auto& [p, n] : row_moves[f])
-      if (std::none_of(tops.begin(), tops.end(), [&](const auto& top) { return top.first == p; })) {
+      if (std::none_of(tops.begin(), tops.end(), [&point = p](const auto& top) { return top.first == point; })) {
         EXPECT_LE(n, tops.back().second) << book_text({p});
       }
   }

@@ -33,8 +33,8 @@ TEST(Corner43Rule10, FiguresFromTheRows) {
   EXPECT_EQ(f.planes, (std::set<Probe>{Probe::KF, Probe::S, Probe::N8}));
   int family[5] = {};
   for (const auto& [stones, answers] : f.by_position) {
-    auto has = [&](int a, int b, int colour) {
-      for (auto& [x, y, c] : stones)
+    auto has = [&position = stones](int a, int b, int colour) {
+      for (auto& [x, y, c] : position)
         if (x == a && y == b && c == colour) return true;
       return false;
     };
