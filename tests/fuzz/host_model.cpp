@@ -308,7 +308,15 @@ std::string HostDriver::call_thinking() {
 std::string HostDriver::step() {
   ++counts_.calls;
   const int r = pick_(1000);
-  if (r < 8) return call_init(setting(0, 9), setting(0, 9), setting(1, 5), pick_(3) == 0 ? setting(0, 1) : pick_(2));
+  if (r < 8) {
+    // The arguments are drawn last to first, one statement each, so that every
+    // compiler draws the same sequence.
+    const int undo_pair = pick_(3) == 0 ? setting(0, 1) : pick_(2);
+    const int level = setting(1, 5);
+    const int komi = setting(0, 9);
+    const int handicap = setting(0, 9);
+    return call_init(handicap, komi, level, undo_pair);
+  }
   if (r < 10) return call_release();
   if (r < 40) return call_undo();
   if (r < 60) return call_pass();
@@ -321,9 +329,17 @@ std::string HostDriver::step() {
     return call_computer(null_x, !null_x || pick_(2) == 0);
   }
   if (r < 130) return call_total();
-  if (r < 160) return call_get(pick_(2) == 0, coordinate(), coordinate());
+  if (r < 160) {
+    const int y = coordinate();
+    const int x = coordinate();
+    return call_get(pick_(2) == 0, x, y);
+  }
   if (r < 170) return call_thinking();
-  if (r < 230) return call_put(coordinate(), coordinate());
+  if (r < 230) {
+    const int y = coordinate();
+    const int x = coordinate();
+    return call_put(x, y);
+  }
   if (r < 330) {
     const auto [x, y] = refused_point();
     if (x != 0) return call_put(x, y);
@@ -334,7 +350,10 @@ std::string HostDriver::step() {
 }
 
 std::string HostDriver::game(int level, int requests) {
-  if (std::string why = call_init(pick_(10), pick_(10), level, pick_(2)); !why.empty()) return why;
+  const int undo_pair = pick_(2);
+  const int komi = pick_(10);
+  const int handicap = pick_(10);
+  if (std::string why = call_init(handicap, komi, level, undo_pair); !why.empty()) return why;
   if (std::string why = check_board("the start"); !why.empty()) return why;
   for (int i = 0; i < requests; ++i) {
     const int r = pick_(100);
@@ -388,7 +407,9 @@ std::string HostDriver::fill_record() {
 }
 
 std::string HostDriver::engine_game(int level, int max_moves) {
-  if (std::string why = call_init(pick_(10), 6, level, pick_(2)); !why.empty()) return why;
+  const int undo_pair = pick_(2);
+  const int handicap = pick_(10);
+  if (std::string why = call_init(handicap, 6, level, undo_pair); !why.empty()) return why;
   int passes_in_a_row = 0;
   for (int i = 0; i < max_moves && passes_in_a_row < 2; ++i) {
     if (pick_(25) == 0)

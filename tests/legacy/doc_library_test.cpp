@@ -32,6 +32,13 @@ TEST(DocLibrary, TheLibraryHoldsTheDocumentAsALocalObject) {
       EXPECT_EQ(ELF64_ST_BIND(sym[k].st_info), STB_LOCAL);
       EXPECT_EQ(ELF64_ST_TYPE(sym[k].st_info), STT_OBJECT);
       EXPECT_NE(sym[k].st_shndx, SHN_UNDEF);
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+      // clang's address checker counts the guard zone after the object in its size
+      EXPECT_GE(sym[k].st_size, sizeof(LegacyGoDoc));
+      continue;
+#endif
+#endif
       EXPECT_EQ(sym[k].st_size, sizeof(LegacyGoDoc));
     }
   }
