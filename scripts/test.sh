@@ -26,7 +26,9 @@ mark "optimised build"
 (cd build/release && ctest --output-on-failure -j "$jobs")
 mark "optimised tests"
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON >/dev/null
+# The sanitizer build is clang's, with the fuzzer's coverage hooks: the same
+# build serves the fuzz target below, and clang compiles it faster.
+CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_FUZZ=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 mark "sanitizer build"
 (cd build/asan && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
@@ -35,26 +37,25 @@ mark "sanitizer build"
 mark "sanitizer tests"
 
 # The thread checker build runs the tests that use threads. Their run keeps
-# about one core busy, so it goes on beside the fuzz build and run.
+# about one core busy, so it goes on beside the fuzz run.
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_THREADS=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target test_threads
 mark "thread-checker build"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/test_threads >build/tsan/threads.log 2>&1 &
 threads_run=$!
 
-# The coverage-guided fuzz target over the host functions, for a bounded time,
-# starting from the committed seeds; a disagreement or sanitizer report fails.
-CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF >/dev/null
-cmake --build build/fuzz -j "$jobs" --target exports_fuzz
-mark "fuzz build"
-mkdir -p build/fuzz/corpus
-if ! build/fuzz/fuzz/exports_fuzz -max_total_time="${TAVIK_FUZZ_SECONDS:-30}" -print_final_stats=1 \
-     -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
-  tail -40 build/fuzz/fuzz.log
+# The coverage-guided fuzz target over the host functions (built with the
+# sanitizer build), for a bounded time, starting from the committed seeds; a
+# disagreement or sanitizer report fails.
+mkdir -p build/asan/fuzz/corpus
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+     build/asan/fuzz/exports_fuzz -max_total_time="${TAVIK_FUZZ_SECONDS:-30}" -print_final_stats=1 \
+     -artifact_prefix=build/asan/fuzz/ build/asan/fuzz/corpus fuzz/corpus >build/asan/fuzz/fuzz.log 2>&1; then
+  tail -40 build/asan/fuzz/fuzz.log
   echo "the fuzz target failed"
   exit 1
 fi
-grep -E "^stat::number_of_executed_units|^Done" build/fuzz/fuzz.log || true
+grep -E "^stat::number_of_executed_units|^Done" build/asan/fuzz/fuzz.log || true
 
 if ! wait "$threads_run"; then
   cat build/tsan/threads.log
