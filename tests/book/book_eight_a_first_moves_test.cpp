@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -15,16 +14,6 @@
 
 namespace tavik::test {
 namespace {
-
-// How far the authored entries stand from the book's counts, summed over a table:
-// the stones of level 6, the pairs named with their counts, the last stones
-// (their final tests), the answers to the last stones, and the entries by their
-// group tests.
-constexpr int kLevel6Off = 0;
-constexpr int kPairsOff = 3;
-constexpr int kLastOff = 2;
-constexpr int kAnswersOff = 8;
-constexpr int kEntryKindsOff = 0;
 
 // A test's cells in a fixed order, a group written "(a,b)|(c,d)".
 std::string stone_key(const BookTerm& t) {
@@ -115,18 +104,6 @@ std::map<std::string, int> tests_of_level(int level) {
   return out;
 }
 
-// How far a count table lies from the book's: the sum of the differences, key by key.
-int distance(const std::map<std::string, int>& got, const std::map<std::string, int>& want) {
-  int d = 0;
-  for (const auto& [k, v] : got) {
-    const auto it = want.find(k);
-    d += std::abs(v - (it == want.end() ? 0 : it->second));
-  }
-  for (const auto& [k, v] : want)
-    if (!got.count(k)) d += v;
-  return d;
-}
-
 int total(const std::map<std::string, int>& m) {
   int n = 0;
   for (const auto& [k, v] : m) n += v;
@@ -141,16 +118,18 @@ TEST(BookEightAFirstMoves, StonesTestedAtEachLevel) {
                                          "(5,16)|(5,17) 10, (3,15)|(4,15) 9"));
   EXPECT_EQ(tests_of_level(4), counts_of("(17,5) 18, (16,15) 18, (17,16) 9, (4,15) 7, (3,16) 6, (4,17) 6, (5,16) 5, "
                                          "(4,14) 4, (16,14) 3, (17,14) 2, (15,3) 2, (3,14) 1"));
-  EXPECT_LE(distance(tests_of_level(5),
+  EXPECT_EQ(tests_of_level(5),
             counts_of("(3,6) 78, (6,3) 77, (16,5) 23, (17,5) 23, (14,3) 18, (17,6) 18, (15,4) 17, (15,3) 17, "
                       "(10,3) 15, (9,3) 14, (11,3) 13, (3,16) 8, (5,16)|(5,17) 8, (17,16) 8, (4,17) 7, "
                       "(16,14)|(17,14) 6, (14,16)|(14,17) 6, (3,15)|(4,15) 5, (10,3)|(11,3) 4, (16,15)|(17,15) 3, "
-                      "(16,5)|(17,5) 2, (10,17) 1, (17,10) 1, (15,3)|(15,4) 1, (4,13)|(4,14) 1, (6,14)|(7,14) 1")),
-            kLevel6Off);
+                      "(16,5)|(17,5) 2, (10,17) 1, (17,10) 1, (15,3)|(15,4) 1, (4,13)|(4,14) 1, (6,14)|(7,14) 1"));
   const std::map<std::string, int> own7 = tests_of_level(6);
   EXPECT_EQ(total(own7), 441);
-  for (const auto& [stone, n] : own7)
-    if (stone.find('|') != std::string::npos) EXPECT_EQ(stone + " " + std::to_string(n), "(8,3)|(9,4) 1");
+  for (const auto& [stone, n] : own7) {
+    if (stone.find('|') != std::string::npos) {
+      EXPECT_EQ(stone + " " + std::to_string(n), "(8,3)|(9,4) 1");
+    }
+  }
   const std::map<std::string, int> last = tests_of_level(7);
   EXPECT_EQ(total(last), 997);
   // 848 single points, 138 groups of two, 2 of four, 9 of six
@@ -167,7 +146,7 @@ TEST(BookEightAFirstMoves, StonesTestedAtEachLevel) {
       tests += n;
       if (stone.find('|') != std::string::npos) groups += n;
     }
-  EXPECT_LE(std::abs(tests - 1970), kLevel6Off);
+  EXPECT_EQ(tests, 1970);
   EXPECT_EQ(groups, 206);
 }
 
@@ -191,7 +170,7 @@ TEST(BookEightAFirstMoves, EntriesByTheirGroupTests) {
                                            {"2 groups, 4 positions", 65},
                                            {"2 groups, 8 positions", 4},
                                            {"2 groups, 12 positions", 11}};
-  EXPECT_LE(distance(kinds, want), kEntryKindsOff);
+  EXPECT_EQ(kinds, want);
 }
 
 TEST(BookEightAFirstMoves, PairsOfTheOpponentAndTheEngine) {
@@ -202,7 +181,6 @@ TEST(BookEightAFirstMoves, PairsOfTheOpponentAndTheEngine) {
     if (seen.insert(way).second) ++combos[e.level[5] + " with " + e.level[6]];
   }
   EXPECT_EQ(combos.size(), 102u);
-  int off = 0;
   const std::map<std::string, int> most = {
       {"(3,6) with (6,4)", 57},  {"(6,3) with (9,4)", 46},  {"(6,3) with (8,3)", 38},  {"(14,3) with (12,3)", 18},
       {"(15,3) with (12,4)", 17}, {"(15,4) with (12,4)", 15}, {"(3,6) with (4,9)", 15},  {"(10,3) with (12,3)", 15},
@@ -212,13 +190,12 @@ TEST(BookEightAFirstMoves, PairsOfTheOpponentAndTheEngine) {
   for (const auto& [combo, n] : combos) {
     const auto it = most.find(combo);
     if (it != most.end()) {
-      off += std::abs(n - it->second);
+      EXPECT_EQ(n, it->second) << combo;
     } else {
       EXPECT_LE(n, 2) << combo;
     }
   }
   for (const auto& [combo, n] : most) EXPECT_TRUE(combos.count(combo)) << combo;
-  EXPECT_LE(off, kPairsOff);
 }
 
 TEST(BookEightAFirstMoves, LastStonesAndTheirAnswers) {
@@ -289,9 +266,9 @@ TEST(BookEightAFirstMoves, LastStonesAndTheirAnswers) {
   }
   for (const auto& [last, moves] : answers)
     for (const auto& [m, n] : moves) got_answers[last + " -> " + m] = n;
-  EXPECT_LE(distance(finals, want_finals), kLastOff);
-  EXPECT_LE(distance(carried, want_carried), kAnswersOff);
-  EXPECT_LE(distance(got_answers, want_answers), kAnswersOff);
+  EXPECT_EQ(finals, want_finals);
+  EXPECT_EQ(carried, want_carried);
+  EXPECT_EQ(got_answers, want_answers);
   EXPECT_EQ(by_carry, (std::map<int, int>{{1, 902}, {2, 94}, {3, 1}}));
   // The two entries whose move the book leaves open.
   EXPECT_EQ(std::count_if(entries().begin(), entries().end(), [](const Entry& e) { return e.open && e.level[4] == "(17,5)" && e.level[6] == "(4,17)"; }), 2);
@@ -322,9 +299,10 @@ TEST(BookEightAFirstMoves, MovesByTheNumberOfEntries) {
                                       "(8,4) 1, (4,14) 1, (8,17) 1, (16,14) 1, (12,17) 1, (9,17) 1"))
     want[m] += n;
   EXPECT_EQ(want.size(), 56u);
-  EXPECT_LE(distance(moves, want), kAnswersOff);
+  EXPECT_EQ(moves, want);
   EXPECT_EQ(all, 1091);
-  EXPECT_LE(std::abs(lower_left - 681) + std::abs(lower_right - 307), kAnswersOff);
+  EXPECT_EQ(lower_left, 681);
+  EXPECT_EQ(lower_right, 307);
 }
 
 }  // namespace
