@@ -276,7 +276,9 @@ TEST(BookEightBMoves, FourFourLines) {
                "(15,16)/(15,17) (13,17) 6 16; (14,17) (11,16) 6 12; (3,6) (6,3) 6 10; (17,6) (14,4) 5 14",
                41, 5);
   expect_levels(c, "4 (0), 8 (0), 37 (11), 41 (0), 176 (17), 193 (0), 458 (85)");
-  EXPECT_EQ(c.group_entries.at("(16,15)/(17,15)"), 72);
+  const std::map<std::string, int> groups =
+      counted("(15,16)/(15,17) 117, (16,15)/(17,15) 72, (15,3)/(15,4) 56, (16,5)/(17,5) 24");
+  for (const auto& [g, n] : groups) EXPECT_EQ(c.group_entries.at(g), n) << g;
 }
 
 }  // namespace
