@@ -232,9 +232,9 @@ TEST(BookEightBMoves, SecondHalfOfTheFourThreeLines) {
   expect_levels(c, "7 (1), 10 (0), 49 (17), 59 (0), 250 (19), 261 (0), 621 (52)");
   // entries whose way holds a group, at any level (guards and early stops included)
   const std::map<std::string, int> groups = counted(
-      "(15,3)/(15,4) 198, (16,15)/(17,15) 92, (16,5)/(17,5) 71, (15,16)/(15,17) 60, (10,3)/(10,4) 10, "
-      "(9,3)/(9,4) 10, (3,5)/(4,5) 10");
-  for (const auto& [g, n] : groups) EXPECT_EQ(c.group_entries.at(g), n) << g;
+      "(15,3)/(15,4) 198, (16,15)/(17,15) 92, (16,5)/(17,5) 71, (15,16)/(15,17) 60, (5,16)/(5,17) 32, "
+      "(3,15)/(4,15) 12, (10,3)/(10,4) 10, (9,3)/(9,4) 10, (3,5)/(4,5) 10");
+  EXPECT_EQ(c.group_entries, groups);
 }
 
 // The engine's 4-4 stone, keyed by the opponent's (3,16), (3,17), (5,16) or (5,17).
