@@ -56,6 +56,10 @@ struct Counts {
   std::map<std::string, std::map<std::string, int>> answers;  // last stone -> move -> entries
   std::map<std::string, int> pair_leaves;                    // ways down to a pair, per pair
   std::map<std::string, int> pair_entries;
+  // level -> the distinct ways down to a condition of that level, and those whose condition is a group
+  std::map<int, std::set<std::string>> ways;
+  std::map<int, std::set<std::string>> group_ways;
+  std::map<std::string, int> group_entries;  // entries whose way holds each group, at any level
 };
 
 const std::map<Stretch, Counts>& counts() {
@@ -74,6 +78,17 @@ const std::map<Stretch, Counts>& counts() {
       std::string leaf;
       for (int t = 0; t < 7; ++t) leaf += stone_key(r.terms[t]) + (r.terms[t].colour > 0 ? "+" : "-");
       if (leaves.insert({at, leaf}).second) ++k.pair_leaves[pair];
+      std::string way = stone_key(r.terms[0]);
+      std::set<std::string> groups;
+      for (int t = 1; t < 8; ++t) {
+        way += ";" + stone_key(r.terms[t]) + (r.terms[t].colour > 0 ? "+" : "-");
+        k.ways[t].insert(way);
+        if (r.terms[t].count > 1) {
+          k.group_ways[t].insert(way);
+          groups.insert(stone_key(r.terms[t]));
+        }
+      }
+      for (const std::string& g : groups) ++k.group_entries[g];
       for (int m = 0; m < r.move_count; ++m) {
         const std::string mv = point_key(r.moves[m].x, r.moves[m].y);
         ++k.moves[mv];
@@ -162,6 +177,17 @@ void expect_pairs(const Counts& c, const std::string& list, std::size_t distinct
   EXPECT_EQ(c.pair_leaves.size(), distinct);
 }
 
+// Distinct conditions of each level, a condition once for each distinct way down to
+// it, as "conditions (groups)" for levels 1 to 7.
+void expect_levels(const Counts& c, const std::string& want) {
+  std::string got;
+  for (int t = 1; t < 8; ++t) {
+    const auto groups = c.group_ways.count(t) ? c.group_ways.at(t).size() : 0;
+    got += (got.empty() ? "" : ", ") + std::to_string(c.ways.at(t).size()) + " (" + std::to_string(groups) + ")";
+  }
+  EXPECT_EQ(got, want);
+}
+
 // The engine's 4-3 stone after the opponent's (4,15): the keys (3,15) to (16,3) and the lines behind the early stop.
 TEST(BookEightBMoves, SecondHalfOfTheFourThreeLines) {
   const Counts& c = counts().at(SecondHalf);
@@ -202,6 +228,13 @@ TEST(BookEightBMoves, SecondHalfOfTheFourThreeLines) {
                "(3,5) (4,8) 14 31; (17,4) (3,5) 7 14; (16,15)/(17,15) (17,13) 6 16; (3,14) (4,11) 6 14; "
                "(4,5) (4,8) 5 14; (5,16) (5,17) 5 12; (6,17) (4,14) 5 12; (3,16) (3,5) 5 9",
                61, 5);
+  // the early stop is the one group of level 1
+  expect_levels(c, "7 (1), 10 (0), 49 (17), 59 (0), 250 (19), 261 (0), 621 (52)");
+  // entries whose way holds a group, at any level (guards and early stops included)
+  const std::map<std::string, int> groups = counted(
+      "(15,3)/(15,4) 198, (16,15)/(17,15) 92, (16,5)/(17,5) 71, (15,16)/(15,17) 60, (5,16)/(5,17) 32, "
+      "(3,15)/(4,15) 12, (10,3)/(10,4) 10, (9,3)/(9,4) 10, (3,5)/(4,5) 10");
+  EXPECT_EQ(c.group_entries, groups);
 }
 
 // The engine's 4-4 stone, keyed by the opponent's (3,16), (3,17), (5,16) or (5,17).
@@ -235,13 +268,17 @@ TEST(BookEightBMoves, FourFourLines) {
   EXPECT_EQ(c.lasts.at("(5,16)/(5,17)"), 20);
   // The stones whose answers the book gives only in part, by the number of different answers.
   const std::map<std::string, std::size_t> different = {
-      {"(15,16)/(15,17)", 8}, {"(5,16)/(5,17)", 9}, {"(17,6)", 6}};
+      {"(15,3)/(15,4)", 5}, {"(15,16)/(15,17)", 8}, {"(5,16)/(5,17)", 9}, {"(17,6)", 6}};
   for (const auto& [last, n] : different) EXPECT_EQ(c.answers.at(last).size(), n) << last;
   expect_pairs(c,
                "(6,3) (8,3) 27 60; (3,6) (6,4) 22 50; (15,4) (15,3) 20 53; (15,3) (12,4) 18 47; "
                "(3,6) (4,9) 9 17; (6,3) (3,6) 9 16; (6,3) (9,4) 7 13; (14,3) (12,3) 6 16; "
                "(15,16)/(15,17) (13,17) 6 16; (14,17) (11,16) 6 12; (3,6) (6,3) 6 10; (17,6) (14,4) 5 14",
                41, 5);
+  expect_levels(c, "4 (0), 8 (0), 37 (11), 41 (0), 176 (17), 193 (0), 458 (85)");
+  const std::map<std::string, int> groups =
+      counted("(15,16)/(15,17) 117, (16,15)/(17,15) 72, (15,3)/(15,4) 56, (16,5)/(17,5) 24");
+  for (const auto& [g, n] : groups) EXPECT_EQ(c.group_entries.at(g), n) << g;
 }
 
 }  // namespace
