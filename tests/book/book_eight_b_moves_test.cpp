@@ -61,6 +61,8 @@ struct Counts {
   std::map<int, std::set<std::string>> group_ways;
   std::map<int, std::map<std::string, int>> group_conditions;  // level -> group -> ways down to it
   std::map<std::string, int> group_entries;  // entries whose way holds each group, at any level
+  std::map<int, int> single_stones;          // stones fixed by single-point tests -> entries
+  std::map<int, int> alternatives;           // positions an entry describes -> entries
 };
 
 const std::map<Stretch, Counts>& counts() {
@@ -98,6 +100,13 @@ const std::map<Stretch, Counts>& counts() {
         }
       }
       for (const std::string& g : groups) ++k.group_entries[g];
+      int singles = 0, positions = 1;
+      for (int t = 0; t < 8; ++t) {
+        singles += r.terms[t].count == 1;
+        positions *= r.terms[t].count;
+      }
+      k.single_stones[singles] += r.move_count;
+      k.alternatives[positions] += r.move_count;
       for (int m = 0; m < r.move_count; ++m) {
         const std::string mv = point_key(r.moves[m].x, r.moves[m].y);
         ++k.moves[mv];
@@ -157,6 +166,9 @@ TEST(BookEightBMoves, FirstHalfOfTheFourThreeLines) {
     SCOPED_TRACE(level);
     EXPECT_EQ(c.group_conditions.at(level), counted(want));
   }
+  // Single-point tests fix 5, 6, 7 or all 8 stones; the group tests leave 1 to 12 positions per entry.
+  EXPECT_EQ(c.single_stones, (std::map<int, int>{{5, 8}, {6, 136}, {7, 555}, {8, 385}}));
+  EXPECT_EQ(c.alternatives, (std::map<int, int>{{1, 385}, {2, 537}, {4, 122}, {6, 18}, {8, 11}, {12, 11}}));
 }
 
 // Answers to a last stone as the book lists them: complete lists must hold
