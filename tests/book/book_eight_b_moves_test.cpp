@@ -59,7 +59,10 @@ struct Counts {
   // level -> the distinct ways down to a condition of that level, and those whose condition is a group
   std::map<int, std::set<std::string>> ways;
   std::map<int, std::set<std::string>> group_ways;
+  std::map<int, std::map<std::string, int>> group_conditions;  // level -> group -> ways down to it
   std::map<std::string, int> group_entries;  // entries whose way holds each group, at any level
+  std::map<int, int> single_stones;          // stones fixed by single-point tests -> entries
+  std::map<int, int> alternatives;           // positions an entry describes -> entries
 };
 
 const std::map<Stretch, Counts>& counts() {
@@ -67,6 +70,9 @@ const std::map<Stretch, Counts>& counts() {
     std::map<Stretch, Counts> c;
     std::set<std::pair<Stretch, std::string>> leaves;
     Stretch at = FourFour;
+    // a sub-book is a run of entries under one key test: the same key tested again later is another way down
+    int book = 0;
+    std::string key;
     for (int i = 0; i < kBookTree8b.count; ++i) {
       const BookRow& r = kBookTree8b.rows[i];
       if (r.kind == BookRowKind::Root) at = r.term_count == 1 ? FourFour : FirstHalf;
@@ -78,17 +84,29 @@ const std::map<Stretch, Counts>& counts() {
       std::string leaf;
       for (int t = 0; t < 7; ++t) leaf += stone_key(r.terms[t]) + (r.terms[t].colour > 0 ? "+" : "-");
       if (leaves.insert({at, leaf}).second) ++k.pair_leaves[pair];
-      std::string way = stone_key(r.terms[0]);
+      if (stone_key(r.terms[1]) != key) {
+        key = stone_key(r.terms[1]);
+        ++book;
+      }
+      std::string way = std::to_string(book) + stone_key(r.terms[0]);
       std::set<std::string> groups;
       for (int t = 1; t < 8; ++t) {
         way += ";" + stone_key(r.terms[t]) + (r.terms[t].colour > 0 ? "+" : "-");
-        k.ways[t].insert(way);
+        const bool fresh = k.ways[t].insert(way).second;
         if (r.terms[t].count > 1) {
           k.group_ways[t].insert(way);
+          if (fresh) ++k.group_conditions[t][stone_key(r.terms[t])];
           groups.insert(stone_key(r.terms[t]));
         }
       }
       for (const std::string& g : groups) ++k.group_entries[g];
+      int singles = 0, positions = 1;
+      for (int t = 0; t < 8; ++t) {
+        singles += r.terms[t].count == 1;
+        positions *= r.terms[t].count;
+      }
+      k.single_stones[singles] += r.move_count;
+      k.alternatives[positions] += r.move_count;
       for (int m = 0; m < r.move_count; ++m) {
         const std::string mv = point_key(r.moves[m].x, r.moves[m].y);
         ++k.moves[mv];
@@ -101,6 +119,8 @@ const std::map<Stretch, Counts>& counts() {
   }();
   return all;
 }
+
+void expect_levels(const Counts& c, const std::string& want);
 
 // The engine's 4-3 stone, the sub-books of the opponent's (16,16) to (4,15).
 TEST(BookEightBMoves, FirstHalfOfTheFourThreeLines) {
@@ -132,6 +152,23 @@ TEST(BookEightBMoves, FirstHalfOfTheFourThreeLines) {
     if (n >= 6) six[pair] = n;
   EXPECT_EQ(six, most);
   EXPECT_EQ(c.pair_leaves.size(), 106u);
+  // The distinct conditions of each level: key, engine's third corner, level-3 stone, level-4
+  // stone, approach, answer, last stone (the one test of the opponent's (3,16) with the engine's
+  // (16,4) is a way down of its own), and the groups among them.
+  expect_levels(c, "10 (0), 17 (0), 85 (31), 112 (0), 447 (70), 493 (5), 1073 (198)");
+  const std::map<int, std::string> by_points = {
+      {3, "(16,5)/(17,5) 11, (15,3)/(15,4) 11, (15,16)/(15,17) 4, (16,15)/(17,15) 3, (3,15)/(4,15) 2"},
+      {5, "(5,16)/(5,17) 13, (9,3)/(9,4)/(10,3)/(10,4)/(11,3)/(11,4) 10, (16,5)/(17,5) 9, (15,3)/(15,4) 7, "
+          "(16,15)/(17,15) 6, (10,3)/(10,4) 6, (9,3)/(9,4) 6, (3,5)/(4,5) 5, (15,16)/(15,17) 5, "
+          "(3,9)/(3,10)/(3,11)/(4,9)/(4,10)/(4,11) 2, (14,3)/(14,4) 1"},
+      {6, "(3,7)/(4,8) 5"}};
+  for (const auto& [level, want] : by_points) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(c.group_conditions.at(level), counted(want));
+  }
+  // Single-point tests fix 5, 6, 7 or all 8 stones; the group tests leave 1 to 12 positions per entry.
+  EXPECT_EQ(c.single_stones, (std::map<int, int>{{5, 8}, {6, 136}, {7, 555}, {8, 385}}));
+  EXPECT_EQ(c.alternatives, (std::map<int, int>{{1, 385}, {2, 537}, {4, 122}, {6, 18}, {8, 11}, {12, 11}}));
 }
 
 // Answers to a last stone as the book lists them: complete lists must hold
