@@ -126,7 +126,11 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   if (e.respread_count >= max_count) return 0;
 
   float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  // No factor below is larger than 1 in size, so once the share is down to
+  // the limit the stone stays hidden.
+  const bool late = e.move_number > 10;
   for (int k = 1; k <= e.respread_count; ++k) {
+    if (late && std::fabs(p) <= 0.015) return 0;
     const int ex = e.respread_x[k];
     const int ey = e.respread_y[k];
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
@@ -157,7 +161,7 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   } else {
     p -= 0.003 * white_seen;
   }
-  if (e.move_number > 10 && p <= 0.015) return 0;
+  if (late && p <= 0.015) return 0;
   return append_respread(e, cx, cy) ? c : 0;
 }
 
