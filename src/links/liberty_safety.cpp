@@ -1,5 +1,7 @@
 #include "links/liberty_safety.h"
 
+#include <cstdint>
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -65,23 +67,19 @@ bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int*
 // The point scores already read for one chain while its liberties are scored:
 // the neighbours of one liberty are often the neighbours of another.
 struct PointScoreMemo {
-  static constexpr int kCap = 64;
-  int key[kCap];
-  float value[kCap];
-  int n = 0;
+  std::uint64_t known[7] = {};  // one bit per point x * 21 + y
+  float value[21 * 21];
 };
 
 // The chain's score of (x,y), read once per memo.
 float memo_point_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
   if (memo == nullptr) return face_point_score(e, x, y, dol);
-  const int k = x * 32 + y;
-  for (int i = 0; i < memo->n; ++i)
-    if (memo->key[i] == k) return memo->value[i];
+  const int k = x * 21 + y;
+  const std::uint64_t bit = std::uint64_t{1} << (k & 63);
+  if ((memo->known[k >> 6] & bit) != 0) return memo->value[k];
   const float v = face_point_score(e, x, y, dol);
-  if (memo->n < PointScoreMemo::kCap) {
-    memo->key[memo->n] = k;
-    memo->value[memo->n++] = v;
-  }
+  memo->known[k >> 6] |= bit;
+  memo->value[k] = v;
   return v;
 }
 
