@@ -228,19 +228,29 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     }
   };
 
+  // The forward steps that stay on the board; cells off the board are left out.
+  const int fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
+  const int fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
   for (int r = 1; r <= limit - 1; ++r) {
     const float step = base / (2 * r + 1);
     const int k = static_cast<int>(static_cast<double>(r) * lat_diff / fwd_diff + 0.5);
     const int d = b_lat > s_lat ? k : -k;  // drift of the line from the source through B
-    for (int lat = b_lat - r; lat <= b_lat + r; ++lat) {
-      if (lat == b_lat + corner_side * r) continue;
-      apply(r, lat, std::abs(lat - (b_lat + d)) * step);
+    if (r >= fwd_lo && r <= fwd_hi) {
+      const int lat_lo = b_lat - r < 1 ? 1 : b_lat - r;
+      const int lat_hi = b_lat + r > 19 ? 19 : b_lat + r;
+      for (int lat = lat_lo; lat <= lat_hi; ++lat) {
+        if (lat == b_lat + corner_side * r) continue;
+        apply(r, lat, std::abs(lat - (b_lat + d)) * step);
+      }
     }
     for (int s = 1; s >= -1; s -= 2) {
       const int lat = b_lat + s * r;
-      const int last = s == corner_side ? r : r - 1;
+      if (lat < 1 || lat > 19) continue;
+      int last = s == corner_side ? r : r - 1;
       int first = -s * d;
       if (first < -r) first = -r;
+      if (first < fwd_lo) first = fwd_lo;
+      if (last > fwd_hi) last = fwd_hi;
       for (int fwd = first; fwd <= last; ++fwd) apply(fwd, lat, base - (fwd + s * d + 1) * step);
     }
   }
