@@ -91,8 +91,16 @@ float mal_attack_value(GoEngine& e, int mal) {
   return top.value();
 }
 
+double StabilityMemo::of(GoEngine& e, int mal) {
+  if (!known[mal]) {
+    value[mal] = mal_stability(e, mal);
+    known[mal] = true;
+  }
+  return value[mal];
+}
+
 // The attack value for a stone just tried at (x,y).
-float mal_attack_value2(GoEngine& e, int mal, int x, int y) {
+float mal_attack_value2(GoEngine& e, int mal, int x, int y, StabilityMemo* memo) {
   if (!valid_mal(mal) || !on_board(x, y)) return 1.0f;
   int list[kFoundCap];
   int face_sums[kMalCap];
@@ -121,13 +129,13 @@ float mal_attack_value2(GoEngine& e, int mal, int x, int y) {
         best = std::max(best, t);
       }
     }
-    top.take((1.0 - best) * mal_pair_value(e, mal, nb, face_sums));
+    top.take((1.0 - best) * mal_pair_value(e, mal, nb, face_sums, memo));
   }
   return top.value();
 }
 
 // The threat one neighbouring group poses to the group (0..1).
-float mal_pair_value(GoEngine& e, int mal, int other, const int face_sums[]) {
+float mal_pair_value(GoEngine& e, int mal, int other, const int face_sums[], StabilityMemo* memo) {
   if (!valid_mal(mal) || !valid_mal(other)) return 0.0f;
   const MalRecord* m = e.mal_ptr(mal);
   const MalRecord* n = e.mal_ptr(other);
@@ -148,14 +156,24 @@ float mal_pair_value(GoEngine& e, int mal, int other, const int face_sums[]) {
   const double ev = 0.02 * n->gung + n->saf_penalty + n->trial_delta + 0.5 * n->ext_value;
   const double a = ev <= 0.6 ? (0.7 - ev) * r : 0.1 * r;
   const double t = static_cast<double>(m->saf) - m->saf_penalty;
-  double x = a + 0.7 * pair_threat_b(ev) - 0.3 * pair_weakness_c(t) -
-             0.5 * std::max(0.0, 0.7 - mal_stability(e, mal)) + 1.6 * std::max(0.0, 0.7 - mal_stability(e, other)) -
-             std::min(static_cast<double>(m->trial_delta), 0.2);
+  const double threat = pair_threat_b(ev), weakness = pair_weakness_c(t);
+  double late = 0.0;  // the neighbour's recent loss of safety
   if (n->saf < 0.6) {
     double g = n->trial_delta;
     if (n->saf > 0.3) g *= (0.6 - n->saf) * 3.333333;
-    x += g > 0.4 ? 0.3 : 0.75 * g;
+    late = g > 0.4 ? 0.3 : 0.75 * g;
   }
+  // Stabilities run from 0.2 to 1, so their terms move the threat by -0.25 to
+  // +0.8 at most: where the other terms decide the clamp alone, they are not read.
+  const double others = a + 0.7 * threat - 0.3 * weakness - std::min(static_cast<double>(m->trial_delta), 0.2) + late;
+  if (others + 0.81 < 0) return 0.0f;
+  const double low = others - 0.26;
+  if (low > 0 && (m->size < 20 ? 0.05 * m->size * low : low) > 1.01) return 1.0f;
+  auto stability = [&](int g) { return memo != nullptr ? memo->of(e, g) : mal_stability(e, g); };
+  double x = a + 0.7 * threat - 0.3 * weakness -
+             0.5 * std::max(0.0, 0.7 - stability(mal)) + 1.6 * std::max(0.0, 0.7 - stability(other)) -
+             std::min(static_cast<double>(m->trial_delta), 0.2);
+  if (n->saf < 0.6) x += late;
   if (x > 0 && m->size < 20) x = 0.05 * m->size * x;
   return static_cast<float>(std::clamp(x, 0.0, 1.0));
 }

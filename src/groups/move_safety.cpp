@@ -235,12 +235,15 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   for (int m = 1; m <= groups; ++m) saved_delta[m] = e.mal_ptr(m)->trial_delta;
   combine_dol_safety(e, face_safety, trial_safety);
 
-  eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 0, shape_map, out_core);
+  // The trial board stands still through the core and the pair values.
+  StabilityMemo stability;
+  eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 0, shape_map, out_core,
+                        &stability);
   e.safety_trial_result = int(*out_core);
   enemy_ext_loss_value(e, x, y, new_dol, face_safety, out_ext_a, out_ext_b);
   if (e.level >= 3) {
     const int total = e.safety_trial_total;
-    mal_safety_ft1(e, x, y, new_dol, old_status, base, face_safety, out_pairs);
+    mal_safety_ft1(e, x, y, new_dol, old_status, base, face_safety, out_pairs, &stability);
     const float scaled = *out_core * e.final_shape_weight[0];
     *out_core = scaled > total ? scaled : float(total);
   }

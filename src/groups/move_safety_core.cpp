@@ -166,7 +166,7 @@ int cut_gain(GoEngine& e, int x, int y, int mover, const float fresh[]) {
 // The move value of the candidate from the change of every group's safety.
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out) {
+                           float* out, StabilityMemo* stability) {
   const int mover = e.cur_side, opp = -mover;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;
 
@@ -369,8 +369,10 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
     }
   }
 
+  StabilityMemo local;
+  StabilityMemo* memo = stability != nullptr ? stability : &local;
   for (int m = 1; m <= groups; ++m)
-    if (e.mal_stones[m] > 0) e.mal_ptr(m)->attack_after_trial = mal_attack_value2(e, m, x, y);
+    if (e.mal_stones[m] > 0) e.mal_ptr(m)->attack_after_trial = mal_attack_value2(e, m, x, y, memo);
   e.safety_own_share = total >= 10 ? float(own_part / total) : 0.0f;
 
   if (mode == 0) {

@@ -4,16 +4,18 @@
 #pragma once
 
 #include "board/engine.h"
+#include "groups/attack_values.h"
 
 namespace tavik {
 
 // The move value of the candidate (x,y) whose chain is new_dol, from the
 // change of every group's safety against base[] (mode 0 full, 1 light; m1
 // and m2 a supposed pair of the pair values, else 0). Leaves the chains'
-// safety and the groups' saf and gung as it found them.
+// safety and the groups' saf and gung as it found them. The stability memo,
+// when given, serves every evaluation on the same trial board.
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out);
+                           float* out, StabilityMemo* stability = nullptr);
 
 // The weighted change of a group's safety from a_old to a_new, for the mover
 // (a gain of an own group, a loss of an enemy group); a loss of 0.01 or less is no change.

@@ -72,7 +72,7 @@ double compress_loss(double a) {
 
 // out := the candidate's value against pairs of weak groups.
 void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], float base[],
-                    float face_safety[], float* out) {
+                    float face_safety[], float* out, StabilityMemo* stability) {
   const int mover = e.cur_side;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;
   const int ri = e.recheck_index >= 0 && e.recheck_index <= 30 ? e.recheck_index : 0;
@@ -115,7 +115,7 @@ void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], fl
         relate_pair_links(e, p, k, enemy);
         set_link(e, p, k, L2);
         float r = 0;
-        eval_move_safety_core(e, x, y, new_dol, k, p, old_status, base, face_safety, 1, scratch_map, &r);
+        eval_move_safety_core(e, x, y, new_dol, k, p, old_status, base, face_safety, 1, scratch_map, &r, stability);
         double w = 0.5 * e.safety_trial_result - r;
         if (enemy) {
           if (e.safety_trial_total < fb1) fb1 = e.safety_trial_total;

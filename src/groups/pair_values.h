@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/engine.h"
+#include "groups/attack_values.h"
 
 namespace tavik {
 
@@ -10,7 +11,7 @@ namespace tavik {
 // supposed connected, own groups supposed cut); writes the pair factor in
 // entry 0 of final_shape_weight and may relax the recheck mark.
 void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], float base[],
-                    float face_safety[], float* out);
+                    float face_safety[], float* out, StabilityMemo* stability = nullptr);
 
 // The value of reducing the frameworks of the enemy groups around the
 // candidate, in two parts.

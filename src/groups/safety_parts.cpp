@@ -212,9 +212,14 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   const MalRecord* rr = e.mal_ptr(r);
   const FloatMap& eye = e.color_of_mal[r] == 1 ? e.eye_value_black : e.eye_value_white;
   double shared = 0;
-  for (int x = 1; x <= 19; ++x)
+  for (int x = 1; x <= 19; ++x) {
+    // Most lines hold no point of both areas: they are passed over at once.
+    int any = 0;
+    for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
+    if (any == 0) continue;
     for (int y = 1; y <= 19; ++y)
       if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];
+  }
   const double base = rr->eye_space > rr->gung ? rr->eye_space : rr->gung;
   double& gr = first_reduced ? g1 : g2;
   gr = base > 0 ? (base - shared) * gr / base : 0.0;

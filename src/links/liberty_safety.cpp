@@ -1,5 +1,7 @@
 #include "links/liberty_safety.h"
 
+#include <cstdint>
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -62,6 +64,44 @@ bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int*
   return on_board(x, y);
 }
 
+// The point scores already read for one chain while its liberties are scored:
+// the neighbours of one liberty are often the neighbours of another.
+struct PointScoreMemo {
+  std::uint64_t known[7] = {};  // one bit per point x * 21 + y
+  float value[21 * 21];
+};
+
+// The chain's score of (x,y), read once per memo.
+float memo_point_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
+  if (memo == nullptr) return face_point_score(e, x, y, dol);
+  const int k = x * 21 + y;
+  const std::uint64_t bit = std::uint64_t{1} << (k & 63);
+  if ((memo->known[k >> 6] & bit) != 0) return memo->value[k];
+  const float v = face_point_score(e, x, y, dol);
+  memo->known[k >> 6] |= bit;
+  memo->value[k] = v;
+  return v;
+}
+
+// The neighbourhood score of the chain's liberty (x,y), the point scores read through the memo.
+float area_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
+  const int c = e.color_of_dol[dol];
+  float sum = 2 * memo_point_score(e, x, y, dol, memo);
+  for (int k = 0; k < 4; ++k) {
+    const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+    const int p = e.pan[nx][ny];
+    if (p == 0) {
+      if (on_board(nx, ny)) sum += memo_point_score(e, nx, ny, dol, memo);
+    } else if (p == c && e.dol_pan[nx][ny] != dol) {
+      const int libs = libs_at(e, nx, ny);
+      if (libs >= 5) sum += 1.0f;
+      else if (libs == 4) sum += 0.6f;
+      else if (libs == 3) sum += 0.3f;
+    }
+  }
+  return sum * 0.2;
+}
+
 // The weights that tell the two liberty safeties apart.
 struct SafetyWeights {
   double area_factor;    // of the liberty's area score
@@ -93,11 +133,12 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
 
   float sum = 0.0f;
   int best = 0, second = 0, real_count = 0;
+  PointScoreMemo scores;
   for (int i = 1; i <= n; ++i) {
     const int x = lx[i], y = ly[i];
     real[i] = is_real_face(e, x, y, c);
     if (real[i] >= 1) ++real_count;
-    float v = face_area_score(e, x, y, dol) * w.area_factor;  // held as a float
+    float v = area_score(e, x, y, dol, &scores) * w.area_factor;  // held as a float
     if (L <= 2) v = v * 0.85;
     v = v + w.area_base;
     int gain = make_face1(e, c, x, y) - L;
@@ -214,23 +255,7 @@ float dol_face_safety(GoEngine& e, int dol) { return face_safety_with(e, dol, kS
 float dol_face_safety_b(GoEngine& e, int dol) { return face_safety_with(e, dol, kSafetyB); }
 
 // The neighbourhood score of the chain's liberty (x,y).
-float face_area_score(GoEngine& e, int x, int y, int dol) {
-  const int c = e.color_of_dol[dol];
-  float sum = 2 * face_point_score(e, x, y, dol);
-  for (int k = 0; k < 4; ++k) {
-    const int nx = x + kJoinX[k], ny = y + kJoinY[k];
-    const int p = e.pan[nx][ny];
-    if (p == 0) {
-      if (on_board(nx, ny)) sum += face_point_score(e, nx, ny, dol);
-    } else if (p == c && e.dol_pan[nx][ny] != dol) {
-      const int libs = libs_at(e, nx, ny);
-      if (libs >= 5) sum += 1.0f;
-      else if (libs == 4) sum += 0.6f;
-      else if (libs == 3) sum += 0.3f;
-    }
-  }
-  return sum * 0.2;
-}
+float face_area_score(GoEngine& e, int x, int y, int dol) { return area_score(e, x, y, dol, nullptr); }
 
 // How much the chain can rely on the point (x,y) (0..1).
 float face_point_score(GoEngine& e, int x, int y, int dol) {

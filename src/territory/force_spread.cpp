@@ -126,7 +126,11 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   if (e.respread_count >= max_count) return 0;
 
   float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  // No factor below is larger than 1 in size, so once the share is down to
+  // the limit the stone stays hidden.
+  const bool late = e.move_number > 10;
   for (int k = 1; k <= e.respread_count; ++k) {
+    if (late && std::fabs(p) <= 0.015) return 0;
     const int ex = e.respread_x[k];
     const int ey = e.respread_y[k];
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
@@ -157,7 +161,7 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   } else {
     p -= 0.003 * white_seen;
   }
-  if (e.move_number > 10 && p <= 0.015) return 0;
+  if (late && p <= 0.015) return 0;
   return append_respread(e, cx, cy) ? c : 0;
 }
 
@@ -224,19 +228,29 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     }
   };
 
+  // The forward steps that stay on the board; cells off the board are left out.
+  const int fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
+  const int fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
   for (int r = 1; r <= limit - 1; ++r) {
     const float step = base / (2 * r + 1);
     const int k = static_cast<int>(static_cast<double>(r) * lat_diff / fwd_diff + 0.5);
     const int d = b_lat > s_lat ? k : -k;  // drift of the line from the source through B
-    for (int lat = b_lat - r; lat <= b_lat + r; ++lat) {
-      if (lat == b_lat + corner_side * r) continue;
-      apply(r, lat, std::abs(lat - (b_lat + d)) * step);
+    if (r >= fwd_lo && r <= fwd_hi) {
+      const int lat_lo = b_lat - r < 1 ? 1 : b_lat - r;
+      const int lat_hi = b_lat + r > 19 ? 19 : b_lat + r;
+      for (int lat = lat_lo; lat <= lat_hi; ++lat) {
+        if (lat == b_lat + corner_side * r) continue;
+        apply(r, lat, std::abs(lat - (b_lat + d)) * step);
+      }
     }
     for (int s = 1; s >= -1; s -= 2) {
       const int lat = b_lat + s * r;
-      const int last = s == corner_side ? r : r - 1;
+      if (lat < 1 || lat > 19) continue;
+      int last = s == corner_side ? r : r - 1;
       int first = -s * d;
       if (first < -r) first = -r;
+      if (first < fwd_lo) first = fwd_lo;
+      if (last > fwd_hi) last = fwd_hi;
       for (int fwd = first; fwd <= last; ++fwd) apply(fwd, lat, base - (fwd + s * d + 1) * step);
     }
   }

@@ -152,12 +152,23 @@ bool listed_move(int n, const int xs[], const int ys[], int x, int y) {
   return false;
 }
 
+// The chain safeties of one fill with the capture chances of the board added:
+// every point of the fill starts from the same board, so they are worked out
+// once, on the first point that needs them.
+struct ChancedSafety {
+  float value[kDolCap];
+  bool ready = false;
+};
+
+void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken, float* strengthen,
+                ChancedSafety* chanced);
+
 // The weakening part a' and the strengthening part b' of one point, weighted
 // by the groups around it.
-void weighted_rec_parts(GoEngine& e, int x, int y, int mode, float* chain_safety, float weight, float* a,
-                        float* b) {
+void weighted_rec_parts(GoEngine& e, int x, int y, int mode, float* chain_safety, ChancedSafety* chanced,
+                        float weight, float* a, float* b) {
   float weaken = 0.0f, strengthen = 0.0f;
-  rec_point_eval(e, x, y, mode, chain_safety, &weaken, &strengthen);
+  point_eval(e, x, y, mode, chain_safety, &weaken, &strengthen, chanced);
   const int c = e.cur_side;
   int found = 0;
   const float s = best_mal_figure(e, x, y, c, &found);
@@ -175,21 +186,21 @@ void fill_rec(GoEngine& e, MoveMap rec, float weight, int mode, float damping_li
   float chain_safety[kDolCap];
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
     chain_safety[d] = e.dol_stones[d] > 0 ? fill_liberty_safety(e, d, mode) : 0.0f;
+  ChancedSafety chanced;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0) continue;
       float a = 0.0f, b = 0.0f;
-      weighted_rec_parts(e, x, y, mode, chain_safety, weight, &a, &b);
+      weighted_rec_parts(e, x, y, mode, chain_safety, &chanced, weight, &a, &b);
       e.rec_plane[x][y] = static_cast<int>(a);
       rec[x][y] = static_cast<int>(rec[x][y] + certainty_damped(e, a + b, damping_limit));
     }
 }
 
-}  // namespace
-
-// How much a stone of the side to move on (x,y) weakens enemy and strengthens own chains.
-void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,
-                    float* strengthen) {
+// How much a stone of the side to move on (x,y) weakens enemy and strengthens
+// own chains; the chanced safeties, when given, hold for the board as it stands.
+void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken, float* strengthen,
+                ChancedSafety* chanced) {
   *weaken = 0.0f;
   *strengthen = 0.0f;
   const int c = e.cur_side;
@@ -212,7 +223,16 @@ void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, fl
 
   RecChains r;
   collect_rec_chains(e, x, y, c, r);
-  add_capture_chance(e, working);
+  if (chanced == nullptr) {
+    add_capture_chance(e, working);
+  } else {
+    if (!chanced->ready) {
+      std::memcpy(chanced->value, working, sizeof(float) * (dols + 1));
+      add_capture_chance(e, chanced->value);
+      chanced->ready = true;
+    }
+    std::memcpy(working, chanced->value, sizeof(float) * (dols + 1));
+  }
   for (int k = 1; k <= r.set[0]; ++k) r.before[k] = estimate_chain(e, r.set[k], mode, working, r);
 
   // The trial stone, keeping the id of the first listed own chain next to it.
@@ -292,6 +312,14 @@ void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, fl
   *strengthen = strong;
 }
 
+}  // namespace
+
+// How much a stone of the side to move on (x,y) weakens enemy and strengthens own chains.
+void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,
+                    float* strengthen) {
+  point_eval(e, x, y, mode, chain_safety, weaken, strengthen, nullptr);
+}
+
 // A rec value t damped by the certainty of the result when it is at most the limit.
 float certainty_damped(GoEngine& e, float t, float limit) {
   return t <= limit ? t * (1 - e.result_certainty) : t;
@@ -312,10 +340,11 @@ void fill_mal_rec_map(GoEngine& e, int mal, MoveMap map) {
   float chain_safety[kDolCap];
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
     chain_safety[d] = e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.0f;
+  ChancedSafety chanced;
   auto value_point = [&](int x, int y) {
     if (!empty_point(e, x, y) || is_illegal_point(e, x, y, c)) return;
     float a = 0.0f, b = 0.0f;
-    weighted_rec_parts(e, x, y, 0, chain_safety, 1.0f, &a, &b);
+    weighted_rec_parts(e, x, y, 0, chain_safety, &chanced, 1.0f, &a, &b);
     e.rec_plane[x][y] = static_cast<int>(a);
     map[x][y] = static_cast<int>(1.6f * a + b);
   };
