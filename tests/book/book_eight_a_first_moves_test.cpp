@@ -150,6 +150,20 @@ TEST(BookEightAFirstMoves, StonesTestedAtEachLevel) {
   EXPECT_EQ(groups, 206);
 }
 
+// Every point the four sub-books test (the skip tests test points of their entries' groups).
+TEST(BookEightAFirstMoves, PointsTested) {
+  const std::set<std::string> keys = {"(16,16)", "(16,17)", "(17,17)", "(15,16)"};
+  std::set<std::pair<int, int>> points;
+  for (int i = 0; i < kBookTree8a.count; ++i) {
+    const BookRow& r = kBookTree8a.rows[i];
+    if (r.kind != BookRowKind::Entry || !keys.count(stone_key(r.terms[1]))) continue;
+    for (int k = 0; k < r.term_count; ++k)
+      for (int c = 0; c < r.terms[k].count; ++c) points.insert({r.terms[k].x[c], r.terms[k].y[c]});
+  }
+  EXPECT_EQ(points.size(), 72u);
+  for (const auto& [x, y] : points) EXPECT_TRUE(x >= 3 && x <= 17 && y >= 3 && y <= 17) << x << "," << y;
+}
+
 // Entries by the positions they stand for: stone tests only, one group of two, or
 // two groups (4, 8 or 12 positions).
 TEST(BookEightAFirstMoves, EntriesByTheirGroupTests) {
