@@ -304,18 +304,21 @@ void copy_dol_links(GoEngine& e, bool save) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   // A restore with no copy kept in this think puts back what a reset engine holds.
   if (!save && e.dol_links_saved == 0) {
-    for (int d = 1; d <= n; ++d) std::fill(e.dol_ptr(d)->link_prev, e.dol_ptr(d)->link_prev + kDolCap, 0.0f);
+    for (int d = 1; d <= n; ++d)
+      for (int j = 0; j < kDolCap; ++j) set_dol_link_prev_at(e, d, j, 0.0f);
     std::fill(e.hogu_face_prev, e.hogu_face_prev + kDolCap, 0);
   }
   if (save) e.dol_links_saved = 1;
-  copy_rows(n, e.dol_stones, [&](int d) {
-    DolRecord* r = e.dol_ptr(d);
-    if (save)
+  for (int d = 1; d <= n; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    if (save) {
       e.hogu_face_prev[d] = e.hogu_face[d];
-    else
+      for (int j = 1; j <= n; ++j) set_dol_link_prev_at(e, d, j, dol_link_at(e, d, j));
+    } else {
       e.hogu_face[d] = e.hogu_face_prev[d];
-    return save ? std::pair{r->link, r->link_prev} : std::pair{r->link_prev, r->link};
-  });
+      for (int j = 1; j <= n; ++j) set_dol_link_at(e, d, j, dol_link_prev_at(e, d, j));
+    }
+  }
 }
 
 // Copies the link row of every group with stones, over the ids up to
