@@ -137,6 +137,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   }
   if (!joined) {
     const int d = ++e.dolnumber;
+    if (d > e.dol_high_water) e.dol_high_water = d;
     if (!open_link_slot(e, d)) debug_trace("error in place: no link slot for chain %d", d);
     if (kind == Kind::kGame) open_fresh_chain(e, d);
     e.dol_pan[x][y] = d;

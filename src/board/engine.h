@@ -322,6 +322,7 @@ struct GoEngine {
   std::int16_t link_slot_free[kLinkSlotCap];  // slots given up, to be handed out again
   int link_slot_free_count;
   int link_slots_opened;                     // slots 1..opened have been handed out
+  int dol_high_water;                        // the highest chain id ever opened; the records above are untouched
   float link_self[kDolCap];                  // a chain's link with itself (1.0 once its row is built)
   float link_prev_self[kDolCap];
   float link_rows[kLinkSlotCap][kLinkSlotCap];       // connection strength 0..1, [slot of i][slot of j]
@@ -483,38 +484,35 @@ void shadow_link_check(const GoEngine& e, int i, int j, float v, bool prev);
 #define TAVIK_SHADOW_WRITE(e, i, j, v, prev) ((void)0)
 #endif
 
+// A link as the matrix (kept false) or its kept copy (kept true) holds it.
+template <bool kept>
+inline float read_dol_link(const GoEngine& e, int i, int j) {
+  const float* self = kept ? e.link_prev_self : e.link_self;
+  const auto& rows = kept ? e.link_prev_rows : e.link_rows;
+  const float v = i == j ? self[i] : rows[e.link_slot[i]][e.link_slot[j]];
+  TAVIK_SHADOW_READ(e, i, j, v, kept);
+  return v;
+}
+// Sets a link of the matrix or of its kept copy (a chain without a slot keeps none).
+template <bool kept>
+inline void write_dol_link(GoEngine& e, int i, int j, float v) {
+  TAVIK_SHADOW_WRITE(e, i, j, v, kept);
+  if (i == j) {
+    (kept ? e.link_prev_self : e.link_self)[i] = v;
+    return;
+  }
+  const int a = e.link_slot[i], b = e.link_slot[j];
+  if (a != 0 && b != 0) (kept ? e.link_prev_rows : e.link_rows)[a][b] = v;
+}
+
 // The connection strength 0..1 of chain i to chain j (1.0 for itself once its row is built).
-inline float dol_link_at(const GoEngine& e, int i, int j) {
-  const float v = i == j ? e.link_self[i] : e.link_rows[e.link_slot[i]][e.link_slot[j]];
-  TAVIK_SHADOW_READ(e, i, j, v, false);
-  return v;
-}
-// Sets the connection strength of chain i to chain j (a chain without a slot keeps none).
-inline void set_dol_link_at(GoEngine& e, int i, int j, float v) {
-  TAVIK_SHADOW_WRITE(e, i, j, v, false);
-  if (i == j) {
-    e.link_self[i] = v;
-    return;
-  }
-  const int a = e.link_slot[i], b = e.link_slot[j];
-  if (a != 0 && b != 0) e.link_rows[a][b] = v;
-}
+inline float dol_link_at(const GoEngine& e, int i, int j) { return read_dol_link<false>(e, i, j); }
+// Sets the connection strength of chain i to chain j.
+inline void set_dol_link_at(GoEngine& e, int i, int j, float v) { write_dol_link<false>(e, i, j, v); }
 // The link of chain i to chain j as the copy kept across a trial holds it.
-inline float dol_link_prev_at(const GoEngine& e, int i, int j) {
-  const float v = i == j ? e.link_prev_self[i] : e.link_prev_rows[e.link_slot[i]][e.link_slot[j]];
-  TAVIK_SHADOW_READ(e, i, j, v, true);
-  return v;
-}
+inline float dol_link_prev_at(const GoEngine& e, int i, int j) { return read_dol_link<true>(e, i, j); }
 // Sets the kept copy of the link of chain i to chain j.
-inline void set_dol_link_prev_at(GoEngine& e, int i, int j, float v) {
-  TAVIK_SHADOW_WRITE(e, i, j, v, true);
-  if (i == j) {
-    e.link_prev_self[i] = v;
-    return;
-  }
-  const int a = e.link_slot[i], b = e.link_slot[j];
-  if (a != 0 && b != 0) e.link_prev_rows[a][b] = v;
-}
+inline void set_dol_link_prev_at(GoEngine& e, int i, int j, float v) { write_dol_link<true>(e, i, j, v); }
 
 // One link of the matrix as an assignable value: reads as dol_link, assigning sets it.
 struct DolLinkRef {

@@ -237,6 +237,7 @@ const std::vector<Region>& regions() {
       REGION(link_slot_free, K::kScratch),
       REGION(link_slot_free_count, K::kScratch),
       REGION(link_slots_opened, K::kScratch),
+      REGION(dol_high_water, K::kScratch),
       REGION(link_self, K::kPerDol),
       REGION(link_prev_self, K::kPerDol),
       REGION(link_rows, K::kLinks),
