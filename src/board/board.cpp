@@ -35,7 +35,21 @@ void open_fresh_chain(GoEngine& e, int d) {
   e.dol_value[d] = 0.0f;
   e.dol_value2[d] = 0.0f;
   e.hogu_face[d] = 0;
-  for (int j = 1; j < d; ++j) e.dol_ptr(j)->link[d] = 0.0f;
+  // Its links (and their kept copy) start at 0, and so do the links of the
+  // chains below it to it.
+  const int s = e.link_slot[d];
+  for (int k = 0; k < kLinkSlotCap; ++k) {
+    e.link_rows[s][k] = 0.0f;
+    e.link_prev_rows[s][k] = 0.0f;
+  }
+  e.link_self[d] = 0.0f;
+  e.link_prev_self[d] = 0.0f;
+  for (int k = 1; k < kLinkSlotCap; ++k)
+    if (e.link_slot_owner[k] != 0 && e.link_slot_owner[k] < d) e.link_rows[k][s] = 0.0f;
+#ifdef TAVIK_LINK_SHADOW
+  for (int j = 0; j < kDolCap; ++j) e.shadow_link[d][j] = e.shadow_link_prev[d][j] = 0.0f;
+  for (int j = 1; j < d; ++j) e.shadow_link[j][d] = 0.0f;
+#endif
 }
 
 }  // namespace
@@ -47,7 +61,7 @@ bool opens_chain(const GoEngine& e, int x, int y, int colour) {
 }
 
 bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
-  return opens_chain(e, x, y, colour) && e.dolnumber >= kDolCap - 1;
+  return opens_chain(e, x, y, colour) && (e.dolnumber >= kDolCap - 1 || !link_slot_left(e));
 }
 
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
@@ -105,6 +119,7 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
     append_stone(e, survivor, sx, sy);
   });
   e.dol_stones[absorbed] = 0;
+  if (kind == Kind::kGame) close_link_slot(e, absorbed);
 }
 
 void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
@@ -122,6 +137,8 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   }
   if (!joined) {
     const int d = ++e.dolnumber;
+    if (d > e.dol_high_water) e.dol_high_water = d;
+    if (!open_link_slot(e, d)) debug_trace("error in place: no link slot for chain %d", d);
     if (kind == Kind::kGame) open_fresh_chain(e, d);
     e.dol_pan[x][y] = d;
     e.color_of_dol[d] = colour;
@@ -183,6 +200,7 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
       e.slot_captured[slot][k] = c;
     }
     remove_dol(e, c);
+    if (game) close_link_slot(e, c);
   }
   if (game) {
     e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
@@ -233,6 +251,7 @@ int closed_sides(const GoEngine& e, int x, int y, int colour) {
 void undo_suicide(GoEngine& e, int d) {
   e.recount_count = 0;
   remove_dol(e, d);
+  close_link_slot(e, d);
   for (int f = 1; f <= e.dolnumber; ++f)
     if (e.dol_stones[f] > 0) remove_dansu(e, f, d);
   keep_atari_list(e, d);

@@ -50,6 +50,11 @@ inline constexpr int kMalGoteScratch = kMalInvalidFrom + 4;
 inline constexpr int kMalScratchBend = kMalInvalidFrom + 7;
 inline constexpr int kMalCap = kMalInvalidFrom + 8;  // ids 0..379
 
+// Slots of the chain link matrix: every chain of a legal board, every chain
+// a trial stone opens (one per save slot) and the chain a game stone opens
+// before its captures; slot 0 is the empty slot of chains without one.
+inline constexpr int kLinkSlotCap = kMalMaxBoard + kSlotCount + 2;  // slots 1..370
+
 // Points: the board has 361, so point and stone lists hold 361 entries (1-based).
 inline constexpr int kPointListCap = 400;  // FaceList: entries 1..399
 inline constexpr int kStoneCap = 362;      // stones of one chain or group, 1-based

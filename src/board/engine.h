@@ -31,9 +31,8 @@ struct FaceList {
 };
 
 // The record of one chain (dol).
+// Its links to the other chains live in the link matrix of the context (dol_link).
 struct DolRecord {
-  float link[kDolCap];       // connection strength 0..1 to chain j; 1.0 for itself
-  float link_prev[kDolCap];  // copy of link kept across a trial
   float safety;              // safety 0..1 of the chain
   float mal_safety;          // the owning group's safety, carried across the group rebuild
   int stone_x[kStoneCap];    // stones in joining order, 1-based, count in dol_stones
@@ -312,6 +311,28 @@ struct GoEngine {
 
   // chain safety, cut and relink passes, link matrix build
   int dol_links_saved;  // 1 once this think has kept a copy of the chain link rows
+  // The chain link matrix and the copy of it kept across a trial. A chain
+  // holds a link slot from its opening until a game move captures or absorbs
+  // it (a trial chain's id keeps its slot when the trial stone gives it back);
+  // the rows and columns are by slot. Slot 0 stands for every chain without
+  // one: its row and column stay 0, so such a chain reads as linked to nothing.
+  // A chain's link with itself is kept by id.
+  std::int16_t link_slot[kDolCap];           // the chain's slot, 0 for none
+  std::int16_t link_slot_owner[kLinkSlotCap];  // the chain holding each slot, 0 for a free slot
+  std::int16_t link_slot_free[kLinkSlotCap];  // slots given up, to be handed out again
+  int link_slot_free_count;
+  int link_slots_opened;                     // slots 1..opened have been handed out
+  int dol_high_water;                        // the highest chain id ever opened; the records above are untouched
+  float link_self[kDolCap];                  // a chain's link with itself (1.0 once its row is built)
+  float link_prev_self[kDolCap];
+  float link_rows[kLinkSlotCap][kLinkSlotCap];       // connection strength 0..1, [slot of i][slot of j]
+  float link_prev_rows[kLinkSlotCap][kLinkSlotCap];  // copy of the links kept across a trial
+#ifdef TAVIK_LINK_SHADOW
+  // Check builds: the links as a matrix by chain id, to compare every read with.
+  float shadow_link[kDolCap][kDolCap];
+  float shadow_link_prev[kDolCap][kDolCap];
+  long shadow_mismatches;
+#endif
   int mal_links_saved;  // 1 once this think has kept a copy of the group link rows
 
   // chain worth, region safety and the status pass
@@ -453,6 +474,72 @@ struct GoEngine {
 };
 
 static_assert(std::is_trivially_copyable_v<GoEngine>);
+
+#ifdef TAVIK_LINK_SHADOW
+void shadow_link_check(const GoEngine& e, int i, int j, float v, bool prev);
+#define TAVIK_SHADOW_READ(e, i, j, v, prev) shadow_link_check(e, i, j, v, prev)
+#define TAVIK_SHADOW_WRITE(e, i, j, v, prev) ((prev ? e.shadow_link_prev : e.shadow_link)[i][j] = (v))
+#else
+#define TAVIK_SHADOW_READ(e, i, j, v, prev) ((void)0)
+#define TAVIK_SHADOW_WRITE(e, i, j, v, prev) ((void)0)
+#endif
+
+// A link as the matrix (kept false) or its kept copy (kept true) holds it.
+template <bool kept>
+inline float read_dol_link(const GoEngine& e, int i, int j) {
+  const float* self = kept ? e.link_prev_self : e.link_self;
+  const auto& rows = kept ? e.link_prev_rows : e.link_rows;
+  const float v = i == j ? self[i] : rows[e.link_slot[i]][e.link_slot[j]];
+  TAVIK_SHADOW_READ(e, i, j, v, kept);
+  return v;
+}
+// Sets a link of the matrix or of its kept copy (a chain without a slot keeps none).
+template <bool kept>
+inline void write_dol_link(GoEngine& e, int i, int j, float v) {
+  TAVIK_SHADOW_WRITE(e, i, j, v, kept);
+  if (i == j) {
+    (kept ? e.link_prev_self : e.link_self)[i] = v;
+    return;
+  }
+  const int a = e.link_slot[i], b = e.link_slot[j];
+  if (a != 0 && b != 0) (kept ? e.link_prev_rows : e.link_rows)[a][b] = v;
+}
+
+// The connection strength 0..1 of chain i to chain j (1.0 for itself once its row is built).
+inline float dol_link_at(const GoEngine& e, int i, int j) { return read_dol_link<false>(e, i, j); }
+// Sets the connection strength of chain i to chain j.
+inline void set_dol_link_at(GoEngine& e, int i, int j, float v) { write_dol_link<false>(e, i, j, v); }
+// The link of chain i to chain j as the copy kept across a trial holds it.
+inline float dol_link_prev_at(const GoEngine& e, int i, int j) { return read_dol_link<true>(e, i, j); }
+// Sets the kept copy of the link of chain i to chain j.
+inline void set_dol_link_prev_at(GoEngine& e, int i, int j, float v) { write_dol_link<true>(e, i, j, v); }
+
+// One link of the matrix as an assignable value: reads as dol_link, assigning sets it.
+struct DolLinkRef {
+  GoEngine* e;
+  int i, j;
+  operator float() const { return dol_link_at(*e, i, j); }
+  DolLinkRef& operator=(float v) {
+    set_dol_link_at(*e, i, j, v);
+    return *this;
+  }
+  DolLinkRef& operator=(const DolLinkRef& other) { return *this = static_cast<float>(other); }
+};
+// Chain d's row of the link matrix, indexed by chain id.
+struct DolLinkRow {
+  GoEngine* e;
+  int d;
+  DolLinkRef operator[](int j) const { return DolLinkRef{e, d, j}; }
+};
+inline DolLinkRow dol_link_row_of(GoEngine& e, int d) { return DolLinkRow{&e, d}; }
+
+// Gives chain d a link slot if it has none, with a row and column of zeros;
+// false when every slot is taken.
+bool open_link_slot(GoEngine& e, int d);
+// Whether a chain that opens now finds a link slot.
+bool link_slot_left(const GoEngine& e);
+// Frees chain d's link slot once no position can bring the chain back.
+void close_link_slot(GoEngine& e, int d);
 
 // Zeroes the whole context and every record of its pools.
 void clear_engine(GoEngine& e);

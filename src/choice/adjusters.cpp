@@ -539,7 +539,7 @@ void bamboo_joint_bonus(GoEngine& e, int x, int y, int* value) {
         continue;
       const int a = e.dol_pan[sx][sy];
       const int b = e.dol_pan[tx][ty];
-      double t = (1 - e.dol_ptr(a)->link[b]) * 0.5;
+      double t = (1 - dol_link_at(e, a, b)) * 0.5;
       if (e.mal_dol[a] == e.mal_dol[b]) t *= 0.35;
       *value = static_cast<int>((1 + t) * *value);
     }

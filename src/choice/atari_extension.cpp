@@ -38,7 +38,7 @@ int extension_score(GoEngine& e, int d, int sx, int sy, int lx, int ly, int qx, 
   own[0] = 0;
   for (int i = 1; i <= e.found_count && own[0] < kFoundCap - 1; ++i) own[++own[0]] = e.found_list[i];
   const int n = own[0];
-  int score = n <= 2 ? 2 : (e.dol_ptr(own[2])->link[own[3]] > 0.8f ? 1 : 0);
+  int score = n <= 2 ? 2 : (dol_link_at(e, own[2], own[3]) > 0.8f ? 1 : 0);
   for (int i = 2; i <= n; ++i)
     if (e.dol_face[own[i]] <= 2) score -= 10;
   int en[kFoundCap];

@@ -395,7 +395,7 @@ float saving_move_factor(GoEngine& e, int d, int x, int y) {
     const int f = owns[i];
     const DolRecord* rf = e.dol_ptr(f);
     if (f != d && rf->save_count >= 1 && in_list(rf->save_x, rf->save_y, rf->save_count, x, y) &&
-        e.dol_ptr(d)->link[f] < 0.2f)
+        dol_link_at(e, d, f) < 0.2f)
       return 1.0f;
   }
   double m1 = 0.0;
@@ -433,7 +433,7 @@ float saving_move_factor(GoEngine& e, int d, int x, int y) {
   }
   for (int j = 1; j <= limit; ++j) {
     if (j == d || e.dol_stones[j] < 1 || row[j] <= 0.2f) continue;
-    const double l = j <= real_last ? e.dol_ptr(d)->link[j] : 0.0;  // a new stone had no link before
+    const double l = j <= real_last ? dol_link_at(e, d, j) : 0.0;  // a new stone had no link before
     double gain = 2.0 * (row[j] - l);
     if (l > 0.9) gain = 1.0;
     else if (l > 0.5) gain = 0.5 * gain / (1.0 - l);

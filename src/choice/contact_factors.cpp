@@ -287,7 +287,7 @@ double contact_shape_factor(GoEngine& e, int x, int y) {
   }
   if (o4 == 2) {
     if (e4 == 2) return 3.0;
-    if (e4 == 1) return n == 1 ? 0.2 : 2.5 - 2.0 * e.dol_ptr(d0)->link[d1];
+    if (e4 == 1) return n == 1 ? 0.2 : 2.5 - 2.0 * dol_link_at(e, d0, d1);
     return e8 >= 3 ? 1.0 : e8 == 2 ? 0.8 : 0.5;
   }
   if (o8 >= 1) {

@@ -431,7 +431,7 @@ double liberty_link_bonus(GoEngine& e, int x, int y) {
           const int da = owns[a];
           const int db = owns[b];
           double v = std::min({e.dol_value2[da], e.dol_value2[db], e.dol_value2[en]}) * 2.0 *
-                     (1.0 - e.dol_ptr(da)->link[db]);
+                     (1.0 - dol_link_at(e, da, db));
           const double s = mal_saf(e, en);
           if (s < 0.1) v *= s * 10;
           best = std::max(best, v);

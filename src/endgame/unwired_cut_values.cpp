@@ -44,7 +44,7 @@ int link_count(GoEngine& e, int d1, bool by_row) {
   int n = 0;
   for (int d2 = 1; d2 <= e.dolnumber; ++d2) {
     if (d2 == d1 || e.dol_stones[d2] < 1 || group_of(e, d2).saf <= 0.08f) continue;
-    if (by_row ? e.dol_ptr(d1)->link[d2] > 0.9f : dol_pair_link(e, d1, d2) > 0.95f) ++n;
+    if (by_row ? dol_link_at(e, d1, d2) > 0.9f : dol_pair_link(e, d1, d2) > 0.95f) ++n;
   }
   return n;
 }

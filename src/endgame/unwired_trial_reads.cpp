@@ -106,7 +106,7 @@ template <int kCap, class Row>
 bool keep_links(KeptLinks<kCap>& k, int rows, int cols, Row row) {
   k.rows = rows, k.cols = cols, k.count = 0;
   for (int r = 1; r <= rows; ++r) {
-    const float* link = row(r);
+    const auto link = row(r);
     for (int c = 1; c <= cols; ++c) {
       if (link[c] == 0.0f) continue;
       if (k.count == kCap) return false;
@@ -118,7 +118,8 @@ bool keep_links(KeptLinks<kCap>& k, int rows, int cols, Row row) {
 
 template <int kCap, class Row>
 void put_back_links(const KeptLinks<kCap>& k, Row row) {
-  for (int r = 1; r <= k.rows; ++r) std::fill(row(r) + 1, row(r) + k.cols + 1, 0.0f);
+  for (int r = 1; r <= k.rows; ++r)
+    for (int c = 1; c <= k.cols; ++c) row(r)[c] = 0.0f;
   for (int i = 0; i < k.count; ++i) row(k.entries[i].row)[k.entries[i].col] = k.entries[i].value;
 }
 
@@ -143,7 +144,7 @@ struct KeptBackups {
 };
 
 auto dol_link_row(GoEngine& e) {
-  return [&e](int d) { return e.dol_ptr(d)->link; };
+  return [&e](int d) { return dol_link_row_of(e, d); };
 }
 auto mal_link_row(GoEngine& e) {
   return [&e](int m) { return e.mal_ptr(m)->mal_link; };

@@ -124,7 +124,7 @@ float mal_attack_value2(GoEngine& e, int mal, int x, int y, StabilityMemo* memo)
       for (int k = 1; k <= e.mal_dol_count[nb] && k < kMalDolCap; ++k) {
         const int c = r->mal_dols[k];
         if (!valid_dol(c) || e.dol_stones[c] <= 0 || e.color_of_dol[c] != e.color_of_dol[d]) continue;
-        const double l = e.dol_ptr(d)->link[c];
+        const double l = dol_link_at(e, d, c);
         const double t = l < 0.5 ? 0.6 * l : (l < 0.8 ? l - 0.2 : l);
         best = std::max(best, t);
       }

@@ -70,9 +70,8 @@ double cut_bonus(GoEngine& e, int c, float saf, int x, int y) {
   const int strong = enemy_strong8(e, c, x, y);
   if (!valid_dol(en) || e.dol_stones[en] != 1 || strong > 2) return 0.0;
   double link = 0.0;
-  const DolRecord* r = e.dol_ptr(en);
   for (int j = 1; j <= e.dolnumber && j < kDolCap; ++j)
-    if (j != en && e.dol_stones[j] > 0 && e.color_of_dol[j] == e.color_of_dol[en]) link = std::max(link, static_cast<double>(r->link[j]));
+    if (j != en && e.dol_stones[j] > 0 && e.color_of_dol[j] == e.color_of_dol[en]) link = std::max(link, static_cast<double>(dol_link_at(e, en, j)));
   double u = (link <= 0.35 ? 0.65 : 1.0 - link) * (saf <= 0.4 ? 0.4 - saf : 0.0);
   if (strong == 2) u *= 0.4;
   if (x == 3 || x == 17 || y == 3 || y == 17) u *= 1.7;

@@ -487,7 +487,7 @@ bool is_isolated_dol(GoEngine& e, int d, int mal) {
   if (!valid_mal(g) || e.mal_dol_count[g] >= 2 || e.mal_ptr(g)->ext_value >= 0.01f) return false;
   const int colour = e.color_of_dol[d];
   for (int j = 1; j <= e.dolnumber && j < kDolCap; ++j)
-    if (j != d && e.dol_stones[j] > 0 && e.color_of_dol[j] == colour && e.dol_ptr(j)->link[d] > 0.01f)
+    if (j != d && e.dol_stones[j] > 0 && e.color_of_dol[j] == colour && dol_link_at(e, j, d) > 0.01f)
       return false;
   dol_side_enemy_mals_square(e, d);
   if (e.found_count > 1 || (e.found_count == 1 && e.found_list[1] != mal)) return false;

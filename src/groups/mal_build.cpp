@@ -40,7 +40,7 @@ void append_dol(GoEngine& e, int m, int d) {
 // The link of chain a to chain b, read in a's row.
 float dol_link(const GoEngine& e, int a, int b) {
   if (!valid_dol(a) || !valid_dol(b) || a == 0 || b == 0) return 0.0f;
-  return e.dol_ptr(a)->link[b];
+  return dol_link_at(e, a, b);
 }
 
 // Sets the zone of an empty point to 2, and adds it to the face list when asked.
@@ -121,10 +121,9 @@ void make_mal(GoEngine& e, int d) {
     debug_trace("error in make_mal %d", d);
     return;
   }
-  const DolRecord* row = e.dol_ptr(d);
   bool placed = false;
   for (int j = 1; j < d; ++j) {
-    if (row->link[j] >= kMalJoinLink && merge_into_mal(e, d, j)) placed = true;
+    if (dol_link_at(e, d, j) >= kMalJoinLink && merge_into_mal(e, d, j)) placed = true;
   }
   if (placed) return;
   if (e.malnumber >= kMalLast) {

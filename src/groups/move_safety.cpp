@@ -217,10 +217,11 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   build_dol_links(e);
   if (e.recheck_type_flag == 1) {
     for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
-      float& v = e.dol_ptr(d)->link[new_dol];
+      float v = dol_link_at(e, d, new_dol);
       if (d == new_dol || !(v > 0.1)) continue;
       v = v <= 0.5 ? float(v * 1.3) : float((v - 0.5) * 0.7 + 0.65);
-      e.dol_ptr(new_dol)->link[d] = v;
+      set_dol_link_at(e, d, new_dol, v);
+      set_dol_link_at(e, new_dol, d, v);
     }
   }
   if (single) side_connect(e, x, y);

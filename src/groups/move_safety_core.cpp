@@ -147,7 +147,7 @@ int cut_gain(GoEngine& e, int x, int y, int mover, const float fresh[]) {
     for (int j = 1; j <= e.found_count; ++j) {
       const int C = e.found_list[j];
       if (C == E || e.mal_dol[C] != M) continue;
-      const double link = e.dol_ptr(E)->link[C], prev = e.dol_ptr(E)->link_prev[C];
+      const double link = dol_link_at(e, E, C), prev = dol_link_prev_at(e, E, C);
       if (!(link < 0.8 && prev > 0.8)) continue;
       double worth = e.dol_value[E] < e.dol_value[C] ? e.dol_value[E] : e.dol_value[C];
       if (valid_mal(M)) {

@@ -87,7 +87,7 @@ void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], fl
   } else {
     for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
       if (d == new_dol || e.dol_stones[d] <= 0 || e.color_of_dol[d] != mover) continue;
-      if (!(e.dol_ptr(new_dol)->link[d] > 0.8) || !valid_mal(e.mal_dol[d])) continue;
+      if (!(dol_link_at(e, new_dol, d) > 0.8) || !valid_mal(e.mal_dol[d])) continue;
       const double v = e.mal_ptr(e.mal_dol[d])->trial_saf_table[ri];
       if (v > A) A = v;
     }
@@ -154,7 +154,7 @@ void enemy_ext_loss_value(GoEngine& e, int x, int y, int new_dol, float face_saf
   double best = 0;
   for (int j = 1; j <= e.dolnumber && j < kDolCap; ++j) {
     if (j == new_dol || e.dol_stones[j] <= 0) continue;
-    const double L = e.dol_ptr(new_dol)->link[j], fj = face_safety[j];
+    const double L = dol_link_at(e, new_dol, j), fj = face_safety[j];
     if (!(L > 0.1 && fj > 0.75)) continue;
     double v;
     if (L <= 0.97) {

@@ -396,7 +396,7 @@ float dol_eye_shape_value(GoEngine& e, int d) {
     S += value;
     if (e.hogu_face[j] < 4) ++weak;
     for (int k = i + 1; k <= list[0]; ++k)
-      if (e.dol_ptr(list[k])->link[j] < 0.75f) ++cuts;
+      if (dol_link_at(e, list[k], j) < 0.75f) ++cuts;
   }
   if (cuts == 0 || cuts <= list[0] - 2) {
     S *= 0.5;
@@ -507,7 +507,7 @@ bool weak_dol_point_test(GoEngine& e, int d, int x, int y) {
   for (int j = 1; j <= e.dolnumber && j < kDolCap; ++j) {
     const int m = e.mal_dol[j];
     const bool alive = e.dol_stones[j] > 0 || (m >= 1 && m <= 99 && e.mal_stones[m] > 0);
-    if (!alive || e.dol_ptr(j)->link[d] <= 0.7f) continue;
+    if (!alive || dol_link_at(e, j, d) <= 0.7f) continue;
     add_unique_to_list(L, j);
     if (valid_mal(m) && m != 0) {
       const MalRecord* r = e.mal_ptr(m);
@@ -573,7 +573,7 @@ bool weak_dol_point_test(GoEngine& e, int d, int x, int y) {
   for (int j = 1; j <= e.dolnumber && j < kDolCap; ++j) {
     if (e.dol_stones[j] == 0 || dol_group_saf(e, j) <= 0.45f) continue;
     for (int i = 1; i <= L[0]; ++i) {
-      const double l = e.dol_ptr(j)->link[L[i]];
+      const double l = dol_link_at(e, j, L[i]);
       if (l > 0.35 && l > M) M = l;
     }
   }

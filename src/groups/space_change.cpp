@@ -267,7 +267,7 @@ void dol_threat_values(GoEngine& e, int dol, float values[], float* out) {
     const int f = e.found_list[i];
     const double v = values[f], s = e.dol_ptr(f)->safety;
     double t = s < 0.1 ? 0 : s < 0.4 ? v * 0.45 * (s - 0.1) * 3.3 : s <= 0.55 ? v * 0.45 : v * (1 - s);
-    t *= (e.dol_ptr(dol)->link[f] * 0.6 + 0.4) * 1.5;
+    t *= (dol_link_at(e, dol, f) * 0.6 + 0.4) * 1.5;
     sum2 += t;
   }
   double total = sum1 + sum2;

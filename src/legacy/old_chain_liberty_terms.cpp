@@ -142,7 +142,7 @@ int old_dol_cut_link_class(GoEngine& e, int d) {
     }
   }
   for (int j = 1; j <= e.dolnumber; ++j)
-    if (e.dol_stones[j] > 0 && j != d && e.dol_ptr(j)->link[d] > 0.4f) return 2;  // a stored 0.4 does not count
+    if (e.dol_stones[j] > 0 && j != d && dol_link_at(e, j, d) > 0.4f) return 2;  // a stored 0.4 does not count
   return 3;
 }
 

@@ -105,7 +105,7 @@ void corner_cut_stake(GoEngine& e, int x, int y, int a, int b, float weight) {
     int j = 0;
     float low = 1.0f;
     for (int k = 1; k <= e.dolnumber; ++k)
-      if (k != a && k != b && e.dol_stones[k] > 0 && e.dol_ptr(k)->link[other] > 0.1f && e.dol_ptr(k)->safety < low)
+      if (k != a && k != b && e.dol_stones[k] > 0 && dol_link_at(e, k, other) > 0.1f && e.dol_ptr(k)->safety < low)
         low = e.dol_ptr(k)->safety, j = k;
     if (j == 0) continue;
     e.final_map1[x][y] = static_cast<int>(e.final_map1[x][y] + std::min(stake(first), stake(j)));

@@ -127,7 +127,7 @@ void old_contact_point_value(GoEngine& e, int x, int y, MoveMap map, float weigh
       so < 0.5) {
     bool linked = false;
     for (int j = 1; j <= e.dolnumber; ++j)
-      if (j != O && e.dol_stones[j] > 0 && e.dol_ptr(j)->link[O] > 0.1) linked = true;
+      if (j != O && e.dol_stones[j] > 0 && dol_link_at(e, j, O) > 0.1) linked = true;
     if (!linked) r = r * 2 * so;
   }
   r *= qq;

@@ -77,7 +77,7 @@ void old_split_point_value(GoEngine& e, int x, int y, MoveMap t, int c, float w)
   if (e2 == 0) return;
   if (e.dol_dansu[e1][0] > 0 && e.dol_dansu[e2][0] > 0) return;
 
-  double b = (2 - e.dol_ptr(e1)->safety - e.dol_ptr(e2)->safety) * 0.3 + (1 - e.dol_ptr(e1)->link[e2]);
+  double b = (2 - e.dol_ptr(e1)->safety - e.dol_ptr(e2)->safety) * 0.3 + (1 - dol_link_at(e, e1, e2));
   int k = 0, px = 0, py = 0;
   const int diag[4][2] = {{x + 1, y + 1}, {x - 1, y + 1}, {x + 1, y - 1}, {x - 1, y - 1}};
   for (const auto& d : diag) {

@@ -104,7 +104,7 @@ void old_inner_point_value(GoEngine& e, int x, int y, MoveMap map, float weight)
     if (e.dol_face[b] < 2) return;
     if (e.dol_face[b] == 4) w *= 0.6;
     else if (e.dol_face[b] >= 5) w *= 0.35;
-    const double l = std::min(1.0, e.dol_ptr(a)->link[b] + 0.2);
+    const double l = std::min(1.0, dol_link_at(e, a, b) + 0.2);
     const double val = old_mal_pair_value(e, c, b) + p.tc_own[qx - vx][qy - vy] + p.tc_e[x - u[0] + vx][y - u[1] + vy];
     map[x][y] = static_cast<int>(map[x][y] + weight_curve_10(e, e.mal_ptr(e.mal_dol[a])->saf) * l * w * val * 30);
     return;

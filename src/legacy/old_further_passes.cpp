@@ -67,7 +67,7 @@ void old_diagonal_link_point_value(GoEngine& e, int x, int y, MoveMap map, float
   }
   if (e.found_count == 0) return;
   const int d1 = e.found_list[1], d2 = e.found_count >= 2 ? e.found_list[2] : d1;
-  w *= 1.2 - (d1 == d2 ? 1.0 : e.dol_ptr(d1)->link[d2]);
+  w *= 1.2 - (d1 == d2 ? 1.0 : dol_link_at(e, d1, d2));
   const double m = weight_curve_13(e, static_cast<float>((group_of(e, d2).saf + group_of(e, d1).saf) / 2));
   double z = d1 == d2 ? group_of(e, d1).size : group_of(e, d2).size + group_of(e, d1).size;
   if (group_of(e, t).size > 12) z = (z - 12) * 0.5 + 12;

@@ -145,7 +145,7 @@ void old_cut_point_values(GoEngine& e, int x, int y, MoveMap map, float weight) 
     if (e.dol_status[E] < 2 || e.pan[x - u[0]][y - u[1]] == c) continue;
     const int qx = x - u[0], qy = y - u[1], gx = qx - vx, gy = qy - vy;
     const double r = old_cut_counter_risk(e, qx, qy, x + u[0], y + u[1], E, D, l);
-    const double lk = e.dol_ptr(l)->link[D];
+    const double lk = dol_link_at(e, l, D);
     const double f = (lk > 0.4 ? 1 - lk : lk + 0.2) + 0.05;
     const double a = old_cut_status_factor(e, E, l, D, static_cast<float>(f * (1 - r) * 2 * w));
     const double num = old_weak_neighbour_mass(e, x, y, E) + old_cut_groups_value(e, E, l, D) +

@@ -72,7 +72,7 @@ double old_chain_pair_value(GoEngine& e, int d0, int a, int b) {
   if (e.hogu_face[a] < 3 || e.hogu_face[b] < 3) return 0.0;
   const int n = std::min(e.dol_face[a], 5) + std::min(e.dol_face[b], 5);
   double f = n == 10 ? 0.3 : n == 9 ? 0.65 : n == 8 ? 1.0 : n == 7 ? 0.8 : 0.6;
-  const float lk = e.dol_ptr(a)->link[b];
+  const float lk = dol_link_at(e, a, b);
   if (lk > 0.7) f *= 1.7 - lk;
   const float s0 = saf_of(e, d0);
   if (s0 < 0.1) f *= s0 * 10.0;
@@ -100,7 +100,7 @@ double old_chain_isolation_factor(GoEngine& e, int d) {
   if (m <= 0.93) return 1.0;
   double l = 0.0;
   for (int j = 1; j <= e.dolnumber; ++j)
-    if (j != d && e.dol_stones[j] >= 1) l = std::max(l, static_cast<double>(e.dol_ptr(d)->link[j]));
+    if (j != d && e.dol_stones[j] >= 1) l = std::max(l, static_cast<double>(dol_link_at(e, d, j)));
   const double l2 = std::min(1.0, 2 * l);
   double r = 1 - l2 * l2;
   if (e.dol_stones[d] >= 3) r *= 0.4;

@@ -53,7 +53,7 @@ float jump_peep_term(GoEngine& e, int x, int y, int qx, int qy, int c, float w) 
   } else {
     return 0.0f;
   }
-  const float l = e.dol_ptr(a)->link[b];
+  const float l = dol_link_at(e, a, b);
   if (l < 0.6f) return 0.0f;
   if (l > 0.96f && fmake_do(e, x, y, 1, c, kSlotTrial)) {
     LocalIntBuffer s4b = {}, s8b = {}, s4w = {}, s8w = {}, s4 = {}, s8 = {};

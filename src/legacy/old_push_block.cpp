@@ -98,7 +98,7 @@ double old_flank_pair_gain(GoEngine& e, int /*x*/, int /*y*/, int a, int b1, int
 
 // How far chains b1 and b2 stand apart, lowered for a weak pushing group of a.
 double old_flank_separation_value(GoEngine& e, int /*x*/, int /*y*/, int a, int b1, int b2) {
-  const double r = 1 - e.dol_ptr(b1)->link[b2];
+  const double r = 1 - dol_link_at(e, b1, b2);
   return pushing_group_scale(r, old_group_of(e, a)->saf, old_group_of(e, b1)->saf, old_group_of(e, b2)->saf);
 }
 
@@ -213,7 +213,7 @@ double old_push_block_factor(GoEngine& e, int x, int y, int en, int b1, int b2, 
 float old_block_point_value(GoEngine& e, int x, int y, int en, int b1, int b2, float v0) {
   double v = v0;
   const int g1 = e.mal_dol[b1], g2 = e.mal_dol[b2];
-  const double lk = e.dol_ptr(b1)->link[b2];
+  const double lk = dol_link_at(e, b1, b2);
   if (lk < 0.8 && e.mal_ptr(g1)->mal_link[g2] > 0.89f) v *= lk >= 0.5 ? 0.2 + lk : 0.7;
   double l = lk;
   if (lk > 0.5) {
@@ -282,7 +282,7 @@ float old_block_point_value(GoEngine& e, int x, int y, int en, int b1, int b2, f
 // The value of blocking ahead of the enemy stone on (x,y) that heads the push of chain en.
 double old_block_head_value(GoEngine& e, int x, int y, int en, int b1, int b2, float u) {
   double r = 15.0 * u;
-  const double lk = e.dol_ptr(b1)->link[b2];
+  const double lk = dol_link_at(e, b1, b2);
   if (lk > 0.8) {
     double g = (1 - lk) * 4;
     if (in_band(x, y)) g += (1 - g) * (band_share(e, b1) + band_share(e, b2));

@@ -215,7 +215,7 @@ void upperup(GoEngine& e, int x, int y, MoveMap um, float w) {
       const double qa = weight_curve_25(e, sa) * e.mal_ptr(ma)->size;
       if (q * 1.7 > qa) {
         const double a = wv * 3.0 / (q / e.mal_stones[mk] + 3);
-        wv = static_cast<float>((wv - a) * ra->link[k2] + a);
+        wv = static_cast<float>((wv - a) * dol_link_at(e, A, k2) + a);
       } else if (e.hogu_face[k2] <= 2 && e.hogu_face[A] <= 2 && qa + q > 0.01 && e.strong4_both[p4x][p4y] == 1) {
         wv = static_cast<float>(wv * qa / (qa + q));
       }

@@ -154,7 +154,7 @@ void old_wedge_value(GoEngine& e, MoveMap t, int x, int y, int c, float w) {
   const int o = e.dol_pan[r.rx][r.ry], a = e.dol_pan[r.ax][r.ay], b = e.dol_pan[r.bx][r.by],
             cc = e.dol_pan[r.cx][r.cy];
   if (!all_safe(e, {a, b, cc, o}) || e.dol_face[o] < 3) return;
-  if (e.dol_ptr(b)->link[a] < 0.8 || e.dol_ptr(b)->link[cc] < 0.8) return;
+  if (dol_link_at(e, b, a) < 0.8 || dol_link_at(e, b, cc) < 0.8) return;
   if (e.mal_ptr(e.mal_dol[b])->saf < 0.05) return;
   const double f = wedge_group_factor(e, b);
   read_single_wedge(e, x, y, c, a, b, cc, o, [&](const float row[], int) {

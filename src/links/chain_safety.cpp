@@ -94,6 +94,18 @@ float weakness(float v) {
   return 0.0f;
 }
 
+// link_raised_safety over a row given by id (a scratch row or a row of the link matrix).
+template <typename Row>
+float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float values[]) {
+  const int last = last_dol(e);
+  for (int j = 1; j <= last; ++j) {
+    if (j == d || !live(e, j)) continue;
+    const float c = row[j], v = values[j];
+    if (c > 0.2f && v > 0.8f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+  }
+  return s;
+}
+
 // Chain safety from values (changed in place by the spread) into out; with
 // bonus, the protected-liberty bonus is applied; dead ids give 0.
 void combine(GoEngine& e, float values[], float out[], bool bonus) {
@@ -104,7 +116,7 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
       out[d] = 0.0f;
       continue;
     }
-    const float s = link_raised_safety(e, d, values[d], e.dol_ptr(d)->link, values);
+    const float s = raised_by_links(e, d, values[d], dol_link_row_of(e, d), values);
     float v = s;
     adjust_dol_safety(e, d, s, values, &v);
     out[d] = bonus ? protected_face_bonus(e, d, v) : v;
@@ -138,14 +150,9 @@ void spread_face_safety(GoEngine& e, float values[]) {
   }
 }
 
+
 float link_raised_safety(GoEngine& e, int d, float s, const float row[], const float values[]) {
-  const int last = last_dol(e);
-  for (int j = 1; j <= last; ++j) {
-    if (j == d || !live(e, j)) continue;
-    const float c = row[j], v = values[j];
-    if (c > 0.2f && v > 0.8f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
-  }
-  return s;
+  return raised_by_links(e, d, s, row, values);
 }
 
 void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {

@@ -392,7 +392,7 @@ void dol_worth_pair_full(GoEngine& e, int d, float worth[]) {
   for (int i = 1; i <= partners[0]; ++i) {
     const int j = partners[i];
     const float s = e.dol_ptr(j)->safety;
-    p += worth[j] * (s <= 0.6f ? 0.4f : 1.0f - s) * (0.6f * rd->link[j] + 0.4f) * 1.5f;
+    p += worth[j] * (s <= 0.6f ? 0.4f : 1.0f - s) * (0.6f * dol_link_at(e, d, j) + 0.4f) * 1.5f;
   }
   float sizes[kMalCap];
   group_p_sizes(e, sizes);

@@ -20,11 +20,12 @@ namespace {
 constexpr int kSlotCut = kSlotTrial;            // 26: the enemy's cut or extension
 constexpr int kSlotAnswer = kSlotTrialSeqFirst;  // 27: the own side's answer
 
-float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+float link(const GoEngine& e, int i, int j) { return dol_link_at(e, i, j); }
+void set_link(GoEngine& e, int i, int j, float v) { set_dol_link_at(e, i, j, v); }
 
 void set_both(GoEngine& e, int i, int j, float v) {
-  link(e, i, j) = v;
-  link(e, j, i) = v;
+  set_link(e, i, j, v);
+  set_link(e, j, i, v);
 }
 
 bool inner_point(int x, int y) { return x >= 2 && x <= 18 && y >= 2 && y <= 18; }

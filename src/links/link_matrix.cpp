@@ -15,9 +15,8 @@ int last_dol(const GoEngine& e) { return e.dolnumber < kDolCap ? e.dolnumber : k
 // Copies a freshly computed row into chain d's record, 1.0 for itself.
 void store_row(GoEngine& e, int d, const float row[]) {
   const int last = last_dol(e);
-  float* link = e.dol_ptr(d)->link;
-  for (int j = 1; j <= last; ++j) link[j] = row[j];
-  link[d] = 1.0f;
+  for (int j = 1; j <= last; ++j) set_dol_link_at(e, d, j, row[j]);
+  set_dol_link_at(e, d, d, 1.0f);
 }
 
 }  // namespace
@@ -33,11 +32,19 @@ void build_dol_links(GoEngine& e) {
   }
   for (int i = 1; i <= last; ++i)
     for (int j = i + 1; j <= last; ++j) {
-      float& a = e.dol_ptr(i)->link[j];
-      float& b = e.dol_ptr(j)->link[i];
+      // A pair with a chain without a slot has nothing to make symmetric.
+      if (e.link_slot[i] == 0 || e.link_slot[j] == 0) {
+#ifdef TAVIK_LINK_SHADOW
+        float& a = e.shadow_link[i][j];
+        float& b = e.shadow_link[j][i];
+        a = b = a > b ? a : b;
+#endif
+        continue;
+      }
+      const float a = dol_link_at(e, i, j), b = dol_link_at(e, j, i);
       const float v = a > b ? a : b;
-      a = v;
-      b = v;
+      set_dol_link_at(e, i, j, v);
+      set_dol_link_at(e, j, i, v);
     }
   relink_urgent_dols(e);
   scan_cut_points(e);
@@ -51,8 +58,7 @@ void update_dol_links(GoEngine& e, int d) {
   dol_link_row(e, d, row);
   store_row(e, d, row);
   const int last = last_dol(e);
-  const float* own = e.dol_ptr(d)->link;
-  for (int j = 1; j <= last; ++j) e.dol_ptr(j)->link[d] = own[j];
+  for (int j = 1; j <= last; ++j) set_dol_link_at(e, j, d, dol_link_at(e, d, j));
   second_line_links(e, d);
 }
 

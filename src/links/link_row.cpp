@@ -103,7 +103,7 @@ bool point_linked_to_mal(GoEngine& e, int x, int y, int mal, const int list[]) {
   const int n = e.mal_dol_count[mal] < kMalDolCap ? e.mal_dol_count[mal] : kMalDolCap - 1;
   for (int i = 1; i <= n; ++i) {
     const int k = m->mal_dols[i];
-    if (valid_dol(k) && e.dol_ptr(p)->link[k] > 0.85f) return true;
+    if (valid_dol(k) && dol_link_at(e, p, k) > 0.85f) return true;
   }
   return false;
 }

@@ -300,22 +300,50 @@ void copy_rows(int n, const int stones[], Rows rows) {
 
 // Copies the link row and effective liberties of every chain with stones,
 // over the ids up to dolnumber, into the backup (save) or back from it.
+// The rows go slot by slot over the slots of those ids; a chain without a
+// slot has no links to copy.
 void copy_dol_links(GoEngine& e, bool save) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   // A restore with no copy kept in this think puts back what a reset engine holds.
   if (!save && e.dol_links_saved == 0) {
-    for (int d = 1; d <= n; ++d) std::fill(e.dol_ptr(d)->link_prev, e.dol_ptr(d)->link_prev + kDolCap, 0.0f);
+    for (int d = 1; d <= n; ++d) {
+      const int s = e.link_slot[d];
+      if (s != 0) std::fill(e.link_prev_rows[s], e.link_prev_rows[s] + kLinkSlotCap, 0.0f);
+      e.link_prev_self[d] = 0.0f;
+    }
+#ifdef TAVIK_LINK_SHADOW
+    for (int d = 1; d <= n; ++d) std::fill(e.shadow_link_prev[d], e.shadow_link_prev[d] + kDolCap, 0.0f);
+#endif
     std::fill(e.hogu_face_prev, e.hogu_face_prev + kDolCap, 0);
   }
   if (save) e.dol_links_saved = 1;
-  copy_rows(n, e.dol_stones, [&](int d) {
-    DolRecord* r = e.dol_ptr(d);
-    if (save)
+  // The slots of the ids 1..n: their columns are copied, the others kept.
+  int cols[kLinkSlotCap];
+  int count = 0;
+  for (int k = 1; k < kLinkSlotCap; ++k) {
+    const int owner = e.link_slot_owner[k];
+    if (owner >= 1 && owner <= n) cols[count++] = k;
+  }
+  for (int d = 1; d <= n; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    const int s = e.link_slot[d];
+    const float* from = save ? e.link_rows[s] : e.link_prev_rows[s];
+    float* to = save ? e.link_prev_rows[s] : e.link_rows[s];
+    if (save) {
       e.hogu_face_prev[d] = e.hogu_face[d];
-    else
+      e.link_prev_self[d] = e.link_self[d];
+    } else {
       e.hogu_face[d] = e.hogu_face_prev[d];
-    return save ? std::pair{r->link, r->link_prev} : std::pair{r->link_prev, r->link};
-  });
+      e.link_self[d] = e.link_prev_self[d];
+    }
+    if (s != 0)
+      for (int i = 0; i < count; ++i) to[cols[i]] = from[cols[i]];
+#ifdef TAVIK_LINK_SHADOW
+    float* sf = save ? e.shadow_link[d] : e.shadow_link_prev[d];
+    float* st = save ? e.shadow_link_prev[d] : e.shadow_link[d];
+    for (int j = 1; j <= n; ++j) st[j] = sf[j];
+#endif
+  }
 }
 
 // Copies the link row of every group with stones, over the ids up to

@@ -134,11 +134,10 @@ void dol_safety_value(GoEngine& e) {
   float lifted[kDolCap];
   for (int d = 1; d <= last; ++d) {
     if (e.dol_stones[d] < 1) continue;
-    const DolRecord* r = e.dol_ptr(d);
     float s = region[d];
     for (int j = 1; j <= last; ++j) {
       if (j == d || e.dol_stones[j] < 1) continue;
-      const float c = r->link[j];
+      const float c = dol_link_at(e, d, j);
       if (c > 0.2f) s += region[j] * (1.0f - s) * c * c * 0.9f;
     }
     lifted[d] = s;

@@ -24,12 +24,13 @@ constexpr int kSlotEnemyTrial = kSlotTrialSeqFirst + 2;  // 29: the enemy stone 
 
 int last_dol(const GoEngine& e) { return e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1; }
 
-float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+float link(const GoEngine& e, int i, int j) { return dol_link_at(e, i, j); }
+void set_link(GoEngine& e, int i, int j, float v) { set_dol_link_at(e, i, j, v); }
 
 // Sets the link of i and j both ways.
 void set_both(GoEngine& e, int i, int j, float v) {
-  link(e, i, j) = v;
-  link(e, j, i) = v;
+  set_link(e, i, j, v);
+  set_link(e, j, i, v);
 }
 
 // The floor of the links among the enemies of a chain in danger, by its liberties.
@@ -85,7 +86,7 @@ void relink_unsaveable(GoEngine& e, int d) {
     for (int j = i + 1; j <= g.n; ++j) {
       const int a = g.id[i], b = g.id[j];
       const float r = link(e, a, b);
-      link(e, b, a) = r;
+      set_link(e, b, a, r);
       if (r < f) set_both(e, a, b, f);
       if (r > 0.5f && r < 0.97f) {
         float v = r <= 0.7f ? 0.5f + 1.75f * (r - 0.5f) : 0.85f + 0.5f * (r - 0.7f);
@@ -128,7 +129,7 @@ void relink_saveable(GoEngine& e, int d) {
         }
         if (v < 0.85f && t < 0.97f) v = raise_by_short_chain(e, d, A, B, v);
         const float w = std::max(v, t);
-        if (k == 1 || w < link(e, A, B)) link(e, A, B) = w;
+        if (k == 1 || w < link(e, A, B)) set_link(e, A, B, w);
       }
     }
     close_trial_hogu(e, frame);
@@ -270,7 +271,7 @@ void indirect_links(GoEngine& e) {
           const float b = link(e, std::min(j, k), std::max(j, k));
           if (a > 0.3f && b > 0.3f) best = std::max(best, step_link(a) * step_link(b));
         }
-        link(e, j, i) = best;
+        set_link(e, j, i, best);
       }
   }
   for (int i = 1; i <= last; ++i)
@@ -358,13 +359,13 @@ void join_dol_links(GoEngine& e, int x, int y, int list[]) {
     if (!valid_dol(L) || L == 0 || L == D) continue;
     for (int j = 1; j <= last; ++j) {
       const float v = link(e, D, j);
-      link(e, L, j) = v;
-      link(e, j, L) = v;
+      set_link(e, L, j, v);
+      set_link(e, j, L, v);
     }
   }
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= n; ++k)
-      if (valid_dol(list[i]) && list[i] > 0 && valid_dol(list[k]) && list[k] > 0) link(e, list[i], list[k]) = 1.0f;
+      if (valid_dol(list[i]) && list[i] > 0 && valid_dol(list[k]) && list[k] > 0) set_link(e, list[i], list[k], 1.0f);
 }
 
 float trial_stone_safety(GoEngine& e, int x, int y, int c) {

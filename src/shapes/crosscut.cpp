@@ -253,7 +253,7 @@ void crosscut(GoEngine& e, int o, const ShapeWindow& w, MoveMap map, bool light)
                                                               std::min(1.0f, q2 + 0.2f), q3)));
     }
     V = std::max(V, pv);
-    V *= linked_pair_scale(e.dol_ptr(d54)->link[d65]);
+    V *= linked_pair_scale(dol_link_at(e, d54, d65));
   }
   if (e.dol_face[d64] == 2 && e.dol_stones[d64] == 1) {
     V *= side_cell_damping(w, w.enemy_class, o, 53, 73, 62);

@@ -85,7 +85,7 @@ void crosscut_defence_rule(GoEngine& e, int o, const ShapeWindow& w, MoveMap map
     };
     if (weak_pair(A, B) || weak_pair(B, A)) k = 1;
   }
-  if (e.dol_status[E] == 0 || e.dol_ptr(A)->link[B] > 0.8f || e.dol_status[A] < 3 || e.dol_status[B] < 3)
+  if (e.dol_status[E] == 0 || dol_link_at(e, A, B) > 0.8f || e.dol_status[A] < 3 || e.dol_status[B] < 3)
     return end();
   const int st = e.dol_status[E];
   if ((st == 1 || st == 2) && e.mal_ptr(e.mal_dol[E])->saf > 0.12f && e.dol_value[E] >= 10.0f) {
@@ -139,7 +139,7 @@ void crosscut_defence_rule(GoEngine& e, int o, const ShapeWindow& w, MoveMap map
   const double smaller = count_safe_cross(e, x, y, en) >= 1 ? 0.5 : 0.2;
   const float pv = static_cast<float>(std::max(x1, x2) + smaller * std::min(x1, x2));
   V = std::max(V, pv);
-  V *= linked_pair_scale(e.dol_ptr(A)->link[B]);
+  V *= linked_pair_scale(dol_link_at(e, A, B));
   V *= base;
   if (k == 1) V *= 0.6f;
   if (w.force[44] > 0.0f) V *= 1.0f - 0.7f * w.force[44];

@@ -18,7 +18,7 @@ bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
 constexpr int kExtraDolCap = 40;
 
 // The link value in d's row towards f.
-float link(const GoEngine& e, int d, int f) { return e.dol_ptr(d)->link[f]; }
+float link(const GoEngine& e, int d, int f) { return dol_link_at(e, d, f); }
 
 // The far point two steps beyond (x,y) from (x2,y2).
 void far_point(int x, int y, int x2, int y2, int& qx, int& qy) {

@@ -61,7 +61,7 @@ struct FinalCells : WindowCells {
   float safety(int d) const { return e.dol_ptr(d)->safety; }
   float value2(int d) const { return e.dol_value2[d]; }
   int colour_of(int d) const { return e.color_of_dol[d]; }
-  float link(int d, int j) const { return e.dol_ptr(d)->link[j]; }
+  float link(int d, int j) const { return dol_link_at(e, d, j); }
   int atari(int d) const { return e.dol_dansu[d][0]; }
   // Whether the cell's point is among the chain's killing or saving moves.
   bool in_kill(int d, int a, int b) const;

@@ -63,7 +63,7 @@ void record_move_value_shaped(GoEngine& e, float value, int c, int x, int y, Mov
 
 // The weight of a cut between d and f by d's link towards f.
 double link_factor(GoEngine& e, int d, int f) {
-  const float l = e.dol_ptr(d)->link[f];
+  const float l = dol_link_at(e, d, f);
   if (l > 0.9f) return 0.0;
   if (l <= 0.4f) return 1.0;
   return 2.0 * (0.9 - l);

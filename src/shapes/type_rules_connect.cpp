@@ -53,7 +53,7 @@ int pair_threat(GoEngine& e, const PairSide& s) {
         t.empty(46) && s.own_class[46] < 2 && s.own_class[66] < 2))
     return 0;
   const int O45 = s.dol(45), O75 = s.dol(75), O76 = s.dol(76);
-  if (e.dol_status[O75] < 3 || e.dol_status[O45] < 3 || e.dol_ptr(O76)->link[O45] < 0.8f) return 0;
+  if (e.dol_status[O75] < 3 || e.dol_status[O45] < 3 || dol_link_at(e, O76, O45) < 0.8f) return 0;
   int flag = 0;
   if (s.enemy(54) && e.dol_ptr(s.dol(54))->safety > 0.85f) flag = 1;
   if (t.empty(54) && s.enemy_class[54] >= 1) flag = 1;

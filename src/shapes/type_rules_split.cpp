@@ -105,8 +105,7 @@ bool split_worth_reading(const SplitSide& s, int K, int a, int b, int g) {
   if (weak_other(34) && (s.is_friend(35) || s.is_friend(36) || s.is_friend(46))) return false;
   if (a == 0 || b == 0) return false;
   if (e.mal_ptr(g)->saf < (s.ours ? 0.4f : 0.35f)) return false;
-  const DolRecord* k = e.dol_ptr(K);
-  return k->link[a] >= 0.8f && k->link[b] >= 0.8f;
+  return dol_link_at(e, K, a) >= 0.8f && dol_link_at(e, K, b) >= 0.8f;
 }
 
 // The link row of chain K with a stone of colour k on c.

@@ -182,9 +182,8 @@ bool weak_enemy_neighbours_linked(GoEngine& e, int d, int excluded) {
     if (en == excluded || e.dol_face[en] != 2) continue;
     if (e.mal_ptr(e.mal_dol[en])->p_saf > 0.45) continue;
     dol_side_shared_face(e, en);
-    const DolRecord* r = e.dol_ptr(en);
     for (int k = 1; k <= e.found_count; ++k)
-      if (r->link[e.found_list[k]] < 0.7) return false;
+      if (dol_link_at(e, en, e.found_list[k]) < 0.7) return false;
   }
   return true;
 }

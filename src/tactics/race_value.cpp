@@ -76,7 +76,7 @@ float chain_capture_race_value(GoEngine& e, int c) {
     for (int j = 1; j <= n; ++j) {
       if (!in_block[j]) continue;
       if (dol_pair_link(e, ids[i], ids[j]) > 0.9f) a = true;
-      if (e.dol_ptr(ids[i])->link[ids[j]] > 0.8f) b = true;
+      if (dol_link_at(e, ids[i], ids[j]) > 0.8f) b = true;
     }
     const float v = static_cast<float>(room[i]) * room_factor(e.dol_face[ids[i]]);
     if (!b) {

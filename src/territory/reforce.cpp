@@ -154,15 +154,17 @@ void remove_from_respread(GoEngine& e, int x, int y) {
 
 // Saves the liberty safety of every chain with stones and the safety of every chain.
 void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]) {
+  // The records above the highest id ever opened are untouched: their safety is 0.
   for (int d = 0; d < kDolCap; ++d) {
     liberty_safeties[d] = d >= 1 && e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.0f;
-    safeties[d] = e.dol_ptr(d)->safety;
+    safeties[d] = d <= e.dol_high_water ? e.dol_ptr(d)->safety : 0.0f;
   }
 }
 
 // Puts back the safety of every chain.
 void restore_chain_safeties(GoEngine& e, const float safeties[kDolCap]) {
-  for (int d = 0; d < kDolCap; ++d) e.dol_ptr(d)->safety = safeties[d];
+  const int last = e.dol_high_water < kDolCap ? e.dol_high_water : kDolCap - 1;
+  for (int d = 0; d <= last; ++d) e.dol_ptr(d)->safety = safeties[d];
 }
 
 // The weight of a point for the trial measures: a corner square counts 1.3

@@ -67,7 +67,7 @@ TEST(BambooJointBonus, ByTheLinkOfTheTwoChains) {
     e.cur_side = 1;
     const int a = chain_at(e, 10, 12);
     const int b = chain_at(e, 12, 12);
-    e.dol_ptr(a)->link[b] = c.link;
+    set_dol_link_at(e, a, b, c.link);
     if (c.same_group) {
       set_group(e, 1, {a, b}, 0.5f);
     } else {

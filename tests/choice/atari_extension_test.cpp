@@ -100,8 +100,8 @@ TEST(AtariExtension, RunningOutRaisesTheCandidate) {
     e->dol_status[chain_at(*e, 11, 10)] = c.status;
     // The black stones beside the liberty are linked and their group is neither loose nor settled.
     const int west = chain_at(*e, 9, 11), south = chain_at(*e, 10, 12);
-    e->dol_ptr(west)->link[south] = 0.85f;
-    e->dol_ptr(south)->link[west] = 0.85f;
+    set_dol_link_at(*e, west, south, 0.85f);
+    set_dol_link_at(*e, south, west, 0.85f);
     set_group(*e, 1, {west}, 0.1f);
     e->mal_ptr(1)->eye_space = 8.0f;
     e->candidate_count = 1;

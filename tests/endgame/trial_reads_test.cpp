@@ -156,7 +156,7 @@ TEST_F(TrialReads, MarkedPointsAreReplacedByTheirValue) {
   build_dol_links(*fresh);
   fill_mal_connections(*fresh);
   for (int d = 1; d <= e.dolnumber; ++d)
-    for (int j = 1; j <= e.dolnumber; ++j) ASSERT_EQ(e.dol_ptr(d)->link[j], fresh->dol_ptr(d)->link[j]) << d << " " << j;
+    for (int j = 1; j <= e.dolnumber; ++j) ASSERT_EQ(dol_link_at(e, d, j), dol_link_at(*fresh, d, j)) << d << " " << j;
   for (int m = 1; m <= e.malnumber; ++m)
     for (int n = 1; n <= e.malnumber; ++n)
       ASSERT_EQ(e.mal_ptr(m)->mal_link[n], fresh->mal_ptr(m)->mal_link[n]) << m << " " << n;

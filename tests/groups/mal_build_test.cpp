@@ -12,8 +12,8 @@ namespace {
 
 // Sets the link of chain a to chain b and back.
 void link(GoEngine& e, int a, int b, float v) {
-  e.dol_ptr(a)->link[b] = v;
-  e.dol_ptr(b)->link[a] = v;
+  set_dol_link_at(e, a, b, v);
+  set_dol_link_at(e, b, a, v);
 }
 
 // The chain ids of group m, in joining order.

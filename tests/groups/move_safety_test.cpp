@@ -168,8 +168,9 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
     a->attack_after_trial = b->attack_after_trial;
     std::memcpy(a->mal_link_prev, b->mal_link_prev, sizeof a->mal_link_prev);
   }
+  std::memcpy(after.link_prev_rows, before.link_prev_rows, sizeof after.link_prev_rows);
+  std::memcpy(after.link_prev_self, before.link_prev_self, sizeof after.link_prev_self);
   for (int d = 0; d < kDolCap; ++d) {
-    std::memcpy(after.dol_ptr(d)->link_prev, before.dol_ptr(d)->link_prev, sizeof(float) * kDolCap);
     after.dol_ptr(d)->balance_safety = before.dol_ptr(d)->balance_safety;
     // The link build marks the chains whose cut works (cleared at each think)
     // and the effective liberties of chains without stones.

@@ -144,7 +144,7 @@ TEST(SpaceChange, ThreatValuesOfEnemyAndSharingChains) {
   worth[d] = 3, worth[next] = 2, worth[far] = 4, worth[mate] = 10;
   e->dol_status[d] = 4;
   e->dol_value2[d] = 9;
-  e->dol_ptr(d)->link[mate] = 0.5f;
+  set_dol_link_at(*e, d, mate, 0.5f);
   const double enemies = 2 * 0.5 * 1.15 * 1.5 + 4 * 0.5 * 0.85 * 1.5;
   struct Case {
     float safety;

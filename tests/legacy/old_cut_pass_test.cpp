@@ -78,7 +78,8 @@ GoEngine& wedge() {
   set_group(e, 1, {a, b, c}, 0.5f);
   set_group(e, 2, {o}, 0.5f);
   for (int d : {a, b, c, o}) e.dol_status[d] = 4;
-  e.dol_ptr(b)->link[a] = e.dol_ptr(b)->link[c] = 0.9f;
+  set_dol_link_at(e, b, a, 0.9f);
+  set_dol_link_at(e, b, c, 0.9f);
   e.dol_value[a] = 4.0f;
   e.dol_value[c] = 6.0f;
   return e;

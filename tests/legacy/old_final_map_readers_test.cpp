@@ -107,11 +107,11 @@ TEST(OldPeepCut, PeepAtAJumpOfLinkSixTenths) {
   )", at(8, 9), 0.3f);
   const int a = e.dol_pan[10][9], b = e.dol_pan[10][11];
   for (int d : {a, b}) e.mal_ptr(e.mal_dol[d])->size = 10.0f;
-  e.dol_ptr(a)->link[b] = 0.6f;
+  set_dol_link_at(e, a, b, 0.6f);
   jump_peep_value(e, 9, 10, 1, 1.0f);
   // No own chain to link with: 0.7 of the weight; the weaker group 0.3 x 10; the link counts 0.6 - 0.5.
   EXPECT_EQ(e.final_map1[9][10], static_cast<int>(static_cast<float>(3.0f * 0.7f * (0.6f - 0.5)) * 100.0));
-  e.dol_ptr(a)->link[b] = 0.59f;
+  set_dol_link_at(e, a, b, 0.59f);
   e.final_map1[9][10] = 0;
   jump_peep_value(e, 9, 10, 1, 1.0f);
   EXPECT_EQ(e.final_map1[9][10], 0) << "a loose jump is no peep";
@@ -142,7 +142,7 @@ TEST(OldConnectCorner, CornerCutOfAThreeLibertyStone) {
       . . . . O
   )", at(8, 9), 0.5f);
   const int a = e.dol_pan[9][10], b = e.dol_pan[10][11], j = e.dol_pan[12][13];
-  e.dol_ptr(j)->link[b] = 0.5f;
+  set_dol_link_at(e, j, b, 0.5f);
   e.dol_ptr(a)->safety = 0.5f;
   e.dol_ptr(j)->safety = 0.4f;
   e.dol_ptr(b)->safety = 0.9f;

@@ -74,13 +74,13 @@ TEST(OldChainLibertyTerms, AtariStonesAndLinkClasses) {
       . X .
   )", at(1, 1));
   const int d = e.dol_pan[2][1];
-  for (int j = 1; j <= e.dolnumber; ++j) e.dol_ptr(j)->link[d] = j == d ? 1.0f : 0.0f;
+  for (int j = 1; j <= e.dolnumber; ++j) set_dol_link_at(e, j, d, j == d ? 1.0f : 0.0f);
   EXPECT_EQ(trial_attack_dol_gain(e, d, 2, 2), 0.0);
   EXPECT_EQ(old_dol_cut_link_class(e, d), 3);
   const int other = e.dol_pan[1][2];
-  e.dol_ptr(other)->link[d] = 0.4f;
+  set_dol_link_at(e, other, d, 0.4f);
   EXPECT_EQ(old_dol_cut_link_class(e, d), 3) << "a link of exactly 0.4 does not count";
-  e.dol_ptr(other)->link[d] = 0.41f;
+  set_dol_link_at(e, other, d, 0.41f);
   EXPECT_EQ(old_dol_cut_link_class(e, d), 2);
   // A cross-cut against a valuable weak white chain.
   GoEngine& f = position(R"(

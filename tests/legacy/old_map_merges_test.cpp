@@ -159,7 +159,7 @@ TEST(OldPairValues, BentSizesAndSafetyCurves) {
     f.e.hogu_face[f.b] = 2;
     EXPECT_DOUBLE_EQ(old_chain_pair_value(f.e, f.a, f.a, f.b), 0.0) << "fewer than 3 liberties with tiger's mouths";
     f.e.hogu_face[f.b] = 3;
-    f.e.dol_ptr(f.a)->link[f.b] = 0.8f;
+    set_dol_link_at(f.e, f.a, f.b, 0.8f);
     // 4 + 4 liberties: 1.0; the link 0.8 gives x 0.9; the group of d0 at 0.05 gives x 0.5.
     f.e.mal_ptr(1)->saf = 0.05f;
     EXPECT_NEAR(old_chain_pair_value(f.e, f.a, f.a, f.b), (1.7 - 0.8f) * (0.05f * 10.0), 1e-6);

@@ -76,7 +76,7 @@ TEST(OldInnerPoint, AnEnemyStoneBetweenTwoOwnChains) {
   set_group(e, 2, {c}, 0.5f);
   set_group(e, 3, {b}, 0.5f);
   for (int m = 1; m <= 3; ++m) e.mal_ptr(m)->size = 0.0f;
-  e.dol_ptr(a)->link[b] = 0.5f;
+  set_dol_link_at(e, a, b, 0.5f);
   MoveMap map = {};
   old_inner_point_value(e, 10, 10, map, 1.0f);
   // weight_curve_10(0.3) = 1, link 0.5 + 0.2, pair value 0.7 x 3.

@@ -225,7 +225,7 @@ GoEngine& push() {
     e.mal_ptr(d)->size = 5.0f;
   }
   const int b1 = e.dol_pan[10][11], b2 = e.dol_pan[10][9];
-  e.dol_ptr(b1)->link[b2] = 0.4f;  // the block value grows with the link of the two blocking stones
+  set_dol_link_at(e, b1, b2, 0.4f);  // the block value grows with the link of the two blocking stones
   return e;
 }
 

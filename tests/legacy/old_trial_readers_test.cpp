@@ -135,8 +135,8 @@ TEST(OldTrialReaders, LeaveTheEngineAsTheyFoundIt) {
       // The link rows are kept in each chain's previous row, and the move
       // safety evaluation keeps its per-group figure of the last trial.
       for (int m = 0; m < kMalCap; ++m) e.mal_ptr(m)->attack_after_trial = before->mal_ptr(m)->attack_after_trial;
-      for (int d = 0; d < kDolCap; ++d)
-        std::memcpy(e.dol_ptr(d)->link_prev, before->dol_ptr(d)->link_prev, sizeof e.dol_ptr(d)->link_prev);
+      std::memcpy(e.link_prev_rows, before->link_prev_rows, sizeof e.link_prev_rows);
+      std::memcpy(e.link_prev_self, before->link_prev_self, sizeof e.link_prev_self);
     }
     DiffOptions opt;
     opt.skip = r.left_changed;

@@ -14,7 +14,7 @@ namespace tavik::test {
 namespace {
 
 // Chain i's link to chain j.
-float& link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+DolLinkRef link(GoEngine& e, int i, int j) { return DolLinkRef{&e, i, j}; }
 
 // Links chains i and j at v both ways.
 void set_link(GoEngine& e, int i, int j, float v) { link(e, i, j) = link(e, j, i) = v; }

@@ -17,7 +17,7 @@
 namespace tavik::test {
 namespace {
 
-float& matrix_link(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+DolLinkRef matrix_link(GoEngine& e, int i, int j) { return DolLinkRef{&e, i, j}; }
 int at_(GoEngine& e, int x, int y) { return chain_at(e, x, y); }
 
 // A small fight: chains of both colours, a bamboo joint, a cut, a chain in atari.
@@ -66,7 +66,7 @@ TEST(LinkMatrix, UpdateChangesOnlyTheChainsRowAndColumn) {
       if (i == d || j == d) {
         ASSERT_EQ(matrix_link(*e, i, j), matrix_link(*e, j, i)) << i << "," << j;
       } else {
-        ASSERT_EQ(matrix_link(*e, i, j), before->dol_ptr(i)->link[j]) << i << "," << j;
+        ASSERT_EQ(matrix_link(*e, i, j), dol_link_at(*before, i, j)) << i << "," << j;
       }
     }
   EXPECT_EQ(matrix_link(*e, other, d), 1.0f);

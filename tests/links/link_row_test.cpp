@@ -131,13 +131,16 @@ TEST(LinkRow, AReusedChainIdStartsFromAFreshRow) {
   ASSERT_TRUE(fmake_do(*e, 10, 10, 1, 1, 30));  // a trial stone opens the next id
   ASSERT_EQ(e->dol_pan[10][10], id);
   e->dol_status[id] = 4;
-  dol_link_row(*e, id, e->dol_ptr(id)->link);
-  ASSERT_GT(e->dol_ptr(id)->link[chain_at(*e, 9, 9)], 0.0f);
+  float trial_row[kDolCap] = {};
+  dol_link_row(*e, id, trial_row);
+  for (int j = 1; j <= e->dolnumber; ++j) set_dol_link_at(*e, id, j, trial_row[j]);
+  ASSERT_GT(dol_link_at(*e, id, chain_at(*e, 9, 9)), 0.0f);
   recover(*e, 10, 10, 30);
   play_stone(*e, 1, 14, 9);  // the game stone takes the id back
   ASSERT_EQ(e->dol_pan[14][9], id);
   settle(*e);
-  std::vector<float> row(e->dol_ptr(id)->link, e->dol_ptr(id)->link + kDolCap);
+  std::vector<float> row(kDolCap);
+  for (int j = 0; j < kDolCap; ++j) row[j] = dol_link_at(*e, id, j);
   dol_link_row(*e, id, row.data());
 
   auto fresh = link_position(diagram, at(9, 9));
@@ -161,9 +164,9 @@ TEST(LinkRow, PointLinkedToAGroupThroughItsListOrItsLinks) {
   int none[kFoundCap] = {0};
   int listed[kFoundCap] = {1, b};
   EXPECT_TRUE(point_linked_to_mal(*e, 9, 9, 1, listed));
-  e->dol_ptr(a)->link[b] = 0.85f;
+  set_dol_link_at(*e, a, b, 0.85f);
   EXPECT_FALSE(point_linked_to_mal(*e, 9, 9, 1, none));
-  e->dol_ptr(a)->link[b] = 0.86f;
+  set_dol_link_at(*e, a, b, 0.86f);
   EXPECT_TRUE(point_linked_to_mal(*e, 9, 9, 1, none));
   EXPECT_FALSE(point_linked_to_mal(*e, 13, 9, 1, listed)) << "white stone, black group";
   e->mal_dol_count[1] = 0;

@@ -203,7 +203,7 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   const int n = e->dolnumber;
   for (int d = 1; d <= n; ++d) {
     e->hogu_face[d] = 10 + d;
-    for (int j = 1; j <= n; ++j) e->dol_ptr(d)->link[j] = d == j ? 1.0f : 0.1f * j;
+    for (int j = 1; j <= n; ++j) set_dol_link_at(*e, d, j, d == j ? 1.0f : 0.1f * j);
   }
   e->malnumber = 2;
   e->mal_stones[1] = 3;
@@ -218,7 +218,7 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   ASSERT_EQ(e->pan[6][6], 0) << board_text(*e);
   for (int d = 1; d <= e->dolnumber; ++d) {
     e->hogu_face[d] = -3;
-    for (int j = 1; j <= e->dolnumber; ++j) e->dol_ptr(d)->link[j] = 0.5f;
+    for (int j = 1; j <= e->dolnumber; ++j) set_dol_link_at(*e, d, j, 0.5f);
   }
   e->mal_ptr(1)->mal_link[2] = 0.9f;
   recover(*e, 6, 5, kSlotTrial);
@@ -226,7 +226,7 @@ TEST(PairLinks, LinkRowsComeBackAfterATrial) {
   restore_mal_links(*e);
   for (int d = 1; d <= n; ++d) {
     EXPECT_EQ(e->hogu_face[d], before->hogu_face[d]) << d;
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(e->dol_ptr(d)->link[j], before->dol_ptr(d)->link[j]);
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(dol_link_at(*e, d, j), dol_link_at(*before, d, j));
   }
   EXPECT_EQ(e->mal_ptr(1)->mal_link[2], 0.4f);
   EXPECT_EQ(e->mal_ptr(2)->mal_link[1], 0.6f);

@@ -57,8 +57,8 @@ TEST(RegionSafety, LinkedChainsLiftEachOther) {
   const int b = chain_at(*e, 13, 9);
   const float pa = dol_region_safety(*e, a);
   const float pb = dol_region_safety(*e, b);
-  e->dol_ptr(a)->link[b] = 1.0f;
-  e->dol_ptr(b)->link[a] = 0.2f;
+  set_dol_link_at(*e, a, b, 1.0f);
+  set_dol_link_at(*e, b, a, 0.2f);
   dol_safety_value(*e);
   EXPECT_FLOAT_EQ(e->dol_ptr(a)->safety, pa + pb * (1.0f - pa) * 0.9f);
   EXPECT_FLOAT_EQ(e->dol_ptr(b)->safety, pb);

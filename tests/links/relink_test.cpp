@@ -9,7 +9,7 @@ namespace tavik::test {
 namespace {
 
 // Chain i's link to chain j.
-float& relink_value(GoEngine& e, int i, int j) { return e.dol_ptr(i)->link[j]; }
+DolLinkRef relink_value(GoEngine& e, int i, int j) { return DolLinkRef{&e, i, j}; }
 
 // Links chains i and j at v both ways.
 void set_relink_value(GoEngine& e, int i, int j, float v) { relink_value(e, i, j) = relink_value(e, j, i) = v; }

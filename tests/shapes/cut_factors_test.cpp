@@ -38,8 +38,8 @@ TEST(CutShapeFactor, GatesAndTheStepsOfTheFactor) {
   EXPECT_FLOAT_EQ(cut_shape_factor(e, 10, 10, 1, f.E, f.A, f.B), 1.0f) << "nothing around: a full cut";
   EXPECT_FLOAT_EQ(cut_shape_factor(e, 10, 10, -1, f.E, f.A, f.B), 0.7f + 0.46f * (1.0f - 0.35f));
   // F firmly linked to A (2) and to B (1): best 2 gives 0.5, for E's colour 0.769.
-  e.dol_ptr(f.A)->link[f.F] = 0.97f;
-  e.dol_ptr(f.B)->link[f.F] = 0.93f;
+  set_dol_link_at(e, f.A, f.F, 0.97f);
+  set_dol_link_at(e, f.B, f.F, 0.93f);
   EXPECT_FLOAT_EQ(cut_shape_factor(e, 10, 10, 1, f.E, f.A, f.B), 0.5f);
   EXPECT_NEAR(cut_shape_factor(e, 10, 10, -1, f.E, f.A, f.B), 0.769f, 1e-6f);
   EXPECT_FLOAT_EQ(cut_shape_factor2(e, 10, 10, f.E, f.A, f.B), 1.0f) << "the look-ahead form reads no links";
@@ -138,7 +138,7 @@ TEST(CutFactors, AlternativeConnectionOfLinkedChains) {
   set_group(f.e, 1, {f.A}, 0.5f);
   set_group(f.e, 2, {f.B}, 0.5f);
   EXPECT_FLOAT_EQ(alternative_connection(f.e, 10, 10, 10, 11, f.E, f.A, f.B, 1, 2), 0.0f);
-  f.e.dol_ptr(f.A)->link[f.B] = 0.95f;
+  set_dol_link_at(f.e, f.A, f.B, 0.95f);
   EXPECT_FLOAT_EQ(alternative_connection(f.e, 10, 10, 10, 11, f.E, f.A, f.B, 1, 2), 1.0f);
   EXPECT_FLOAT_EQ(alternative_connection(f.e, 10, 2, 10, 3, f.E, f.A, f.B, 1, 2), 0.0f) << "Q off the board";
 }

@@ -158,7 +158,7 @@ const RuleCase kCases[] = {
         X . X . .
         . . . . .
      )", at(10, 10),
-     [](FinalPosition& p) { p.e->dol_ptr(p.chain(0, 1))->link[p.chain(-2, 1)] = 0.5f; }, 1000, 0, 0, 0.7f, 1000},
+     [](FinalPosition& p) { set_dol_link_at(*p.e, p.chain(0, 1), p.chain(-2, 1), 0.5f); }, 1000, 0, 0, 0.7f, 1000},
     {"5A: on the second line beside an own stone", 5, R"(
         . . . . .
         . . C . X

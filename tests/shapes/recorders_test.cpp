@@ -95,7 +95,7 @@ TEST(LinkFactor, OneForALooseLinkNoneAboveNinety) {
       {std::nextafter(0.9f, 1.0f), 0.0}, {1.0f, 0.0},
   };
   for (const Case& c : cases) {
-    e.dol_ptr(d)->link[f] = c.link;
+    set_dol_link_at(e, d, f, c.link);
     EXPECT_DOUBLE_EQ(link_factor(e, d, f), c.want) << "link " << c.link;
   }
 }

@@ -72,7 +72,7 @@ inline void join_colour(GoEngine& e, int colour) {
   for (int d = 1; d <= e.dolnumber && n < 8; ++d)
     if (e.dol_stones[d] > 0 && e.color_of_dol[d] == colour) ids[n++] = d;
   for (int i = 0; i < n; ++i)
-    for (int k = 0; k < n; ++k) e.dol_ptr(ids[i])->link[ids[k]] = 0.9f;
+    for (int k = 0; k < n; ++k) set_dol_link_at(e, ids[i], ids[k], 0.9f);
   MalRecord* m = e.mal_ptr(200);
   e.mal_stones[200] = 0;
   e.mal_dol_count[200] = 0;

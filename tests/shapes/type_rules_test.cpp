@@ -35,7 +35,7 @@ void join_white(GoEngine& e) { test::join_colour(e, -1); }
 void join_black(GoEngine& e) { test::join_colour(e, 1); }
 void link_all(GoEngine& e) {
   for (int d = 1; d <= e.dolnumber; ++d)
-    for (int k = 1; k <= e.dolnumber; ++k) e.dol_ptr(d)->link[k] = 0.9f;
+    for (int k = 1; k <= e.dolnumber; ++k) set_dol_link_at(e, d, k, 0.9f);
 }
 void link_all_urgent_at_centre(GoEngine& e) {
   link_all(e);

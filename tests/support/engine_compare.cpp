@@ -18,6 +18,7 @@ enum class Kind {
   kPerDol,   // one entry per chain id: ids 0..dolnumber
   kDansu,    // atari lists: ids 0..dolnumber, count and entries up to it
   kDolPool,  // chain records: ids 0..dolnumber, lists up to their counts
+  kLinks,    // the link matrix or its kept copy: the links among ids 0..dolnumber
   kScratch,  // left out unless everything is asked
   kRealMals,  // per group: the real ids only (the scratch groups above them are left out)
   kLiveMals,  // per group: ids 0..malnumber, the groups that stand (ids above are free records)
@@ -231,6 +232,16 @@ const std::vector<Region>& regions() {
       REGION(back_attack_trial, K::kPlain),
       REGION(search_node_count, K::kScratch),
       REGION(dol_links_saved, K::kScratch),
+      REGION(link_slot, K::kScratch),
+      REGION(link_slot_owner, K::kScratch),
+      REGION(link_slot_free, K::kScratch),
+      REGION(link_slot_free_count, K::kScratch),
+      REGION(link_slots_opened, K::kScratch),
+      REGION(dol_high_water, K::kScratch),
+      REGION(link_self, K::kPerDol),
+      REGION(link_prev_self, K::kPerDol),
+      REGION(link_rows, K::kLinks),
+      REGION(link_prev_rows, K::kLinks),
       REGION(mal_links_saved, K::kScratch),
       REGION(capture_value_read, K::kPlain),
       REGION(eye_read_mode, K::kPlain),
@@ -403,8 +414,6 @@ struct Differ {
       const size_t base = r.offset + d * sizeof(DolRecord);
       const std::string rec = "dol_ptr(" + std::to_string(d) + ")->";
 #define AT(f) (base + offsetof(DolRecord, f))
-      if (!cells(rec + "link", AT(link), 0, ids, true, kDolCap, kDolCap)) return false;
-      if (!cells(rec + "link_prev", AT(link_prev), 0, ids, true, kDolCap, kDolCap)) return false;
       if (!cells(rec + "safety", AT(safety), 0, 1, true, 1, 1)) return false;
       if (!cells(rec + "mal_safety", AT(mal_safety), 0, 1, true, 1, 1)) return false;
       const size_t stones = std::clamp<size_t>(static_cast<size_t>(std::max(a.dol_stones[d], 0)) + 1, 1, kStoneCap);
@@ -426,6 +435,24 @@ struct Differ {
       if (!cells(rec + "status_cache", AT(status_cache), 0, 1, false, 1, 1)) return false;
 #undef AT
     }
+    return true;
+  }
+
+  // The links among the ids up to dolnumber, read by id.
+  bool links(const Region& r) {
+    const bool prev = std::string(r.name) == "link_prev_rows";
+    const int ids = static_cast<int>(live_ids());
+    for (int i = 0; i < ids; ++i)
+      for (int j = 0; j < ids; ++j) {
+        const float x = prev ? dol_link_prev_at(a, i, j) : dol_link_at(a, i, j);
+        const float y = prev ? dol_link_prev_at(b, i, j) : dol_link_at(b, i, j);
+        if (std::memcmp(&x, &y, sizeof x) != 0) {
+          std::ostringstream s;
+          s << (prev ? "dol_link_prev_at(" : "dol_link_at(") << i << ", " << j << "): " << x << " before, " << y << " after";
+          note = s.str();
+          return false;
+        }
+      }
     return true;
   }
 
@@ -477,8 +504,11 @@ struct Differ {
   }
 
   bool region(const Region& r) {
+    // The links of the chains count with the chain records.
+    const std::string name = r.name;
+    const bool chain_link = name == "link_rows" || name == "link_prev_rows" || name == "link_self" || name == "link_prev_self";
     for (const std::string& s : opt.skip)
-      if (s == r.name) return true;
+      if (s == name || (chain_link && s == "dol_pool")) return true;
     if (opt.everything) return whole(r);
     switch (r.kind) {
       case Kind::kScratch:
@@ -489,6 +519,8 @@ struct Differ {
         return dansu(r);
       case Kind::kDolPool:
         return dol_pool(r);
+      case Kind::kLinks:
+        return links(r);
       case Kind::kRealMals:
         return real_mals(r);
       case Kind::kLiveMals:

@@ -14,7 +14,8 @@
 // ids above dolnumber (ids given back by trial stones), entries of group ids
 // above malnumber (free records a rebuild fills afresh), and list entries past
 // their counts (stone lists, atari lists, move lists). Set everything to
-// compare every byte; name further fields in skip to leave them out.
+// compare every byte; name further fields in skip to leave them out (skipping
+// dol_pool leaves out the chain links too).
 #pragma once
 
 #include <memory>

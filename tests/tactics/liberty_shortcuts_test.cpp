@@ -135,12 +135,12 @@ TEST(WeakEnemyNeighboursLinked, TwoLibertyEnemiesNeedFirmLinks) {
   const int d = chain_at(e, 10, 10), en = chain_at(e, 11, 10), friend_dol = chain_at(e, 12, 9);
   e.mal_dol[en] = 1;
   e.mal_ptr(1)->p_saf = 0.45f;
-  e.dol_ptr(en)->link[friend_dol] = 0.69f;
+  set_dol_link_at(e, en, friend_dol, 0.69f);
   EXPECT_FALSE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
   EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, en); }));
-  e.dol_ptr(en)->link[friend_dol] = 0.75f;
+  set_dol_link_at(e, en, friend_dol, 0.75f);
   EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
-  e.dol_ptr(en)->link[friend_dol] = 0.0f;
+  set_dol_link_at(e, en, friend_dol, 0.0f);
   e.mal_ptr(1)->p_saf = 0.46f;
   EXPECT_TRUE(unchanged(e, [&] { return weak_enemy_neighbours_linked(e, d, 0); }));
 }

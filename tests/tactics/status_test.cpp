@@ -285,8 +285,8 @@ TEST(StatusPass, GameStoneChainStartsFresh) {
   // What the readers of a trial position leave on the trial chain.
   e->dol_value[id] = 7.0f;
   e->dol_value2[id] = 9.0f;
-  e->dol_ptr(id)->link[1] = 0.9f;
-  e->dol_ptr(1)->link[id] = 0.9f;
+  set_dol_link_at(*e, id, 1, 0.9f);
+  set_dol_link_at(*e, 1, id, 0.9f);
   e->dol_ptr(id)->safety = 0.7f;
   e->dol_ptr(id)->kill_count = 2;
   e->hogu_face[id] = 3;
@@ -298,8 +298,8 @@ TEST(StatusPass, GameStoneChainStartsFresh) {
   EXPECT_EQ(e->dol_value[id], 0.0f);
   EXPECT_EQ(e->dol_value2[id], 0.0f);
   EXPECT_EQ(e->hogu_face[id], 0);
-  EXPECT_EQ(e->dol_ptr(id)->link[1], 0.0f);
-  EXPECT_EQ(e->dol_ptr(1)->link[id], 0.0f);
+  EXPECT_EQ(dol_link_at(*e, id, 1), 0.0f);
+  EXPECT_EQ(dol_link_at(*e, 1, id), 0.0f);
   EXPECT_EQ(e->dol_ptr(id)->safety, 0.0f);
   EXPECT_EQ(e->dol_ptr(id)->kill_count, 0);
 }
