@@ -46,10 +46,6 @@ void open_fresh_chain(GoEngine& e, int d) {
   e.link_prev_self[d] = 0.0f;
   for (int k = 1; k < kLinkSlotCap; ++k)
     if (e.link_slot_owner[k] != 0 && e.link_slot_owner[k] < d) e.link_rows[k][s] = 0.0f;
-#ifdef TAVIK_LINK_SHADOW
-  for (int j = 0; j < kDolCap; ++j) e.shadow_link[d][j] = e.shadow_link_prev[d][j] = 0.0f;
-  for (int j = 1; j < d; ++j) e.shadow_link[j][d] = 0.0f;
-#endif
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "board/engine.h"
 
-#include <cstdio>
 #include <cstring>
-#ifdef TAVIK_LINK_SHADOW
-#include <dlfcn.h>
-#endif
 
 namespace tavik {
 
@@ -47,25 +43,5 @@ void close_link_slot(GoEngine& e, int d) {
   e.link_slot_free[e.link_slot_free_count++] = static_cast<std::int16_t>(s);
 }
 
-#ifdef TAVIK_LINK_SHADOW
-__attribute__((noinline)) void shadow_link_check(const GoEngine& e, int i, int j, float v, bool prev) {
-  const float want = (prev ? e.shadow_link_prev : e.shadow_link)[i][j];
-  if (std::memcmp(&want, &v, sizeof v) == 0) return;
-  static void* seen[256];
-  static int seen_count = 0;
-  void* at = __builtin_return_address(0);
-  for (int k = 0; k < seen_count; ++k)
-    if (seen[k] == at) return;
-  if (seen_count < 256) seen[seen_count++] = at;
-  Dl_info info{};
-  dladdr(at, &info);
-  std::fprintf(stderr, "at +%lx ", static_cast<unsigned long>(static_cast<char*>(at) - static_cast<char*>(info.dli_fbase)));
-  auto& n = const_cast<GoEngine&>(e).shadow_mismatches;
-  if (n++ < 400)
-    std::fprintf(stderr, "link%s[%d][%d] reads %g, was %g (stones %d %d, slots %d %d, dolnumber %d real %d depth %d)\n",
-                 prev ? "_prev" : "", i, j, v, want, e.dol_stones[i], e.dol_stones[j], e.link_slot[i], e.link_slot[j],
-                 e.dolnumber, e.real_dolnumber, e.trial_depth);
-}
-#endif
 
 }  // namespace tavik

@@ -327,12 +327,6 @@ struct GoEngine {
   float link_prev_self[kDolCap];
   float link_rows[kLinkSlotCap][kLinkSlotCap];       // connection strength 0..1, [slot of i][slot of j]
   float link_prev_rows[kLinkSlotCap][kLinkSlotCap];  // copy of the links kept across a trial
-#ifdef TAVIK_LINK_SHADOW
-  // Check builds: the links as a matrix by chain id, to compare every read with.
-  float shadow_link[kDolCap][kDolCap];
-  float shadow_link_prev[kDolCap][kDolCap];
-  long shadow_mismatches;
-#endif
   int mal_links_saved;  // 1 once this think has kept a copy of the group link rows
 
   // chain worth, region safety and the status pass
@@ -475,28 +469,17 @@ struct GoEngine {
 
 static_assert(std::is_trivially_copyable_v<GoEngine>);
 
-#ifdef TAVIK_LINK_SHADOW
-void shadow_link_check(const GoEngine& e, int i, int j, float v, bool prev);
-#define TAVIK_SHADOW_READ(e, i, j, v, prev) shadow_link_check(e, i, j, v, prev)
-#define TAVIK_SHADOW_WRITE(e, i, j, v, prev) ((prev ? e.shadow_link_prev : e.shadow_link)[i][j] = (v))
-#else
-#define TAVIK_SHADOW_READ(e, i, j, v, prev) ((void)0)
-#define TAVIK_SHADOW_WRITE(e, i, j, v, prev) ((void)0)
-#endif
-
 // A link as the matrix (kept false) or its kept copy (kept true) holds it.
 template <bool kept>
 inline float read_dol_link(const GoEngine& e, int i, int j) {
   const float* self = kept ? e.link_prev_self : e.link_self;
   const auto& rows = kept ? e.link_prev_rows : e.link_rows;
   const float v = i == j ? self[i] : rows[e.link_slot[i]][e.link_slot[j]];
-  TAVIK_SHADOW_READ(e, i, j, v, kept);
   return v;
 }
 // Sets a link of the matrix or of its kept copy (a chain without a slot keeps none).
 template <bool kept>
 inline void write_dol_link(GoEngine& e, int i, int j, float v) {
-  TAVIK_SHADOW_WRITE(e, i, j, v, kept);
   if (i == j) {
     (kept ? e.link_prev_self : e.link_self)[i] = v;
     return;

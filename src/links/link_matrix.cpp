@@ -34,11 +34,6 @@ void build_dol_links(GoEngine& e) {
     for (int j = i + 1; j <= last; ++j) {
       // A pair with a chain without a slot has nothing to make symmetric.
       if (e.link_slot[i] == 0 || e.link_slot[j] == 0) {
-#ifdef TAVIK_LINK_SHADOW
-        float& a = e.shadow_link[i][j];
-        float& b = e.shadow_link[j][i];
-        a = b = a > b ? a : b;
-#endif
         continue;
       }
       const float a = dol_link_at(e, i, j), b = dol_link_at(e, j, i);

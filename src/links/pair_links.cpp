@@ -311,9 +311,6 @@ void copy_dol_links(GoEngine& e, bool save) {
       if (s != 0) std::fill(e.link_prev_rows[s], e.link_prev_rows[s] + kLinkSlotCap, 0.0f);
       e.link_prev_self[d] = 0.0f;
     }
-#ifdef TAVIK_LINK_SHADOW
-    for (int d = 1; d <= n; ++d) std::fill(e.shadow_link_prev[d], e.shadow_link_prev[d] + kDolCap, 0.0f);
-#endif
     std::fill(e.hogu_face_prev, e.hogu_face_prev + kDolCap, 0);
   }
   if (save) e.dol_links_saved = 1;
@@ -338,11 +335,6 @@ void copy_dol_links(GoEngine& e, bool save) {
     }
     if (s != 0)
       for (int i = 0; i < count; ++i) to[cols[i]] = from[cols[i]];
-#ifdef TAVIK_LINK_SHADOW
-    float* sf = save ? e.shadow_link[d] : e.shadow_link_prev[d];
-    float* st = save ? e.shadow_link_prev[d] : e.shadow_link[d];
-    for (int j = 1; j <= n; ++j) st[j] = sf[j];
-#endif
   }
 }
 
