@@ -43,5 +43,4 @@ void close_link_slot(GoEngine& e, int d) {
   e.link_slot_free[e.link_slot_free_count++] = static_cast<std::int16_t>(s);
 }
 
-
 }  // namespace tavik

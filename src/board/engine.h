@@ -474,8 +474,7 @@ template <bool kept>
 inline float read_dol_link(const GoEngine& e, int i, int j) {
   const float* self = kept ? e.link_prev_self : e.link_self;
   const auto& rows = kept ? e.link_prev_rows : e.link_rows;
-  const float v = i == j ? self[i] : rows[e.link_slot[i]][e.link_slot[j]];
-  return v;
+  return i == j ? self[i] : rows[e.link_slot[i]][e.link_slot[j]];
 }
 // Sets a link of the matrix or of its kept copy (a chain without a slot keeps none).
 template <bool kept>

@@ -1,7 +1,5 @@
 #include "board/liberty.h"
 
-#include <cstdint>
-
 #include "board/points.h"
 #include "board/queries.h"
 
@@ -9,25 +7,8 @@ namespace tavik {
 
 namespace {
 
-// The points already met by a liberty walk, one bit per cell of the padded board.
-class PointSet {
- public:
-  // Whether (x,y) is new to the set; it is in the set afterwards.
-  bool insert(int x, int y) {
-    const int cell = 21 * x + y;
-    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    std::uint64_t& word = words_[cell >> 6];
-    if ((word & bit) != 0) return false;
-    word |= bit;
-    return true;
-  }
-
- private:
-  std::uint64_t words_[(21 * 21 + 63) / 64] = {};
-};
-
 // Appends a point that is new to seen to the face list; a full list takes no more.
-void append_new_face_point(GoEngine& e, PointSet& seen, int x, int y, int& counter) {
+void append_new_face_point(GoEngine& e, PointBits& seen, int x, int y, int& counter) {
   if (!seen.insert(x, y)) return;
   if (counter >= kPointListCap - 1) {
     debug_trace("face list full");
@@ -136,7 +117,7 @@ void collect_dol_faces(GoEngine& e, int d) {
 
 int count_face(GoEngine& e, int d) {
   e.point_list.count = 0;
-  PointSet seen;
+  PointBits seen;
   each_dol_liberty(e, d, [&](int x, int y) { append_new_face_point(e, seen, x, y, e.point_list.count); });
   return e.point_list.count;
 }
@@ -157,7 +138,7 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   e.pan[x][y] = colour;
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  PointSet seen;
+  PointBits seen;
   int n = 0;
   auto count_new = [&](int px, int py) {
     if (seen.insert(px, py) && n < kPointListCap - 1) ++n;
@@ -185,7 +166,7 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  PointSet seen;
+  PointBits seen;
   int& count = e.point_list.count;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
@@ -202,7 +183,7 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
-  PointSet seen;
+  PointBits seen;
   each_dol_stone(e, d, [&](int x, int y) {
     if (n >= maximum) return;
     each_empty_neighbour(e, x, y, [&](int nx, int ny) {

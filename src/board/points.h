@@ -1,6 +1,8 @@
 // Small point and stone helpers shared by the board core.
 #pragma once
 
+#include <cstdint>
+
 #include "board/engine.h"
 #include "board/trace.h"
 
@@ -11,6 +13,23 @@ inline bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 
 
 // Whether (x,y) is an empty playing point.
 inline bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
+
+// A set of points of the padded board, one bit per cell 21x+y.
+class PointBits {
+ public:
+  // Whether (x,y) is new to the set; it is in the set afterwards.
+  bool insert(int x, int y) {
+    const int cell = 21 * x + y;
+    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+    std::uint64_t& word = words_[cell >> 6];
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+  }
+
+ private:
+  std::uint64_t words_[(21 * 21 + 63) / 64] = {};
+};
 
 // Whether the 1-based id list list[1..n] holds id.
 inline bool list_holds(const int list[], int n, int id) {

@@ -150,7 +150,6 @@ void spread_face_safety(GoEngine& e, float values[]) {
   }
 }
 
-
 float link_raised_safety(GoEngine& e, int d, float s, const float row[], const float values[]) {
   return raised_by_links(e, d, s, row, values);
 }

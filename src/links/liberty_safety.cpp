@@ -1,7 +1,5 @@
 #include "links/liberty_safety.h"
 
-#include <cstdint>
-
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -67,19 +65,15 @@ bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int*
 // The point scores already read for one chain while its liberties are scored:
 // the neighbours of one liberty are often the neighbours of another.
 struct PointScoreMemo {
-  std::uint64_t known[7] = {};  // one bit per point x * 21 + y
+  PointBits known;
   float value[21 * 21];
 };
 
 // The chain's score of (x,y), read once per memo.
 float memo_point_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
   if (memo == nullptr) return face_point_score(e, x, y, dol);
-  const int k = x * 21 + y;
-  const std::uint64_t bit = std::uint64_t{1} << (k & 63);
-  if ((memo->known[k >> 6] & bit) != 0) return memo->value[k];
-  const float v = face_point_score(e, x, y, dol);
-  memo->known[k >> 6] |= bit;
-  memo->value[k] = v;
+  float& v = memo->value[x * 21 + y];
+  if (memo->known.insert(x, y)) v = face_point_score(e, x, y, dol);
   return v;
 }
 

@@ -33,9 +33,7 @@ void build_dol_links(GoEngine& e) {
   for (int i = 1; i <= last; ++i)
     for (int j = i + 1; j <= last; ++j) {
       // A pair with a chain without a slot has nothing to make symmetric.
-      if (e.link_slot[i] == 0 || e.link_slot[j] == 0) {
-        continue;
-      }
+      if (e.link_slot[i] == 0 || e.link_slot[j] == 0) continue;
       const float a = dol_link_at(e, i, j), b = dol_link_at(e, j, i);
       const float v = a > b ? a : b;
       set_dol_link_at(e, i, j, v);
