@@ -28,18 +28,12 @@ std::string stone_key(const BookTerm& t) {
 // A table written "(6,4) 124, (5,16)|(5,17) 44, ..." as stone keys and counts.
 std::map<std::string, int> counts_of(const std::string& text) {
   std::map<std::string, int> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t j = text.find(", ", i);
-    if (j == std::string::npos) j = text.size();
-    const std::string item = text.substr(i, j - i);
-    i = j + 2;
-    const std::size_t blank = item.rfind(' ');
-    Points p = book_points(item.substr(0, blank));
+  for (const auto& [stones, n] : count_items(text)) {
+    Points p = book_points(stones);
     std::sort(p.begin(), p.end());
     std::string key;
     for (const auto& pt : p) key += (key.empty() ? "" : "|") + book_text({pt});
-    out[key] += std::stoi(item.substr(blank + 1));
+    out[key] += n;
   }
   return out;
 }

@@ -30,15 +30,7 @@ std::string stone(const BookTerm& t) {
 // A table written "(6,3) 109, (15,3) or (15,4) 68, ..." as counts per stone.
 Counts table(const std::string& s) {
   Counts out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t j = s.find(", ", i);
-    if (j == std::string::npos) j = s.size();
-    const std::string item = s.substr(i, j - i);
-    const std::size_t k = item.rfind(' ');
-    out[item.substr(0, k)] += std::stoi(item.substr(k + 1));
-    i = j + 2;
-  }
+  for (const auto& [stones, n] : count_items(s)) out[stones] += n;
   return out;
 }
 

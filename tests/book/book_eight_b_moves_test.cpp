@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/book.h"
+#include "book_fixture.h"
 
 namespace tavik::test {
 namespace {
@@ -26,24 +27,10 @@ std::string stone_key(const BookTerm& t) {
 
 std::string point_key(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
-// "(3,5) 146, (6,4) 125" -> {"(3,5)": 146, "(6,4)": 125}; a key may hold blanks or a comma inside brackets.
+// "(3,5) 146, (6,4) 125" -> {"(3,5)": 146, "(6,4)": 125}.
 std::map<std::string, int> counted(const std::string& s) {
   std::map<std::string, int> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t end = i;
-    int depth = 0;
-    while (end < s.size() && !(depth == 0 && s[end] == ',')) {
-      depth += s[end] == '(' ? 1 : s[end] == ')' ? -1 : 0;
-      ++end;
-    }
-    const std::string item = s.substr(i, end - i);
-    const std::size_t sp = item.rfind(' ');
-    std::string key = item.substr(0, sp);
-    key.erase(0, key.find_first_not_of(' '));
-    out[key] += std::stoi(item.substr(sp + 1));
-    i = end + 1;
-  }
+  for (const auto& [key, n] : count_items(s)) out[key] += n;
   return out;
 }
 

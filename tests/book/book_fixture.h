@@ -143,6 +143,21 @@ inline Points entry_moves(const BookRow& r) {
   return p;
 }
 
+// The items of a count table such as "(6,4) 124, (5,16)|(5,17) 44": each item's
+// stone text (all before its last blank) and its count, in the order written.
+inline std::vector<std::pair<std::string, int>> count_items(std::string_view s) {
+  std::vector<std::pair<std::string, int>> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t j = s.find(", ", i);
+    if (j == std::string_view::npos) j = s.size();
+    const std::string item(s.substr(i, j - i));
+    const std::size_t blank = item.rfind(' ');
+    out.emplace_back(item.substr(0, blank), std::stoi(item.substr(blank + 1)));
+    i = j + 2;
+  }
+  return out;
+}
+
 // Every reading of a stone list in which "a|b" stands for a stone on a or on b.
 inline std::vector<std::string> stone_readings(const std::string& s) {
   std::vector<std::string> all{""};

@@ -24,16 +24,10 @@ std::string test_text(const BookTerm& t) {
 // group is its points one after the other), each point list read in order.
 std::map<std::string, int> counts(const std::string& s) {
   std::map<std::string, int> out;
-  // items stand apart by ", "; a point has no blank after its comma
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t j = s.find(", ", i);
-    if (j == std::string::npos) j = s.size();
-    const std::string item = s.substr(i, j - i);
-    const std::size_t k = item.find_last_of(' ');
-    Points p = book_points(item.substr(0, k));
+  for (const auto& [stones, n] : count_items(s)) {
+    Points p = book_points(stones);
     std::sort(p.begin(), p.end());
-    out[book_text(p)] += std::stoi(item.substr(k + 1));
-    i = j + 2;
+    out[book_text(p)] += n;
   }
   return out;
 }
