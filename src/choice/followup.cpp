@@ -15,6 +15,9 @@
 #include "links/liberty_safety.h"
 #include "links/pair_links.h"
 #include "links/chain_safety.h"
+#include "links/link_row.h"
+#include "groups/small_dol_eyes.h"
+#include "tactics/hogu_points.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
 #include "tactics/liberty_reads.h"
@@ -38,6 +41,117 @@ bool in_ids(const int ids[], int n, int id) {
 void take_found(const GoEngine& e, int ids[]) {
   ids[0] = std::min(e.found_count, kFoundCap - 1);
   std::memcpy(ids + 1, e.found_list + 1, sizeof(int) * ids[0]);
+}
+
+// A chain's own chance to be captured, by its liberties and status (as the
+// capture chances of the chain safeties count it).
+float own_capture_chance(GoEngine& e, int d) {
+  const int L = e.dol_face[d], st = e.dol_status[d];
+  if (L == 1) return !face1_face(e, d) ? 1.0f : st == 0 ? 0.6f : 0.0f;
+  if (L == 2) {
+    if (st == 0) return 0.5f;
+    if (!face2_alive(e, d)) return 0.4f;
+    return st <= 2 ? 0.25f : 0.0f;
+  }
+  if (st == 0) return 0.5f;
+  return st == 1 || st == 2 ? 0.25f : 0.0f;
+}
+
+// The weakness of a chain's liberty safety v as a capture chance.
+float weakness(float v) {
+  if (v < 0.4f) return 0.75f;
+  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
+  if (v < 0.8f) return (0.8f - v) * 2.5f;
+  return 0.0f;
+}
+
+// The liberty safeties of the chains with the capture chances of their enemy
+// neighbours added, worked out only for the chains a balance reading asks
+// for: each figure equals what the whole-board pass would give it.
+struct ChanceValues {
+  float v[kDolCap];       // the finished figures, 0 where not asked for
+  float base[kDolCap];    // the liberty safety before the chances
+  float chance[kDolCap];  // the chain's own capture chance
+  float spread[kDolCap];  // the chance the chain spreads to its enemy neighbours
+  unsigned char known[kDolCap];  // 1 base, 2 chance and spread, 4 finished
+  int last;
+
+  void reset(const GoEngine& e) {
+    last = std::min(e.dolnumber, kDolCap - 1);
+    std::memset(v, 0, sizeof(float) * (last + 1));
+    std::memset(known, 0, last + 1);
+  }
+  float base_of(GoEngine& e, int d) {
+    if (!(known[d] & 1)) {
+      base[d] = dol_face_safety(e, d);
+      known[d] |= 1;
+    }
+    return base[d];
+  }
+  float spread_of(GoEngine& e, int d) {
+    if (!(known[d] & 2)) {
+      const float c = own_capture_chance(e, d);
+      chance[d] = c;
+      float c2 = c + (1.0f - c) * weakness(base_of(e, d));
+      if (c2 > 0.05f) {
+        const int st = small_dol_status(e, d);
+        if (st == 2) c2 *= 0.85f;
+        else if (st == 1) c2 *= 0.6f;
+        else if (st <= 0) c2 *= 0.35f;
+      }
+      spread[d] = c2;
+      known[d] |= 2;
+    }
+    return spread[d];
+  }
+  // Works out the figure of chain x: its enemy neighbours (next to it or one
+  // empty point away) spread their chances in id order, then its own chance divides.
+  void ask(GoEngine& e, int x) {
+    if (x < 1 || x > last || (known[x] & 4) || e.dol_stones[x] < 1) return;
+    float val = base_of(e, x);
+    e.found_count = 0;
+    dol_side_enemy_jump(e, x);
+    int ids[kFoundCap];
+    const int n = std::min(e.found_count, kFoundCap - 1);
+    std::memcpy(ids + 1, e.found_list + 1, sizeof(int) * n);
+    std::sort(ids + 1, ids + 1 + n);
+    for (int i = 1; i <= n; ++i) {
+      const int d = ids[i];
+      if (d < 1 || d > last || e.dol_stones[d] < 1) continue;
+      const float c2 = spread_of(e, d);
+      val += c2 * (1.0f - val);
+    }
+    spread_of(e, x);
+    v[x] = val / (1.0f + chance[x]);
+    known[x] |= 4;
+  }
+};
+
+// The chain safety with links of dol_safety_with_links, the figures it reads
+// (the chain, its linked chains and the own chains at its liberties) asked for first.
+float safety_with_links(GoEngine& e, int d, ChanceValues& cv) {
+  float row[kDolCap];
+  dol_link_row(e, d, row);
+  cv.ask(e, d);
+  for (int k = 1; k <= cv.last; ++k)
+    if (k != d && row[k] > 0.2f) cv.ask(e, k);
+  const float s = link_raised_safety(e, d, cv.v[d], row, cv.v);
+  const int L = e.dol_face[d];
+  if (L == 0 || L == 2 || L == 3) {
+    FaceCopy libs;
+    copy_faces(e, d, 10, libs);
+    for (int i = 1; i <= libs.n; ++i) {
+      e.found_count = 0;
+      side_dol_cross(e, e.color_of_dol[d], libs.x[i], libs.y[i]);
+      int ids[kFoundCap];
+      take_found(e, ids);
+      for (int k = 1; k <= ids[0]; ++k)
+        if (ids[k] != d) cv.ask(e, ids[k]);
+    }
+  }
+  float out = 0.0f;
+  adjust_dol_safety(e, d, s, cv.v, &out);
+  return out;
 }
 
 // The status a chain gets for the balance reading from its liberties.
@@ -204,11 +318,9 @@ float balance_after_pair(GoEngine& e, int x1, int y1, int x2, int y2, int colour
   if (c2 >= 1 && e.dol_stones[c2] >= 1) e.dol_status[c2] = balance_status(e, c2, false);
 
   const int last = std::min(e.dolnumber, kDolCap - 1);
-  float values[kDolCap];
-  std::memset(values, 0, sizeof(float) * (last + 1));
-  for (int j = 1; j <= last; ++j)
-    if (e.dol_stones[j] >= 1) values[j] = dol_face_safety(e, j);
-  add_capture_chance(e, values);
+  static_assert(sizeof(ChanceValues) < 32 * 1024);
+  ChanceValues cv;
+  cv.reset(e);
 
   e.found_count = 0;
   if (e.pan[x2][y2] != 0) side_dol_cross(e, -e.pan[x2][y2], x2, y2);
@@ -222,13 +334,14 @@ float balance_after_pair(GoEngine& e, int x1, int y1, int x2, int y2, int colour
     if (!in_ids(near, near[0], j)) {
       s = e.dol_ptr(j)->balance_safety;
     } else if (!in_ids(beside2, beside2[0], j)) {
-      dol_safety_with_links(e, j, values, &s);
+      s = safety_with_links(e, j, cv);
     } else if (e.dol_face[j] == 1) {
-      s = atari_chain_safety(e, j, values);
+      cv.ask(e, j);
+      s = atari_chain_safety(e, j, cv.v);
     } else if (e.dol_face[j] == 2 && enemy_near_capturable(e, j)) {
       s = 0.95f;
     } else {
-      dol_safety_with_links(e, j, values, &s);
+      s = safety_with_links(e, j, cv);
     }
     if (j == c1) *life = s;
     const float b = s >= 0.6f ? s - 0.4f : s / 3.0f;
