@@ -10,6 +10,7 @@
 #include "board/slots.h"
 #include "board/trial.h"
 #include "choice/lookahead.h"
+#include "choice/reader_state.h"
 #include "groups/space_change.h"
 #include "links/cut_tests.h"
 #include "links/liberty_safety.h"
@@ -64,68 +65,6 @@ float weakness(float v) {
   if (v < 0.8f) return (0.8f - v) * 2.5f;
   return 0.0f;
 }
-
-// The liberty safeties of the chains with the capture chances of their enemy
-// neighbours added, worked out only for the chains a balance reading asks
-// for: each figure equals what the whole-board pass would give it.
-struct ChanceValues {
-  float v[kDolCap];       // the finished figures, 0 where not asked for
-  float base[kDolCap];    // the liberty safety before the chances
-  float chance[kDolCap];  // the chain's own capture chance
-  float spread[kDolCap];  // the chance the chain spreads to its enemy neighbours
-  unsigned char known[kDolCap];  // 1 base, 2 chance and spread, 4 finished
-  int last;
-
-  void reset(const GoEngine& e) {
-    last = std::min(e.dolnumber, kDolCap - 1);
-    std::memset(v, 0, sizeof(float) * (last + 1));
-    std::memset(known, 0, last + 1);
-  }
-  float base_of(GoEngine& e, int d) {
-    if (!(known[d] & 1)) {
-      base[d] = dol_face_safety(e, d);
-      known[d] |= 1;
-    }
-    return base[d];
-  }
-  float spread_of(GoEngine& e, int d) {
-    if (!(known[d] & 2)) {
-      const float c = own_capture_chance(e, d);
-      chance[d] = c;
-      float c2 = c + (1.0f - c) * weakness(base_of(e, d));
-      if (c2 > 0.05f) {
-        const int st = small_dol_status(e, d);
-        if (st == 2) c2 *= 0.85f;
-        else if (st == 1) c2 *= 0.6f;
-        else if (st <= 0) c2 *= 0.35f;
-      }
-      spread[d] = c2;
-      known[d] |= 2;
-    }
-    return spread[d];
-  }
-  // Works out the figure of chain x: its enemy neighbours (next to it or one
-  // empty point away) spread their chances in id order, then its own chance divides.
-  void ask(GoEngine& e, int x) {
-    if (x < 1 || x > last || (known[x] & 4) || e.dol_stones[x] < 1) return;
-    float val = base_of(e, x);
-    e.found_count = 0;
-    dol_side_enemy_jump(e, x);
-    int ids[kFoundCap];
-    const int n = std::min(e.found_count, kFoundCap - 1);
-    std::memcpy(ids + 1, e.found_list + 1, sizeof(int) * n);
-    std::sort(ids + 1, ids + 1 + n);
-    for (int i = 1; i <= n; ++i) {
-      const int d = ids[i];
-      if (d < 1 || d > last || e.dol_stones[d] < 1) continue;
-      const float c2 = spread_of(e, d);
-      val += c2 * (1.0f - val);
-    }
-    spread_of(e, x);
-    v[x] = val / (1.0f + chance[x]);
-    known[x] |= 4;
-  }
-};
 
 // The chain safety with links of dol_safety_with_links, the figures it reads
 // (the chain, its linked chains and the own chains at its liberties) asked for first.
@@ -189,6 +128,57 @@ float atari_chain_safety(GoEngine& e, int j, float values[]) {
 double join(double a, double b, double w) { return a <= 0 || b <= 0 ? a + b : soft_sum(a, b, w); }
 
 }  // namespace
+
+void ChanceValues::reset(const GoEngine& e) {
+  last = std::min(e.dolnumber, kDolCap - 1);
+  std::memset(v, 0, sizeof(float) * (last + 1));
+  std::memset(known, 0, last + 1);
+}
+
+float ChanceValues::base_of(GoEngine& e, int d) {
+  if (!(known[d] & 1)) {
+    base[d] = dol_face_safety(e, d);
+    known[d] |= 1;
+  }
+  return base[d];
+}
+
+float ChanceValues::spread_of(GoEngine& e, int d) {
+  if (!(known[d] & 2)) {
+    const float c = own_capture_chance(e, d);
+    chance[d] = c;
+    float c2 = c + (1.0f - c) * weakness(base_of(e, d));
+    if (c2 > 0.05f) {
+      const int st = small_dol_status(e, d);
+      if (st == 2) c2 *= 0.85f;
+      else if (st == 1) c2 *= 0.6f;
+      else if (st <= 0) c2 *= 0.35f;
+    }
+    spread[d] = c2;
+    known[d] |= 2;
+  }
+  return spread[d];
+}
+
+void ChanceValues::ask(GoEngine& e, int x) {
+  if (x < 1 || x > last || (known[x] & 4) || e.dol_stones[x] < 1) return;
+  float val = base_of(e, x);
+  e.found_count = 0;
+  dol_side_enemy_jump(e, x);
+  int ids[kFoundCap];
+  const int n = std::min(e.found_count, kFoundCap - 1);
+  std::memcpy(ids + 1, e.found_list + 1, sizeof(int) * n);
+  std::sort(ids + 1, ids + 1 + n);
+  for (int i = 1; i <= n; ++i) {
+    const int d = ids[i];
+    if (d < 1 || d > last || e.dol_stones[d] < 1) continue;
+    const float c2 = spread_of(e, d);
+    val += c2 * (1.0f - val);
+  }
+  spread_of(e, x);
+  v[x] = val / (1.0f + chance[x]);
+  known[x] |= 4;
+}
 
 // The follow-up value of a pair from its territory jv, balance g and eye-space
 // m terms, before the base and cut terms; *sr1 and *sp9 leave with the figure

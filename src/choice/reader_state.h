@@ -69,6 +69,28 @@ struct CandidateRead {
   int ka, kb;
 };
 
+// The liberty safeties of the chains with the capture chances of their enemy
+// neighbours added, worked out only for the chains a balance reading asks
+// for: each figure equals what the whole-board capture-chance pass gives it.
+struct ChanceValues {
+  float v[kDolCap];              // the finished figures, 0 where not asked for
+  float base[kDolCap];           // the liberty safety before the chances
+  float chance[kDolCap];         // the chain's own capture chance
+  float spread[kDolCap];         // the chance the chain spreads to its enemy neighbours
+  unsigned char known[kDolCap];  // 1 base, 2 chance and spread, 4 finished
+  int last;
+
+  // Forgets every figure of the board before.
+  void reset(const GoEngine& e);
+  // The liberty safety of chain d.
+  float base_of(GoEngine& e, int d);
+  // The capture chance chain d spreads to its enemy neighbours.
+  float spread_of(GoEngine& e, int d);
+  // Works out the figure of chain x: its enemy neighbours (next to it or one
+  // empty point away) spread their chances in id order, then its own chance divides.
+  void ask(GoEngine& e, int x);
+};
+
 // Whether (px,py) is in the chain's killing list.
 bool in_kill_list(const GoEngine& e, int dol, int px, int py);
 // Whether (px,py) is in the chain's saving list.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "board/trial.h"
 #include "choice/reader_state.h"
 #include "groups/search_scratch.h"
+#include "links/chain_safety.h"
+#include "links/liberty_safety.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -421,6 +424,45 @@ TEST(FollowUp, BalanceAfterPairIsMinusOrPlusFivePointEightFiveAtAnEqualSum) {
   EXPECT_EQ(engine_diff(*before, e, read_output()), "");  // statuses, effective liberties and local maps put back
   recover(e, 9, 10, 27);
   recover(e, 9, 9, 26);
+}
+
+// The capture-chance figures asked for chain by chain are, bit for bit, the
+// figures of the whole-board pass, on the board and after two trial stones,
+// for chains in atari, short of liberties and of every status.
+TEST(FollowUp, ChanceValuesAskedChainByChainMatchTheWholeBoardPass) {
+  GoEngine& e = position(R"(
+      . . . . . . . .
+      . X O O X . . .
+      . X O X . O . .
+      . . X O O X . .
+      . . . X O . . .
+      . . . . . . . .
+  )", at(5, 5));
+  const int last = std::min(e.dolnumber, kDolCap - 1);
+  for (int d = 1; d <= last; ++d) e.dol_status[d] = d % 5;
+  const auto compare = [&](const char* when) {
+    const int n = std::min(e.dolnumber, kDolCap - 1);
+    std::vector<float> whole(kDolCap, 0.0f);
+    for (int d = 1; d <= n; ++d)
+      if (e.dol_stones[d] >= 1) whole[d] = dol_face_safety(e, d);
+    add_capture_chance(e, whole.data());
+    auto cv = std::make_unique<ChanceValues>();
+    cv->reset(e);
+    int asked = 0;
+    for (int d = n; d >= 1; --d) {  // asked out of id order: the figures do not depend on it
+      if (e.dol_stones[d] < 1) continue;
+      cv->ask(e, d);
+      EXPECT_EQ(cv->v[d], whole[d]) << when << " chain " << d;
+      ++asked;
+    }
+    EXPECT_GE(asked, 8) << when;
+  };
+  compare("board");
+  ASSERT_TRUE(fmake_do(e, 9, 7, 1, 1, 26));
+  ASSERT_TRUE(fmake_do(e, 10, 9, 1, -1, 27));
+  compare("trial stones");
+  recover(e, 10, 9, 27);
+  recover(e, 9, 7, 26);
 }
 
 TEST(FollowUp, CrowdingOfATwoStoneChainAgainstTheEdge) {
