@@ -302,6 +302,25 @@ float mal_connection_value(GoEngine& e, int a, int b) {
   return raise_by_shared_liberties(e, b, a, v);
 }
 
+namespace {
+
+// Whether some chain of group a has a link above 0 to some chain of group b,
+// either way: groups without one are not connected at all.
+bool any_link_between(const GoEngine& e, int a, int b) {
+  const MalRecord* ra = e.mal_ptr(a);
+  const MalRecord* rb = e.mal_ptr(b);
+  for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
+    const int d1 = ra->mal_dols[k];
+    for (int j = 1; j <= e.mal_dol_count[b]; ++j) {
+      const int d2 = rb->mal_dols[j];
+      if (dol_link(e, d1, d2) > 0.0f || dol_link(e, d2, d1) > 0.0f) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // Fills the link rows of all groups, with one indirect step through a third group.
 void fill_mal_connections(GoEngine& e) {
   const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
@@ -311,7 +330,7 @@ void fill_mal_connections(GoEngine& e) {
     if (e.mal_stones[m] <= 0) continue;
     for (int n = m + 1; n <= top; ++n) {
       if (e.mal_stones[n] <= 0) continue;
-      const float v = mal_connection_value(e, m, n);
+      const float v = any_link_between(e, m, n) ? mal_connection_value(e, m, n) : 0.0f;
       e.mal_ptr(m)->mal_link[n] = v;
       e.mal_ptr(n)->mal_link[m] = v;
     }

@@ -110,39 +110,134 @@ void collect_rec_chains(GoEngine& e, int x, int y, int c, RecChains& r) {
   }
 }
 
-// The estimated safety of chain f from its working safety raised by its
-// links to safe chains of its colour, corrected and compressed.
-float estimate_chain(GoEngine& e, int f, int mode, const float working[], const RecChains& r) {
-  float s = working[f];
-  float row[kDolCap];
-  dol_link_row(e, f, row);
-  const int c = e.color_of_dol[f];
-  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
-    if (d == f || e.dol_stones[d] <= 0 || e.color_of_dol[d] != c) continue;
-    const float link = row[d], sd = working[d];
-    if (sd <= 0.8f || link <= 0.2f) continue;
-    float u = link > 0.5f ? (link - 0.5f) * 1.4f + 0.3f : 0.6f * link;
-    if (u > 0.98f) u *= 1.2f;
-    if (mode == 1) {
-      if (e.dol_face[d] <= 2 || e.dol_face[f] <= 2) {
-        u *= 0.65f;
-      } else if (e.dol_face[d] <= 3 || e.dol_face[f] <= 3) {
-        u *= 0.85f;
-      }
-    }
-    if (set_index(r, d) != 0) u *= 1.3f;
-    if (mode == 0) {
-      s += 3 * u * (1 - s) * (sd - 0.8f);
-    } else if (sd > 0.83f) {
-      s += 3 * u * (1 - s) * (sd - 0.83f);
+// The raise factor of the link from a chain to a safe chain d of its colour,
+// before the chain set is counted; false when the link raises nothing.
+bool link_raise(const GoEngine& e, int f, int d, int mode, float link, float sd, float* u_out) {
+  if (sd <= 0.8f || link <= 0.2f) return false;
+  if (mode == 1 && sd <= 0.83f) return false;
+  float u = link > 0.5f ? (link - 0.5f) * 1.4f + 0.3f : 0.6f * link;
+  if (u > 0.98f) u *= 1.2f;
+  if (mode == 1) {
+    if (e.dol_face[d] <= 2 || e.dol_face[f] <= 2) {
+      u *= 0.65f;
+    } else if (e.dol_face[d] <= 3 || e.dol_face[f] <= 3) {
+      u *= 0.85f;
     }
   }
+  *u_out = u;
+  return true;
+}
+
+// The working safety s raised by one link of factor u to a chain of safety sd.
+float raised_by_link(float s, float u, float sd, int mode) {
+  return mode == 0 ? s + 3 * u * (1 - s) * (sd - 0.8f) : s + 3 * u * (1 - s) * (sd - 0.83f);
+}
+
+// The estimate of chain f from its safety s raised by its links: corrected and compressed.
+float finish_estimate(GoEngine& e, int f, float s, const float working[]) {
+  const int c = e.color_of_dol[f];
   float out = s;
   adjust_dol_safety(e, f, s, const_cast<float*>(working), &out);
   s = out;
   if (c == -e.cur_side && dol_group_saf(e, f) < 0.05f) s = dol_group_saf(e, f) * s * 20;
   s = protected_face_bonus(e, f, s);
   return static_cast<float>(weight_curve_24(e, s));
+}
+
+// The estimated safety of chain f from its working safety raised by its
+// links (row, its link row) to safe chains of its colour, corrected and compressed.
+float estimate_with_row(GoEngine& e, int f, int mode, const float working[], const RecChains& r,
+                        const float row[]) {
+  float s = working[f];
+  const int c = e.color_of_dol[f];
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+    if (d == f || e.dol_stones[d] <= 0 || e.color_of_dol[d] != c) continue;
+    float u = 0.0f;
+    if (!link_raise(e, f, d, mode, row[d], working[d], &u)) continue;
+    if (set_index(r, d) != 0) u *= 1.3f;
+    s = raised_by_link(s, u, working[d], mode);
+  }
+  return finish_estimate(e, f, s, working);
+}
+
+// The estimated safety of chain f from its working safety raised by its
+// links to safe chains of its colour, corrected and compressed.
+float estimate_chain(GoEngine& e, int f, int mode, const float working[], const RecChains& r) {
+  float row[kDolCap];
+  dol_link_row(e, f, row);
+  return estimate_with_row(e, f, mode, working, r, row);
+}
+
+// The chain estimates before the trial stone within one fill. The board and
+// the working safeties are the same at every point, so a chain's raising
+// links are found once, and its estimate is kept by which of the linked
+// chains the point's chain set holds.
+struct BeforeEstimates {
+  static constexpr int kLinks = 12;
+  static constexpr int kSlots = 256;
+  static constexpr int kKept = 4;
+  struct Entry {
+    int n;  // raising links, -1 when there are more than kLinks
+    int ids[kLinks];
+    float u[kLinks];
+    float sd[kLinks];
+    int kept;
+    unsigned masks[kKept];
+    float values[kKept];
+  };
+  short slot_of[kDolCap] = {};  // 0: no entry yet, else the entry index + 1
+  int used = 0;
+  Entry entries[kSlots];
+};
+
+// The estimate of chain f before the trial stone, from the fill's kept links and values.
+float estimate_before(GoEngine& e, int f, int mode, const float working[], const RecChains& r,
+                      BeforeEstimates& memo) {
+  if (f <= 0 || f >= kDolCap) return estimate_chain(e, f, mode, working, r);
+  if (memo.slot_of[f] == 0) {
+    if (memo.used >= BeforeEstimates::kSlots) return estimate_chain(e, f, mode, working, r);
+    float row[kDolCap];
+    dol_link_row(e, f, row);
+    BeforeEstimates::Entry& en = memo.entries[memo.used];
+    memo.slot_of[f] = static_cast<short>(++memo.used);
+    en.n = 0;
+    en.kept = 0;
+    const int c = e.color_of_dol[f];
+    for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+      if (d == f || e.dol_stones[d] <= 0 || e.color_of_dol[d] != c) continue;
+      float u = 0.0f;
+      if (!link_raise(e, f, d, mode, row[d], working[d], &u)) continue;
+      if (en.n >= BeforeEstimates::kLinks) {
+        en.n = -1;
+        break;
+      }
+      en.ids[en.n] = d;
+      en.u[en.n] = u;
+      en.sd[en.n] = working[d];
+      ++en.n;
+    }
+    if (en.n < 0) return estimate_with_row(e, f, mode, working, r, row);
+  }
+  BeforeEstimates::Entry& en = memo.entries[memo.slot_of[f] - 1];
+  if (en.n < 0) return estimate_chain(e, f, mode, working, r);
+  unsigned mask = 0;
+  for (int k = 0; k < en.n; ++k)
+    if (set_index(r, en.ids[k]) != 0) mask |= 1u << k;
+  for (int k = 0; k < en.kept; ++k)
+    if (en.masks[k] == mask) return en.values[k];
+  float s = working[f];
+  for (int k = 0; k < en.n; ++k) {
+    float u = en.u[k];
+    if ((mask >> k) & 1u) u *= 1.3f;
+    s = raised_by_link(s, u, en.sd[k], mode);
+  }
+  const float v = finish_estimate(e, f, s, working);
+  if (en.kept < BeforeEstimates::kKept) {
+    en.masks[en.kept] = mask;
+    en.values[en.kept] = v;
+    ++en.kept;
+  }
+  return v;
 }
 
 // Whether (x,y) is in the 1-based move list of n entries.
@@ -158,6 +253,7 @@ bool listed_move(int n, const int xs[], const int ys[], int x, int y) {
 struct ChancedSafety {
   float value[kDolCap];
   bool ready = false;
+  BeforeEstimates before;
 };
 
 void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken, float* strengthen,
@@ -233,7 +329,9 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
     }
     std::memcpy(working, chanced->value, sizeof(float) * (dols + 1));
   }
-  for (int k = 1; k <= r.set[0]; ++k) r.before[k] = estimate_chain(e, r.set[k], mode, working, r);
+  for (int k = 1; k <= r.set[0]; ++k)
+    r.before[k] = chanced != nullptr ? estimate_before(e, r.set[k], mode, working, r, chanced->before)
+                                     : estimate_chain(e, r.set[k], mode, working, r);
 
   // The trial stone, keeping the id of the first listed own chain next to it.
   std::memcpy(working, chain_safety, sizeof(float) * (dols + 1));
