@@ -116,10 +116,21 @@ void collect_dol_faces(GoEngine& e, int d) {
 }
 
 int count_face(GoEngine& e, int d) {
-  e.point_list.count = 0;
+  FaceList& l = e.point_list;
+  int n = 0;
   PointBits seen;
-  each_dol_liberty(e, d, [&](int x, int y) { append_new_face_point(e, seen, x, y, e.point_list.count); });
-  return e.point_list.count;
+  each_dol_liberty_cell(e, d, [&](int cell, int x, int y) {
+    if (!seen.insert_cell(cell)) return;
+    if (n >= kPointListCap - 1) {
+      debug_trace("face list full");
+      return;
+    }
+    ++n;
+    l.x[n] = x;
+    l.y[n] = y;
+  });
+  l.count = n;
+  return n;
 }
 
 void collect_dol_faces_into(GoEngine& e, int d, int xs[], int ys[]) {
@@ -140,13 +151,13 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   const int nl = lift_captures(e, colour, x, y, lifted);
   PointBits seen;
   int n = 0;
-  auto count_new = [&](int px, int py) {
-    if (seen.insert(px, py) && n < kPointListCap - 1) ++n;
+  auto count_new = [&](int cell, int, int) {
+    if (seen.insert_cell(cell) && n < kPointListCap - 1) ++n;
   };
-  each_empty_neighbour(e, x, y, count_new);
+  each_empty_cell_beside(e, x, y, count_new);
   e.found_count = 0;
   side_dol_cross(e, colour, x, y);
-  for (int i = 1; i <= e.found_count; ++i) each_dol_liberty(e, e.found_list[i], count_new);
+  for (int i = 1; i <= e.found_count; ++i) each_dol_liberty_cell(e, e.found_list[i], count_new);
   put_back(e, lifted, nl);
   e.pan[x][y] = 0;
   return n;
@@ -184,12 +195,20 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
   PointBits seen;
-  each_dol_stone(e, d, [&](int x, int y) {
-    if (n >= maximum) return;
-    each_empty_neighbour(e, x, y, [&](int nx, int ny) {
-      if (n < maximum) append_new_face_point(e, seen, nx, ny, n);
+  const DolRecord* r = e.dol_ptr(d);
+  const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  for (int k = 1; k <= stones && n < maximum; ++k) {
+    each_empty_cell_beside(e, r->stone_x[k], r->stone_y[k], [&](int cell, int nx, int ny) {
+      if (n >= maximum || !seen.insert_cell(cell)) return;
+      if (n >= kPointListCap - 1) {
+        debug_trace("face list full");
+        return;
+      }
+      ++n;
+      e.point_list.x[n] = nx;
+      e.point_list.y[n] = ny;
     });
-  });
+  }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
 }
