@@ -5,6 +5,18 @@
 
 namespace tavik {
 
+namespace {
+
+// Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
+inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kSlotCell[i];
+    if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
+  }
+}
+
+}  // namespace
+
 void SetupDansu(GoEngine& e, int x, int y) {
   const int d = e.dol_pan[x][y];
   int seen[5];
@@ -39,7 +51,7 @@ void spread_dansu(GoEngine& e, int a) {
       if (pan[n] == enemy) {
         add_found_id(e, ids[n]);
       } else if (pan[n] == 0 && cell_on_board(n)) {
-        spread_dansu_face(e, x + kSlotX[i], y + kSlotY[i], a);
+        spread_dansu_cell(e, n, a, enemy);
       }
     }
   });
@@ -47,12 +59,7 @@ void spread_dansu(GoEngine& e, int a) {
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
-  const int enemy = -e.color_of_dol[a];
-  const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kSlotCell[i];
-    if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
-  }
+  spread_dansu_cell(e, cell_of(x, y), a, -e.color_of_dol[a]);
 }
 
 void add_near_dansu(GoEngine& e, int x, int y, int d) {

@@ -37,6 +37,14 @@ inline bool cell_on_board(int cell) { return kOnBoardCells.v[cell + 21]; }
 // A set of points of the padded board, one bit per cell 21x+y.
 class PointBits {
  public:
+  // The set of the cells that are not playing points: walks that start from
+  // it take no off-board cell.
+  static constexpr PointBits border() {
+    PointBits b;
+    for (int cell = 0; cell < 21 * 21; ++cell)
+      if (!kOnBoardCells.v[cell + 21]) b.words_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+    return b;
+  }
   // Whether (x,y) is new to the set; it is in the set afterwards.
   bool insert(int x, int y) { return insert_cell(21 * x + y); }
   // Whether the cell is new to the set; it is in the set afterwards.
@@ -51,6 +59,8 @@ class PointBits {
  private:
   std::uint64_t words_[(21 * 21 + 63) / 64] = {};
 };
+// The cells that are not playing points, as a set to start walks from.
+inline constexpr PointBits kBorderCells = PointBits::border();
 
 // Whether the 1-based id list list[1..n] holds id.
 inline bool list_holds(const int list[], int n, int id) {
@@ -121,6 +131,19 @@ inline void each_empty_cell_beside(const GoEngine& e, int x, int y, F f) {
   for (int i = 0; i < 4; ++i) {
     const int n = cell + kStepCell[i];
     if (cell_on_board(n) && pan[n] == 0) f(n, x + kStepX[i], y + kStepY[i]);
+  }
+}
+
+// Calls f(cell, x, y) for each empty neighbour of the stone at (x,y) (a
+// playing point) whose cell is new to seen, in the usual query order; seen
+// takes it. A set that starts as kBorderCells keeps off-board cells out.
+template <class F>
+inline void each_new_empty_cell_beside(const GoEngine& e, int x, int y, PointBits& seen, F f) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kStepCell[i];
+    if (pan[n] == 0 && seen.insert_cell(n)) f(n, x + kStepX[i], y + kStepY[i]);
   }
 }
 
