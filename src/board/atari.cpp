@@ -5,6 +5,18 @@
 
 namespace tavik {
 
+namespace {
+
+// Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
+inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kSlotCell[i];
+    if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
+  }
+}
+
+}  // namespace
+
 void SetupDansu(GoEngine& e, int x, int y) {
   const int d = e.dol_pan[x][y];
   int seen[5];
@@ -30,13 +42,16 @@ void spread_dansu(GoEngine& e, int a) {
   if (!valid_dol(a)) return;
   const int enemy = -e.color_of_dol[a];
   e.found_count = 0;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
   each_dol_stone(e, a, [&](int x, int y) {
+    const int cell = cell_of(x, y);
     for (int i = 0; i < 4; ++i) {
-      const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-      if (e.pan[nx][ny] == enemy) {
-        add_found_id(e, e.dol_pan[nx][ny]);
-      } else if (e.pan[nx][ny] == 0 && on_board(nx, ny)) {
-        spread_dansu_face(e, nx, ny, a);
+      const int n = cell + kSlotCell[i];
+      if (pan[n] == enemy) {
+        add_found_id(e, ids[n]);
+      } else if (pan[n] == 0 && cell_on_board(n)) {
+        spread_dansu_cell(e, n, a, enemy);
       }
     }
   });
@@ -44,26 +59,25 @@ void spread_dansu(GoEngine& e, int a) {
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
-  const int enemy = -e.color_of_dol[a];
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (e.pan[nx][ny] == enemy) add_dansu(e, e.dol_pan[nx][ny], a);
-  }
+  spread_dansu_cell(e, cell_of(x, y), a, -e.color_of_dol[a]);
 }
 
 void add_near_dansu(GoEngine& e, int x, int y, int d) {
   const int enemy = -e.color_of_dol[d];
-  auto near = [&](int px, int py) {
-    if (e.pan[px][py] == enemy && libs_at(e, px, py) == 1) add_dansu(e, d, e.dol_pan[px][py]);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  auto near = [&](int n) {
+    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_dansu(e, d, ids[n]);
   };
-  near(x + 1, y + 1);
-  near(x + 1, y - 1);
-  near(x - 1, y + 1);
-  near(x - 1, y - 1);
-  if (x <= 17) near(x + 2, y);
-  if (x >= 3) near(x - 2, y);
-  if (y <= 17) near(x, y + 2);
-  if (y >= 3) near(x, y - 2);
+  near(cell + 22);
+  near(cell + 20);
+  near(cell - 20);
+  near(cell - 22);
+  if (x <= 17) near(cell + 42);
+  if (x >= 3) near(cell - 42);
+  if (y <= 17) near(cell + 2);
+  if (y >= 3) near(cell - 2);
 }
 
 void drop_dansu(GoEngine& e, int a) {

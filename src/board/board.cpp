@@ -333,15 +333,18 @@ void add_recount_dol(GoEngine& e, int x, int y) {
 
 bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return true;
-  if (e.pan[x][y] != 0) return true;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  if (pan[cell] != 0) return true;
   for (int i = 0; i < 4; ++i) {
-    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    const int c = e.pan[nx][ny];
+    const int n = cell + kSlotCell[i];
+    const int c = pan[n];
     if (c == 0) {
-      if (on_board(nx, ny)) return false;
+      if (cell_on_board(n)) return false;
     } else if (c == -colour) {
-      if (libs_at(e, nx, ny) < 2) return false;
-    } else if (libs_at(e, nx, ny) >= 2) {
+      if (e.dol_face[ids[n]] < 2) return false;
+    } else if (e.dol_face[ids[n]] >= 2) {
       return false;
     }
   }

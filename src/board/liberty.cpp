@@ -7,9 +7,8 @@ namespace tavik {
 
 namespace {
 
-// Appends a point that is new to seen to the face list; a full list takes no more.
-void append_new_face_point(GoEngine& e, PointBits& seen, int x, int y, int& counter) {
-  if (!seen.insert(x, y)) return;
+// Appends (x,y) to the face list entries 1..counter; a full list takes no more.
+inline void append_face_entry(GoEngine& e, int x, int y, int& counter) {
   if (counter >= kPointListCap - 1) {
     debug_trace("face list full");
     return;
@@ -18,6 +17,17 @@ void append_new_face_point(GoEngine& e, PointBits& seen, int x, int y, int& coun
   ++counter;
   l.x[counter] = x;
   l.y[counter] = y;
+}
+
+// Appends a point that is new to seen to the face list; a full list takes no more.
+void append_new_face_point(GoEngine& e, PointBits& seen, int x, int y, int& counter) {
+  if (seen.insert(x, y)) append_face_entry(e, x, y, counter);
+}
+
+// Calls f(cell, lx, ly) once for each liberty of chain d not in seen (which takes it).
+template <class F>
+inline void each_new_dol_liberty(const GoEngine& e, int d, PointBits& seen, F f) {
+  each_dol_stone(e, d, [&](int x, int y) { each_new_empty_cell_beside(e, x, y, seen, f); });
 }
 
 // Adds (x,y) to the face list when it is an empty playing point.
@@ -116,10 +126,11 @@ void collect_dol_faces(GoEngine& e, int d) {
 }
 
 int count_face(GoEngine& e, int d) {
-  e.point_list.count = 0;
-  PointBits seen;
-  each_dol_liberty(e, d, [&](int x, int y) { append_new_face_point(e, seen, x, y, e.point_list.count); });
-  return e.point_list.count;
+  int n = 0;
+  PointBits seen = kBorderCells;
+  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) { append_face_entry(e, x, y, n); });
+  e.point_list.count = n;
+  return n;
 }
 
 void collect_dol_faces_into(GoEngine& e, int d, int xs[], int ys[]) {
@@ -138,15 +149,15 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   e.pan[x][y] = colour;
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  PointBits seen;
+  PointBits seen = kBorderCells;
   int n = 0;
-  auto count_new = [&](int px, int py) {
-    if (seen.insert(px, py) && n < kPointListCap - 1) ++n;
+  auto count_new = [&](int, int, int) {
+    if (n < kPointListCap - 1) ++n;
   };
-  each_empty_neighbour(e, x, y, count_new);
+  each_new_empty_cell_beside(e, x, y, seen, count_new);
   e.found_count = 0;
   side_dol_cross(e, colour, x, y);
-  for (int i = 1; i <= e.found_count; ++i) each_dol_liberty(e, e.found_list[i], count_new);
+  for (int i = 1; i <= e.found_count; ++i) each_new_dol_liberty(e, e.found_list[i], seen, count_new);
   put_back(e, lifted, nl);
   e.pan[x][y] = 0;
   return n;
@@ -183,13 +194,14 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
-  PointBits seen;
-  each_dol_stone(e, d, [&](int x, int y) {
-    if (n >= maximum) return;
-    each_empty_neighbour(e, x, y, [&](int nx, int ny) {
-      if (n < maximum) append_new_face_point(e, seen, nx, ny, n);
+  PointBits seen = kBorderCells;
+  const DolRecord* r = e.dol_ptr(d);
+  const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  for (int k = 1; k <= stones && n < maximum; ++k) {
+    each_new_empty_cell_beside(e, r->stone_x[k], r->stone_y[k], seen, [&](int, int nx, int ny) {
+      if (n < maximum) append_face_entry(e, nx, ny, n);
     });
-  });
+  }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
 }

@@ -14,12 +14,41 @@ inline bool on_board(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 
 // Whether (x,y) is an empty playing point.
 inline bool empty_point(const GoEngine& e, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0; }
 
+// The cell 21x+y of a point of the padded board.
+inline int cell_of(int x, int y) { return 21 * x + y; }
+// The steps of kStepX/kStepY as cell offsets: (x,y+1), (x,y-1), (x+1,y), (x-1,y).
+inline constexpr int kStepCell[4] = {1, -1, 21, -21};
+// The steps of kSlotX/kSlotY as cell offsets: (x+1,y), (x-1,y), (x,y+1), (x,y-1).
+inline constexpr int kSlotCell[4] = {21, -21, 1, -1};
+
+// Which cells are playing points, with a margin of one row on each side so
+// that a step from any cell of the padded board reads inside the table.
+struct OnBoardCells {
+  bool v[21 * 23];
+  constexpr OnBoardCells() : v{} {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) v[21 + 21 * x + y] = true;
+  }
+};
+inline constexpr OnBoardCells kOnBoardCells{};
+// Whether a cell of the padded board (or one step beyond it) is a playing point.
+inline bool cell_on_board(int cell) { return kOnBoardCells.v[cell + 21]; }
+
 // A set of points of the padded board, one bit per cell 21x+y.
 class PointBits {
  public:
+  // The set of the cells that are not playing points: walks that start from
+  // it take no off-board cell.
+  static constexpr PointBits border() {
+    PointBits b;
+    for (int cell = 0; cell < 21 * 21; ++cell)
+      if (!kOnBoardCells.v[cell + 21]) b.words_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+    return b;
+  }
   // Whether (x,y) is new to the set; it is in the set afterwards.
-  bool insert(int x, int y) {
-    const int cell = 21 * x + y;
+  bool insert(int x, int y) { return insert_cell(21 * x + y); }
+  // Whether the cell is new to the set; it is in the set afterwards.
+  bool insert_cell(int cell) {
     const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
     std::uint64_t& word = words_[cell >> 6];
     if ((word & bit) != 0) return false;
@@ -30,6 +59,8 @@ class PointBits {
  private:
   std::uint64_t words_[(21 * 21 + 63) / 64] = {};
 };
+// The cells that are not playing points, as a set to start walks from.
+inline constexpr PointBits kBorderCells = PointBits::border();
 
 // Whether the 1-based id list list[1..n] holds id.
 inline bool list_holds(const int list[], int n, int id) {
@@ -91,11 +122,43 @@ inline void each_mal_stone(const GoEngine& e, int m, F f) {
   for (int k = 1; k <= n; ++k) f(r->mal_stone_x[k], r->mal_stone_y[k]);
 }
 
+// Calls f(cell, x, y) for each empty on-board neighbour of the stone at (x,y)
+// (a playing point), in the usual query order.
+template <class F>
+inline void each_empty_cell_beside(const GoEngine& e, int x, int y, F f) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kStepCell[i];
+    if (cell_on_board(n) && pan[n] == 0) f(n, x + kStepX[i], y + kStepY[i]);
+  }
+}
+
+// Calls f(cell, x, y) for each empty neighbour of the stone at (x,y) (a
+// playing point) whose cell is new to seen, in the usual query order; seen
+// takes it. A set that starts as kBorderCells keeps off-board cells out.
+template <class F>
+inline void each_new_empty_cell_beside(const GoEngine& e, int x, int y, PointBits& seen, F f) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kStepCell[i];
+    if (pan[n] == 0 && seen.insert_cell(n)) f(n, x + kStepX[i], y + kStepY[i]);
+  }
+}
+
+// Calls f(cell, lx, ly) for each empty on-board neighbour of each stone of
+// chain d (a liberty shared by two stones is visited twice).
+template <class F>
+inline void each_dol_liberty_cell(const GoEngine& e, int d, F f) {
+  each_dol_stone(e, d, [&](int x, int y) { each_empty_cell_beside(e, x, y, f); });
+}
+
 // Calls f(lx, ly) for each empty on-board neighbour of each stone of chain d
 // (a liberty shared by two stones is visited twice).
 template <class F>
 inline void each_dol_liberty(const GoEngine& e, int d, F f) {
-  each_dol_stone(e, d, [&](int x, int y) { each_empty_neighbour(e, x, y, f); });
+  each_dol_liberty_cell(e, d, [&](int, int lx, int ly) { f(lx, ly); });
 }
 
 // The same for the stones of group m.

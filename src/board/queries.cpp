@@ -25,11 +25,38 @@ void add_if(GoEngine& e, int c, int x, int y) {
   if (e.pan[x][y] == c && (e.*Ids)[x][y] != 0) add_found_id(e, (e.*Ids)[x][y]);
 }
 
+// Adds the id of the stone on the cell when it holds colour c.
+template <IdMap Ids>
+inline void add_cell_if(GoEngine& e, int c, int cell) {
+  const int id = (&(e.*Ids)[0][0])[cell];
+  if ((&e.pan[0][0])[cell] == c && id != 0) add_found_id(e, id);
+}
+
 // The ids of c on the point and its four neighbours.
 template <IdMap Ids>
 void cross_at(GoEngine& e, int c, int x, int y) {
-  add_if<Ids>(e, c, x, y);
-  each_neighbour(x, y, [&](int nx, int ny) { add_if<Ids>(e, c, nx, ny); });
+  const int cell = cell_of(x, y);
+  add_cell_if<Ids>(e, c, cell);
+  for (int i = 0; i < 4; ++i) add_cell_if<Ids>(e, c, cell + kStepCell[i]);
+}
+
+// side_dol_jump at every stone of chain d for colour c: the chains of c next
+// to a stone, and those next to each liberty of a stone.
+void dol_jump_cells(GoEngine& e, int d, int c) {
+  c = query_colour(c, "could be error but not sure");
+  const int* pan = &e.pan[0][0];
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    for (int i = 0; i < 4; ++i) {
+      const int n = cell + kStepCell[i];
+      if (pan[n] == c) {
+        add_cell_if<kDols>(e, c, n);
+      } else if (pan[n] == 0 && cell_on_board(n)) {
+        // The liberty itself is empty, so only its neighbours can hold c.
+        for (int j = 0; j < 4; ++j) add_cell_if<kDols>(e, c, n + kStepCell[j]);
+      }
+    }
+  });
 }
 
 // One neighbour of a diagonal search: its id when it holds c, else, when it
@@ -185,12 +212,15 @@ void side_dol_cross(GoEngine& e, int c, int x, int y) {
 
 void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   c = query_colour(c, "could be error but not sure");
-  auto add = [&](int px, int py) {
-    if (e.pan[px][py] == c && e.dol_pan[px][py] != 0 && libs_at(e, px, py) == n)
-      add_found_id(e, e.dol_pan[px][py]);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  auto add = [&](int cell) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && e.dol_face[id] == n) add_found_id(e, id);
   };
-  add(x, y);
-  each_neighbour(x, y, add);
+  const int cell = cell_of(x, y);
+  add(cell);
+  for (int i = 0; i < 4; ++i) add(cell + kStepCell[i]);
 }
 
 void side_dol_diag(GoEngine& e, int c, int x, int y) {
@@ -252,10 +282,7 @@ void dol_side_enemy_diag(GoEngine& e, int d) {
   each_dol_stone(e, d, [&](int x, int y) { side_dol_diag(e, c, x, y); });
 }
 
-void dol_side_enemy_jump(GoEngine& e, int d) {
-  const int c = -own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump(e, c, x, y); });
-}
+void dol_side_enemy_jump(GoEngine& e, int d) { dol_jump_cells(e, d, -own_of_dol(e, d)); }
 
 void dol_side_enemy_jump_diag(GoEngine& e, int d) {
   e.found_count = 0;
@@ -309,10 +336,7 @@ void dol_side_enemy_far(GoEngine& e, int d) {
   });
 }
 
-void dol_side_own_jump(GoEngine& e, int d) {
-  const int c = own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) { side_dol_jump(e, c, x, y); });
-}
+void dol_side_own_jump(GoEngine& e, int d) { dol_jump_cells(e, d, own_of_dol(e, d)); }
 
 void dol_side_own_jump_diag(GoEngine& e, int d) {
   const int c = own_of_dol(e, d);

@@ -129,7 +129,10 @@ void restore(GoEngine& e, int x, int y, int slot) {
     if (!on_board(nx, ny)) continue;
     const int s = e.slot_ids[slot][j];
     const int saved = e.slot_stones[slot][j];
-    if (e.color_of_dol[s] == c && saved >= 1) {
+    // A chain the stone absorbed gets its stones back; the one that
+    // absorbed (and a chain met a second time) still holds its own.
+    if (e.color_of_dol[s] == c && saved >= 1 &&
+        e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
       const DolRecord* r = e.dol_ptr(s);
       for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
     }
