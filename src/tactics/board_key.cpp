@@ -11,6 +11,12 @@ static_assert(kBoardKeyFirst == 21 + 1 && kBoardKeyFirst + kBoardKeyCells <= 21 
 static_assert(kBoardKeyCells % 16 == 0);
 
 void stamp_board(const GoEngine& e, BoardStamp& stamp) {
+  // Long atari lists (as late in a game) leave the stamp unusable: then the
+  // stones are not packed at all.
+  stamp.atari_n = atari_words(e, stamp.atari, kFace2MemoAtari);
+  stamp.usable = false;
+  stamp.hash = 0;
+  if (stamp.atari_n < 0) return;
   BoardKey& key = stamp.key;
   const int* cell = &e.pan[0][0] + kBoardKeyFirst;
   std::memset(&key, 0, sizeof key);
@@ -45,8 +51,7 @@ void stamp_board(const GoEngine& e, BoardStamp& stamp) {
     h = (h ^ key.white[i]) * 0xC4CEB9FE1A85EC53ull;
   }
   stamp.hash = h ^ (h >> 29);
-  stamp.atari_n = atari_words(e, stamp.atari, kFace2MemoAtari);
-  stamp.usable = plain && stamp.atari_n >= 0;
+  stamp.usable = plain;
 }
 
 bool same_board_key(const BoardKey& key, const BoardKey& other) {

@@ -365,13 +365,15 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   }
   if (!stamp->usable) return face2_read(e, d, lx, ly);
   const int atari_n = stamp->atari_n;
+  // The move number in the tag keeps each entry to the think that wrote it.
   const DolRecord* r = e.dol_ptr(d);
   const std::uint64_t tag = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(d) |
                             static_cast<std::uint64_t>(e.dolnumber) << 11 |
                             static_cast<std::uint64_t>(lx[0]) << 22 | static_cast<std::uint64_t>(ly[0]) << 27 |
                             static_cast<std::uint64_t>(lx[1]) << 32 | static_cast<std::uint64_t>(ly[1]) << 37 |
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
-                            static_cast<std::uint64_t>(r->stone_y[1]) << 47;
+                            static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
+                            static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
   Face2MemoEntry& m = e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits)];
   if (m.tag == tag && same_board_key(m.board, stamp->key) && m.atari_n == atari_n &&
       std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0 &&
