@@ -8,6 +8,7 @@
 
 #include "board/capacity.h"
 #include "groups/mal_record.h"
+#include "tactics/face_memo.h"
 #include "tactics/search_types.h"
 #include "territory/force_record.h"
 #include "territory/mal_carry_record.h"
@@ -455,6 +456,9 @@ struct GoEngine {
   // --- local shape rules ---
   int cut_followup_flag;  // 1 while a cut follow-up raises the recorded values of 100 or more
   int split_relink_flag;  // 1: the next cut context estimates the relinked groups (one request)
+
+  // --- capture search: memo of the two-liberty read (face2_alive) ---
+  Face2MemoEntry face2_memo[kFace2MemoSize];  // answers by board and chain; a pure answer, never stale
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }

@@ -1,7 +1,11 @@
 #include "tactics/liberty_reads.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "board/core.h"
 #include "board/trace.h"
+#include "tactics/board_key.h"
 #include "tactics/eye_reads.h"
 #include "tactics/hogu_points.h"
 
@@ -321,9 +325,27 @@ bool pinched(const GoEngine& e, int en, int c) {
   return false;
 }
 
+// The deepest nest of trial stones one two-liberty read plays, with a margin.
+constexpr int kReadDepth = 12;
+
+// Does every trial stone of a two-liberty read find a slot, journal room, a
+// chain id and a link slot? Then the read's answer depends on the stones alone.
+bool read_has_room(const GoEngine& e) {
+  if (e.trial_depth + kReadDepth > kSlotCount) return false;
+  if (e.atari_log_count > kAtariLogCap - (kReadDepth + 1) * kAtariLogPerStone) return false;
+  if (e.dolnumber + kReadDepth >= kDolCap - 1) return false;
+  int need = 0;
+  for (int k = 1; k <= kReadDepth; ++k) need += e.link_slot[e.dolnumber + k] == 0;
+  return e.link_slot_free_count + (kLinkSlotCap - 1 - e.link_slots_opened) >= need;
+}
+
+bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]);
+
 }  // namespace
 
-bool face2_alive(GoEngine& e, int d) {
+bool face2_alive(GoEngine& e, int d) { return face2_alive_on(e, d, nullptr); }
+
+bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   if (!valid_dol(d)) {
     debug_trace("ERROR IN face2_alive");
     return false;
@@ -335,6 +357,47 @@ bool face2_alive(GoEngine& e, int d) {
   }
   int lx[2], ly[2];
   two_liberties(e, d, lx, ly);
+  if (e.dol_stones[d] < 1 || !read_has_room(e)) return face2_read(e, d, lx, ly);
+  BoardStamp own;
+  if (stamp == nullptr) {
+    stamp_board(e, own);
+    stamp = &own;
+  }
+  if (!stamp->usable) return face2_read(e, d, lx, ly);
+  const int atari_n = stamp->atari_n;
+  // The move number in the tag keeps each entry to the think that wrote it.
+  const DolRecord* r = e.dol_ptr(d);
+  const std::uint64_t tag = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(d) |
+                            static_cast<std::uint64_t>(e.dolnumber) << 11 |
+                            static_cast<std::uint64_t>(lx[0]) << 22 | static_cast<std::uint64_t>(ly[0]) << 27 |
+                            static_cast<std::uint64_t>(lx[1]) << 32 | static_cast<std::uint64_t>(ly[1]) << 37 |
+                            static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
+                            static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
+                            static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
+  Face2MemoEntry& m = e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits)];
+  if (m.tag == tag && same_board_key(m.board, stamp->key) && m.atari_n == atari_n &&
+      std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0 &&
+      found_set_still_named(e, m.found, m.found_at, m.found_n)) {
+    give_back_found_set(e, m.found, m.found_n);
+    give_back_point_list(e, m.px, m.py, m.point_n);
+    return m.alive != 0;
+  }
+  const bool alive = face2_read(e, d, lx, ly);
+  m.tag = 0;
+  if (keep_found_set(e, m.found, m.found_at, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
+    m.board = stamp->key;
+    std::memcpy(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n);
+    m.atari_n = static_cast<std::int8_t>(atari_n);
+    m.tag = tag;
+    m.alive = alive ? 1 : 0;
+  }
+  return alive;
+}
+
+namespace {
+
+// The five-ply read of face2_alive on the chain d with the liberties lx, ly.
+bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
   for (int i = 0; i < 2; ++i) {
     if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1,
                         [&] { return !second_attack_succeeds(e, d); }))
@@ -347,6 +410,8 @@ bool face2_alive(GoEngine& e, int d) {
   }
   return corner_check(e, d, lx[0], ly[0], lx[1], ly[1]);
 }
+
+}  // namespace
 
 bool Is_face2_alive(GoEngine& e, int d) {
   if (!valid_dol(d)) return false;

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "board/engine.h"
+#include "tactics/board_key.h"
 
 namespace tavik {
 
 // Does the two-liberty chain d survive every attack of the five-ply pattern?
 bool face2_alive(GoEngine& e, int d);
+// face2_alive with the board as it stands already stamped (nullptr: stamp it here).
+bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp);
 // Two-ply form: does the two-liberty chain d survive one attack?
 bool Is_face2_alive(GoEngine& e, int d);
 // Does the three-liberty chain d survive every attack on a liberty?

@@ -30,7 +30,7 @@ void scale(GoEngine& e, int c, double f) {
 }
 
 // The class of a two-liberty chain: 2 when it survives, else 0.
-int two_liberty_class(GoEngine& e, int d) { return face2_alive(e, d) ? 2 : 0; }
+int two_liberty_class(GoEngine& e, int d, const BoardStamp& stamp) { return face2_alive_on(e, d, &stamp) ? 2 : 0; }
 // The class of a one-liberty chain: 1 when it escapes, else 0.
 int one_liberty_class(GoEngine& e, int d) { return face1_face(e, d) ? 1 : 0; }
 
@@ -53,6 +53,9 @@ void tx_target_pass(GoEngine& e, int dol) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   bool read[kDolCap];
   int best[kDolCap], second[kDolCap];
+  // Every two-liberty read below finds the board as it stands here.
+  BoardStamp stamp;
+  stamp_board(e, stamp);
 
   for (int d = 1; d <= n; ++d) {
     read[d] = false;
@@ -63,7 +66,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       e.dol_tx_class[d] = 2;
     } else if (l == 2 && e.dol_weight[d] >= 1) {
       read[d] = true;
-      e.dol_tx_class[d] = two_liberty_class(e, d);
+      e.dol_tx_class[d] = two_liberty_class(e, d, stamp);
     } else if (l == 1 && e.dol_weight[d] >= 1) {
       read[d] = true;
       e.dol_tx_class[d] = one_liberty_class(e, d);
@@ -110,7 +113,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       raise_to(e, c, 2);
     } else if (l == 2) {
       if (!read[c]) {
-        e.dol_tx_class[c] = two_liberty_class(e, c);
+        e.dol_tx_class[c] = two_liberty_class(e, c, stamp);
         read[c] = true;
       }
       if (e.dol_tx_class[c] == 0) {
@@ -159,7 +162,7 @@ void tx_target_pass(GoEngine& e, int dol) {
     if (l == 3) {
       raise_to(e, c, 1);
     } else if (l == 2) {
-      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
+      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c, stamp);
       raise_to(e, c, e.dol_tx_class[c] == 0 ? 5 : 2);
     } else if (l == 1) {
       if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);

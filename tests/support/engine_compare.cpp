@@ -331,6 +331,7 @@ const std::vector<Region>& regions() {
       REGION(eye_region_total, K::kScratch),  // the region total of the last group read by eyes
       REGION(husu_diff1, K::kPlain),
       REGION(husu_diff2, K::kPlain),
+      REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
   };
   return r;
 }

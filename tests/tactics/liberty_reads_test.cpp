@@ -70,7 +70,36 @@ TEST_P(Face2AliveTest, ReadsTheTwoLibertyPattern) {
   EXPECT_EQ(unchanged(e, [&] { return face2_alive(e, d); }), k.alive) << board_text(e);
 }
 
+// The cases of chains with two liberties, which the read plays out.
+class Face2AgainTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(Face2AgainTest, AnswersAndLeavesTheListsAsTheReadDid) {
+  const ReadCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  const int d = chain_at(e, k.chain.x, k.chain.y);
+  const bool first = face2_alive(e, d);
+  const std::vector<int> found = found_ids(e);
+  const Points points = face_points(e);
+  e.found_count = 0;
+  e.point_list.count = 0;
+  EXPECT_EQ(face2_alive(e, d), first);
+  EXPECT_EQ(found_ids(e), found);
+  EXPECT_EQ(face_points(e), points);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Shapes, Face2AgainTest, ::testing::ValuesIn(kFace2Cases, kFace2Cases + 4), case_name);
+
+TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
+  // The corner point kills the stone until enemy stones beside it are short of liberties.
+  GoEngine& e = position(kFace2Cases[2].diagram, kFace2Cases[2].origin);
+  const int d = chain_at(e, 10, 10);
+  EXPECT_FALSE(face2_alive(e, d));
+  play_stone(e, X, 9, 8);
+  play_stone(e, X, 8, 9);
+  play_stone(e, X, 8, 10);
+  EXPECT_TRUE(face2_alive(e, d)) << board_text(e);
+}
 
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids

@@ -1,0 +1,135 @@
+#include "tactics/board_key.h"
+
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tavik {
+
+static_assert(kBoardKeyFirst == 21 + 1 && kBoardKeyFirst + kBoardKeyCells <= 21 * 21);
+static_assert(kBoardKeyCells % 16 == 0);
+
+void stamp_board(const GoEngine& e, BoardStamp& stamp) {
+  // Long atari lists (as late in a game) leave the stamp unusable: then the
+  // stones are not packed at all.
+  stamp.atari_n = atari_words(e, stamp.atari, kFace2MemoAtari);
+  stamp.usable = false;
+  stamp.hash = 0;
+  if (stamp.atari_n < 0) return;
+  BoardKey& key = stamp.key;
+  const int* cell = &e.pan[0][0] + kBoardKeyFirst;
+  std::memset(&key, 0, sizeof key);
+  bool plain = true;
+  for (int c = 0; c < kBoardKeyCells; c += 16) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
+    const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
+    const auto black =
+        static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
+    const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(1));  // 0, 1, 2 for the three contents
+    const __m128i two = _mm_set1_epi8(2);
+    plain = plain && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(shifted, two), two)) == 0xFFFF;
+#else
+    std::uint64_t white = 0, black = 0;
+    for (int k = 0; k < 16; ++k) {
+      white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
+      black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
+      plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
+    }
+#endif
+    key.black[c / 64] |= black << (c % 64);
+    key.white[c / 64] |= white << (c % 64);
+  }
+  std::uint64_t h = 0;
+  for (int i = 0; i < kBoardKeyWords; ++i) {
+    h = (h ^ key.black[i]) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ key.white[i]) * 0xC4CEB9FE1A85EC53ull;
+  }
+  stamp.hash = h ^ (h >> 29);
+  stamp.usable = plain;
+}
+
+bool same_board_key(const BoardKey& key, const BoardKey& other) {
+  std::uint64_t diff = 0;
+  for (int i = 0; i < kBoardKeyWords; ++i) diff |= (key.black[i] ^ other.black[i]) | (key.white[i] ^ other.white[i]);
+  return diff == 0;
+}
+
+int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
+  int n = 0;
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  for (int c = 1; c <= last; ++c) {
+    const int count = e.dol_dansu[c][0];
+    if (count == 0 || e.dol_stones[c] <= 0) continue;
+    if (n + 2 + count > cap) return -1;
+    const DolRecord* r = e.dol_ptr(c);
+    words[n++] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
+    words[n++] = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count && i <= kDansuCap; ++i) {
+      const int a = e.dol_dansu[c][i];
+      const bool on_board = a >= 1 && a < kDolCap && e.dol_stones[a] > 0;
+      words[n++] = on_board ? static_cast<std::int16_t>(e.dol_ptr(a)->stone_x[1] * 32 + e.dol_ptr(a)->stone_y[1])
+                            : static_cast<std::int16_t>(0x4000 | (a & 0x3FFF));
+    }
+  }
+  return n;
+}
+
+bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int16_t at[], std::int8_t& n) {
+  if (e.found_count < 0 || e.found_count > kFace2MemoList) return false;
+  for (int i = 1; i <= e.found_count; ++i) {
+    const int d = e.found_list[i];
+    if (d > e.dolnumber && d < kDolCap) {
+      at[i - 1] = 0;
+    } else if (d >= 1 && e.dol_stones[d] > 0) {
+      const DolRecord* r = e.dol_ptr(d);
+      at[i - 1] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
+    } else {
+      return false;
+    }
+    found[i - 1] = static_cast<std::int16_t>(d);
+  }
+  n = static_cast<std::int8_t>(e.found_count);
+  return true;
+}
+
+bool found_set_still_named(const GoEngine& e, const std::int16_t found[], const std::int16_t at[], int n) {
+  for (int i = 0; i < n; ++i) {
+    if (at[i] == 0) {
+      if (found[i] <= e.dolnumber) return false;
+    } else if (e.dol_pan[at[i] / 32][at[i] % 32] != found[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void give_back_found_set(GoEngine& e, const std::int16_t found[], int n) {
+  e.found_count = n;
+  for (int i = 1; i <= n; ++i) e.found_list[i] = found[i - 1];
+}
+
+bool keep_point_list(const GoEngine& e, std::int8_t px[], std::int8_t py[], std::int8_t& n) {
+  if (e.point_list.count < 0 || e.point_list.count > kFace2MemoList) return false;
+  for (int i = 1; i <= e.point_list.count; ++i) {
+    px[i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
+    py[i - 1] = static_cast<std::int8_t>(e.point_list.y[i]);
+  }
+  n = static_cast<std::int8_t>(e.point_list.count);
+  return true;
+}
+
+void give_back_point_list(GoEngine& e, const std::int8_t px[], const std::int8_t py[], int n) {
+  e.point_list.count = n;
+  for (int i = 1; i <= n; ++i) {
+    e.point_list.x[i] = px[i - 1];
+    e.point_list.y[i] = py[i - 1];
+  }
+}
+
+}  // namespace tavik

@@ -1,0 +1,49 @@
+// A key of the whole board for the memos of the tactical reads.
+#pragma once
+
+#include "board/engine.h"
+
+namespace tavik {
+
+// The stones of the whole board with a hash of them, and the atari lists of
+// its chains (which the stones alone do not settle; see atari_words). usable
+// is false when a point holds anything but a stone or nothing (a mark of a
+// reader), where the key cannot tell boards apart, or when the atari lists
+// need more words than the stamp holds: then no memo may answer.
+struct BoardStamp {
+  BoardKey key;
+  std::uint64_t hash;
+  std::int16_t atari[kFace2MemoAtari];
+  int atari_n;
+  bool usable;
+};
+
+// Stamps the board and its atari lists as they stand.
+void stamp_board(const GoEngine& e, BoardStamp& stamp);
+// Does key hold the same stones as other?
+bool same_board_key(const BoardKey& key, const BoardKey& other);
+// Picks a memo entry for the stamped board and a tag, among 2^bits entries.
+inline unsigned memo_index(const BoardStamp& stamp, std::uint64_t tag, int bits) {
+  const std::uint64_t h = (stamp.hash ^ (tag * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+  return static_cast<unsigned>(h >> (64 - bits));
+}
+// Writes the atari lists of the chains on the board, in chain id order, as
+// words: per chain with a list its first stone (32x + y) and its list length,
+// then a stone of each chain listed (or the id with the top bit for a chain
+// off the board). The number of words, or -1 when they need more than cap.
+int atari_words(const GoEngine& e, std::int16_t words[], int cap);
+
+// Keeps the found set in a memo entry, with a stone of every chain in it;
+// false when the set is longer than the entry holds or names a chain id
+// that is no chain of the board and no trial chain above the chain count.
+bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int16_t at[], std::int8_t& n);
+// Does every chain id of a kept found set still name the chain it named?
+bool found_set_still_named(const GoEngine& e, const std::int16_t found[], const std::int16_t at[], int n);
+// Puts a kept found set back.
+void give_back_found_set(GoEngine& e, const std::int16_t found[], int n);
+// Keeps the point list in a memo entry; false when it is longer than the entry holds.
+bool keep_point_list(const GoEngine& e, std::int8_t px[], std::int8_t py[], std::int8_t& n);
+// Puts a kept point list back.
+void give_back_point_list(GoEngine& e, const std::int8_t px[], const std::int8_t py[], int n);
+
+}  // namespace tavik

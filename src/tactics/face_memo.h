@@ -1,0 +1,44 @@
+// The memo of the two-liberty read: its answer for one board and chain, with
+// the found set and point list the read leaves behind, so that asking again
+// about the same stones gives the same answer and the same lists without
+// playing the trial stones again.
+#pragma once
+
+#include <cstdint>
+
+namespace tavik {
+
+// The whole board as two bit sets (black, white) over the cells 22..421 of
+// the [21][21] point table, which hold every point of the board.
+inline constexpr int kBoardKeyFirst = 22;
+inline constexpr int kBoardKeyCells = 400;
+inline constexpr int kBoardKeyWords = (kBoardKeyCells + 63) / 64;
+struct BoardKey {
+  std::uint64_t black[kBoardKeyWords];
+  std::uint64_t white[kBoardKeyWords];
+};
+
+inline constexpr int kFace2MemoBits = 13;
+inline constexpr int kFace2MemoSize = 1 << kFace2MemoBits;  // entries, a power of two
+inline constexpr int kFace2MemoList = 8;                    // found ids and points kept per entry
+inline constexpr int kFace2MemoAtari = 16;                  // words of the atari lists kept per entry
+
+// One answered read: the board, the atari lists of the board's chains (which
+// its stones alone do not settle), and a tag of the chain id, the chain
+// count, the two liberties in listing order and the chain's first stone (0
+// for an empty entry).
+struct Face2MemoEntry {
+  BoardKey board;
+  std::uint64_t tag;
+  std::int16_t atari[kFace2MemoAtari];  // the atari lists as atari_words writes them, atari_n words
+  std::int8_t atari_n;
+  std::int16_t found[kFace2MemoList];  // the found set left behind, entries 1..found_n
+  std::int16_t found_at[kFace2MemoList];  // a stone of each chain found (32x + y), 0 for none
+  std::int8_t px[kFace2MemoList];      // the point list left behind, entries 1..point_n
+  std::int8_t py[kFace2MemoList];
+  std::int8_t found_n;
+  std::int8_t point_n;
+  std::int8_t alive;
+};
+
+}  // namespace tavik
