@@ -203,14 +203,8 @@ bool hogu_point_pincers(const GoEngine& e, int c, int x, int y) {
   return true;
 }
 
-// The shared body of is_hogu_point (nb = false) and is_hogu_point_nb.
-bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
-  // A point off the board has no neighbours inside the board table.
-  if (!on_board(x, y)) return false;
-  int v = e.pan[x][y];
-  if (v == -c) return libs_at(e, x, y) < 2;
-  if (v == c) return libs_at(e, x, y) >= 3;
-  HoguScan s = scan_hogu(e, c, x, y, false);
+// is_hogu_point of the point (x, y) that holds no stone of either colour, from its scan s.
+bool hogu_point_scanned(GoEngine& e, int c, int x, int y, bool nb, const HoguScan& s) {
   switch (s.walls) {
     case 0:
       return false;
@@ -236,6 +230,16 @@ bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
       debug_trace(kHoguCountError);
       return false;
   }
+}
+
+// The shared body of is_hogu_point (nb = false) and is_hogu_point_nb.
+bool hogu_point_rule(GoEngine& e, int c, int x, int y, bool nb) {
+  // A point off the board has no neighbours inside the board table.
+  if (!on_board(x, y)) return false;
+  int v = e.pan[x][y];
+  if (v == -c) return libs_at(e, x, y) < 2;
+  if (v == c) return libs_at(e, x, y) >= 3;
+  return hogu_point_scanned(e, c, x, y, nb, scan_hogu(e, c, x, y, false));
 }
 
 // Strong-stone count of colour c at (x, y).
@@ -367,9 +371,10 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
   }
 }
 
-bool is_hogu(GoEngine& e, int c, int x, int y) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
-  HoguScan s = scan_hogu(e, c, x, y, false);
+namespace {
+
+// is_hogu of the empty board point (x, y), from its scan s.
+bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
   switch (s.walls) {
     case 0:
       return false;
@@ -418,6 +423,20 @@ bool is_hogu(GoEngine& e, int c, int x, int y) {
       debug_trace(kHoguCountError);
       return false;
   }
+}
+
+}  // namespace
+
+bool is_hogu(GoEngine& e, int c, int x, int y) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
+  return is_hogu_scanned(e, c, x, y, scan_hogu(e, c, x, y, false));
+}
+
+int hogu_class(GoEngine& e, int c, int x, int y, bool point_test) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) return 0;
+  const HoguScan s = scan_hogu(e, c, x, y, false);
+  if (is_hogu_scanned(e, c, x, y, s)) return 2;
+  return point_test && hogu_point_scanned(e, c, x, y, false, s) ? 1 : 0;
 }
 
 bool hogu_edge_neighbour_test(GoEngine& e, int x, int y, int c) {

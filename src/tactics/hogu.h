@@ -15,6 +15,10 @@ bool is_hogu_edge(GoEngine& e, int c, int x, int y);
 bool is_hogu_edge2(GoEngine& e, int c, int x, int y);
 // Is (x, y) a tiger's mouth of c by own stones, reading ahead near the edge?
 bool is_hogu(GoEngine& e, int c, int x, int y);
+// For an empty board point: 2 when is_hogu holds, else 1 when point_test is
+// set and is_hogu_point holds, else 0; both read one survey of the neighbours.
+// 0 for a point off the board or with a stone on it.
+int hogu_class(GoEngine& e, int c, int x, int y, bool point_test);
 // Cheap tiger's-mouth test of c by own stones, without look-ahead.
 bool is_hogu_simple(GoEngine& e, int c, int x, int y);
 // Is (x, y) a point c can count as its own: a tiger's mouth, an enemy stone in

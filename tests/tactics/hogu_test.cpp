@@ -89,6 +89,10 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
   EXPECT_EQ(unchanged(e, [&] { return is_hogu_simple(e, 1, x, y); }), k.simple);
   EXPECT_EQ(unchanged(e, [&] { return is_hogu_point(e, 1, x, y); }), k.point);
   EXPECT_EQ(unchanged(e, [&] { return is_hogu_point_nb(e, 1, x, y); }), k.point_nb);
+  // One survey answers both tests of an empty point; a stone's point has class 0.
+  const bool empty = e.pan[x][y] == 0;
+  EXPECT_EQ(unchanged(e, [&] { return hogu_class(e, 1, x, y, true); }), !empty ? 0 : k.hogu ? 2 : k.point ? 1 : 0);
+  EXPECT_EQ(hogu_class(e, 1, x, y, false), empty && k.hogu ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases), case_name);
