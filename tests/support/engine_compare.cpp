@@ -331,6 +331,8 @@ const std::vector<Region>& regions() {
       REGION(eye_region_total, K::kScratch),  // the region total of the last group read by eyes
       REGION(husu_diff1, K::kPlain),
       REGION(husu_diff2, K::kPlain),
+      // chain links: the liberty safety memo (a reader's answers kept, not a position)
+      REGION(face_memo, K::kScratch),
   };
   return r;
 }
