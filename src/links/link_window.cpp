@@ -113,20 +113,21 @@ void fill_link_planes_near(GoEngine& e, int dol, LinkPlanes& p) {
   fill_link_planes(e, dol, p, std::max(x0, 1), std::min(x1, 19), std::max(y0, 1), std::min(y1, 19), false);
 }
 
-// fill_link_window without the class planes, which the rules then read on demand.
-void fill_link_window_lazy(const GoEngine& e, int x0, int y0, LinkPlanes& p, LinkWindow& w) {
-  w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
-  w.lazy_planes = &p;
+// Fills the window cells around (x0, y0) in the orientation m from the planes,
+// the class planes only when classes is set.
+void fill_window_cells(const GoEngine& e, int x0, int y0, const int* m, const LinkPlanes& p, bool classes,
+                       LinkWindow& w) {
   for (int a = -4; a <= 4; ++a)
     for (int b = -4; b <= 4; ++b) {
       const int i = kLinkCentre + 11 * a + b;
-      const int x = x0 + a, y = y0 + b;
+      const int x = x0 + m[0] * a + m[1] * b, y = y0 + m[2] * a + m[3] * b;
       w.x[i] = x;
       w.y[i] = y;
       if (!on_board(x, y)) {
         w.dol[i] = 0;
         w.colour[i] = kOffBoardColour;
         w.own8[i] = w.own4[i] = w.enemy8[i] = w.enemy4[i] = 0;
+        if (classes) w.own_class[i] = w.enemy_class[i] = 0;
         w.force[i] = 0.0f;
         continue;
       }
@@ -136,6 +137,10 @@ void fill_link_window_lazy(const GoEngine& e, int x0, int y0, LinkPlanes& p, Lin
       w.own4[i] = p.own4[x][y];
       w.enemy8[i] = p.enemy8[x][y];
       w.enemy4[i] = p.enemy4[x][y];
+      if (classes) {
+        w.own_class[i] = p.own_class[x][y];
+        w.enemy_class[i] = p.enemy_class[x][y];
+      }
       w.force[i] = p.force[x][y];
     }
 }
@@ -163,42 +168,22 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
   // Only the points near the chain are filled: its windows read no other.
   LinkPlanes planes;
   fill_link_planes_near(e, dol, planes);
+  // The windows copy no class plane: the rules read the classes from the
+  // planes, each point's filled on its first read.
   LinkWindow w;
+  w.lazy_planes = &planes;
   each_dol_stone(e, dol, [&](int x, int y) {
-    fill_link_window_lazy(e, x, y, planes, w);
+    w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+    fill_window_cells(e, x, y, kOrient[0], planes, false, w);
     run_oriented_rules(e, dol, w, row);
   });
 }
 
 void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
                       LinkWindow& w) {
-  const int* m = kOrient[orientation - 1];
   w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
   w.lazy_planes = nullptr;
-  for (int a = -4; a <= 4; ++a)
-    for (int b = -4; b <= 4; ++b) {
-      const int i = kLinkCentre + 11 * a + b;
-      const int x = x0 + m[0] * a + m[1] * b, y = y0 + m[2] * a + m[3] * b;
-      w.x[i] = x;
-      w.y[i] = y;
-      if (!on_board(x, y)) {
-        w.dol[i] = 0;
-        w.colour[i] = kOffBoardColour;
-        w.own8[i] = w.own4[i] = w.enemy8[i] = w.enemy4[i] = 0;
-        w.own_class[i] = w.enemy_class[i] = 0;
-        w.force[i] = 0.0f;
-        continue;
-      }
-      w.dol[i] = e.pan[x][y] != 0 ? e.dol_pan[x][y] : 0;
-      w.colour[i] = e.pan[x][y];
-      w.own8[i] = p.own8[x][y];
-      w.own4[i] = p.own4[x][y];
-      w.enemy8[i] = p.enemy8[x][y];
-      w.enemy4[i] = p.enemy4[x][y];
-      w.own_class[i] = p.own_class[x][y];
-      w.enemy_class[i] = p.enemy_class[x][y];
-      w.force[i] = p.force[x][y];
-    }
+  fill_window_cells(e, x0, y0, kOrient[orientation - 1], p, true, w);
 }
 
 void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]) {
