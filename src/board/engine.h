@@ -460,6 +460,30 @@ struct GoEngine {
   // --- capture search: memo of the two-liberty read (face2_alive) ---
   Face2MemoEntry face2_memo[kFace2MemoSize];  // answers by board and chain; a pure answer, never stale
 
+  // --- chain links: the liberty safety memo ---
+  // The board as the liberty safety of a chain last saw it and, per chain,
+  // the safeties it read there (both weightings) with what the reading left
+  // in the found set and the face list. An entry goes as soon as a point, or
+  // a chain, within four lines of one of the chain's stones changes.
+  struct FaceSafetyMemo {
+    static constexpr int kStones = 24;  // chains of more stones keep no entry
+    static constexpr int kFound = 8;
+    static constexpr int kPoints = 10;
+    IntMap pan;
+    IntMap dol_pan;
+    FloatMap force;
+    int faces[kDolCap];
+    int last;                        // the highest chain id of the board above
+    int count;                       // chains with an entry, in ids[0..count-1]
+    std::int16_t ids[kDolCap];
+    std::uint8_t known[kDolCap];     // bit k: the safety of weighting k is held; 0: no entry
+    float value[kDolCap][2];
+    std::int16_t stones[kDolCap][kStones + 1];    // count, then cells 21x+y in list order
+    std::int16_t found[kDolCap][kFound + 1];      // count, then the found set
+    std::int8_t points[kDolCap][2 * kPoints + 1];  // count, then x and y of the face list
+  };
+  FaceSafetyMemo face_memo;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

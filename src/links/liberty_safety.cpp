@@ -1,5 +1,13 @@
 #include "links/liberty_safety.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#ifdef TAVIK_FACE_MEMO_VERIFY
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -112,7 +120,9 @@ constexpr SafetyWeights kSafetyB = {0.17, 0.24, false, true, {1.0, 0.7, 0.45, 0.
                                     false};
 
 // The safety of the chain from the shape of its liberties, with the given weights.
-float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
+// listed gets the number of liberties listed (0 on the early answer).
+float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed = nullptr) {
+  if (listed != nullptr) *listed = 0;
   const int L = e.dol_face[dol];
   if (L >= 10) return 1.0f;
   const int c = e.color_of_dol[dol];
@@ -121,6 +131,7 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
   FaceCopy libs;
   copy_faces(e, dol, L, libs);
   const int n = libs.n;
+  if (listed != nullptr) *listed = n;
   const int* lx = libs.x;
   const int* ly = libs.y;
   int real[10];
@@ -238,6 +249,199 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
     else if (L == 6 && r < 0.92) r = 0.92f;
   }
   return r > 1.0f ? 1.0f : r;
+}
+
+
+// ---- the memo of the liberty safeties ----
+
+using FaceMemo = GoEngine::FaceSafetyMemo;
+
+// How far from a stone of the chain its liberty safety reads: the score of a
+// liberty's neighbour looks at points two further, four lines from the stone;
+// the force is read only at the liberties and their neighbours.
+constexpr int kFaceMemoReach = 4;
+constexpr int kFaceMemoForceReach = 2;
+
+// Board rows of points, bit y of row x for (x,y).
+using PointRows = std::uint32_t[21];
+
+// Adds to reach the points within r lines (both ways) of a point of marks.
+void widen_into(const PointRows& marks, int r, PointRows& reach) {
+  PointRows wide;
+  for (int x = 0; x <= 20; ++x) {
+    std::uint32_t v = marks[x];
+    for (int k = 1; k <= r; ++k) v |= (marks[x] << k) | (marks[x] >> k);
+    wide[x] = v;
+  }
+  for (int x = 0; x <= 20; ++x)
+    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[x] |= wide[k];
+}
+
+// Drops the entries of the chains that the change from the kept board to this
+// one may reach: every point whose stone or chain changed, and every point of
+// a chain that changed (its stones, its liberty count, or a point next to it),
+// counts within the reach of a stone; a changed force within its own reach.
+void drop_changed_entries(GoEngine& e, int last) {
+  FaceMemo& m = e.face_memo;
+  std::uint64_t dirty[(kDolCap + 63) / 64] = {};
+  auto mark = [&](int id) {
+    if (id > 0 && id < kDolCap) dirty[id >> 6] |= std::uint64_t{1} << (id & 63);
+  };
+  auto is_dirty = [&](int id) { return id > 0 && id < kDolCap && ((dirty[id >> 6] >> (id & 63)) & 1) != 0; };
+  PointRows changed = {}, force_changed = {};
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y) {
+      if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
+      if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
+      changed[x] |= std::uint32_t{1} << y;
+      mark(e.dol_pan[x][y]);
+      mark(m.dol_pan[x][y]);
+      for (int k = 0; k < 4; ++k) {
+        const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+        if (nx < 0 || nx > 20 || ny < 0 || ny > 20) continue;
+        mark(e.dol_pan[nx][ny]);
+        mark(m.dol_pan[nx][ny]);
+      }
+    }
+  const int high = std::max(last, m.last);
+  for (int id = 1; id <= high; ++id)
+    if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y)
+      if (is_dirty(e.dol_pan[x][y])) changed[x] |= std::uint32_t{1} << y;
+  PointRows reach = {};
+  widen_into(changed, kFaceMemoReach, reach);
+  widen_into(force_changed, kFaceMemoForceReach, reach);
+
+  int kept = 0;
+  for (int i = 0; i < m.count; ++i) {
+    const int d = m.ids[i];
+    const std::int16_t* st = m.stones[d];
+    bool hit = false;
+    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((reach[st[k] / 21] >> (st[k] % 21)) & 1) != 0;
+    if (hit) m.known[d] = 0;
+    else m.ids[kept++] = static_cast<std::int16_t>(d);
+  }
+  m.count = kept;
+}
+
+// Brings the kept board up to this one, dropping the entries its changes reach.
+void sync_face_memo(GoEngine& e) {
+  FaceMemo& m = e.face_memo;
+  const int last = std::min(e.dolnumber, kDolCap - 1);
+  if (last == m.last && std::memcmp(e.pan, m.pan, sizeof m.pan) == 0 &&
+      std::memcmp(e.dol_pan, m.dol_pan, sizeof m.dol_pan) == 0 &&
+      std::memcmp(e.force_map, m.force, sizeof m.force) == 0 &&
+      std::memcmp(e.dol_face, m.faces, sizeof(int) * (last + 1)) == 0)
+    return;
+  if (m.count > 0) drop_changed_entries(e, last);
+  std::memcpy(m.pan, e.pan, sizeof m.pan);
+  std::memcpy(m.dol_pan, e.dol_pan, sizeof m.dol_pan);
+  std::memcpy(m.force, e.force_map, sizeof m.force);
+  std::memcpy(m.faces, e.dol_face, sizeof(int) * (last + 1));
+  m.last = last;
+}
+
+// Whether the entry of chain d was read with its stones in the present list order.
+bool same_stones(const GoEngine& e, int d) {
+  const std::int16_t* st = e.face_memo.stones[d];
+  if (st[0] != e.dol_stones[d]) return false;
+  const DolRecord* r = e.dol_ptr(d);
+  for (int k = 1; k <= st[0]; ++k)
+    if (st[k] != 21 * r->stone_x[k] + r->stone_y[k]) return false;
+  return true;
+}
+
+// Puts back the found set and the face list as the reading of chain d left them.
+void replay_effects(GoEngine& e, int d) {
+  const FaceMemo& m = e.face_memo;
+  e.found_count = m.found[d][0];
+  for (int i = 1; i <= m.found[d][0]; ++i) e.found_list[i] = m.found[d][i];
+  const int n = m.points[d][0];
+  e.point_list.count = n;
+  for (int i = 1; i <= n; ++i) {
+    e.point_list.x[i] = m.points[d][2 * i - 1];
+    e.point_list.y[i] = m.points[d][2 * i];
+  }
+}
+
+// Keeps the safety v of weighting k just read for chain d, with what the
+// reading left in the found set and the face list; nothing when those do not fit.
+void keep_entry(GoEngine& e, int d, int k, float v) {
+  FaceMemo& m = e.face_memo;
+  if (m.known[d] != 0 && !same_stones(e, d)) {
+    m.known[d] = 0;
+    for (int i = 0; i < m.count; ++i)
+      if (m.ids[i] == d) {
+        m.ids[i] = m.ids[--m.count];
+        break;
+      }
+  }
+  if (e.found_count < 0 || e.found_count > FaceMemo::kFound || e.point_list.count < 0 ||
+      e.point_list.count > FaceMemo::kPoints)
+    return;
+  if (m.known[d] == 0) {
+    const DolRecord* r = e.dol_ptr(d);
+    m.stones[d][0] = static_cast<std::int16_t>(e.dol_stones[d]);
+    for (int i = 1; i <= e.dol_stones[d]; ++i)
+      m.stones[d][i] = static_cast<std::int16_t>(21 * r->stone_x[i] + r->stone_y[i]);
+    m.ids[m.count++] = static_cast<std::int16_t>(d);
+  }
+  m.found[d][0] = static_cast<std::int16_t>(e.found_count);
+  for (int i = 1; i <= e.found_count; ++i) m.found[d][i] = static_cast<std::int16_t>(e.found_list[i]);
+  const int n = e.point_list.count;
+  m.points[d][0] = static_cast<std::int8_t>(n);
+  for (int i = 1; i <= n; ++i) {
+    m.points[d][2 * i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
+    m.points[d][2 * i] = static_cast<std::int8_t>(e.point_list.y[i]);
+  }
+  m.value[d][k] = v;
+  m.known[d] = static_cast<std::uint8_t>(m.known[d] | (1 << k));
+}
+
+#ifdef TAVIK_FACE_MEMO_VERIFY
+// Reads the safety again and stops the program when the memo answered otherwise.
+void verify_entry(GoEngine& e, int d, const SafetyWeights& w, float v) {
+  const int fc = e.found_count;
+  int fl[FaceMemo::kFound + 1];
+  for (int i = 1; i <= fc; ++i) fl[i] = e.found_list[i];
+  const int pc = e.point_list.count;
+  int px[FaceMemo::kPoints + 1], py[FaceMemo::kPoints + 1];
+  for (int i = 1; i <= pc; ++i) px[i] = e.point_list.x[i], py[i] = e.point_list.y[i];
+  const float r = face_safety_read(e, d, w);
+  bool ok = r == v && e.found_count == fc && e.point_list.count == pc;
+  for (int i = 1; ok && i <= fc; ++i) ok = fl[i] == e.found_list[i];
+  for (int i = 1; ok && i <= pc; ++i) ok = px[i] == e.point_list.x[i] && py[i] == e.point_list.y[i];
+  if (!ok) {
+    std::fprintf(stderr, "face memo mismatch chain %d: %.9g vs %.9g\n", d, v, r);
+    std::abort();
+  }
+}
+#endif
+
+// The safety of the chain with the given weights, through the memo where the
+// chain holds no enemy chain in atari (that reading plays trial stones).
+float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
+  const int L = e.dol_face[dol];
+  if (L >= 10) return 1.0f;
+  if (dol <= 0 || dol >= kDolCap || L < 1 || e.dol_dansu[dol][0] != 0 || e.dol_stones[dol] < 1 ||
+      e.dol_stones[dol] > FaceMemo::kStones)
+    return face_safety_read(e, dol, w);
+  const int k = w.floors ? 0 : 1;
+  sync_face_memo(e);
+  FaceMemo& m = e.face_memo;
+  if (((m.known[dol] >> k) & 1) != 0 && same_stones(e, dol)) {
+    replay_effects(e, dol);
+#ifdef TAVIK_FACE_MEMO_VERIFY
+    verify_entry(e, dol, w, m.value[dol][k]);
+#endif
+    return m.value[dol][k];
+  }
+  int listed = 0;
+  const float v = face_safety_read(e, dol, w, &listed);
+  // A reading that listed no liberty left the found set as it was before.
+  if (listed >= 1) keep_entry(e, dol, k, v);
+  return v;
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ constexpr int kOrient[8][4] = {
     {0, -1, -1, 0},  // (-b, -a)
 };
 
+// Runs the rule sets on the upright window w read in each orientation: it
+// shows what the window filled in that orientation would, the orientations
+// being symmetries of the square.
+void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
+  for (int k = 1; k <= 8; ++k) {
+    const int* m = kOrient[k - 1];
+    for (int i = 0; i < 4; ++i) w.view[i] = m[i];
+    run_link_rules(e, dol, w, row);
+  }
+}
+
 // The class of the stone on (x,y), either colour: 0 empty or a chain of at most
 // 2 liberties, 1 for 3 liberties (2 when the chain is safer than 0.86), 2 for 4 or more.
 int stone_class(const GoEngine& e, int x, int y) {
@@ -58,8 +69,10 @@ int strength_class(GoEngine& e, int x, int y, int c, int cls, int count4) {
   return 0;
 }
 
-// Fills the planes for the colour of chain dol on the points x0..x1, y0..y1.
-void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y0, int y1) {
+// Fills the strong-stone and force planes for the colour of chain dol on the
+// points x0..x1, y0..y1, and the class planes there too unless they are left
+// to be read on demand.
+void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y0, int y1, bool classes) {
   const int o = e.color_of_dol[dol];
   const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
@@ -77,9 +90,11 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
     }
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
-      const int cls = stone_class(e, x, y);
-      p.own_class[x][y] = strength_class(e, x, y, o, cls, p.own4[x][y]);
-      p.enemy_class[x][y] = strength_class(e, x, y, -o, cls, p.enemy4[x][y]);
+      if (classes) {
+        const int cls = stone_class(e, x, y);
+        p.own_class[x][y] = strength_class(e, x, y, o, cls, p.own4[x][y]);
+        p.enemy_class[x][y] = strength_class(e, x, y, -o, cls, p.enemy4[x][y]);
+      }
       p.force[x][y] = e.force_map[x][y] * static_cast<float>(o);
     }
 }
@@ -94,29 +109,15 @@ void fill_link_planes_near(GoEngine& e, int dol, LinkPlanes& p) {
     y0 = std::min(y0, y - 4);
     y1 = std::max(y1, y + 4);
   });
-  fill_link_planes(e, dol, p, std::max(x0, 1), std::min(x1, 19), std::max(y0, 1), std::min(y1, 19));
+  p.own_known = PointBits{};
+  p.enemy_known = PointBits{};
+  fill_link_planes(e, dol, p, std::max(x0, 1), std::min(x1, 19), std::max(y0, 1), std::min(y1, 19), false);
 }
 
-}  // namespace
-
-void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
-  p = LinkPlanes{};
-  fill_link_planes(e, dol, p, 1, 19, 1, 19);
-}
-
-void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
-  for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
-  if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
-  // Only the points near the chain are filled: its windows read no other.
-  LinkPlanes planes;
-  fill_link_planes_near(e, dol, planes);
-  each_dol_stone(e, dol, [&](int x, int y) { build_link_window(e, dol, x, y, planes, row); });
-}
-
-void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
-                      LinkWindow& w) {
-  const int* m = kOrient[orientation - 1];
-  w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+// Fills the window cells around (x0, y0) in the orientation m from the planes,
+// the class planes only when classes is set.
+void fill_window_cells(const GoEngine& e, int x0, int y0, const int* m, const LinkPlanes& p, bool classes,
+                       LinkWindow& w) {
   for (int a = -4; a <= 4; ++a)
     for (int b = -4; b <= 4; ++b) {
       const int i = kLinkCentre + 11 * a + b;
@@ -127,7 +128,7 @@ void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const 
         w.dol[i] = 0;
         w.colour[i] = kOffBoardColour;
         w.own8[i] = w.own4[i] = w.enemy8[i] = w.enemy4[i] = 0;
-        w.own_class[i] = w.enemy_class[i] = 0;
+        if (classes) w.own_class[i] = w.enemy_class[i] = 0;
         w.force[i] = 0.0f;
         continue;
       }
@@ -137,22 +138,59 @@ void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const 
       w.own4[i] = p.own4[x][y];
       w.enemy8[i] = p.enemy8[x][y];
       w.enemy4[i] = p.enemy4[x][y];
-      w.own_class[i] = p.own_class[x][y];
-      w.enemy_class[i] = p.enemy_class[x][y];
+      if (classes) {
+        w.own_class[i] = p.own_class[x][y];
+        w.enemy_class[i] = p.enemy_class[x][y];
+      }
       w.force[i] = p.force[x][y];
     }
 }
 
+}  // namespace
+
+int lazy_link_class(GoEngine& e, LinkPlanes& p, int x, int y, int o, bool own) {
+  if (own) {
+    if (p.own_known.insert(x, y)) p.own_class[x][y] = strength_class(e, x, y, o, stone_class(e, x, y), p.own4[x][y]);
+    return p.own_class[x][y];
+  }
+  if (p.enemy_known.insert(x, y))
+    p.enemy_class[x][y] = strength_class(e, x, y, -o, stone_class(e, x, y), p.enemy4[x][y]);
+  return p.enemy_class[x][y];
+}
+
+void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
+  p = LinkPlanes{};
+  fill_link_planes(e, dol, p, 1, 19, 1, 19, true);
+}
+
+void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
+  for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
+  if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
+  // Only the points near the chain are filled: its windows read no other.
+  LinkPlanes planes;
+  fill_link_planes_near(e, dol, planes);
+  // The windows copy no class plane: the rules read the classes from the
+  // planes, each point's filled on its first read.
+  LinkWindow w;
+  w.lazy_planes = &planes;
+  each_dol_stone(e, dol, [&](int x, int y) {
+    w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+    fill_window_cells(e, x, y, kOrient[0], planes, false, w);
+    run_oriented_rules(e, dol, w, row);
+  });
+}
+
+void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
+                      LinkWindow& w) {
+  w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+  w.lazy_planes = nullptr;
+  fill_window_cells(e, x0, y0, kOrient[orientation - 1], p, true, w);
+}
+
 void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]) {
-  // The upright window read in each orientation shows what the window filled
-  // in that orientation would: the orientations are symmetries of the square.
   LinkWindow w;
   fill_link_window(e, x0, y0, 1, planes, w);
-  for (int k = 1; k <= 8; ++k) {
-    const int* m = kOrient[k - 1];
-    for (int i = 0; i < 4; ++i) w.view[i] = m[i];
-    run_link_rules(e, dol, w, row);
-  }
+  run_oriented_rules(e, dol, w, row);
 }
 
 void run_link_rules(GoEngine& e, int dol, const LinkWindow& w, float row[]) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "board/engine.h"
+#include "board/points.h"
 
 namespace tavik {
 
@@ -24,6 +25,9 @@ struct LinkPlanes {
   IntMap own_class;       // 0..2: how firmly o holds the point (stone class or tiger's mouth)
   IntMap enemy_class;     // the same for the other colour
   FloatMap force;         // force_map times o: positive where o dominates
+  // Planes filled for the shape row only: the two class planes are read on
+  // demand, point by point, and these say which points hold them already.
+  PointBits own_known, enemy_known;
 };
 
 // The link window, one plane per array, in the order the rules take them.
@@ -43,7 +47,14 @@ struct LinkWindow {
   // (view[0] a + view[1] b, view[2] a + view[3] b) of the planes above. One
   // window filled upright serves all eight orientations of a stone this way.
   int view[4];
+  // Set when the class planes above were not copied: the classes are then
+  // read from these planes, each filled on its first read.
+  LinkPlanes* lazy_planes = nullptr;
 };
+
+// The class plane of planes p at the board point (x,y), for the colour o of
+// the row's chain (own) or the other colour, filled on its first read.
+int lazy_link_class(GoEngine& e, LinkPlanes& p, int x, int y, int o, bool own);
 
 // Stretch of v by k: further from 0.5 (above 0.75 toward 1.0).
 inline float stretch(float v, float k) { return v > 0.75f ? v + k * (1.0f - v) : v + k * (v - 0.5f); }
@@ -85,8 +96,8 @@ class LinkCells {
   int o8(int a, int b) const { return plane(w_.own8, a, b); }
   int e4(int a, int b) const { return plane(w_.enemy4, a, b); }
   int e8(int a, int b) const { return plane(w_.enemy8, a, b); }
-  int oc(int a, int b) const { return plane(w_.own_class, a, b); }
-  int ec(int a, int b) const { return plane(w_.enemy_class, a, b); }
+  int oc(int a, int b) const { return cls(w_.own_class, a, b, true); }
+  int ec(int a, int b) const { return cls(w_.enemy_class, a, b, false); }
   float f(int a, int b) const { int i = cell(a, b); return i < 0 ? 0.0f : w_.force[i]; }
 
   // The chain on the cell (0 for none) and its tables; a cell without a stone reads 0.
@@ -111,6 +122,12 @@ class LinkCells {
     return kLinkCentre + 11 * ta + tb;
   }
   int plane(const int (&p)[kLinkWindowCells], int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : p[i]; }
+  int cls(const int (&p)[kLinkWindowCells], int a, int b, bool own) const {
+    const int i = cell(a, b);
+    if (i < 0) return 0;
+    if (w_.lazy_planes == nullptr) return p[i];
+    return w_.colour[i] == kOffBoardColour ? 0 : lazy_link_class(e_, *w_.lazy_planes, w_.x[i], w_.y[i], o_, own);
+  }
   int per_dol(const int (&t)[kDolCap], int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? t[k] : 0; }
 
   GoEngine& e_;

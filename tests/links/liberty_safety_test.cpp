@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "board/slots.h"
+#include "board/trial.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -181,6 +185,72 @@ TEST(LibertySafety, RealFacesClosedByStrongStones) {
   EXPECT_EQ(is_real_face(*e, 10, 10, X), 3) << board_text(*e);
   EXPECT_EQ(is_real_face(*e, 10, 10, O), 0);
   EXPECT_EQ(is_real_face(*e, 12, 12, X), 0);
+}
+
+// The safeties kept from an earlier board must be the ones a fresh reading
+// gives after every kind of change: a stone next to a chain, a stone beside a
+// long chain far from the chain read, a capture, a force change at a liberty,
+// and the take-back of each.
+TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterEachChange) {
+  auto e = strong_position(R"(
+      . . . . . . . . . . . .
+      . X X X X X X X X . O .
+      . O . . . . . . X . . .
+      . . . X . . O . . . X O
+      . O X O . . . . X . . .
+      . . O . . . . . . . O .
+  )", at(3, 3));
+  // Reads every chain through the memo, then again with the memo emptied (and
+  // put back afterwards): both must give the same safeties and leave the same
+  // found set and face list.
+  auto kept_memo = std::make_unique<GoEngine::FaceSafetyMemo>();
+  auto same_as_fresh = [&](const char* step) {
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0) continue;
+      for (int k = 0; k < 2; ++k) {
+        auto read = [&] { return k == 0 ? dol_face_safety(*e, d) : dol_face_safety_b(*e, d); };
+        const float kept = read();
+        const int found = e->found_count, first_found = e->found_list[1];
+        const FaceList points = e->point_list;
+        *kept_memo = e->face_memo;
+        std::memset(static_cast<void*>(&e->face_memo), 0, sizeof e->face_memo);
+        EXPECT_EQ(kept, read()) << step << ", chain " << d << ", weighting " << k << board_text(*e);
+        e->face_memo = *kept_memo;
+        ASSERT_EQ(e->found_count, found) << step << ", chain " << d;
+        if (found >= 1) EXPECT_EQ(e->found_list[1], first_found) << step << ", chain " << d;
+        ASSERT_EQ(e->point_list.count, points.count) << step << ", chain " << d;
+        for (int i = 1; i <= points.count; ++i) {
+          EXPECT_EQ(e->point_list.x[i], points.x[i]);
+          EXPECT_EQ(e->point_list.y[i], points.y[i]);
+        }
+      }
+    }
+  };
+  same_as_fresh("first reading");
+  same_as_fresh("second reading");
+  struct Change {
+    const char* name;
+    int x, y, colour;
+  };
+  const Change trials[] = {
+      {"white next to the black stone", 7, 6, -1},
+      {"white beside the far end of the long chain", 12, 5, -1},
+      {"black capturing the white stone", 6, 8, 1},
+      {"a lone stone far from every chain", 15, 10, 1},
+  };
+  for (const Change& t : trials) {
+    ASSERT_TRUE(fmake_do(*e, t.x, t.y, 1, t.colour, kSlotTrialSeqLast)) << t.name;
+    same_as_fresh(t.name);
+    recover(*e, t.x, t.y, kSlotTrialSeqLast);
+    same_as_fresh(t.name);
+  }
+  // A force the point score does not read (below 0.8 either way), then one it reads.
+  const float kept_force = e->force_map[5][5];
+  const float forces[] = {0.5f, -0.7f, 0.99f, -0.9f, kept_force};
+  for (float f : forces) {
+    e->force_map[5][5] = f;
+    same_as_fresh("a force at a liberty");
+  }
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {

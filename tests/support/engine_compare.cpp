@@ -332,6 +332,8 @@ const std::vector<Region>& regions() {
       REGION(husu_diff1, K::kPlain),
       REGION(husu_diff2, K::kPlain),
       REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
+      // chain links: the liberty safety memo (a reader's answers kept, not a position)
+      REGION(face_memo, K::kScratch),
   };
   return r;
 }
