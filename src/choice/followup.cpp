@@ -44,28 +44,6 @@ void take_found(const GoEngine& e, int ids[]) {
   std::memcpy(ids + 1, e.found_list + 1, sizeof(int) * ids[0]);
 }
 
-// A chain's own chance to be captured, by its liberties and status (as the
-// capture chances of the chain safeties count it).
-float own_capture_chance(GoEngine& e, int d) {
-  const int L = e.dol_face[d], st = e.dol_status[d];
-  if (L == 1) return !face1_face(e, d) ? 1.0f : st == 0 ? 0.6f : 0.0f;
-  if (L == 2) {
-    if (st == 0) return 0.5f;
-    if (!face2_alive(e, d)) return 0.4f;
-    return st <= 2 ? 0.25f : 0.0f;
-  }
-  if (st == 0) return 0.5f;
-  return st == 1 || st == 2 ? 0.25f : 0.0f;
-}
-
-// The weakness of a chain's liberty safety v as a capture chance.
-float weakness(float v) {
-  if (v < 0.4f) return 0.75f;
-  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
-  if (v < 0.8f) return (0.8f - v) * 2.5f;
-  return 0.0f;
-}
-
 // The chain safety with links of dol_safety_with_links, the figures it reads
 // (the chain, its linked chains and the own chains at its liberties) asked for first.
 float safety_with_links(GoEngine& e, int d, ChanceValues& cv) {
@@ -147,7 +125,7 @@ float ChanceValues::spread_of(GoEngine& e, int d) {
   if (!(known[d] & 2)) {
     const float c = own_capture_chance(e, d);
     chance[d] = c;
-    float c2 = c + (1.0f - c) * weakness(base_of(e, d));
+    float c2 = c + (1.0f - c) * capture_weakness(base_of(e, d));
     if (c2 > 0.05f) {
       const int st = small_dol_status(e, d);
       if (st == 2) c2 *= 0.85f;

@@ -73,27 +73,6 @@ void rework_after_trial(GoEngine& e, int x, int y, float face_before[], float sa
   rework_found(e, x, y, found, vals, all);
 }
 
-// A chain's own chance to be captured, by its liberties and status.
-float own_capture_chance(GoEngine& e, int d) {
-  const int L = e.dol_face[d], st = e.dol_status[d];
-  if (L == 1) return !face1_face(e, d) ? 1.0f : st == 0 ? 0.6f : 0.0f;
-  if (L == 2) {
-    if (st == 0) return 0.5f;
-    if (!face2_alive(e, d)) return 0.4f;
-    return st <= 2 ? 0.25f : 0.0f;
-  }
-  if (st == 0) return 0.5f;
-  return st == 1 || st == 2 ? 0.25f : 0.0f;
-}
-
-// The weakness of a chain's value v as a capture chance.
-float weakness(float v) {
-  if (v < 0.4f) return 0.75f;
-  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
-  if (v < 0.8f) return (0.8f - v) * 2.5f;
-  return 0.0f;
-}
-
 // link_raised_safety over a row given by id (a scratch row or a row of the link matrix).
 template <typename Row>
 float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float values[]) {
@@ -124,6 +103,27 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
 }
 
 }  // namespace
+
+// A chain's own chance to be captured, by its liberties and status.
+float own_capture_chance(GoEngine& e, int d) {
+  const int L = e.dol_face[d], st = e.dol_status[d];
+  if (L == 1) return !face1_face(e, d) ? 1.0f : st == 0 ? 0.6f : 0.0f;
+  if (L == 2) {
+    if (st == 0) return 0.5f;
+    if (!face2_alive(e, d)) return 0.4f;
+    return st <= 2 ? 0.25f : 0.0f;
+  }
+  if (st == 0) return 0.5f;
+  return st == 1 || st == 2 ? 0.25f : 0.0f;
+}
+
+// The weakness of a chain's liberty safety v as a capture chance.
+float capture_weakness(float v) {
+  if (v < 0.4f) return 0.75f;
+  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
+  if (v < 0.8f) return (0.8f - v) * 2.5f;
+  return 0.0f;
+}
 
 void spread_face_safety(GoEngine& e, float values[]) {
   const int last = last_dol(e);
@@ -261,7 +261,7 @@ void add_capture_chance(GoEngine& e, float* values) {
     if (!live(e, d)) continue;
     const float c = own_capture_chance(e, d);
     chance[d] = c;
-    float c2 = c + (1.0f - c) * weakness(copy[d]);
+    float c2 = c + (1.0f - c) * capture_weakness(copy[d]);
     if (c2 > 0.05f) {
       const int st = small_dol_status(e, d);
       if (st == 2) c2 *= 0.85f;

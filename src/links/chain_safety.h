@@ -52,4 +52,11 @@ void find_dolm_safety1_c(GoEngine& e, int x, int y, float liberty_safeties[]);
 // the values of chains that may be captured themselves.
 void add_capture_chance(GoEngine& e, float* values);
 
+// A chain's own chance to be captured, by its liberties and status (as the
+// capture chances count it).
+float own_capture_chance(GoEngine& e, int d);
+
+// The weakness of a chain's liberty safety v as a capture chance.
+float capture_weakness(float v);
+
 }  // namespace tavik
