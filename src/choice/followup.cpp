@@ -17,10 +17,9 @@
 #include "links/pair_links.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
-#include "groups/small_dol_eyes.h"
-#include "tactics/hogu_points.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/shape_territory.h"
 #include "territory/force.h"
@@ -125,14 +124,7 @@ float ChanceValues::spread_of(GoEngine& e, int d) {
   if (!(known[d] & 2)) {
     const float c = own_capture_chance(e, d);
     chance[d] = c;
-    float c2 = c + (1.0f - c) * capture_weakness(base_of(e, d));
-    if (c2 > 0.05f) {
-      const int st = small_dol_status(e, d);
-      if (st == 2) c2 *= 0.85f;
-      else if (st == 1) c2 *= 0.6f;
-      else if (st <= 0) c2 *= 0.35f;
-    }
-    spread[d] = c2;
+    spread[d] = spread_capture_chance(e, d, c, base_of(e, d));
     known[d] |= 2;
   }
   return spread[d];

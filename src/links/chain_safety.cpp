@@ -102,6 +102,14 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
   }
 }
 
+// The weakness of a chain's liberty safety v as a capture chance.
+float capture_weakness(float v) {
+  if (v < 0.4f) return 0.75f;
+  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
+  if (v < 0.8f) return (0.8f - v) * 2.5f;
+  return 0.0f;
+}
+
 }  // namespace
 
 // A chain's own chance to be captured, by its liberties and status.
@@ -117,12 +125,17 @@ float own_capture_chance(GoEngine& e, int d) {
   return st == 1 || st == 2 ? 0.25f : 0.0f;
 }
 
-// The weakness of a chain's liberty safety v as a capture chance.
-float capture_weakness(float v) {
-  if (v < 0.4f) return 0.75f;
-  if (v < 0.6f) return (0.6f - v) * 1.25f + 0.5f;
-  if (v < 0.8f) return (0.8f - v) * 2.5f;
-  return 0.0f;
+// The capture chance chain d spreads to its enemy neighbours, from its own
+// chance c and its liberty safety v, damped by how firm the small chain is.
+float spread_capture_chance(GoEngine& e, int d, float c, float v) {
+  float c2 = c + (1.0f - c) * capture_weakness(v);
+  if (c2 > 0.05f) {
+    const int st = small_dol_status(e, d);
+    if (st == 2) c2 *= 0.85f;
+    else if (st == 1) c2 *= 0.6f;
+    else if (st <= 0) c2 *= 0.35f;
+  }
+  return c2;
 }
 
 void spread_face_safety(GoEngine& e, float values[]) {
@@ -261,13 +274,7 @@ void add_capture_chance(GoEngine& e, float* values) {
     if (!live(e, d)) continue;
     const float c = own_capture_chance(e, d);
     chance[d] = c;
-    float c2 = c + (1.0f - c) * capture_weakness(copy[d]);
-    if (c2 > 0.05f) {
-      const int st = small_dol_status(e, d);
-      if (st == 2) c2 *= 0.85f;
-      else if (st == 1) c2 *= 0.6f;
-      else if (st <= 0) c2 *= 0.35f;
-    }
+    const float c2 = spread_capture_chance(e, d, c, copy[d]);
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
     FoundCopy enemies;

@@ -56,7 +56,8 @@ void add_capture_chance(GoEngine& e, float* values);
 // capture chances count it).
 float own_capture_chance(GoEngine& e, int d);
 
-// The weakness of a chain's liberty safety v as a capture chance.
-float capture_weakness(float v);
+// The capture chance chain d spreads to its enemy neighbours, from its own
+// chance c and its liberty safety v.
+float spread_capture_chance(GoEngine& e, int d, float c, float v);
 
 }  // namespace tavik

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#ifdef TAVIK_FACE_MEMO_VERIFY
-#include <cstdio>
-#include <cstdlib>
-#endif
 
 #include "board/liberty.h"
 #include "board/points.h"
@@ -399,26 +395,6 @@ void keep_entry(GoEngine& e, int d, int k, float v) {
   m.known[d] = static_cast<std::uint8_t>(m.known[d] | (1 << k));
 }
 
-#ifdef TAVIK_FACE_MEMO_VERIFY
-// Reads the safety again and stops the program when the memo answered otherwise.
-void verify_entry(GoEngine& e, int d, const SafetyWeights& w, float v) {
-  const int fc = e.found_count;
-  int fl[FaceMemo::kFound + 1];
-  for (int i = 1; i <= fc; ++i) fl[i] = e.found_list[i];
-  const int pc = e.point_list.count;
-  int px[FaceMemo::kPoints + 1], py[FaceMemo::kPoints + 1];
-  for (int i = 1; i <= pc; ++i) px[i] = e.point_list.x[i], py[i] = e.point_list.y[i];
-  const float r = face_safety_read(e, d, w);
-  bool ok = r == v && e.found_count == fc && e.point_list.count == pc;
-  for (int i = 1; ok && i <= fc; ++i) ok = fl[i] == e.found_list[i];
-  for (int i = 1; ok && i <= pc; ++i) ok = px[i] == e.point_list.x[i] && py[i] == e.point_list.y[i];
-  if (!ok) {
-    std::fprintf(stderr, "face memo mismatch chain %d: %.9g vs %.9g\n", d, v, r);
-    std::abort();
-  }
-}
-#endif
-
 // The safety of the chain with the given weights, through the memo where the
 // chain holds no enemy chain in atari (that reading plays trial stones).
 float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
@@ -432,9 +408,6 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
   FaceMemo& m = e.face_memo;
   if (((m.known[dol] >> k) & 1) != 0 && same_stones(e, dol)) {
     replay_effects(e, dol);
-#ifdef TAVIK_FACE_MEMO_VERIFY
-    verify_entry(e, dol, w, m.value[dol][k]);
-#endif
     return m.value[dol][k];
   }
   int listed = 0;

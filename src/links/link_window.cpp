@@ -61,9 +61,9 @@ int stone_class(const GoEngine& e, int x, int y) {
 int strength_class(GoEngine& e, int x, int y, int c, int cls, int count4) {
   const bool second_line = x == 2 || x == 18 || y == 2 || y == 18;
   if (on_board(x, y) && e.pan[x][y] == 0) return hogu_class(e, c, x, y, !second_line || count4 >= 2);
+  // A stone or a point off the board is no tiger's mouth.
   const bool c_stone = e.pan[x][y] == c;
   if (c_stone && cls == 2) return 2;
-  if (is_hogu(e, c, x, y)) return 2;
   if (c_stone && cls == 1) return 1;
   if ((!second_line || count4 >= 2) && is_hogu_point(e, c, x, y)) return 1;
   return 0;
