@@ -1,5 +1,8 @@
 #include "groups/mal_build.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "board/core.h"
@@ -319,33 +322,135 @@ bool any_link_between(const GoEngine& e, int a, int b) {
   return false;
 }
 
+// Bit sets over group ids: which entries of a link row pass a bar.
+struct LinkBits {
+  static constexpr int kWords = (kMalLast >> 6) + 1;
+  std::uint64_t bits[kMalLast + 1][kWords];
+  void clear(int top) { std::memset(bits, 0, sizeof(bits[0]) * (top + 1)); }
+  void set(int m, int n) { bits[m][n >> 6] |= std::uint64_t{1} << (n & 63); }
+  // The first id from n on (at most top) whose bit is set in row m, or top + 1.
+  int next(int m, int n, int top) const {
+    while (n <= top) {
+      const int w = n >> 6;
+      const std::uint64_t v = bits[m][w] >> (n & 63);
+      if (v != 0) {
+        n += std::countr_zero(v);
+        return n <= top ? n : top + 1;
+      }
+      n = (w + 1) << 6;
+    }
+    return top + 1;
+  }
+};
+
+// Marks in linked, for every pair of the live groups (ascending ids) one of
+// whose chains has a link above 0 to a chain of the other either way, the bit
+// of the lower id's row; false (nothing marked) when the chains are too many to list.
+bool mark_linked_groups(const GoEngine& e, const int live[], int n_live, LinkBits& linked) {
+  static constexpr int kEntries = 1024;
+  short group[kEntries], id[kEntries], slot[kEntries];
+  int used = 0;
+  for (int i = 0; i < n_live; ++i) {
+    const int m = live[i];
+    const MalRecord* r = e.mal_ptr(m);
+    for (int k = 1; k <= e.mal_dol_count[m]; ++k) {
+      const int d = r->mal_dols[k];
+      if (!valid_dol(d) || d == 0) continue;  // such an entry links to nothing
+      if (used >= kEntries) return false;
+      group[used] = static_cast<short>(m);
+      id[used] = static_cast<short>(d);
+      slot[used] = e.link_slot[d];
+      ++used;
+    }
+  }
+  // A chain listed in two groups links them by its link with itself.
+  std::uint64_t seen[(kDolCap >> 6) + 1] = {};
+  bool shared = false;
+  for (int a = 0; a < used; ++a) {
+    std::uint64_t& w = seen[id[a] >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (id[a] & 63);
+    shared = shared || (w & bit) != 0;
+    w |= bit;
+  }
+  for (int a = 0; a < used; ++a) {
+    const float* row = e.link_rows[slot[a]];
+    const int ga = group[a];
+    if (!shared) {
+      // Marks of a group with itself are never read.
+      for (int b = 0; b < used; ++b)
+        if (row[slot[b]] > 0.0f) linked.set(ga < group[b] ? ga : group[b], ga < group[b] ? group[b] : ga);
+      continue;
+    }
+    for (int b = 0; b < used; ++b) {
+      const int gb = group[b];
+      if (gb == ga) continue;
+      const bool link = id[a] == id[b] ? e.link_self[id[a]] > 0.0f : row[slot[b]] > 0.0f;
+      if (link) linked.set(ga < gb ? ga : gb, ga < gb ? gb : ga);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // Fills the link rows of all groups, with one indirect step through a third group.
 void fill_mal_connections(GoEngine& e) {
   const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
+  for (int m = 1; m <= top; ++m) std::memset(&e.mal_ptr(m)->mal_link[1], 0, sizeof(float) * top);
+  int live[kMalLast + 1];
+  int n_live = 0;
   for (int m = 1; m <= top; ++m)
-    for (int n = 1; n <= top; ++n) e.mal_ptr(m)->mal_link[n] = 0.0f;
-  for (int m = 1; m <= top; ++m) {
-    if (e.mal_stones[m] <= 0) continue;
-    for (int n = m + 1; n <= top; ++n) {
-      if (e.mal_stones[n] <= 0) continue;
-      const float v = any_link_between(e, m, n) ? mal_connection_value(e, m, n) : 0.0f;
+    if (e.mal_stones[m] > 0) live[n_live++] = m;
+  // The rows only grow in the indirect step, so the entries above each bar
+  // are kept as bit sets and visited in the order of the ids.
+  static constexpr float kViaBar = 0.1f;  // the link to the middle group
+  static constexpr float kOnBar = 0.15f;  // the link from the middle group on
+  LinkBits via, on;
+  via.clear(top);
+  on.clear(top);
+  // The pairs of groups some chain of which links to a chain of the other.
+  LinkBits linked;
+  linked.clear(top);
+  if (!mark_linked_groups(e, live, n_live, linked)) {
+    for (int i = 0; i < n_live; ++i)
+      for (int j = i + 1; j < n_live; ++j)
+        if (any_link_between(e, live[i], live[j])) linked.set(live[i], live[j]);
+  }
+  for (int i = 0; i < n_live; ++i) {
+    const int m = live[i];
+    for (int n = linked.next(m, m + 1, top); n <= top; n = linked.next(m, n + 1, top)) {
+      const float v = mal_connection_value(e, m, n);  // the rows were cleared to 0 for the others
       e.mal_ptr(m)->mal_link[n] = v;
       e.mal_ptr(n)->mal_link[m] = v;
+      if (!(v <= kViaBar)) {
+        via.set(m, n);
+        via.set(n, m);
+      }
+      if (!(v <= kOnBar)) {
+        on.set(m, n);
+        on.set(n, m);
+      }
     }
   }
   for (int m = 1; m < top; ++m) {
     MalRecord* rm = e.mal_ptr(m);
-    for (int n = 1; n <= top; ++n) {
-      if (n == m || rm->mal_link[n] <= 0.1f) continue;
+    for (int n = via.next(m, 1, top); n <= top; n = via.next(m, n + 1, top)) {
+      if (n == m) continue;
       const MalRecord* rn = e.mal_ptr(n);
-      for (int k = m + 1; k <= top; ++k) {
-        if (k == n || rn->mal_link[k] <= 0.15f) continue;
+      for (int k = on.next(n, m + 1, top); k <= top; k = on.next(n, k + 1, top)) {
+        if (k == n) continue;
         const float p = rm->mal_link[n] * rn->mal_link[k];
         if (rm->mal_link[k] < p) {
           rm->mal_link[k] = p;
           e.mal_ptr(k)->mal_link[m] = p;
+          if (p > kViaBar) {
+            via.set(m, k);
+            via.set(k, m);
+          }
+          if (p > kOnBar) {
+            on.set(m, k);
+            on.set(k, m);
+          }
         }
       }
     }
