@@ -371,8 +371,10 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
 
   StabilityMemo local;
   StabilityMemo* memo = stability != nullptr ? stability : &local;
-  for (int m = 1; m <= groups; ++m)
-    if (e.mal_stones[m] > 0) e.mal_ptr(m)->attack_after_trial = mal_attack_value2(e, m, x, y, memo);
+  // Only the framework loss after the first pass reads the attack values.
+  if (mode == 0)
+    for (int m = 1; m <= groups; ++m)
+      if (e.mal_stones[m] > 0) e.mal_ptr(m)->attack_after_trial = mal_attack_value2(e, m, x, y, memo);
   e.safety_own_share = total >= 10 ? float(own_part / total) : 0.0f;
 
   if (mode == 0) {
