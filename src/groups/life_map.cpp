@@ -116,10 +116,13 @@ float list_max(const float values[], int n) {
 
 // Fills the life and death values of every group into the map.
 void make_mal_life_map(GoEngine& e, MoveMap map) {
+  // The reads of one group take back every stone they try, so the race
+  // scores of the groups stay the same from one group to the next.
+  RaceScores scores;
   for (int m = 1; m <= e.malnumber && m < kMalCap; ++m) {
     if (e.mal_stones[m] <= 0) continue;
     mal_state_values(e, m, map);
-    read_mal_attack(e, m, map, 1.0f);
+    read_mal_attack(e, m, map, 1.0f, &scores);
     mal_zone_life_values(e, m, map);
   }
   for (int x = 1; x <= 19; ++x)

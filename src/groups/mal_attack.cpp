@@ -1,6 +1,9 @@
 #include "groups/mal_attack.h"
 #include "groups/eye_helpers.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
@@ -134,14 +137,27 @@ int mal_shared_faces(GoEngine& e, int m, int g) {
 }
 
 // Writes the race values of the group's fight into map.
-int read_mal_attack(GoEngine& e, int m, MoveMap map, float weight) {
+int read_mal_attack(GoEngine& e, int m, MoveMap map, float weight, RaceScores* scores) {
   const int c = e.color_of_mal[m];
   const int me = e.cur_side;
   const bool attack = c == -me;
   MalRecord* rec = e.mal_ptr(m);
   int LS[kMalCap] = {};
-  for (int n = 1; n <= e.malnumber && n < kMalCap; ++n)
-    if (e.mal_stones[n] > 0) LS[n] = mal_neighbour_dol_check(e, n);
+  const int top = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+  if (scores != nullptr && scores->ready) {
+    std::memcpy(LS, scores->score, sizeof(int) * (top + 1));
+    e.found_count = scores->found_count;
+    std::memcpy(e.found_list, scores->found_list, sizeof e.found_list);
+  } else {
+    for (int n = 1; n <= top; ++n)
+      if (e.mal_stones[n] > 0) LS[n] = mal_neighbour_dol_check(e, n);
+    if (scores != nullptr) {
+      std::memcpy(scores->score, LS, sizeof(int) * (top + 1));
+      scores->found_count = e.found_count;
+      std::memcpy(scores->found_list, e.found_list, sizeof e.found_list);
+      scores->ready = true;
+    }
+  }
   // Whether to read.
   bool start = false;
   if (attack && rec->attack_flag == 2) {

@@ -6,8 +6,18 @@
 
 namespace tavik {
 
+// The liberty scores of every group in a capturing race, kept for a run of
+// race reads on a board that stands still, with the found set their reading left.
+struct RaceScores {
+  bool ready = false;
+  int score[kMalCap];
+  int found_count;
+  int found_list[kFoundCap];
+};
+
 // Writes the race values of the group's fight into map; 2 when a value above 1000 was recorded, else 1.
-int read_mal_attack(GoEngine& e, int mal, MoveMap map, float weight);
+// With scores, the groups' liberty scores are read once and kept there for the next reads.
+int read_mal_attack(GoEngine& e, int mal, MoveMap map, float weight, RaceScores* scores = nullptr);
 // The group's liberty score in a capturing race.
 int mal_neighbour_dol_check(GoEngine& e, int mal);
 // The group's liberties next to a stone of the other group.
