@@ -22,7 +22,7 @@ double liberty_gain_class(GoEngine& e, int colour, int x, int y, int n) {
 }
 
 // The chain of colour with the fewest liberties on the four neighbours of (x,y); 0 for none.
-int weakest_adjacent_dol(const GoEngine& e, int x, int y, int colour) {
+int weakest_colour_neighbour(const GoEngine& e, int x, int y, int colour) {
   int best = 0;
   constexpr int kOrder[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (const auto& d : kOrder) {
@@ -82,7 +82,7 @@ void old_own_dol_liberty_values(GoEngine& e, int d, MoveMap map, float factor) {
     if ((c == 1 ? e.strong4_black : e.strong4_white)[x][y] >= 2) f *= 0.5;
     const double g = f * 1.2 / (n + 1) + 1.0;
     double h = 0.0;
-    const int en = weakest_adjacent_dol(e, x, y, -c);
+    const int en = weakest_colour_neighbour(e, x, y, -c);
     if (en != 0 && e.dol_status[en] > 2) {
       const int ml = e.dol_face[en];
       double k = ml > 0 ? 1.0 / ml : 0.0;
@@ -117,7 +117,7 @@ void old_enemy_dol_liberty_values(GoEngine& e, int d, MoveMap map, float factor)
     double g = 1.2 / n + 1.0;
     g *= (a == -1 ? e.strong8_white : e.strong8_black)[x][y] == 1 ? 1.1 : 0.9;
     double k_help = 1.0;
-    const int en = weakest_adjacent_dol(e, x, y, a);
+    const int en = weakest_colour_neighbour(e, x, y, a);
     if (en != 0) {
       const int ml = e.dol_face[en];
       double k = liberty_gain_class(e, a, x, y, ml) / (ml + 1);
