@@ -484,6 +484,9 @@ struct GoEngine {
   };
   FaceSafetyMemo face_memo;
 
+  // --- capture search: long atari lists of the two-liberty read memo ---
+  AtariListTable atari_list_table;  // the lists that face2_memo entries name by serial
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

@@ -1,5 +1,6 @@
 #include "tactics/board_key.h"
 
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,13 +11,20 @@ namespace tavik {
 static_assert(kBoardKeyFirst == 21 + 1 && kBoardKeyFirst + kBoardKeyCells <= 21 * 21);
 static_assert(kBoardKeyCells % 16 == 0);
 
-void stamp_board(const GoEngine& e, BoardStamp& stamp) {
-  // Long atari lists (as late in a game) leave the stamp unusable: then the
-  // stones are not packed at all.
-  stamp.atari_n = atari_words(e, stamp.atari, kFace2MemoAtari);
+void stamp_board(GoEngine& e, BoardStamp& stamp) {
+  // Atari lists too long even for the table leave the stamp unusable: then
+  // the stones are not packed at all.
+  std::int16_t words[kAtariListWords];
+  stamp.atari_n = atari_words(e, words, kAtariListWords);
+  stamp.atari_serial = 0;
   stamp.usable = false;
   stamp.hash = 0;
   if (stamp.atari_n < 0) return;
+  if (stamp.atari_n <= kFace2MemoAtari) {
+    std::memcpy(stamp.atari, words, sizeof(words[0]) * stamp.atari_n);
+  } else {
+    stamp.atari_serial = keep_atari_lists(e, words, stamp.atari_n);
+  }
   BoardKey& key = stamp.key;
   const int* cell = &e.pan[0][0] + kBoardKeyFirst;
   std::memset(&key, 0, sizeof key);
@@ -52,6 +60,28 @@ void stamp_board(const GoEngine& e, BoardStamp& stamp) {
   }
   stamp.hash = h ^ (h >> 29);
   stamp.usable = plain;
+}
+
+std::uint32_t keep_atari_lists(GoEngine& e, const std::int16_t words[], int n) {
+  std::uint64_t h = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < n; ++i) h = (h ^ static_cast<std::uint16_t>(words[i])) * 0xFF51AFD7ED558CCDull;
+  h ^= h >> 31;
+  AtariListTable& t = e.atari_list_table;
+  AtariListTable::Lists& l = t.lists[h >> (64 - kAtariListTableBits)];
+  if (l.serial != 0 && l.hash == h && l.n == n && std::memcmp(l.words, words, sizeof(words[0]) * n) == 0)
+    return l.serial;
+  if (t.last_serial == UINT32_MAX) {
+    // Every serial is given: the memo entries that name one go, and the count starts again.
+    for (Face2MemoEntry& m : e.face2_memo)
+      if (m.atari_n == kFace2MemoAtariKept) m.tag = 0;
+    for (AtariListTable::Lists& k : t.lists) k.serial = 0;
+    t.last_serial = 0;
+  }
+  l.hash = h;
+  l.serial = ++t.last_serial;
+  l.n = static_cast<std::int16_t>(n);
+  std::memcpy(l.words, words, sizeof(words[0]) * n);
+  return l.serial;
 }
 
 bool same_board_key(const BoardKey& key, const BoardKey& other) {

@@ -6,20 +6,27 @@
 namespace tavik {
 
 // The stones of the whole board with a hash of them, and the atari lists of
-// its chains (which the stones alone do not settle; see atari_words). usable
-// is false when a point holds anything but a stone or nothing (a mark of a
-// reader), where the key cannot tell boards apart, or when the atari lists
-// need more words than the stamp holds: then no memo may answer.
+// its chains (which the stones alone do not settle; see atari_words): up to
+// kFace2MemoAtari words in atari, longer ones by the serial under which the
+// atari list table keeps them (atari_serial, 0 for lists held in atari).
+// usable is false when a point holds anything but a stone or nothing (a mark
+// of a reader), where the key cannot tell boards apart, or when the atari
+// lists need more than kAtariListWords words: then no memo may answer.
 struct BoardStamp {
   BoardKey key;
   std::uint64_t hash;
   std::int16_t atari[kFace2MemoAtari];
   int atari_n;
+  std::uint32_t atari_serial;
   bool usable;
 };
 
-// Stamps the board and its atari lists as they stand.
-void stamp_board(const GoEngine& e, BoardStamp& stamp);
+// Stamps the board and its atari lists as they stand (long lists go into the
+// atari list table).
+void stamp_board(GoEngine& e, BoardStamp& stamp);
+// The serial of the atari lists words[0..n-1] in the engine's table: the one
+// they are kept under, or a new one that no lists had before.
+std::uint32_t keep_atari_lists(GoEngine& e, const std::int16_t words[], int n);
 // Does key hold the same stones as other?
 bool same_board_key(const BoardKey& key, const BoardKey& other);
 // Picks a memo entry for the stamped board and a tag, among 2^bits entries.

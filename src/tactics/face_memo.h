@@ -22,6 +22,10 @@ inline constexpr int kFace2MemoBits = 13;
 inline constexpr int kFace2MemoSize = 1 << kFace2MemoBits;  // entries, a power of two
 inline constexpr int kFace2MemoList = 8;                    // found ids and points kept per entry
 inline constexpr int kFace2MemoAtari = 16;                  // words of the atari lists kept per entry
+// An entry whose atari lists were longer than kFace2MemoAtari words holds
+// this count and, in its first two words, the serial of the lists as the
+// atari list table keeps them.
+inline constexpr std::int8_t kFace2MemoAtariKept = -2;
 
 // One answered read: the board, the atari lists of the board's chains (which
 // its stones alone do not settle), and a tag of the chain id, the chain
@@ -31,7 +35,7 @@ struct Face2MemoEntry {
   BoardKey board;
   std::uint64_t tag;
   std::int16_t atari[kFace2MemoAtari];  // the atari lists as atari_words writes them, atari_n words
-  std::int8_t atari_n;
+  std::int8_t atari_n;                  // or kFace2MemoAtariKept: atari[0..1] hold a serial
   std::int16_t found[kFace2MemoList];  // the found set left behind, entries 1..found_n
   std::int16_t found_at[kFace2MemoList];  // a stone of each chain found (32x + y), 0 for none
   std::int8_t px[kFace2MemoList];      // the point list left behind, entries 1..point_n
@@ -39,6 +43,21 @@ struct Face2MemoEntry {
   std::int8_t found_n;
   std::int8_t point_n;
   std::int8_t alive;
+};
+
+// The atari lists too long for a memo entry, each kept once under a serial
+// that no other lists ever get, so that an entry can name them in two words.
+inline constexpr int kAtariListWords = 128;    // longer lists are not kept
+inline constexpr int kAtariListTableBits = 9;  // 2^bits lists, by hash
+struct AtariListTable {
+  struct Lists {
+    std::uint64_t hash;
+    std::uint32_t serial;  // 0: empty
+    std::int16_t n;
+    std::int16_t words[kAtariListWords];
+  };
+  std::uint32_t last_serial;  // the serial given last
+  Lists lists[1 << kAtariListTableBits];
 };
 
 }  // namespace tavik

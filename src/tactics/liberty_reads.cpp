@@ -341,6 +341,12 @@ bool read_has_room(const GoEngine& e) {
 
 bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]);
 
+// The serial of the long atari lists a memo entry names.
+std::uint32_t kept_serial(const Face2MemoEntry& m) {
+  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(m.atari[0])) |
+         static_cast<std::uint32_t>(static_cast<std::uint16_t>(m.atari[1])) << 16;
+}
+
 }  // namespace
 
 bool face2_alive(GoEngine& e, int d) { return face2_alive_on(e, d, nullptr); }
@@ -375,8 +381,11 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
   Face2MemoEntry& m = e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits)];
-  if (m.tag == tag && same_board_key(m.board, stamp->key) && m.atari_n == atari_n &&
-      std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0 &&
+  const std::uint32_t serial = stamp->atari_serial;
+  const bool same_atari =
+      serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
+                  : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
+  if (m.tag == tag && same_board_key(m.board, stamp->key) && same_atari &&
       found_set_still_named(e, m.found, m.found_at, m.found_n)) {
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
@@ -386,8 +395,14 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   m.tag = 0;
   if (keep_found_set(e, m.found, m.found_at, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
     m.board = stamp->key;
-    std::memcpy(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n);
-    m.atari_n = static_cast<std::int8_t>(atari_n);
+    if (serial == 0) {
+      std::memcpy(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n);
+      m.atari_n = static_cast<std::int8_t>(atari_n);
+    } else {
+      m.atari[0] = static_cast<std::int16_t>(serial & 0xFFFF);
+      m.atari[1] = static_cast<std::int16_t>(serial >> 16);
+      m.atari_n = kFace2MemoAtariKept;
+    }
     m.tag = tag;
     m.alive = alive ? 1 : 0;
   }

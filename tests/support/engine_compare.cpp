@@ -334,6 +334,8 @@ const std::vector<Region>& regions() {
       REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
       // chain links: the liberty safety memo (a reader's answers kept, not a position)
       REGION(face_memo, K::kScratch),
+      // capture search: the long atari lists the two-liberty read memo names
+      REGION(atari_list_table, K::kScratch),
   };
   return r;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "reading.h"
 #include "tactics/eye_reads.h"
 
@@ -99,6 +103,45 @@ TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
   play_stone(e, X, 8, 9);
   play_stone(e, X, 8, 10);
   EXPECT_TRUE(face2_alive(e, d)) << board_text(e);
+}
+
+// Atari lists too long for a memo entry are named by a serial: the same lists
+// keep theirs, and a serial never names two different lists, also once its
+// lists were pushed out of the table or every serial was given.
+TEST(AtariListTable, ASerialNamesOneListsOnly) {
+  auto e = new_engine();
+  std::map<std::uint32_t, std::vector<std::int16_t>> named;
+  auto keep = [&](const std::vector<std::int16_t>& w) {
+    const std::uint32_t s = keep_atari_lists(*e, w.data(), static_cast<int>(w.size()));
+    EXPECT_NE(s, 0u);
+    auto [it, fresh] = named.emplace(s, w);
+    EXPECT_TRUE(fresh || it->second == w) << "serial " << s;
+    return s;
+  };
+  std::vector<std::int16_t> a(40);
+  for (int i = 0; i < 40; ++i) a[i] = static_cast<std::int16_t>(3 * i + 1);
+  const std::uint32_t first = keep(a);
+  EXPECT_EQ(keep(a), first);
+  for (int k = 0; k < 4 * (1 << kAtariListTableBits); ++k) {
+    std::vector<std::int16_t> w = a;
+    w[k % 40] = static_cast<std::int16_t>(1000 + k);
+    if (k % 3 == 0) w.pop_back();
+    keep(w);
+    keep(a);
+  }
+  // The last serial given: the memo entries naming serials go with the count.
+  e->face2_memo[5].tag = 77;
+  e->face2_memo[5].atari_n = kFace2MemoAtariKept;
+  e->face2_memo[6].tag = 78;
+  e->face2_memo[6].atari_n = 3;
+  e->atari_list_table.last_serial = UINT32_MAX;
+  named.clear();
+  std::vector<std::int16_t> b = a;
+  b[0] = 999;
+  EXPECT_EQ(keep(b), 1u);
+  EXPECT_EQ(e->face2_memo[5].tag, 0u);
+  EXPECT_EQ(e->face2_memo[6].tag, 78u);
+  EXPECT_EQ(keep(a), 2u);
 }
 
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
