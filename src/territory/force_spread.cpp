@@ -193,66 +193,117 @@ void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_r
 
 namespace {
 
+// Which neighbour of the source the blocker is: its shadow darkens further.
+enum class Near { kNone, kDiagonal, kOrthogonal };
+
+// The points of a shadow: the source S, the blocker B, the forward and lateral
+// coordinates of B and S, and the forward steps that stay on the board.
+struct ShadowFrame {
+  int sx, sy, bx, by;
+  int b_fwd, b_lat, s_lat, lat_diff, fwd_diff;
+  int fwd_lo, fwd_hi;
+  float base;
+};
+
+// Multiplies the cell at forward step fwd and lateral point lat by f, and a
+// cell behind a neighbouring blocker once more.
+template <bool AlongX, int Sign, Near N>
+inline void shade_cell(FloatMap& plane, const ShadowFrame& s, int fwd, int lat, float f) {
+  const int p = s.b_fwd + Sign * fwd;
+  const int i = AlongX ? p : lat;
+  const int j = AlongX ? lat : p;
+  plane[i][j] *= f;
+  if constexpr (N == Near::kDiagonal) {
+    plane[i][j] *= 0.701;
+  } else if constexpr (N == Near::kOrthogonal) {
+    if ((i - s.sx) * (s.bx - s.sx) + (j - s.sy) * (s.by - s.sy) > 0) plane[i][j] *= 0.601;
+  }
+}
+
+// The shadow behind the blocker, ring by ring out to limit - 1: the row at
+// forward step r and the two side columns at lateral distance r. The ranges
+// keep every cell on the board, and no cell is met twice.
+template <bool AlongX, int Sign, Near N>
+void shade_behind(FloatMap& plane, const ShadowFrame& s, int limit) {
+  constexpr int corner_side = AlongX ? 1 : -1;
+  const int b_lat = s.b_lat;
+  for (int r = 1; r <= limit - 1; ++r) {
+    const float step = s.base / (2 * r + 1);
+    const int k = static_cast<int>(static_cast<double>(r) * s.lat_diff / s.fwd_diff + 0.5);
+    const int d = b_lat > s.s_lat ? k : -k;  // drift of the line from the source through B
+    if (r >= s.fwd_lo && r <= s.fwd_hi) {
+      const int lat_lo = b_lat - r < 1 ? 1 : b_lat - r;
+      const int lat_hi = b_lat + r > 19 ? 19 : b_lat + r;
+      const int corner = b_lat + corner_side * r;  // left to its side column
+      const int centre = b_lat + d;
+      const int below = lat_hi < corner - 1 ? lat_hi : corner - 1;
+      for (int lat = lat_lo; lat <= below; ++lat)
+        shade_cell<AlongX, Sign, N>(plane, s, r, lat, std::abs(lat - centre) * step);
+      for (int lat = lat_lo > corner + 1 ? lat_lo : corner + 1; lat <= lat_hi; ++lat)
+        shade_cell<AlongX, Sign, N>(plane, s, r, lat, std::abs(lat - centre) * step);
+    }
+    for (int side = 1; side >= -1; side -= 2) {
+      const int lat = b_lat + side * r;
+      if (lat < 1 || lat > 19) continue;
+      int last = side == corner_side ? r : r - 1;
+      int first = -side * d;
+      if (first < -r) first = -r;
+      if (first < s.fwd_lo) first = s.fwd_lo;
+      if (last > s.fwd_hi) last = s.fwd_hi;
+      for (int fwd = first; fwd <= last; ++fwd)
+        shade_cell<AlongX, Sign, N>(plane, s, fwd, lat, s.base - (fwd + side * d + 1) * step);
+    }
+  }
+}
+
+// shade_behind for the direction and the kind of neighbour.
+template <Near N>
+void shade_behind_for(FloatMap& plane, const ShadowFrame& s, int limit, bool along_x, int sign) {
+  if (along_x) {
+    if (sign > 0) {
+      shade_behind<true, 1, N>(plane, s, limit);
+    } else {
+      shade_behind<true, -1, N>(plane, s, limit);
+    }
+  } else if (sign > 0) {
+    shade_behind<false, 1, N>(plane, s, limit);
+  } else {
+    shade_behind<false, -1, N>(plane, s, limit);
+  }
+}
+
 // Multiplies oriented_force behind the blocker B = (bx,by) as seen from the
 // source S = (sx,sy). The forward direction runs along x (along_x) or y with
 // the given sign; the far corner on the +lateral side belongs to the +lateral
 // side for the x kernels, the one on the -lateral side to the -lateral side
 // for the y kernels.
 void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool along_x, int sign) {
-  const int b_fwd = along_x ? bx : by;
+  ShadowFrame s;
+  s.sx = sx;
+  s.sy = sy;
+  s.bx = bx;
+  s.by = by;
+  s.b_fwd = along_x ? bx : by;
   const int s_fwd = along_x ? sx : sy;
-  const int b_lat = along_x ? by : bx;
-  const int s_lat = along_x ? sy : sx;
-  const int fwd_diff = std::abs(b_fwd - s_fwd);
-  const int lat_diff = std::abs(b_lat - s_lat);
-  if (fwd_diff == 0) return;  // no direction to shadow in
+  s.b_lat = along_x ? by : bx;
+  s.s_lat = along_x ? sy : sx;
+  s.fwd_diff = std::abs(s.b_fwd - s_fwd);
+  s.lat_diff = std::abs(s.b_lat - s.s_lat);
+  if (s.fwd_diff == 0) return;  // no direction to shadow in
 
   // An enemy stone shadows a little more than a friendly one.
-  const float base = e.pan[sx][sy] == e.pan[bx][by] ? 0.891f : 0.851f;
+  s.base = e.pan[sx][sy] == e.pan[bx][by] ? 0.891f : 0.851f;
   const int adx = std::abs(bx - sx);
   const int ady = std::abs(by - sy);
-  const bool diagonal_neighbour = adx == 1 && ady == 1;
-  const bool orthogonal_neighbour = adx + ady == 1;
-  const int corner_side = along_x ? 1 : -1;
-
-  auto apply = [&](int fwd, int lat, float f) {
-    const int p = b_fwd + sign * fwd;
-    const int i = along_x ? p : lat;
-    const int j = along_x ? lat : p;
-    if (!on_board(i, j)) return;
-    e.oriented_force[i][j] *= f;
-    if (diagonal_neighbour) {
-      e.oriented_force[i][j] *= 0.701;
-    } else if (orthogonal_neighbour && (i - sx) * (bx - sx) + (j - sy) * (by - sy) > 0) {
-      e.oriented_force[i][j] *= 0.601;
-    }
-  };
-
   // The forward steps that stay on the board; cells off the board are left out.
-  const int fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
-  const int fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
-  for (int r = 1; r <= limit - 1; ++r) {
-    const float step = base / (2 * r + 1);
-    const int k = static_cast<int>(static_cast<double>(r) * lat_diff / fwd_diff + 0.5);
-    const int d = b_lat > s_lat ? k : -k;  // drift of the line from the source through B
-    if (r >= fwd_lo && r <= fwd_hi) {
-      const int lat_lo = b_lat - r < 1 ? 1 : b_lat - r;
-      const int lat_hi = b_lat + r > 19 ? 19 : b_lat + r;
-      for (int lat = lat_lo; lat <= lat_hi; ++lat) {
-        if (lat == b_lat + corner_side * r) continue;
-        apply(r, lat, std::abs(lat - (b_lat + d)) * step);
-      }
-    }
-    for (int s = 1; s >= -1; s -= 2) {
-      const int lat = b_lat + s * r;
-      if (lat < 1 || lat > 19) continue;
-      int last = s == corner_side ? r : r - 1;
-      int first = -s * d;
-      if (first < -r) first = -r;
-      if (first < fwd_lo) first = fwd_lo;
-      if (last > fwd_hi) last = fwd_hi;
-      for (int fwd = first; fwd <= last; ++fwd) apply(fwd, lat, base - (fwd + s * d + 1) * step);
-    }
+  s.fwd_lo = sign > 0 ? 1 - s.b_fwd : s.b_fwd - 19;
+  s.fwd_hi = sign > 0 ? 19 - s.b_fwd : s.b_fwd - 1;
+  if (adx == 1 && ady == 1) {
+    shade_behind_for<Near::kDiagonal>(e.oriented_force, s, limit, along_x, sign);
+  } else if (adx + ady == 1) {
+    shade_behind_for<Near::kOrthogonal>(e.oriented_force, s, limit, along_x, sign);
+  } else {
+    shade_behind_for<Near::kNone>(e.oriented_force, s, limit, along_x, sign);
   }
 }
 
