@@ -45,12 +45,13 @@ constexpr int oriented_cell(const int* m, int a, int b) { return kLinkCentre + 1
 // not run.
 void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
   const int o = e.color_of_dol[dol];
-  bool partner[kLinkWindowCells];
-  for (int i = 0; i < kLinkWindowCells; ++i) partner[i] = w.colour[i] == o && w.dol[i] != dol;
   for (int k = 1; k <= 8; ++k) {
     const int* m = kOrient[k - 1];
     for (int i = 0; i < 4; ++i) w.view[i] = m[i];
-    auto at = [&](int a, int b) { return partner[oriented_cell(m, a, b)]; };
+    auto at = [&](int a, int b) {
+      const int i = oriented_cell(m, a, b);
+      return w.colour[i] == o && w.dol[i] != dol;
+    };
     if (at(1, 1)) diagonal_cut_link_rules(e, dol, w, row);
     if (at(2, 1)) knight_link_rules(e, dol, w, row);
     if (at(2, 0)) one_jump_link_rules(e, dol, w, row);
