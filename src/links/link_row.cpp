@@ -1,5 +1,7 @@
 #include "links/link_row.h"
 
+#include <cstdint>
+
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/points.h"
@@ -15,11 +17,13 @@ namespace {
 // The link that the pair measures find between chains d and j (first above
 // 0.95 wins, replacing the shape value); the shape value when none does.
 // listed is set when the tiger's-mouth measure listed the liberties of the
-// chain with fewer of them into the shared point list.
-float pair_measure(GoEngine& e, int d, int j, float shape, bool& listed) {
+// chain with fewer of them into the shared point list. walls holds what
+// mark_wall_links found between d and j.
+float pair_measure(GoEngine& e, int d, int j, float shape, std::uint8_t walls, bool& listed) {
   listed = false;
-  if (bamboo_link(e, d, j) > 0.95f) return 1.0f;
-  if (jump_link(e, d, j) > 0.95f || jump_link(e, j, d) > 0.95f) {
+  const bool two_each = e.dol_face[d] >= 2 && e.dol_face[j] >= 2;
+  if (two_each && (walls & kBambooFrom) != 0) return 1.0f;
+  if (two_each && (walls & (kJumpFrom | kJumpTo)) != 0) {
     const bool light = (e.dol_stones[d] == 1 && e.dol_face[d] <= 3) || (e.dol_stones[j] == 1 && e.dol_face[j] <= 3);
     return light ? 0.951f : 1.0f;
   }
@@ -74,12 +78,14 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   // the listing the last measure would have left is made once at the end.
   bool near[kDolCap] = {};
   mark_near_chains(e, d, near);
+  std::uint8_t walls[kDolCap] = {};
+  mark_wall_links(e, d, walls);
   int unlisted = 0;
   for (int j = 1; j <= last; ++j) {
     if (j == d || e.color_of_dol[j] != c) continue;
     if (near[j]) {
       bool listed = false;
-      row[j] = pair_measure(e, d, j, row[j], listed);
+      row[j] = pair_measure(e, d, j, row[j], walls[j], listed);
       if (listed) unlisted = 0;
     } else {
       const int t = hogu_listed_chain(e, d, j);

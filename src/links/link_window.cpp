@@ -34,14 +34,33 @@ constexpr int kOrient[8][4] = {
     {0, -1, -1, 0},  // (-b, -a)
 };
 
+// The cell of the upright window that offset (a, b) shows in orientation m.
+constexpr int oriented_cell(const int* m, int a, int b) { return kLinkCentre + 11 * (m[0] * a + m[1] * b) + m[2] * a + m[3] * b; }
+
 // Runs the rule sets on the upright window w read in each orientation: it
 // shows what the window filled in that orientation would, the orientations
-// being symmetries of the square.
+// being symmetries of the square. Every rule set first asks for a stone of
+// another own chain on one cell ((1,1) for the diagonal cut, (2,1) for the
+// knight's move, ...): a rule set whose cell holds none does nothing and is
+// not run.
 void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
+  const int o = e.color_of_dol[dol];
   for (int k = 1; k <= 8; ++k) {
     const int* m = kOrient[k - 1];
     for (int i = 0; i < 4; ++i) w.view[i] = m[i];
-    run_link_rules(e, dol, w, row);
+    auto at = [&](int a, int b) {
+      const int i = oriented_cell(m, a, b);
+      return w.colour[i] == o && w.dol[i] != dol;
+    };
+    if (at(1, 1)) diagonal_cut_link_rules(e, dol, w, row);
+    if (at(2, 1)) knight_link_rules(e, dol, w, row);
+    if (at(2, 0)) one_jump_link_rules(e, dol, w, row);
+    if (at(3, 0)) two_jump_link_rules(e, dol, w, row);
+    if (at(3, 1)) large_knight_link_rules(e, dol, w, row);
+    if (at(4, 0)) three_jump_link_rules(e, dol, w, row);
+    if (at(4, 1)) far_knight_link_rules(e, dol, w, row);
+    if (at(2, 2)) two_diagonal_link_rule(e, dol, w, row);
+    if (at(3, 0) || at(-2, -2)) third_line_link_rules(e, dol, w, row);
   }
 }
 

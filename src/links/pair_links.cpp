@@ -1,6 +1,7 @@
 #include "links/pair_links.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "board/points.h"
@@ -242,6 +243,38 @@ float jump_link(GoEngine& e, int a, int b) {
   return any_wall_shape(e, a, b, [&](const FrameView& v, int s) { return jump_holds(e, v, a, b, s); })
              ? 1.0f
              : 0.0f;
+}
+
+void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
+  if (e.dol_stones[a] < 1) return;
+  const DolRecord* r = e.dol_ptr(a);
+  const int c = e.color_of_dol[a];
+  for (int i = 1; i <= e.dol_stones[a]; ++i)
+    for (int d = 0; d < 4; ++d) {
+      const int x = r->stone_x[i], y = r->stone_y[i];
+      if (!on_board(x + kSlotX[d], y + kSlotY[d])) continue;
+      // The walls of a facing another chain from this stone.
+      const Frame f = frame_at(x, y, d);
+      const FrameView v{e, f, c};
+      const int b = v.dol(2, 0);
+      if (b > 0 && b < kDolCap && v.empty(1, 0))
+        for (int s = 1; s >= -1; s -= 2) {
+          if (!v.empty(1, s) || v.dol(0, s) != a) continue;
+          if (v.dol(2, s) == b) marks[b] |= kBambooFrom;
+          if (jump_holds(e, v, a, b, s)) marks[b] |= kJumpFrom;
+        }
+      // The walls of the chain on the stone two steps away facing this stone:
+      // seen from that stone, this direction turned round.
+      const int qx = x + 2 * kSlotX[d], qy = y + 2 * kSlotY[d];
+      if (!in_table(qx, qy) || e.pan[qx][qy] == 0) continue;
+      const int q = e.dol_pan[qx][qy];
+      if (q <= 0 || q >= kDolCap || (marks[q] & kJumpTo) != 0) continue;
+      const Frame g = frame_at(qx, qy, d ^ 1);
+      const FrameView w{e, g, e.color_of_dol[q]};
+      if (!w.empty(1, 0)) continue;
+      for (int s = 1; s >= -1; s -= 2)
+        if (w.empty(1, s) && w.dol(0, s) == q && jump_holds(e, w, q, a, s)) marks[q] |= kJumpTo;
+    }
 }
 
 // A one-space jump between a stone of a and a stone of b, judged by the points

@@ -4,6 +4,8 @@
 // (connected) or 0.0; none plays a trial stone.
 #pragma once
 
+#include <cstdint>
+
 #include "board/engine.h"
 
 namespace tavik {
@@ -28,6 +30,17 @@ float diagonal_link_nb(GoEngine& e, int a, int b);
 
 // A one-space jump from a two-stone wall of a to b that the enemy cannot cut.
 float jump_link(GoEngine& e, int a, int b);
+
+// What mark_wall_links finds of the chain a and another chain b.
+inline constexpr std::uint8_t kBambooFrom = 1;  // the wall shape of bamboo_link(a, b)
+inline constexpr std::uint8_t kJumpFrom = 2;    // the wall shape of jump_link(a, b)
+inline constexpr std::uint8_t kJumpTo = 4;      // the wall shape of jump_link(b, a)
+
+// Marks, for every chain b, the wall shapes between a and b that bamboo_link
+// and jump_link find, both ways, in one pass over the stones of a (those
+// tests answer 1.0 where the shape is marked and both chains have two
+// liberties or more).
+void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]);
 
 // A one-space jump between a stone of a and a stone of b, judged by the points
 // around the gap.

@@ -256,20 +256,47 @@ void indirect_links(GoEngine& e) {
   // i) while every read takes the upper one (row of the smaller id).
   static_assert(kDolCap <= 4096, "the chain lists of the pass live on the stack");
   int members[kDolCap];
+  // Per member p, the members linked to it above 0.3 (partners[first[p]] on,
+  // before first[p + 1]): only they can carry a link between two chains, and
+  // the reads of the upper triangle stay as they are through the pass.
+  constexpr int kPartnerCap = 8192;
+  int first[kDolCap + 1];
+  int partners[kPartnerCap];
   for (int colour : {1, -1}) {
     int n = 0;
     for (int d = 1; d <= last; ++d)
       if (e.dol_stones[d] > 0 && e.color_of_dol[d] == colour) members[++n] = d;
+    int used = 0;
+    bool listed = true;
+    for (int p = 1; p <= n && listed; ++p) {
+      first[p] = used;
+      const int i = members[p];
+      for (int r = 1; r <= n; ++r) {
+        const int k = members[r];
+        if (k == i || !(link(e, std::min(i, k), std::max(i, k)) > 0.3f)) continue;
+        if (used == kPartnerCap) {
+          listed = false;
+          break;
+        }
+        partners[used++] = r;
+      }
+    }
+    first[n + 1] = used;
     for (int p = 1; p <= n; ++p)
       for (int q = p + 1; q <= n; ++q) {
         const int i = members[p], j = members[q];
         float best = link(e, i, j);
-        for (int r = 1; r <= n; ++r) {
-          const int k = members[r];
-          if (k == i || k == j) continue;
+        auto through = [&](int k) {
           const float a = link(e, std::min(i, k), std::max(i, k));
           const float b = link(e, std::min(j, k), std::max(j, k));
           if (a > 0.3f && b > 0.3f) best = std::max(best, step_link(a) * step_link(b));
+        };
+        if (listed) {
+          for (int t = first[p]; t < first[p + 1]; ++t)
+            if (partners[t] != q) through(members[partners[t]]);
+        } else {
+          for (int r = 1; r <= n; ++r)
+            if (r != p && r != q) through(members[r]);
         }
         set_link(e, j, i, best);
       }

@@ -119,6 +119,61 @@ TEST(PairLinks, WallJumpByThePointsAroundTheGap) {
   }
 }
 
+// The marks of one pass over a chain's stones must agree with the bamboo and
+// jump tests of every pair, in both directions, in every direction of the
+// board and against the edge.
+TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {
+      // walls facing right, left, down and up, one with a cut
+      {". . . . . . . . .\n"
+       ". X . X . . O . .\n"
+       ". X . . . X . X .\n"
+       ". . . . O X . X .\n"
+       ". X X . . . . . .\n"
+       ". . . . . X X . .\n"
+       ". X X . . . . . .\n"
+       ". . . . . X X . O\n"
+       ". . . . . . . . .",
+       at(6, 6)},
+      // bamboo joints and walls on the first lines
+      {"X . X X . . . . .\n"
+       "X . X . . X . X .\n"
+       ". . . . . X . X .\n"
+       "O O . X . . . . .\n"
+       ". . . . . . . . .\n"
+       "X X . . . . . . .",
+       at(1, 1)},
+  };
+  int found_bamboo = 0, found_jump = 0;
+  for (const Board& board : boards) {
+    auto e = strong_position(board.diagram, board.origin);
+    for (int a = 1; a <= e->dolnumber; ++a) {
+      if (e->dol_stones[a] < 1) continue;
+      std::uint8_t marks[kDolCap] = {};
+      mark_wall_links(*e, a, marks);
+      for (int b = 1; b <= e->dolnumber; ++b) {
+        if (b == a || e->dol_stones[b] < 1 || e->color_of_dol[b] != e->color_of_dol[a]) continue;
+        const bool two = e->dol_face[a] >= 2 && e->dol_face[b] >= 2;
+        found_bamboo += bamboo_link(*e, a, b) > 0.5f;
+        found_jump += jump_link(*e, a, b) > 0.5f;
+        EXPECT_EQ(bamboo_link(*e, a, b), two && (marks[b] & kBambooFrom) ? 1.0f : 0.0f)
+            << a << "-" << b << board_text(*e);
+        EXPECT_EQ(jump_link(*e, a, b), two && (marks[b] & kJumpFrom) ? 1.0f : 0.0f)
+            << a << "-" << b << board_text(*e);
+        EXPECT_EQ(jump_link(*e, b, a), two && (marks[b] & kJumpTo) ? 1.0f : 0.0f)
+            << a << "-" << b << board_text(*e);
+      }
+    }
+  }
+  // The boards hold both shapes, so the marks are tested where they fire.
+  EXPECT_GE(found_bamboo, 4);
+  EXPECT_GE(found_jump, 3);
+}
+
 TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
   auto bare = strong_position(R"(
       X . X

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "links/link_fixture.h"
 #include "tactics/reading.h"
 
@@ -67,6 +71,59 @@ TEST(Relink, IndirectLinksRunTwiceReachOneStepFurther) {
   indirect_links(*e);
   EXPECT_FLOAT_EQ(relink_value(*e, a, d), 0.9801f);
   EXPECT_EQ(relink_value(*e, d, a), relink_value(*e, a, d));
+}
+
+// Among many chains with links of every size, each pair of one colour takes
+// the best of its own link and the links through any third chain whose links
+// to both are above 0.3 (0.93 x each, 0.99 for a link above 0.98); pairs of
+// two colours end at 0.
+TEST(Relink, IndirectLinksTakeTheBestPathThroughAnyThirdChain) {
+  auto e = link_position(R"(
+      X . O . X . O . X
+      . . . . . . . . .
+      O . X . O . X . O
+      . . . . . . . . .
+      X . O . X . O . X
+  )", at(3, 5));
+  std::vector<int> chains;
+  for (int d = 1; d <= e->dolnumber; ++d)
+    if (e->dol_stones[d] > 0) chains.push_back(d);
+  ASSERT_EQ(chains.size(), 15u);
+  unsigned seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xffff; };
+  const float sizes[] = {0.0f, 0.1f, 0.3f, 0.31f, 0.5f, 0.8f, 0.99f};
+  for (int i : chains)
+    for (int j : chains) {
+      if (j <= i) continue;
+      set_relink_value(*e, i, j, sizes[next() % 7]);
+    }
+  auto step = [](float x) { return x > 0.98f ? 0.99f : 0.93f * x; };
+  std::map<std::pair<int, int>, float> want;
+  for (int i : chains)
+    for (int j : chains) {
+      if (j <= i) continue;
+      float best = 0.0f;
+      if (e->color_of_dol[i] == e->color_of_dol[j]) {
+        best = relink_value(*e, i, j);
+        for (int k : chains) {
+          if (k == i || k == j || e->color_of_dol[k] != e->color_of_dol[i]) continue;
+          const float a = relink_value(*e, std::min(i, k), std::max(i, k));
+          const float b = relink_value(*e, std::min(j, k), std::max(j, k));
+          if (a > 0.3f && b > 0.3f) best = std::max(best, step(a) * step(b));
+        }
+      }
+      want[{i, j}] = best;
+    }
+  indirect_links(*e);
+  int raised = 0;
+  for (const auto& [pair, v] : want) {
+    EXPECT_EQ(relink_value(*e, pair.first, pair.second), v) << pair.first << "-" << pair.second;
+    EXPECT_EQ(relink_value(*e, pair.second, pair.first), v) << pair.first << "-" << pair.second;
+  }
+  for (int i : chains)
+    for (int j : chains)
+      if (j > i && e->color_of_dol[i] == e->color_of_dol[j]) raised += want[{i, j}] > 0.0f;
+  EXPECT_GT(raised, 10);
 }
 
 }  // namespace
