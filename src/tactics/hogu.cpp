@@ -542,21 +542,19 @@ void collect_hogu_liberties(GoEngine& e, int d) {
 }
 
 bool is_next_to_hogu_liberty(GoEngine& e, int x, int y) {
-  for (int i = 0; i < 4; ++i) {
-    int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (!on_board(nx, ny) || e.pan[nx][ny] != 0) continue;
-    for (int k = 1; k <= e.hogu_liberty_count; ++k)
-      if (e.hogu_liberty_x[k] == nx && e.hogu_liberty_y[k] == ny) return true;
+  for (int k = 1; k <= e.hogu_liberty_count; ++k) {
+    const int lx = e.hogu_liberty_x[k], ly = e.hogu_liberty_y[k];
+    if (orthogonal_neighbours(lx, ly, x, y) && on_board(lx, ly) && e.pan[lx][ly] == 0) return true;
   }
   return false;
 }
 
 bool is_hogu_between(GoEngine& e, int x, int y, int t, int o) {
-  return is_hogu(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+  return touches_both(e, x, y, t, o) && is_hogu(e, e.color_of_dol[t], x, y);
 }
 
 bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o) {
-  return is_hogu_edge(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+  return touches_both(e, x, y, t, o) && is_hogu_edge(e, e.color_of_dol[t], x, y);
 }
 
 int hogu_listed_chain(const GoEngine& e, int a, int b) { return e.dol_face[b] < e.dol_face[a] ? b : a; }
