@@ -14,25 +14,32 @@ constexpr const char* kHoguCountError = "\xc8\xa3\xb1\xb8\x20\xb0\xe8\xbb\xea\x2
 // What surrounds a candidate point P for colour c: own walls (one entry per
 // neighbour, so a chain can appear twice), enemy neighbours, and the own
 // neighbours whose chains are in atari.
+// Only the first nw entries of w and the first ne of en are written.
 struct HoguScan {
   int walls = 0;
-  int w[4] = {0, 0, 0, 0};  // W1..W4
+  int w[4];  // W1..W4
   int nw = 0;
-  int en[4] = {0, 0, 0, 0};  // E1..E4
+  int en[4];  // E1..E4
   int ne = 0;
   int oa = 0;           // own walls whose chain has at most one liberty
   int atari_dol = 0;    // the last such chain found
 };
 
+// The steps of kJoinX/kJoinY as cell offsets: (x-1,y), (x+1,y), (x,y-1), (x,y+1).
+constexpr int kJoinCell[4] = {-21, 21, -1, 1};
+
 // Scans the neighbours of P in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1);
 // with_edges adds one wall per first-line coordinate.
-HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
+[[gnu::always_inline]] inline HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
   HoguScan s;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
-    int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    int v = e.pan[nx][ny];
+    const int n = cell + kJoinCell[i];
+    const int v = pan[n];
     if (v == 0) continue;
-    int d = e.dol_pan[nx][ny];
+    const int d = ids[n];
     if (v == c) {
       s.w[s.nw++] = d;
       if (e.dol_face[d] <= 1) {
@@ -535,21 +542,19 @@ void collect_hogu_liberties(GoEngine& e, int d) {
 }
 
 bool is_next_to_hogu_liberty(GoEngine& e, int x, int y) {
-  for (int i = 0; i < 4; ++i) {
-    int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (!on_board(nx, ny) || e.pan[nx][ny] != 0) continue;
-    for (int k = 1; k <= e.hogu_liberty_count; ++k)
-      if (e.hogu_liberty_x[k] == nx && e.hogu_liberty_y[k] == ny) return true;
+  for (int k = 1; k <= e.hogu_liberty_count; ++k) {
+    const int lx = e.hogu_liberty_x[k], ly = e.hogu_liberty_y[k];
+    if (orthogonal_neighbours(lx, ly, x, y) && on_board(lx, ly) && e.pan[lx][ly] == 0) return true;
   }
   return false;
 }
 
 bool is_hogu_between(GoEngine& e, int x, int y, int t, int o) {
-  return is_hogu(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+  return touches_both(e, x, y, t, o) && is_hogu(e, e.color_of_dol[t], x, y);
 }
 
 bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o) {
-  return is_hogu_edge(e, e.color_of_dol[t], x, y) && touches_both(e, x, y, t, o);
+  return touches_both(e, x, y, t, o) && is_hogu_edge(e, e.color_of_dol[t], x, y);
 }
 
 int hogu_listed_chain(const GoEngine& e, int a, int b) { return e.dol_face[b] < e.dol_face[a] ? b : a; }

@@ -142,32 +142,33 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int own[5] = {0, 0, 0, 0, 0}, enemy[5] = {0, 0, 0, 0, 0};
   int n_own = 0, n_enemy = 0, sumlib = 0, own_atari = 0, enemy2 = 0, atari_chain = 0, cap = 0;
   int triA = 0, triB = 0;
+  const int* pan = &e.pan[0][0];
+  const int P = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
     const int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
     if (!on_board(nx, ny)) continue;
-    // The two diagonal points next to N (smaller other coordinate first) and M beside each.
-    int Dx[2], Dy[2], Mx[2], My[2];
-    for (int k = 0; k < 2; ++k) {
-      const int s = k == 0 ? -1 : 1;
-      Dx[k] = dx != 0 ? nx : x + s;
-      Dy[k] = dx != 0 ? y + s : ny;
-      Mx[k] = dx != 0 ? x : x + s;
-      My[k] = dx != 0 ? y + s : y;
-    }
-    if (e.pan[nx][ny] == 0) {
+    const int N = P + 21 * dx + dy;
+    // The two diagonal points D next to N (smaller other coordinate first),
+    // side steps from N and from P (to M beside D) across the line of the step.
+    const int side = dx != 0 ? 1 : 21;
+    const int across = dx != 0 ? y : x;
+    const bool d_on[2] = {across >= 2, across <= 18};
+    if (pan[N] == 0) {
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
-        if (!on_board(Dx[k], Dy[k])) continue;
-        const int dv = e.pan[Dx[k]][Dy[k]], mv = e.pan[Mx[k]][My[k]];
+        if (!d_on[k]) continue;
+        const int s = k == 0 ? -1 : 1;
+        const int dv = pan[N + s * side], mv = pan[P + s * side];
+        const int Dx = dx != 0 ? nx : x + s, Dy = dx != 0 ? y + s : ny;
         if (dv == S && mv != S) {
           if (mv == 0) {
-            OS += own_diagonal_value(e, T, Dx[k], Dy[k]);
+            OS += own_diagonal_value(e, T, Dx, Dy);
           } else if (mv == E) {
-            OS = tr(own_diagonal_value(e, T, Dx[k], Dy[k]) * 0.7 + OS);
+            OS = tr(own_diagonal_value(e, T, Dx, Dy) * 0.7 + OS);
           }
         } else if (dv == E) {
-          int v = enemy_diagonal_value(e, T, Dx[k], Dy[k]);
+          int v = enemy_diagonal_value(e, T, Dx, Dy);
           if (edge) v = 2 * v;
           ev += v;
           ES += v;
@@ -176,8 +177,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
       const int tx = x + 2 * dx, ty = y + 2 * dy;
       if (on_board(tx, ty)) {
-        const int across = dx != 0 ? y : x;
-        if (e.pan[tx][ty] == S) {
+        const int far = pan[N + 21 * dx + dy];
+        if (far == S) {
           int v = own_jump_value(e, T, tx, ty);
           if (across == 2 || across == 18) {
             v = tr(v * 1.7);
@@ -195,7 +196,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
           const bool far_second = (dx == -1 && x == 18) || (dx == 1 && x == 2) || (dy == -1 && y == 18) ||
                                   (dy == 1 && y == 2);
           OS += far_second ? v / 2 : v;
-        } else if (e.pan[tx][ty] == E) {
+        } else if (far == E) {
           bool excluded;
           if (across == 1 || across == 19) {
             const int inward = across == 1 ? 1 : -1;
@@ -212,9 +213,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
       continue;
     }
-    const int c = e.dol_pan[nx][ny];
+    const int c = (&e.dol_pan[0][0])[N];
     ++occ;
-    if (e.pan[nx][ny] == S) {
+    if (pan[N] == S) {
       ++own_cnt;
       if (e.dol_face[c] == 1) own_atari = 1;
       if (!list_holds(own, n_own, c) && n_own < 4) {
@@ -222,8 +223,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         sumlib += e.dol_face[c] - 1;
       }
       for (int k = 0; k < 2; ++k) {
-        if (!on_board(Dx[k], Dy[k])) continue;
-        const int dv = e.pan[Dx[k]][Dy[k]], mv = e.pan[Mx[k]][My[k]];
+        if (!d_on[k]) continue;
+        const int s = k == 0 ? -1 : 1;
+        const int dv = pan[N + s * side], mv = pan[P + s * side];
         if (dv == S && mv == 0) ++triA;
         if (dx != 0 && dv == 0 && mv == S) ++triB;
       }
