@@ -1,5 +1,7 @@
 #include "groups/safety_parts.h"
 
+#include <cstring>
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -196,6 +198,54 @@ void make_mal_p_saf(GoEngine& e, int mal) {
   m->p_saf = float(ps);
 }
 
+namespace {
+
+// The eye value of colour's side summed over the empty area points the two groups share.
+double shared_eye_value(const GoEngine& e, const MalRecord* r1, const MalRecord* r2, const FloatMap& eye) {
+  double shared = 0;
+  for (int x = 1; x <= 19; ++x) {
+    // Most lines hold no point of both areas: they are passed over at once.
+    int any = 0;
+    for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
+    if (any == 0) continue;
+    for (int y = 1; y <= 19; ++y)
+      if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];
+  }
+  return shared;
+}
+
+// shared_eye_value for groups m1 and m2 with the eye values of colour, kept
+// through one evaluation while the link safety memo is open.
+double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
+  const MalRecord* r1 = e.mal_ptr(m1);
+  const MalRecord* r2 = e.mal_ptr(m2);
+  const FloatMap& eye = colour == 1 ? e.eye_value_black : e.eye_value_white;
+  auto& M = e.link_safety_memo;
+  constexpr int kGroups = GoEngine::LinkSafetyMemo::kGroups;
+  constexpr int kShared = GoEngine::LinkSafetyMemo::kShared;
+  if (M.active != 1 || m1 >= kGroups || m2 >= kGroups) return shared_eye_value(e, r1, r2, eye);
+  const int lo = m1 < m2 ? m1 : m2, hi = m1 < m2 ? m2 : m1;
+  const int key = ((lo * kGroups + hi) << 1) | (colour == 1 ? 1 : 0);
+  int at = int((static_cast<unsigned>(key) * 2654435761u) >> 22) & (kShared - 1);
+  for (int probe = 0; probe < kShared; ++probe, at = (at + 1) & (kShared - 1)) {
+    auto& s = M.shared[at];
+    if (s.generation == M.generation && s.key == key) return s.value;
+    if (s.generation == M.generation) continue;
+    const double v = shared_eye_value(e, r1, r2, eye);
+    // A table three quarters full takes no more entries.
+    if (M.shared_count < kShared * 3 / 4) {
+      s.generation = M.generation;
+      s.key = key;
+      s.value = v;
+      ++M.shared_count;
+    }
+    return v;
+  }
+  return shared_eye_value(e, r1, r2, eye);
+}
+
+}  // namespace
+
 // The safety that two linked groups would have as one group (0..1).
 double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   const MalRecord* r1 = e.mal_ptr(m1);
@@ -210,16 +260,7 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   const bool first_reduced = g1 < g2;
   const int r = first_reduced ? m1 : m2;
   const MalRecord* rr = e.mal_ptr(r);
-  const FloatMap& eye = e.color_of_mal[r] == 1 ? e.eye_value_black : e.eye_value_white;
-  double shared = 0;
-  for (int x = 1; x <= 19; ++x) {
-    // Most lines hold no point of both areas: they are passed over at once.
-    int any = 0;
-    for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
-    if (any == 0) continue;
-    for (int y = 1; y <= 19; ++y)
-      if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];
-  }
+  const double shared = kept_shared_eye_value(e, m1, m2, e.color_of_mal[r]);
   const double base = rr->eye_space > rr->gung ? rr->eye_space : rr->gung;
   double& gr = first_reduced ? g1 : g2;
   gr = base > 0 ? (base - shared) * gr / base : 0.0;
@@ -252,8 +293,11 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   return v < 1.0 ? v : 1.0;
 }
 
-// The group's safety once its two best mutually independent links are counted.
-double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
+namespace {
+
+// The group's safety once its two best mutually independent links are
+// counted; *top := the best safety a single link gives it.
+double link_safety_reading(GoEngine& e, int mal, float ps, double* top_out) {
   const double s0 = shrink_safety(e, ps);
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
@@ -298,8 +342,133 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
     const int status = e.dol_status[m->mal_dols[1]];
     if (status >= 0 && status <= 3 && r > kCap[status]) r = kCap[status];
   }
+  *top_out = top;
+  return r;
+}
+
+using LinkMemo = GoEngine::LinkSafetyMemo;
+
+// What a link safety reading takes from group m besides the links.
+LinkMemo::Inputs link_reading_inputs(GoEngine& e, int m) {
+  const MalRecord* r = e.mal_ptr(m);
+  LinkMemo::Inputs in;
+  std::memset(&in, 0, sizeof in);
+  in.saf = r->saf;
+  in.p_saf = r->p_saf;
+  in.anti = r->anti_value;
+  in.ext = r->ext_value;
+  in.gung = r->gung;
+  in.eye_space = r->eye_space;
+  in.p = r->p;
+  in.life_code = r->life_code;
+  in.colour = e.color_of_mal[m];
+  in.stones = e.mal_stones[m];
+  in.chains = e.mal_dol_count[m];
+  in.face_sum = mal_face_sum(e, m);
+  in.first_status = e.mal_dol_count[m] == 1 ? e.dol_status[r->mal_dols[1]] : 0;
+  return in;
+}
+
+// Whether the figures outside the groups that a reading takes are as the memo kept them.
+bool same_trial_figures(const GoEngine& e, const LinkMemo& M) {
+  return M.trial_flag == e.link_trial_flag && M.trial_x == e.link_trial_x && M.trial_y == e.link_trial_y &&
+         std::memcmp(&M.trial_own, &e.link_trial_own, sizeof(float)) == 0 &&
+         std::memcmp(&M.trial_enemy, &e.link_trial_enemy, sizeof(float)) == 0 && M.cur_side == e.cur_side &&
+         M.first_safety_done == e.first_safety_done && M.move_number == e.move_number;
+}
+
+// Starts a reading of every group's link safety: keeps the rows that changed
+// since the last reading, or starts afresh when any other figure changed.
+void begin_link_reading(GoEngine& e, int last) {
+  LinkMemo& M = e.link_safety_memo;
+  ++M.stamp;
+  bool fresh = M.last != last || !same_trial_figures(e, M);
+  for (int m = 1; m <= last && !fresh; ++m) {
+    const LinkMemo::Inputs in = link_reading_inputs(e, m);
+    if (std::memcmp(&in, &M.inputs[m], sizeof in) != 0) fresh = true;
+  }
+  const size_t row_bytes = sizeof(float) * (last + 1);
+  if (fresh) {
+    M.last = last;
+    M.trial_flag = e.link_trial_flag, M.trial_x = e.link_trial_x, M.trial_y = e.link_trial_y;
+    M.trial_own = e.link_trial_own, M.trial_enemy = e.link_trial_enemy;
+    M.cur_side = e.cur_side, M.first_safety_done = e.first_safety_done, M.move_number = e.move_number;
+    for (int m = 1; m <= last; ++m) {
+      M.inputs[m] = link_reading_inputs(e, m);
+      std::memcpy(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes);
+      M.row_stamp[m] = M.stamp;
+      M.entry_stamp[m] = 0;
+    }
+    return;
+  }
+  for (int m = 1; m <= last; ++m) {
+    if (std::memcmp(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes) == 0) continue;
+    std::memcpy(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes);
+    M.row_stamp[m] = M.stamp;
+  }
+}
+
+// The link safety of group m in the reading begun: the kept figure when no
+// row it reads has changed since it was worked out.
+double memo_link_safety(GoEngine& e, int m, int flag, float ps) {
+  LinkMemo& M = e.link_safety_memo;
+  const int at = M.entry_stamp[m];
+  bool kept = at != 0 && std::memcmp(&M.entry_ps[m], &ps, sizeof ps) == 0 && M.row_stamp[m] <= at;
+  for (int k = 1; k <= M.last && kept; ++k) {
+    if (k == m || e.mal_stones[k] <= 0 || !(link_of(e, m, k) > 0.15)) continue;
+    if (M.row_stamp[k] > at) kept = false;
+  }
+  double r, top;
+  if (kept) {
+    r = M.value[m];
+    top = M.top[m];
+  } else {
+    r = link_safety_reading(e, m, ps, &top);
+    M.value[m] = r;
+    M.top[m] = top;
+    M.entry_ps[m] = ps;
+    M.entry_stamp[m] = M.stamp;
+  }
+  if (flag == 1) e.mal_ptr(m)->trial_delta = float(top > r ? top - r : 0.0);
+  return r;
+}
+
+}  // namespace
+
+// The group's safety once its two best mutually independent links are counted.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
+  double top = 0;
+  const double r = link_safety_reading(e, mal, ps, &top);
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
+}
+
+// Opens the keeping of link safeties for one candidate's evaluation.
+void open_link_safety_memo(GoEngine& e) {
+  auto& M = e.link_safety_memo;
+  M.active = 1;
+  M.last = 0;
+  M.shared_count = 0;
+  // Entries of earlier evaluations go with the generation; when it wraps the table starts empty.
+  if (++M.generation <= 0) {
+    std::memset(M.shared, 0, sizeof M.shared);
+    M.generation = 1;
+  }
+}
+
+// Closes it: later readings work every figure out.
+void close_link_safety_memo(GoEngine& e) { e.link_safety_memo.active = 0; }
+
+// Every group's link safety, kept figures reused while the memo is open.
+void read_link_safeties(GoEngine& e, int groups, int flag, float fresh[]) {
+  LinkMemo& M = e.link_safety_memo;
+  const bool memo = M.active == 1 && e.malnumber < LinkMemo::kGroups && groups == e.malnumber;
+  if (memo) begin_link_reading(e, e.malnumber);
+  for (int m = 1; m <= groups; ++m) {
+    if (e.mal_stones[m] <= 0) continue;
+    const float ps = e.mal_ptr(m)->p_saf;
+    fresh[m] = float(memo ? memo_link_safety(e, m, flag, ps) : mal_link_safety(e, m, flag, ps));
+  }
 }
 
 // How stable the group's surroundings are (0.2..1).

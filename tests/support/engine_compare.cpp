@@ -334,6 +334,8 @@ const std::vector<Region>& regions() {
       REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
       // chain links: the liberty safety memo (a reader's answers kept, not a position)
       REGION(face_memo, K::kScratch),
+      // group safety: the link safeties of one move-safety evaluation
+      REGION(link_safety_memo, K::kScratch),
   };
   return r;
 }
