@@ -484,40 +484,19 @@ struct GoEngine {
   };
   FaceSafetyMemo face_memo;
 
-  // --- group safety: the link safety memo of one move-safety evaluation ---
-  // While one candidate's trial board stands still, the move safety core reads
-  // every group's link safety again for each pair of groups it tries; a
-  // group's figure is kept with the reading it was worked out at and reused
-  // while neither its own link row nor the row of a group it links to, nor any
-  // group figure the reading takes, has changed since.
+  // --- group safety: shared eye values of linked groups ---
+  // The eye value the areas of two linked groups share, by the pair and the
+  // colour whose eye values are summed, kept while one move-safety evaluation
+  // (or the connection map's run of them) leaves every area as it is.
   struct LinkSafetyMemo {
-    static constexpr int kGroups = 192;  // boards with more groups keep nothing
-    // What the reading takes from a group besides the links (eye zones and
-    // eye values stand still through one evaluation).
-    struct Inputs {
-      float saf, p_saf, anti, ext, gung, eye_space, p;
-      int life_code, colour, stones, chains, face_sum, first_status;
-    };
-    int active;  // 1 inside one candidate's move-safety evaluation
-    int stamp;   // the core readings of the evaluation so far
-    int last;    // the highest group id of the kept rows (0: nothing kept)
-    int trial_flag, trial_x, trial_y, cur_side, first_safety_done, move_number;
-    float trial_own, trial_enemy;
-    int row_stamp[kGroups];      // the reading at which a group's link row last changed
-    float rows[kGroups][kGroups];  // the link rows as the last reading found them
-    Inputs inputs[kGroups];
-    int entry_stamp[kGroups];    // the reading an entry was worked out at (0: no entry)
-    float entry_ps[kGroups];     // the own safety it was worked out from
-    double value[kGroups];       // the link safety
-    double top[kGroups];         // the best single-link safety of that reading
-    // The eye value the areas of two linked groups share, by the pair and the
-    // colour whose eye values are summed; an entry holds for one evaluation.
+    static constexpr int kGroups = 192;  // groups of higher ids keep nothing
+    static constexpr int kShared = 1024;
     struct Shared {
       int generation;  // the evaluation the entry belongs to (0: none)
       int key;         // the pair and colour
       double value;
     };
-    static constexpr int kShared = 1024;
+    int active;      // 1 while an evaluation keeps the values
     int generation;  // counts the evaluations
     int shared_count;
     Shared shared[kShared];

@@ -194,7 +194,8 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   e.link_trial_x = x, e.link_trial_y = y;
   e.link_trial_own = own_gain, e.link_trial_enemy = enemy_loss;
   e.link_trial_flag = 1;
-  read_link_safeties(e, groups, mode == 0 ? 1 : 0, fresh);
+  for (int m = 1; m <= groups; ++m)
+    if (e.mal_stones[m] > 0) fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf));
   e.link_trial_flag = 0;
 
   // Enemy groups of several chains on the point's cross, short of liberties.

@@ -293,11 +293,8 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   return v < 1.0 ? v : 1.0;
 }
 
-namespace {
-
-// The group's safety once its two best mutually independent links are
-// counted; *top := the best safety a single link gives it.
-double link_safety_reading(GoEngine& e, int mal, float ps, double* top_out) {
+// The group's safety once its two best mutually independent links are counted.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   const double s0 = shrink_safety(e, ps);
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
@@ -342,134 +339,26 @@ double link_safety_reading(GoEngine& e, int mal, float ps, double* top_out) {
     const int status = e.dol_status[m->mal_dols[1]];
     if (status >= 0 && status <= 3 && r > kCap[status]) r = kCap[status];
   }
-  *top_out = top;
-  return r;
-}
-
-using LinkMemo = GoEngine::LinkSafetyMemo;
-
-// What a link safety reading takes from group m besides the links.
-LinkMemo::Inputs link_reading_inputs(GoEngine& e, int m) {
-  const MalRecord* r = e.mal_ptr(m);
-  LinkMemo::Inputs in;
-  std::memset(&in, 0, sizeof in);
-  in.saf = r->saf;
-  in.p_saf = r->p_saf;
-  in.anti = r->anti_value;
-  in.ext = r->ext_value;
-  in.gung = r->gung;
-  in.eye_space = r->eye_space;
-  in.p = r->p;
-  in.life_code = r->life_code;
-  in.colour = e.color_of_mal[m];
-  in.stones = e.mal_stones[m];
-  in.chains = e.mal_dol_count[m];
-  in.face_sum = mal_face_sum(e, m);
-  in.first_status = e.mal_dol_count[m] == 1 ? e.dol_status[r->mal_dols[1]] : 0;
-  return in;
-}
-
-// Whether the figures outside the groups that a reading takes are as the memo kept them.
-bool same_trial_figures(const GoEngine& e, const LinkMemo& M) {
-  return M.trial_flag == e.link_trial_flag && M.trial_x == e.link_trial_x && M.trial_y == e.link_trial_y &&
-         std::memcmp(&M.trial_own, &e.link_trial_own, sizeof(float)) == 0 &&
-         std::memcmp(&M.trial_enemy, &e.link_trial_enemy, sizeof(float)) == 0 && M.cur_side == e.cur_side &&
-         M.first_safety_done == e.first_safety_done && M.move_number == e.move_number;
-}
-
-// Starts a reading of every group's link safety: keeps the rows that changed
-// since the last reading, or starts afresh when any other figure changed.
-void begin_link_reading(GoEngine& e, int last) {
-  LinkMemo& M = e.link_safety_memo;
-  ++M.stamp;
-  bool fresh = M.last != last || !same_trial_figures(e, M);
-  for (int m = 1; m <= last && !fresh; ++m) {
-    const LinkMemo::Inputs in = link_reading_inputs(e, m);
-    if (std::memcmp(&in, &M.inputs[m], sizeof in) != 0) fresh = true;
-  }
-  const size_t row_bytes = sizeof(float) * (last + 1);
-  if (fresh) {
-    M.last = last;
-    M.trial_flag = e.link_trial_flag, M.trial_x = e.link_trial_x, M.trial_y = e.link_trial_y;
-    M.trial_own = e.link_trial_own, M.trial_enemy = e.link_trial_enemy;
-    M.cur_side = e.cur_side, M.first_safety_done = e.first_safety_done, M.move_number = e.move_number;
-    for (int m = 1; m <= last; ++m) {
-      M.inputs[m] = link_reading_inputs(e, m);
-      std::memcpy(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes);
-      M.row_stamp[m] = M.stamp;
-      M.entry_stamp[m] = 0;
-    }
-    return;
-  }
-  for (int m = 1; m <= last; ++m) {
-    if (std::memcmp(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes) == 0) continue;
-    std::memcpy(M.rows[m], e.mal_ptr(m)->mal_link, row_bytes);
-    M.row_stamp[m] = M.stamp;
-  }
-}
-
-// The link safety of group m in the reading begun: the kept figure when no
-// row it reads has changed since it was worked out.
-double memo_link_safety(GoEngine& e, int m, int flag, float ps) {
-  LinkMemo& M = e.link_safety_memo;
-  const int at = M.entry_stamp[m];
-  bool kept = at != 0 && std::memcmp(&M.entry_ps[m], &ps, sizeof ps) == 0 && M.row_stamp[m] <= at;
-  for (int k = 1; k <= M.last && kept; ++k) {
-    if (k == m || e.mal_stones[k] <= 0 || !(link_of(e, m, k) > 0.15)) continue;
-    if (M.row_stamp[k] > at) kept = false;
-  }
-  double r, top;
-  if (kept) {
-    r = M.value[m];
-    top = M.top[m];
-  } else {
-    r = link_safety_reading(e, m, ps, &top);
-    M.value[m] = r;
-    M.top[m] = top;
-    M.entry_ps[m] = ps;
-    M.entry_stamp[m] = M.stamp;
-  }
-  if (flag == 1) e.mal_ptr(m)->trial_delta = float(top > r ? top - r : 0.0);
-  return r;
-}
-
-}  // namespace
-
-// The group's safety once its two best mutually independent links are counted.
-double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
-  double top = 0;
-  const double r = link_safety_reading(e, mal, ps, &top);
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
 }
 
-// Opens the keeping of link safeties for one candidate's evaluation.
-void open_link_safety_memo(GoEngine& e) {
+// Opens the keeping of shared eye values unless it is open; true when this call opened it.
+bool open_link_safety_memo(GoEngine& e) {
   auto& M = e.link_safety_memo;
+  if (M.active == 1) return false;
   M.active = 1;
-  M.last = 0;
   M.shared_count = 0;
   // Entries of earlier evaluations go with the generation; when it wraps the table starts empty.
   if (++M.generation <= 0) {
     std::memset(M.shared, 0, sizeof M.shared);
     M.generation = 1;
   }
+  return true;
 }
 
-// Closes it: later readings work every figure out.
+// Closes it: later readings sum every shared eye value again.
 void close_link_safety_memo(GoEngine& e) { e.link_safety_memo.active = 0; }
-
-// Every group's link safety, kept figures reused while the memo is open.
-void read_link_safeties(GoEngine& e, int groups, int flag, float fresh[]) {
-  LinkMemo& M = e.link_safety_memo;
-  const bool memo = M.active == 1 && e.malnumber < LinkMemo::kGroups && groups == e.malnumber;
-  if (memo) begin_link_reading(e, e.malnumber);
-  for (int m = 1; m <= groups; ++m) {
-    if (e.mal_stones[m] <= 0) continue;
-    const float ps = e.mal_ptr(m)->p_saf;
-    fresh[m] = float(memo ? memo_link_safety(e, m, flag, ps) : mal_link_safety(e, m, flag, ps));
-  }
-}
 
 // How stable the group's surroundings are (0.2..1).
 double mal_stability(GoEngine& e, int mal) {
