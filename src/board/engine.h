@@ -487,6 +487,25 @@ struct GoEngine {
   // --- capture search: long atari lists of the two-liberty read memo ---
   AtariListTable atari_list_table;  // the lists that face2_memo entries name by serial
 
+  // --- group safety: shared eye values of linked groups ---
+  // The eye value the areas of two linked groups share, by the pair and the
+  // colour whose eye values are summed, kept while one move-safety evaluation
+  // (or the connection map's run of them) leaves every area as it is.
+  struct LinkSafetyMemo {
+    static constexpr int kGroups = 192;  // groups of higher ids keep nothing
+    static constexpr int kShared = 1024;
+    struct Shared {
+      int generation;  // the evaluation the entry belongs to (0: none)
+      int key;         // the pair and colour
+      double value;
+    };
+    int active;      // 1 while an evaluation keeps the values
+    int generation;  // counts the evaluations
+    int shared_count;
+    Shared shared[kShared];
+  };
+  LinkSafetyMemo link_safety_memo;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

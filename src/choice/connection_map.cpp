@@ -92,6 +92,8 @@ void make_conn_map(GoEngine& e, MoveMap conn, float weight, float connf[20][20])
   save_dol_links(e);
   init_force(e);
   mark_points(e, mark, base);
+  // The trial stones of the map change no group's area: the shared eye values hold for the whole run.
+  const bool kept_eyes = open_link_safety_memo(e);
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, e.cur_side)) continue;
@@ -103,6 +105,7 @@ void make_conn_map(GoEngine& e, MoveMap conn, float weight, float connf[20][20])
       connf[x][y] = e.safety_own_share;
       conn[x][y] = static_cast<int>(gain * weight + conn[x][y]);
     }
+  if (kept_eyes) close_link_safety_memo(e);
   restore_dol_links(e);
   fill_mal_connections(e);
   keep_local_maxima(e, conn);

@@ -14,6 +14,7 @@
 #include "groups/map_corrections.h"
 #include "groups/move_safety_core.h"
 #include "groups/pair_values.h"
+#include "groups/safety_parts.h"
 #include "groups/small_dol_eyes.h"
 #include "links/liberty_safety.h"
 #include "links/pair_links.h"
@@ -238,6 +239,7 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
 
   // The trial board stands still through the core and the pair values.
   StabilityMemo stability;
+  const bool kept_eyes = open_link_safety_memo(e);
   eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 0, shape_map, out_core,
                         &stability);
   e.safety_trial_result = int(*out_core);
@@ -248,6 +250,7 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
     const float scaled = *out_core * e.final_shape_weight[0];
     *out_core = scaled > total ? scaled : float(total);
   }
+  if (kept_eyes) close_link_safety_memo(e);
 
   // Teardown.
   if (!single) e.dol_status[new_dol] = new_status;
@@ -337,7 +340,9 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   e.trial_dol_safety = 1.0f;
   MoveMap unused = {};
   float core = 0;
+  const bool kept_eyes = open_link_safety_memo(e);
   eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 1, unused, &core);
+  if (kept_eyes) close_link_safety_memo(e);
 
   // An own stone diagonal to the point across two enemy stones.
   bool cut_shape = false;

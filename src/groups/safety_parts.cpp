@@ -1,5 +1,7 @@
 #include "groups/safety_parts.h"
 
+#include <cstring>
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -196,6 +198,54 @@ void make_mal_p_saf(GoEngine& e, int mal) {
   m->p_saf = float(ps);
 }
 
+namespace {
+
+// The eye value of colour's side summed over the empty area points the two groups share.
+double shared_eye_value(const GoEngine& e, const MalRecord* r1, const MalRecord* r2, const FloatMap& eye) {
+  double shared = 0;
+  for (int x = 1; x <= 19; ++x) {
+    // Most lines hold no point of both areas: they are passed over at once.
+    int any = 0;
+    for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
+    if (any == 0) continue;
+    for (int y = 1; y <= 19; ++y)
+      if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];
+  }
+  return shared;
+}
+
+// shared_eye_value for groups m1 and m2 with the eye values of colour, kept
+// through one evaluation while the link safety memo is open.
+double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
+  const MalRecord* r1 = e.mal_ptr(m1);
+  const MalRecord* r2 = e.mal_ptr(m2);
+  const FloatMap& eye = colour == 1 ? e.eye_value_black : e.eye_value_white;
+  auto& M = e.link_safety_memo;
+  constexpr int kGroups = GoEngine::LinkSafetyMemo::kGroups;
+  constexpr int kShared = GoEngine::LinkSafetyMemo::kShared;
+  if (M.active != 1 || m1 >= kGroups || m2 >= kGroups) return shared_eye_value(e, r1, r2, eye);
+  const int lo = m1 < m2 ? m1 : m2, hi = m1 < m2 ? m2 : m1;
+  const int key = ((lo * kGroups + hi) << 1) | (colour == 1 ? 1 : 0);
+  int at = int((static_cast<unsigned>(key) * 2654435761u) >> 22) & (kShared - 1);
+  for (int probe = 0; probe < kShared; ++probe, at = (at + 1) & (kShared - 1)) {
+    auto& s = M.shared[at];
+    if (s.generation == M.generation && s.key == key) return s.value;
+    if (s.generation == M.generation) continue;
+    const double v = shared_eye_value(e, r1, r2, eye);
+    // A table three quarters full takes no more entries.
+    if (M.shared_count < kShared * 3 / 4) {
+      s.generation = M.generation;
+      s.key = key;
+      s.value = v;
+      ++M.shared_count;
+    }
+    return v;
+  }
+  return shared_eye_value(e, r1, r2, eye);
+}
+
+}  // namespace
+
 // The safety that two linked groups would have as one group (0..1).
 double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   const MalRecord* r1 = e.mal_ptr(m1);
@@ -210,16 +260,7 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   const bool first_reduced = g1 < g2;
   const int r = first_reduced ? m1 : m2;
   const MalRecord* rr = e.mal_ptr(r);
-  const FloatMap& eye = e.color_of_mal[r] == 1 ? e.eye_value_black : e.eye_value_white;
-  double shared = 0;
-  for (int x = 1; x <= 19; ++x) {
-    // Most lines hold no point of both areas: they are passed over at once.
-    int any = 0;
-    for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
-    if (any == 0) continue;
-    for (int y = 1; y <= 19; ++y)
-      if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];
-  }
+  const double shared = kept_shared_eye_value(e, m1, m2, e.color_of_mal[r]);
   const double base = rr->eye_space > rr->gung ? rr->eye_space : rr->gung;
   double& gr = first_reduced ? g1 : g2;
   gr = base > 0 ? (base - shared) * gr / base : 0.0;
@@ -301,6 +342,23 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
 }
+
+// Opens the keeping of shared eye values unless it is open; true when this call opened it.
+bool open_link_safety_memo(GoEngine& e) {
+  auto& M = e.link_safety_memo;
+  if (M.active == 1) return false;
+  M.active = 1;
+  M.shared_count = 0;
+  // Entries of earlier evaluations go with the generation; when it wraps the table starts empty.
+  if (++M.generation <= 0) {
+    std::memset(M.shared, 0, sizeof M.shared);
+    M.generation = 1;
+  }
+  return true;
+}
+
+// Closes it: later readings sum every shared eye value again.
+void close_link_safety_memo(GoEngine& e) { e.link_safety_memo.active = 0; }
 
 // How stable the group's surroundings are (0.2..1).
 double mal_stability(GoEngine& e, int mal) {

@@ -21,6 +21,12 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2);
 // The group's safety once its two best mutually independent links are
 // counted, from the own-part safety ps; flag 1 also writes trial_delta.
 double mal_link_safety(GoEngine& e, int mal, int flag, float ps);
+// Keeps the eye values that linked groups' areas share from one reading to
+// the next while no area changes, unless already kept; true when this call
+// started the keeping (and so ends it with close_link_safety_memo).
+bool open_link_safety_memo(GoEngine& e);
+// Ends the keeping: later readings sum every shared eye value again.
+void close_link_safety_memo(GoEngine& e);
 
 // How stable the group's surroundings are (0.2..1): 1 when no zone point is
 // contested, lower as the chains around contested points run short of liberties.

@@ -336,6 +336,8 @@ const std::vector<Region>& regions() {
       REGION(face_memo, K::kScratch),
       // capture search: the long atari lists the two-liberty read memo names
       REGION(atari_list_table, K::kScratch),
+      // group safety: the link safeties of one move-safety evaluation
+      REGION(link_safety_memo, K::kScratch),
   };
   return r;
 }
