@@ -129,10 +129,14 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   // No factor below is larger than 1 in size, so once the share is down to
   // the limit the stone stays hidden.
   const bool late = e.move_number > 10;
+  if (late && std::fabs(p) <= 0.015) return 0;
   for (int k = 1; k <= e.respread_count; ++k) {
-    if (late && std::fabs(p) <= 0.015) return 0;
     const int ex = e.respread_x[k];
     const int ey = e.respread_y[k];
+    // A listed stone that sees the candidate and the source at less than a right
+    // angle (a positive dot product) leaves the share as it is: on this board h
+    // then stays below 0.706, so f is 1.
+    if ((cx - ex) * (x - ex) + (cy - ey) * (y - ey) > 0) continue;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
     const int to_s2 = (x - ex) * (x - ex) + (y - ey) * (y - ey);
     const float d1 = std::sqrt(static_cast<float>(to_c2));
@@ -155,6 +159,8 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
     }
     if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
     p *= f;
+    // Past the last listed stone a share down to the limit fails the test below.
+    if (late && std::fabs(p) <= 0.015) return 0;
   }
   if (c > 0) {
     p -= 0.003 * black_seen;
@@ -227,7 +233,13 @@ template <bool AlongX, int Sign, Near N>
 void shade_behind(FloatMap& plane, const ShadowFrame& s, int limit) {
   constexpr int corner_side = AlongX ? 1 : -1;
   const int b_lat = s.b_lat;
-  for (int r = 1; r <= limit - 1; ++r) {
+  // Past the last forward step on the board and both side columns off it, a
+  // ring has no cell left.
+  int last_ring = s.fwd_hi;
+  if (b_lat - 1 > last_ring) last_ring = b_lat - 1;
+  if (19 - b_lat > last_ring) last_ring = 19 - b_lat;
+  if (limit - 1 < last_ring) last_ring = limit - 1;
+  for (int r = 1; r <= last_ring; ++r) {
     const float step = s.base / (2 * r + 1);
     const int k = static_cast<int>(static_cast<double>(r) * s.lat_diff / s.fwd_diff + 0.5);
     const int d = b_lat > s.s_lat ? k : -k;  // drift of the line from the source through B
