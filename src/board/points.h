@@ -20,6 +20,8 @@ inline int cell_of(int x, int y) { return 21 * x + y; }
 inline constexpr int kStepCell[4] = {1, -1, 21, -21};
 // The steps of kSlotX/kSlotY as cell offsets: (x+1,y), (x-1,y), (x,y+1), (x,y-1).
 inline constexpr int kSlotCell[4] = {21, -21, 1, -1};
+// The steps of kJoinX/kJoinY as cell offsets: (x-1,y), (x+1,y), (x,y-1), (x,y+1).
+inline constexpr int kJoinCell[4] = {-21, 21, -1, 1};
 
 // Which cells are playing points, with a margin of one row on each side so
 // that a step from any cell of the padded board reads inside the table.

@@ -201,7 +201,7 @@ void make_mal_p_saf(GoEngine& e, int mal) {
 namespace {
 
 // The eye value of colour's side summed over the empty area points the two groups share.
-double shared_eye_value(const GoEngine& e, const MalRecord* r1, const MalRecord* r2, const FloatMap& eye) {
+double shared_eye_value(const MalRecord* r1, const MalRecord* r2, const FloatMap& eye) {
   double shared = 0;
   for (int x = 1; x <= 19; ++x) {
     // Most lines hold no point of both areas: they are passed over at once.
@@ -223,7 +223,7 @@ double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
   auto& M = e.link_safety_memo;
   constexpr int kGroups = GoEngine::LinkSafetyMemo::kGroups;
   constexpr int kShared = GoEngine::LinkSafetyMemo::kShared;
-  if (M.active != 1 || m1 >= kGroups || m2 >= kGroups) return shared_eye_value(e, r1, r2, eye);
+  if (M.active != 1 || m1 >= kGroups || m2 >= kGroups) return shared_eye_value(r1, r2, eye);
   const int lo = m1 < m2 ? m1 : m2, hi = m1 < m2 ? m2 : m1;
   const int key = ((lo * kGroups + hi) << 1) | (colour == 1 ? 1 : 0);
   int at = int((static_cast<unsigned>(key) * 2654435761u) >> 22) & (kShared - 1);
@@ -231,7 +231,7 @@ double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
     auto& s = M.shared[at];
     if (s.generation == M.generation && s.key == key) return s.value;
     if (s.generation == M.generation) continue;
-    const double v = shared_eye_value(e, r1, r2, eye);
+    const double v = shared_eye_value(r1, r2, eye);
     // A table three quarters full takes no more entries.
     if (M.shared_count < kShared * 3 / 4) {
       s.generation = M.generation;
@@ -241,7 +241,7 @@ double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
     }
     return v;
   }
-  return shared_eye_value(e, r1, r2, eye);
+  return shared_eye_value(r1, r2, eye);
 }
 
 }  // namespace

@@ -344,7 +344,7 @@ bool same_stones(const GoEngine& e, int d) {
   if (st[0] != e.dol_stones[d]) return false;
   const DolRecord* r = e.dol_ptr(d);
   for (int k = 1; k <= st[0]; ++k)
-    if (st[k] != 21 * r->stone_x[k] + r->stone_y[k]) return false;
+    if (st[k] != cell_of(r->stone_x[k], r->stone_y[k])) return false;
   return true;
 }
 
@@ -380,7 +380,7 @@ void keep_entry(GoEngine& e, int d, int k, float v) {
     const DolRecord* r = e.dol_ptr(d);
     m.stones[d][0] = static_cast<std::int16_t>(e.dol_stones[d]);
     for (int i = 1; i <= e.dol_stones[d]; ++i)
-      m.stones[d][i] = static_cast<std::int16_t>(21 * r->stone_x[i] + r->stone_y[i]);
+      m.stones[d][i] = static_cast<std::int16_t>(cell_of(r->stone_x[i], r->stone_y[i]));
     m.ids[m.count++] = static_cast<std::int16_t>(d);
   }
   m.found[d][0] = static_cast<std::int16_t>(e.found_count);

@@ -25,9 +25,6 @@ struct HoguScan {
   int atari_dol = 0;    // the last such chain found
 };
 
-// The steps of kJoinX/kJoinY as cell offsets: (x-1,y), (x+1,y), (x,y-1), (x,y+1).
-constexpr int kJoinCell[4] = {-21, 21, -1, 1};
-
 // Scans the neighbours of P in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1);
 // with_edges adds one wall per first-line coordinate.
 [[gnu::always_inline]] inline HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {

@@ -148,7 +148,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
     if (!on_board(nx, ny)) continue;
-    const int N = P + 21 * dx + dy;
+    const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
     const int side = dx != 0 ? 1 : 21;
@@ -177,7 +177,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
       const int tx = x + 2 * dx, ty = y + 2 * dy;
       if (on_board(tx, ty)) {
-        const int far = pan[N + 21 * dx + dy];
+        const int far = pan[N + kJoinCell[i]];
         if (far == S) {
           int v = own_jump_value(e, T, tx, ty);
           if (across == 2 || across == 18) {
