@@ -29,10 +29,31 @@ void scale(GoEngine& e, int c, double f) {
   e.dol_target_weight[c] *= static_cast<float>(f);
 }
 
+// The board as the reads of one target pass find it, stamped at the first
+// read: the pass plays no stone of its own, so the board and its atari lists
+// stand as they stood at its start, and a pass that reads nothing stamps nothing.
+struct PassStamp {
+  BoardStamp stamp;
+  bool taken = false;
+};
+
+// Stamps the board for the reads of the pass unless it is stamped already.
+void take_stamp(GoEngine& e, PassStamp& s) {
+  if (s.taken) return;
+  stamp_board(e, s.stamp);
+  s.taken = true;
+}
+
 // The class of a two-liberty chain: 2 when it survives, else 0.
-int two_liberty_class(GoEngine& e, int d, const BoardStamp& stamp) { return face2_alive_on(e, d, &stamp) ? 2 : 0; }
+int two_liberty_class(GoEngine& e, int d, PassStamp& s) {
+  take_stamp(e, s);
+  return face2_alive_on(e, d, &s.stamp) ? 2 : 0;
+}
 // The class of a one-liberty chain: 1 when it escapes, else 0.
-int one_liberty_class(GoEngine& e, int d) { return face1_face(e, d) ? 1 : 0; }
+int one_liberty_class(GoEngine& e, int d, PassStamp& s) {
+  take_stamp(e, s);
+  return face1_face(e, d) ? 1 : 0;
+}
 
 // Puts chain d into the enemy list, fewest liberties first (ties keep the lower number first).
 void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
@@ -45,6 +66,25 @@ void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
   if (count < kRaceEnemies) ++count;
 }
 
+// The class of every chain that needs no read (2 for three or more
+// liberties, else 1), its first urgency by search weight and liberties, weight
+// factor 1 and no gains yet. The tables are distinct arrays of the engine
+// and the pass, so the loop runs over several chains at once.
+void first_classes(int n, const int* __restrict stones, const int* __restrict weight, const int* __restrict faces,
+                   int* __restrict tx_class, int* __restrict urgency, float* __restrict target_weight,
+                   int* __restrict best, int* __restrict second) {
+  for (int d = 1; d <= n; ++d) {
+    const int w = weight[d], l = faces[d];
+    const int on = stones[d] >= 1;
+    tx_class[d] = 1 + (on & (l >= 3));
+    const int by_faces = l >= 6 ? 0 : l == 5 ? w : 2 * w;
+    urgency[d] = w >= 3 ? w : by_faces;
+    target_weight[d] = 1.0f;
+    best[d] = 0;
+    second[d] = 0;
+  }
+}
+
 }  // namespace
 
 void tx_target_pass(GoEngine& e, int dol) {
@@ -53,43 +93,45 @@ void tx_target_pass(GoEngine& e, int dol) {
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   bool read[kDolCap];
   int best[kDolCap], second[kDolCap];
-  // Every two-liberty read below finds the board as it stands here.
-  BoardStamp stamp;
-  stamp_board(e, stamp);
+  // The chains on the board with search weight, in chain order.
+  int weighted[kDolCap];
+  int nw = 0;
+  // Every read below finds the board as it stands here.
+  PassStamp stamp;
 
-  for (int d = 1; d <= n; ++d) {
-    read[d] = false;
-    e.dol_tx_class[d] = 1;
-    if (e.dol_stones[d] < 1) continue;
+  // The classes that need no read, the first urgencies and weight factors.
+  // Nothing here reads or plays a stone, so the reads below find what they found before.
+  for (int d = 1; d <= n; ++d) read[d] = false;
+  first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
+                best, second);
+  best[0] = second[0] = 0;
+  for (int d = 1; d <= n; ++d)
+    if (e.dol_stones[d] >= 1 && e.dol_weight[d] >= 1) weighted[nw++] = d;
+
+  for (int i = 0; i < nw; ++i) {
+    const int d = weighted[i];
     const int l = e.dol_face[d];
-    if (l >= 3) {
-      e.dol_tx_class[d] = 2;
-    } else if (l == 2 && e.dol_weight[d] >= 1) {
+    if (l == 2) {
       read[d] = true;
       e.dol_tx_class[d] = two_liberty_class(e, d, stamp);
-    } else if (l == 1 && e.dol_weight[d] >= 1) {
+    } else if (l == 1) {
       read[d] = true;
-      e.dol_tx_class[d] = one_liberty_class(e, d);
+      e.dol_tx_class[d] = one_liberty_class(e, d, stamp);
     }
   }
 
-  for (int d = 1; d <= n; ++d) {
-    const int w = e.dol_weight[d], l = e.dol_face[d];
-    e.dol_urgency[d] = w >= 3 ? w : l >= 6 ? 0 : l == 5 ? w : 2 * w;
-    e.dol_target_weight[d] = 1.0f;
-    best[d] = second[d] = 0;
-    if (e.dol_stones[d] > 0 && w >= 1) {
-      int sum = 0;
-      face_gain_list(e, d, &best[d], &second[d], &sum);
-    }
+  for (int i = 0; i < nw; ++i) {
+    const int d = weighted[i];
+    int sum = 0;
+    face_gain_list(e, d, &best[d], &second[d], &sum);
   }
-  best[0] = second[0] = 0;
 
   int enemies[kRaceEnemies + 1] = {0, 0, 0, 0};
   int enemy_count = 0;
-  for (int d = 1; d <= n; ++d)
-    if (e.dol_stones[d] > 0 && e.color_of_dol[d] == -t && e.dol_weight[d] >= 15)
-      add_enemy(e, d, enemy_count, enemies);
+  for (int i = 0; i < nw; ++i) {
+    const int d = weighted[i];
+    if (e.color_of_dol[d] == -t && e.dol_weight[d] >= 15) add_enemy(e, d, enemy_count, enemies);
+  }
 
   if (e.dol_face[dol] <= 1) {
     matching_life_short(e, dol, best, second, enemy_count, enemies);
@@ -97,8 +139,11 @@ void tx_target_pass(GoEngine& e, int dol) {
     matching_life(e, dol, best, second, enemy_count, enemies);
   }
 
-  for (int d = 1; d <= n; ++d)
-    if (e.dol_stones[d] > 0) e.dol_target_weight[d] *= static_cast<float>(e.dol_urgency[d]);
+  // A factor of 1 leaves an empty id's weight factor as it is.
+  for (int d = 1; d <= n; ++d) {
+    const int on = e.dol_stones[d] > 0;
+    e.dol_target_weight[d] *= static_cast<float>(on * e.dol_urgency[d] + (1 - on));
+  }
 
   const int lt = e.dol_face[dol];
   e.found_count = 0;
@@ -123,7 +168,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       }
     } else if (l == 1) {
       if (!read[c]) {
-        e.dol_tx_class[c] = one_liberty_class(e, c);
+        e.dol_tx_class[c] = one_liberty_class(e, c, stamp);
         read[c] = true;
       }
       if (lt < 2) {
@@ -165,7 +210,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c, stamp);
       raise_to(e, c, e.dol_tx_class[c] == 0 ? 5 : 2);
     } else if (l == 1) {
-      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);
+      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c, stamp);
       raise_to(e, c, 6);
     }
   }
@@ -238,9 +283,11 @@ void tx_target_pass(GoEngine& e, int dol) {
   }
 
   for (int d = 1; d <= n; ++d) {
-    if (e.dol_stones[d] < 1) continue;
-    if (e.dol_urgency[d] <= 2) e.dol_urgency[d] = 0;
-    if (e.dol_target_weight[d] <= 2.0f) e.dol_target_weight[d] = 0.0f;
+    const bool on = e.dol_stones[d] >= 1;
+    const int u = e.dol_urgency[d];
+    const float w = e.dol_target_weight[d];
+    e.dol_urgency[d] = (on & (u <= 2)) ? 0 : u;
+    e.dol_target_weight[d] = (on & (w <= 2.0f)) ? 0.0f : w;
   }
 }
 
