@@ -29,6 +29,9 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   const int* cell = &e.pan[0][0] + kBoardKeyFirst;
   std::memset(&key, 0, sizeof key);
   bool plain = true;
+#if defined(__SSE2__)
+  __m128i top = _mm_setzero_si128();
+#endif
   for (int c = 0; c < kBoardKeyCells; c += 16) {
 #if defined(__SSE2__)
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
@@ -39,9 +42,8 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
     const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
     const auto black =
         static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
-    const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(1));  // 0, 1, 2 for the three contents
-    const __m128i two = _mm_set1_epi8(2);
-    plain = plain && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(shifted, two), two)) == 0xFFFF;
+    // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
+    top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
 #else
     std::uint64_t white = 0, black = 0;
     for (int k = 0; k < 16; ++k) {
@@ -53,6 +55,10 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
     key.black[c / 64] |= black << (c % 64);
     key.white[c / 64] |= white << (c % 64);
   }
+#if defined(__SSE2__)
+  const __m128i two = _mm_set1_epi8(2);
+  plain = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, two), two)) == 0xFFFF;
+#endif
   std::uint64_t h = 0;
   for (int i = 0; i < kBoardKeyWords; ++i) {
     h = (h ^ key.black[i]) * 0xFF51AFD7ED558CCDull;
@@ -94,6 +100,11 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   int n = 0;
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   for (int c = 1; c <= last; ++c) {
+    // Most chains have no list: four of them are passed over at a time.
+    while (c + 3 <= last &&
+           (e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0]) == 0)
+      c += 4;
+    if (c > last) break;
     const int count = e.dol_dansu[c][0];
     if (count == 0 || e.dol_stones[c] <= 0) continue;
     if (n + 2 + count > cap) return -1;

@@ -70,15 +70,16 @@ bool dol_safe_by_faces(GoEngine& e, int d) {
   FaceCopy libs;
   copy_faces(e, d, 6, libs);
   int count = 0;
+  // A liberty counts only as a tiger's mouth beside a strong friend: the
+  // mouth test, which reads the most, is asked only where the friend is strong enough.
   for (int i = 1; i <= libs.n && count < 2; ++i) {
     int x = libs.x[i], y = libs.y[i];
-    int m = mouth(e, c, x, y) ? strongest_neighbour(e, c, x, y, 0) : 0;
-    int s = m + n;
+    int m = strongest_neighbour(e, c, x, y, 0);
     if (e.cur_side == c) {
-      if (s >= 8) return true;
+      if (m + n >= 8 && mouth(e, c, x, y)) return true;
     } else if (n >= 3) {
-      if (s >= 9) return true;
-    } else if (m >= 6) {
+      if (m + n >= 9 && mouth(e, c, x, y)) return true;
+    } else if (m >= 6 && mouth(e, c, x, y)) {
       ++count;
     }
   }
