@@ -98,16 +98,11 @@ bool same_board_key(const BoardKey& key, const BoardKey& other) {
 
 int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   int n = 0;
-  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  for (int c = 1; c <= last; ++c) {
-    // Most chains have no list: four of them are passed over at a time.
-    while (c + 3 <= last &&
-           (e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0]) == 0)
-      c += 4;
-    if (c > last) break;
+  // Writes the words of chain c; false when they need more than cap.
+  auto put = [&](int c) {
     const int count = e.dol_dansu[c][0];
-    if (count == 0 || e.dol_stones[c] <= 0) continue;
-    if (n + 2 + count > cap) return -1;
+    if (count == 0 || e.dol_stones[c] <= 0) return true;
+    if (n + 2 + count > cap) return false;
     const DolRecord* r = e.dol_ptr(c);
     words[n++] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
     words[n++] = static_cast<std::int16_t>(count);
@@ -117,7 +112,18 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
       words[n++] = on_board ? static_cast<std::int16_t>(e.dol_ptr(a)->stone_x[1] * 32 + e.dol_ptr(a)->stone_y[1])
                             : static_cast<std::int16_t>(0x4000 | (a & 0x3FFF));
     }
+    return true;
+  };
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  int c = 1;
+  // Most chains have no list: they are passed over four at a time.
+  for (; c + 3 <= last; c += 4) {
+    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0]) == 0) continue;
+    for (int k = c; k < c + 4; ++k)
+      if (!put(k)) return -1;
   }
+  for (; c <= last; ++c)
+    if (!put(c)) return -1;
   return n;
 }
 
