@@ -30,9 +30,34 @@ constexpr EdgeValue kEdgeValues[6][5] = {
     {{}, {0.35f, 0.25f}, {0.5f, 0.35f}, {0.65f, 0.5f}, {0.9f, 0.7f}},  // line 5
 };
 
+// The spread of a stone at a point a lines across and b lines along from it,
+// before the edge values and the colour: the falloff by Manhattan distance,
+// full on the diagonals and down by up to 7/16 along a line.
+constexpr float spread_kernel_value(int a, int b) {
+  const int d = a + b;
+  const int g = a > b ? a - b : b - a;
+  float v = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
+  if (g < 8) {
+    v = v * (16 - g) / 16;
+  } else {
+    v = v / 2;
+  }
+  return v;
+}
+
+// The kernel of spread_kernel_value for every offset on the board, [a][b].
+struct SpreadKernel {
+  float v[19][19];
+  constexpr SpreadKernel() : v{} {
+    for (int a = 0; a < 19; ++a)
+      for (int b = 0; b < 19; ++b) v[a][b] = spread_kernel_value(a, b);
+  }
+};
+constexpr SpreadKernel kSpreadKernel{};
+
 // Writes the edge values for a stone on (x,y) that stands on line `line`
-// counted from the x edge (along_x) or the y edge.
-void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
+// counted from the x edge (along_x) or the y edge, times scale.
+void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x, double scale) {
   const int pos = along_x ? x : y;
   const int row = along_x ? y : x;
   int sign;
@@ -49,9 +74,9 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
     for (int r = row - 1; r <= row + 1; ++r) {
       const float value = r == row ? v.on : v.beside;
       if (along_x) {
-        e.oriented_force[p][r] = value;
+        e.oriented_force[p][r] = value * scale;
       } else {
-        e.oriented_force[r][p] = value;
+        e.oriented_force[r][p] = value * scale;
       }
     }
   }
@@ -61,27 +86,16 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
 
 // Writes into oriented_force the spread of a stone of colour cur_side on (x,y).
 void spread_force(GoEngine& e, int x, int y) {
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) {
-      const int a = std::abs(i - x);
-      const int b = std::abs(j - y);
-      const int d = a + b;
-      const int g = std::abs(a - b);
-      float v = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
-      // Points on the diagonals keep the full value, points along a line lose up to 7/16.
-      if (g < 8) {
-        v = v * (16 - g) / 16;
-      } else {
-        v = v / 2;
-      }
-      e.oriented_force[i][j] = v;
-    }
-  for (int line = 5; line >= 2; --line) {
-    set_edge_values(e, x, y, line, true);
-    set_edge_values(e, x, y, line, false);
+  // Every value is the kernel or an edge value times the colour's scale.
+  const double scale = e.cur_side * 0.16;
+  for (int i = 1; i <= 19; ++i) {
+    const float* row = kSpreadKernel.v[std::abs(i - x)];
+    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = row[std::abs(j - y)] * scale;
   }
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] *= e.cur_side * 0.16;
+  for (int line = 5; line >= 2; --line) {
+    set_edge_values(e, x, y, line, true, scale);
+    set_edge_values(e, x, y, line, false, scale);
+  }
 }
 
 // Writes the older one-line profile of a stone on the given line into
