@@ -46,7 +46,7 @@ struct MemoDiagonals {
   // Whether the opponent of c controls (x,y).
   bool controlled(int x, int y, int c) const {
     signed char& m = memo.controlled[c == 1 ? 0 : 1][x][y];
-    if (m == 0) m = point_controlled(e, x, y, c) ? 2 : 1;
+    if (m == 0) m = point_controlled(e, x, y, c, memo) ? 2 : 1;
     return m == 2;
   }
 };

@@ -35,10 +35,13 @@ int diag_eye_test(GoEngine& e, int x, int y, int colour);
 // The answers of the diagonal points of the eye test (whether the opponent
 // has a hogu there, whether the opponent controls it) for colour c, [c == 1 ?
 // 0 : 1][x][y], kept while one routine tests many eye points of one unchanged
-// board with eye_read_mode 0: 0 not yet asked, 1 no, 2 yes. A zeroed memo is empty.
+// board with eye_read_mode 0: 0 not yet asked, 1 no, 2 yes. The pressure
+// grades of the control test's neighbour points are kept as the grade plus 1.
+// A zeroed memo is empty.
 struct DiagEyeMemo {
   signed char hogu[2][21][21];
   signed char controlled[2][21][21];
+  signed char grade[2][21][21];
 };
 // diag_eye_test with eye_read_mode 0, answering the diagonal points from the
 // memo and adding the answers it works out.

@@ -55,6 +55,18 @@ struct SpreadKernel {
 };
 constexpr SpreadKernel kSpreadKernel{};
 
+// The kernel times black's scale 0.16, by the offset across (a) and the
+// offset along plus 18 (t), so that a row of the board is one run of the table.
+struct BlackSpreadRows {
+  float v[19][37];
+  constexpr BlackSpreadRows() : v{} {
+    for (int a = 0; a < 19; ++a)
+      for (int t = 0; t < 37; ++t)
+        v[a][t] = static_cast<float>(kSpreadKernel.v[a][t < 18 ? 18 - t : t - 18] * 0.16);
+  }
+};
+constexpr BlackSpreadRows kBlackSpreadRows{};
+
 // Writes the edge values for a stone on (x,y) that stands on line `line`
 // counted from the x edge (along_x) or the y edge, times scale.
 void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x, double scale) {
@@ -88,9 +100,18 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x, double s
 void spread_force(GoEngine& e, int x, int y) {
   // Every value is the kernel or an edge value times the colour's scale.
   const double scale = e.cur_side * 0.16;
-  for (int i = 1; i <= 19; ++i) {
-    const float* row = kSpreadKernel.v[std::abs(i - x)];
-    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = row[std::abs(j - y)] * scale;
+  if (e.cur_side == 1 || e.cur_side == -1) {
+    // White's scale is black's negated, and so is every rounded value.
+    const float sign = static_cast<float>(e.cur_side);
+    for (int i = 1; i <= 19; ++i) {
+      const float* row = kBlackSpreadRows.v[std::abs(i - x)] + 18 - y;
+      for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = sign * row[j];
+    }
+  } else {
+    for (int i = 1; i <= 19; ++i) {
+      const float* row = kSpreadKernel.v[std::abs(i - x)];
+      for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = row[std::abs(j - y)] * scale;
+    }
   }
   for (int line = 5; line >= 2; --line) {
     set_edge_values(e, x, y, line, true, scale);

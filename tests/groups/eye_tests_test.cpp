@@ -66,9 +66,9 @@ TEST(EyeTests, EyePointValues) {
   }
 }
 
-// The memo of the diagonal answers gives every point the eye test and eye
-// value of a fresh read, though one memo serves the whole board and most
-// diagonal points are asked for by several points.
+// The memo of the diagonal answers and neighbour grades gives every point the
+// eye test, eye value and control of a fresh read, though one memo serves the
+// whole board and most points are asked for by several points.
 TEST(EyeTests, DiagonalMemoAnswersAsFreshReads) {
   struct Case {
     const char* name;
@@ -101,6 +101,10 @@ TEST(EyeTests, DiagonalMemoAnswersAsFreshReads) {
             const int fresh = diag_eye_test(*e, x, y, colour);
             e->eye_read_mode = mode;
             EXPECT_EQ(diag_eye_test(*e, x, y, colour, memo), fresh) << c.name << " at " << x << "," << y;
+            e->eye_read_mode = 0;
+            const bool controlled = point_controlled(*e, x, y, colour);
+            e->eye_read_mode = mode;
+            EXPECT_EQ(point_controlled(*e, x, y, colour, memo), controlled) << c.name << " at " << x << "," << y;
           }
     }
   }
