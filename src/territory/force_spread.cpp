@@ -147,11 +147,24 @@ bool append_respread(GoEngine& e, int x, int y) {
   return true;
 }
 
-// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
-// visible past the stones already listed; appends it when it is and returns
-// its colour, else 0.
-int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
-                       int black_seen, int white_seen) {
+namespace {
+
+// A listed stone E as the visibility test sees it from the source S: E, the
+// step from E to S and the distance between them.
+struct ListedStone {
+  int x, y, to_sx, to_sy;
+  float to_s;
+};
+
+// The listed stone on (ex,ey) as seen from the source (x,y).
+ListedStone listed_from(int x, int y, int ex, int ey) {
+  const int to_sx = x - ex, to_sy = y - ey;
+  return {ex, ey, to_sx, to_sy, std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+}
+
+// try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
+int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
+                         int black_seen, int white_seen, const ListedStone listed[]) {
   const int c = e.pan[cx][cy];
   if (ring <= 2) return append_respread(e, cx, cy) ? c : 0;
   if (e.respread_count == 0) {
@@ -166,19 +179,19 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   const bool late = e.move_number > 10;
   if (late && std::fabs(p) <= 0.015) return 0;
   for (int k = 1; k <= e.respread_count; ++k) {
-    const int ex = e.respread_x[k];
-    const int ey = e.respread_y[k];
+    const ListedStone& l = listed[k];
+    const int ex = l.x;
+    const int ey = l.y;
     // A listed stone that sees the candidate and the source at less than a right
     // angle (a positive dot product) leaves the share as it is: on this board h
     // then stays below 0.706, so f is 1.
-    if ((cx - ex) * (x - ex) + (cy - ey) * (y - ey) > 0) continue;
+    if ((cx - ex) * l.to_sx + (cy - ey) * l.to_sy > 0) continue;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const int to_s2 = (x - ex) * (x - ex) + (y - ey) * (y - ey);
     const float d1 = std::sqrt(static_cast<float>(to_c2));
-    const float d2 = std::sqrt(static_cast<float>(to_s2));
+    const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
-    const float qx = ex + (x - ex) * d1 / d2;
-    const float qy = ey + (y - ey) * d1 / d2;
+    const float qx = ex + l.to_sx * d1 / d2;
+    const float qy = ey + l.to_sy * d1 / d2;
     const float dx = cx - qx;
     const float dy = cy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
@@ -186,7 +199,7 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
     const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
     float f;
     if (h < 0.707) {
-      f = 1.0f;
+      continue;  // f is 1: the share stays as it is
     } else if (h < 0.924) {
       f = 1 - (h - 0.707) * 0.5 / 0.217;
     } else {
@@ -206,14 +219,32 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   return append_respread(e, cx, cy) ? c : 0;
 }
 
+}  // namespace
+
+// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
+// visible past the stones already listed; appends it when it is and returns
+// its colour, else 0.
+int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
+                       int black_seen, int white_seen) {
+  ListedStone listed[kRespreadCap];
+  for (int k = 1; k <= e.respread_count; ++k)
+    listed[k] = listed_from(x, y, e.respread_x[k], e.respread_y[k]);
+  return judge_respread_stone(e, x, y, cx, cy, ring, max_count, black_seen, white_seen, listed);
+}
+
 // Fills the re-spread list with the stones visible from (x,y).
 void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_ring) {
   e.respread_count = 0;
   int black_seen = 0;
   int white_seen = 0;
+  // The listed stones as the visibility test sees them from (x,y), kept as they are listed.
+  ListedStone listed[kRespreadCap];
   auto visit = [&](int cx, int cy, int r) {
     if (e.pan[cx][cy] == 0) return;
-    const int got = try_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen);
+    const int before = e.respread_count;
+    const int got =
+        judge_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen, listed);
+    if (e.respread_count > before) listed[e.respread_count] = listed_from(x, y, cx, cy);
     if (got == 1) ++black_seen;
     if (got == -1) ++white_seen;
   };

@@ -104,7 +104,8 @@ TEST(EyeTests, DiagonalMemoAnswersAsFreshReads) {
             e->eye_read_mode = 0;
             const bool controlled = point_controlled(*e, x, y, colour);
             e->eye_read_mode = mode;
-            EXPECT_EQ(point_controlled(*e, x, y, colour, memo), controlled) << c.name << " at " << x << "," << y;
+            EXPECT_EQ(point_controlled(*e, x, y, colour, memo), controlled)
+                << c.name << " at " << x << "," << y;
           }
     }
   }
