@@ -24,7 +24,36 @@ struct DiagCount {
   int base, h, p;
 };
 
-DiagCount diagonal_count(GoEngine& e, int x, int y, int c) {
+// The hogu and control answers of a diagonal point, from the board or from a memo.
+struct FreshDiagonals {
+  GoEngine& e;
+  // Whether the opponent of c has a hogu on (x,y).
+  bool hogu(int x, int y, int c) const { return is_hogu(e, -c, x, y); }
+  // Whether the opponent of c controls (x,y).
+  bool controlled(int x, int y, int c) const { return point_controlled(e, x, y, c); }
+};
+
+// The same answers, each worked out once and then read from the memo.
+struct MemoDiagonals {
+  GoEngine& e;
+  DiagEyeMemo& memo;
+  // Whether the opponent of c has a hogu on (x,y).
+  bool hogu(int x, int y, int c) const {
+    signed char& m = memo.hogu[c == 1 ? 0 : 1][x][y];
+    if (m == 0) m = is_hogu(e, -c, x, y) ? 2 : 1;
+    return m == 2;
+  }
+  // Whether the opponent of c controls (x,y).
+  bool controlled(int x, int y, int c) const {
+    signed char& m = memo.controlled[c == 1 ? 0 : 1][x][y];
+    if (m == 0) m = point_controlled(e, x, y, c, memo) ? 2 : 1;
+    return m == 2;
+  }
+};
+
+// The diagonal count of the eye test of (x,y) for colour c.
+template <class Diagonals>
+DiagCount diagonal_count(GoEngine& e, int x, int y, int c, const Diagonals& diag) {
   DiagCount r{false, 0, 0, 0};
   const int strong = strong_enemy_diagonals(e, x, y, c);
   if (strong >= 2) {
@@ -36,9 +65,9 @@ DiagCount diagonal_count(GoEngine& e, int x, int y, int c) {
     const int dx = x + kEyeDiag[i][0], dy = y + kEyeDiag[i][1];
     if (!on_board(dx, dy)) continue;
     if (e.pan[dx][dy] == c && e.dol_status[e.dol_pan[dx][dy]] == 4) continue;
-    if (is_hogu(e, -c, dx, dy))
+    if (diag.hogu(dx, dy, c))
       r.h += 2;
-    else if (e.diag_hogu_only != 1 && point_controlled(e, dx, dy, c))
+    else if (e.diag_hogu_only != 1 && diag.controlled(dx, dy, c))
       r.p += 1;
     if (i < 3 && r.h + r.p + r.base >= 5) {
       r.is_false = true;
@@ -46,6 +75,11 @@ DiagCount diagonal_count(GoEngine& e, int x, int y, int c) {
     }
   }
   return r;
+}
+
+// The diagonal count with the answers read from the board.
+DiagCount diagonal_count(GoEngine& e, int x, int y, int c) {
+  return diagonal_count(e, x, y, c, FreshDiagonals{e});
 }
 
 // Appends a false eye point; a full list takes no more.
@@ -152,10 +186,13 @@ int false_eye_test(GoEngine& e, int x, int y, int c, int record, int walls) {
   return kEyeFalse;
 }
 
-// The same eye test without writes.
-int diag_eye_test(GoEngine& e, int x, int y, int c) {
+namespace {
+
+// The eye test of diag_eye_test with the diagonal answers from diag.
+template <class Diagonals>
+int diag_eye_test_with(GoEngine& e, int x, int y, int c, const Diagonals& diag) {
   if (!on_board(x, y)) return kEyeFalse;
-  const DiagCount d = diagonal_count(e, x, y, c);
+  const DiagCount d = diagonal_count(e, x, y, c, diag);
   if (d.is_false) return kEyeFalse;
   if (e.diag_hogu_only == 1) return d.base + d.h < 4 ? kEyeReal : kEyeFalse;
   const int s = d.h + d.p + d.base;
@@ -167,6 +204,22 @@ int diag_eye_test(GoEngine& e, int x, int y, int c) {
   }
   if (s == 3) return kEyeDoubtful;
   return s < 3 ? kEyeReal : kEyeFalse;
+}
+
+}  // namespace
+
+// The same eye test without writes.
+int diag_eye_test(GoEngine& e, int x, int y, int c) {
+  return diag_eye_test_with(e, x, y, c, FreshDiagonals{e});
+}
+
+// diag_eye_test with eye_read_mode 0, the diagonal answers kept in the memo.
+int diag_eye_test(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
+  const int saved_mode = e.eye_read_mode;
+  e.eye_read_mode = 0;
+  const int test = diag_eye_test_with(e, x, y, c, MemoDiagonals{e, memo});
+  e.eye_read_mode = saved_mode;
+  return test;
 }
 
 // The eye test of a point beside a chain lifted off the board for reading.

@@ -31,6 +31,21 @@ int strong_enemy_diagonals(GoEngine& e, int x, int y, int colour);
 int false_eye_test(GoEngine& e, int x, int y, int colour, int record, int walls);
 // The same eye test without writes.
 int diag_eye_test(GoEngine& e, int x, int y, int colour);
+
+// The answers of the diagonal points of the eye test (whether the opponent
+// has a hogu there, whether the opponent controls it) for colour c, [c == 1 ?
+// 0 : 1][x][y], kept while one routine tests many eye points of one unchanged
+// board with eye_read_mode 0: 0 not yet asked, 1 no, 2 yes. The pressure
+// grades of the control test's neighbour points are kept as the grade plus 1.
+// A zeroed memo is empty.
+struct DiagEyeMemo {
+  signed char hogu[2][21][21];
+  signed char controlled[2][21][21];
+  signed char grade[2][21][21];
+};
+// diag_eye_test with eye_read_mode 0, answering the diagonal points from the
+// memo and adding the answers it works out.
+int diag_eye_test(GoEngine& e, int x, int y, int colour, DiagEyeMemo& memo);
 // The eye test of a point beside a chain lifted off the board for reading.
 int captured_area_eye_test(GoEngine& e, int x, int y, int colour);
 // The walls (0..4) of an eye-space point of the group: own stones beside it and the edge.

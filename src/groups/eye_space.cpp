@@ -96,13 +96,10 @@ double corner_terms(const GoEngine& e, int mal) {
 
 }  // namespace
 
-// The eye-space value of the empty point (x,y) for colour.
-double eye_point_value(GoEngine& e, int x, int y, int c) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
-  const int saved_mode = e.eye_read_mode;
-  e.eye_read_mode = 0;
-  const int test = diag_eye_test(e, x, y, c);
-  e.eye_read_mode = saved_mode;
+namespace {
+
+// The eye-space value of the empty point (x,y) for colour c, whose eye test gave test.
+double eye_point_value_of_test(GoEngine& e, int x, int y, int c, int test) {
   if (test == kEyeFalse || enemy_beside(e, x, y, c)) return 0.0;
   int n = edge_count(x, y);
   bool weak = false;
@@ -119,6 +116,24 @@ double eye_point_value(GoEngine& e, int x, int y, int c) {
   else
     v *= weak ? 0.65 : 0.85;
   return v * wall_multiplier(n, test == kEyeDoubtful);
+}
+
+}  // namespace
+
+// The eye-space value of the empty point (x,y) for colour.
+double eye_point_value(GoEngine& e, int x, int y, int c) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
+  const int saved_mode = e.eye_read_mode;
+  e.eye_read_mode = 0;
+  const int test = diag_eye_test(e, x, y, c);
+  e.eye_read_mode = saved_mode;
+  return eye_point_value_of_test(e, x, y, c, test);
+}
+
+// eye_point_value with the diagonal answers of its eye test kept in the memo.
+double eye_point_value(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
+  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
+  return eye_point_value_of_test(e, x, y, c, diag_eye_test(e, x, y, c, memo));
 }
 
 // The eye-space value of (x,y) as seen by the group.

@@ -5,11 +5,15 @@
 #pragma once
 
 #include "board/engine.h"
+#include "groups/eye_regions.h"
 
 namespace tavik {
 
 // The eye-space value of the empty point (x,y) for colour (0 when occupied or false).
 double eye_point_value(GoEngine& e, int x, int y, int colour);
+// eye_point_value with the diagonal answers of its eye test kept in the memo,
+// for a routine that values many points of one unchanged board.
+double eye_point_value(GoEngine& e, int x, int y, int colour, DiagEyeMemo& memo);
 // The eye-space value of (x,y) as seen by the group, its atari points and isolation counted.
 double mal_eye_point_value(GoEngine& e, int x, int y, int mal);
 // The eye space of the group in points, with edge and corner terms and the capture gain.

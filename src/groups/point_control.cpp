@@ -118,8 +118,30 @@ float own_strength(const GoEngine& e, float safety) {
   return safety;
 }
 
-// Whether the opponent of c holds, can safely play or dominates (x,y).
-bool point_controlled(GoEngine& e, int x, int y, int c) {
+namespace {
+
+// The pressure grades of neighbour points, from the board.
+struct FreshGrades {
+  GoEngine& e;
+  // How strongly the opponent of c presses on (x,y).
+  int grade(int x, int y, int c) const { return neighbour_control_grade(e, x, y, c); }
+};
+
+// The same grades, each worked out once and then read from the memo.
+struct MemoGrades {
+  GoEngine& e;
+  DiagEyeMemo& memo;
+  // How strongly the opponent of c presses on (x,y).
+  int grade(int x, int y, int c) const {
+    signed char& m = memo.grade[c == 1 ? 0 : 1][x][y];
+    if (m == 0) m = static_cast<signed char>(neighbour_control_grade(e, x, y, c) + 1);
+    return m - 1;
+  }
+};
+
+// point_controlled with the neighbour grades from grades.
+template <class Grades>
+bool point_controlled_with(GoEngine& e, int x, int y, int c, const Grades& grades) {
   const int en = -c;
   const int mode = e.eye_read_mode;
   if (!on_board(x, y)) return false;
@@ -279,7 +301,7 @@ bool point_controlled(GoEngine& e, int x, int y, int c) {
   {
     int k = two_lib ? 1 : 0;
     each_neighbour(x, y, [&](int nx, int ny) {
-      if (on_board(nx, ny)) k += neighbour_control_grade(e, nx, ny, c);
+      if (on_board(nx, ny)) k += grades.grade(nx, ny, c);
     });
     if (k >= 4) return true;
     if (k < 2) return false;
@@ -296,6 +318,22 @@ bool point_controlled(GoEngine& e, int x, int y, int c) {
   if (r < 0) r = near_edge_rule(e, x, y, false, 1, 1, c);
   if (r < 0) r = near_edge_rule(e, x, y, false, 19, -1, c);
   return r == 1;
+}
+
+}  // namespace
+
+// Whether the opponent of c holds, can safely play or dominates (x,y).
+bool point_controlled(GoEngine& e, int x, int y, int c) {
+  return point_controlled_with(e, x, y, c, FreshGrades{e});
+}
+
+// point_controlled with eye_read_mode 0, the neighbour grades kept in the memo.
+bool point_controlled(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
+  const int saved_mode = e.eye_read_mode;
+  e.eye_read_mode = 0;
+  const bool controlled = point_controlled_with(e, x, y, c, MemoGrades{e, memo});
+  e.eye_read_mode = saved_mode;
+  return controlled;
 }
 
 // How strongly the opponent of c presses on the neighbour (x,y) of a tested point.

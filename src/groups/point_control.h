@@ -3,11 +3,16 @@
 #pragma once
 
 #include "board/engine.h"
+#include "groups/eye_regions.h"
 
 namespace tavik {
 
 // Whether the opponent of c holds, can safely play or dominates (x,y).
 bool point_controlled(GoEngine& e, int x, int y, int c);
+// point_controlled with eye_read_mode 0, the pressure grades of the point's
+// neighbours kept in the memo of a routine that tests many points of one
+// unchanged board.
+bool point_controlled(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo);
 // How strongly the opponent of c presses on the neighbour (x,y) of a tested point: 0..4.
 int neighbour_control_grade(GoEngine& e, int x, int y, int c);
 // Whether the enemy chain beside the first-line point (x,y) can push in there safely.

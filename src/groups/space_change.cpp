@@ -139,21 +139,27 @@ double point_mal_space_value(GoEngine& e, int mal, int x, int y) {
 // The net eye-space change for the colour of the two trial stones on (x1,y1) and (x2,y2).
 float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, int y2) {
   // New eye values around the two stones, marked 1 (first square) or 2 (second).
+  // The board stays as it is while the squares are valued: the diagonal
+  // answers of the eye tests, shared by up to four points, are kept in a memo,
+  // and a point of both squares is valued once.
   float fresh[2][21][21] = {};
   int mark[21][21] = {};
+  DiagEyeMemo memo = {};
   for (int x = x1 - 2; x <= x1 + 2; ++x)
     for (int y = y1 - 2; y <= y1 + 2; ++y) {
       if (!on_board(x, y)) continue;
       mark[x][y] = 1;
-      fresh[0][x][y] = eye_point_value(e, x, y, 1);
-      fresh[1][x][y] = eye_point_value(e, x, y, -1);
+      fresh[0][x][y] = eye_point_value(e, x, y, 1, memo);
+      fresh[1][x][y] = eye_point_value(e, x, y, -1, memo);
     }
   for (int x = x2 - 2; x <= x2 + 2; ++x)
     for (int y = y2 - 2; y <= y2 + 2; ++y) {
       if (!empty_point(e, x, y)) continue;
+      const bool valued = mark[x][y] == 1;
       mark[x][y] = 2;
-      fresh[0][x][y] = eye_point_value(e, x, y, 1);
-      fresh[1][x][y] = eye_point_value(e, x, y, -1);
+      if (valued) continue;
+      fresh[0][x][y] = eye_point_value(e, x, y, 1, memo);
+      fresh[1][x][y] = eye_point_value(e, x, y, -1, memo);
     }
 
   int groups[kFoundCap], n = 0;

@@ -90,6 +90,14 @@ void final_re_force(GoEngine& e, int x, int y, int c);
 // into trial_gain; the force sums are left as they were.
 void temp_re_force(GoEngine& e, int x, int y, int c);
 
+// Writes into weights the weight of every point in temp_re_force's measure
+// for the side to move: it follows the room counts and the move number only,
+// so one plane serves every trial stone of that side on the same board.
+void trial_gain_weights(GoEngine& e, FloatMap& weights);
+
+// temp_re_force with the point weights of trial_gain_weights for its side.
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights);
+
 // Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
 void add_cell_gain(GoEngine& e, int x, int y, int cx, int cy, int own_mal, int opp_mal,
                    float w_own, float w_opp);
@@ -144,6 +152,8 @@ void make_trial_stone_maps(GoEngine& e);
 // The weighted territory that the trial stone of colour c on (x,y) gains; its
 // own and opponent parts are left in trial_gain.
 double trial_territory_gain(GoEngine& e, int x, int y, int c);
+// trial_territory_gain with the point weights of trial_gain_weights for colour c.
+double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights);
 
 // The gain s of the trial stone of colour c on (x,y), compressed by how far it
 // can count: less for a lone stone in the open than for a stone near its friends.

@@ -30,9 +30,46 @@ constexpr EdgeValue kEdgeValues[6][5] = {
     {{}, {0.35f, 0.25f}, {0.5f, 0.35f}, {0.65f, 0.5f}, {0.9f, 0.7f}},  // line 5
 };
 
+// The spread of a stone at a point a lines across and b lines along from it,
+// before the edge values and the colour: the falloff by Manhattan distance,
+// full on the diagonals and down by up to 7/16 along a line.
+constexpr float spread_kernel_value(int a, int b) {
+  const int d = a + b;
+  const int g = a > b ? a - b : b - a;
+  float v = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
+  if (g < 8) {
+    v = v * (16 - g) / 16;
+  } else {
+    v = v / 2;
+  }
+  return v;
+}
+
+// The kernel of spread_kernel_value for every offset on the board, [a][b].
+struct SpreadKernel {
+  float v[19][19];
+  constexpr SpreadKernel() : v{} {
+    for (int a = 0; a < 19; ++a)
+      for (int b = 0; b < 19; ++b) v[a][b] = spread_kernel_value(a, b);
+  }
+};
+constexpr SpreadKernel kSpreadKernel{};
+
+// The kernel times black's scale 0.16, by the offset across (a) and the
+// offset along plus 18 (t), so that a row of the board is one run of the table.
+struct BlackSpreadRows {
+  float v[19][37];
+  constexpr BlackSpreadRows() : v{} {
+    for (int a = 0; a < 19; ++a)
+      for (int t = 0; t < 37; ++t)
+        v[a][t] = static_cast<float>(kSpreadKernel.v[a][t < 18 ? 18 - t : t - 18] * 0.16);
+  }
+};
+constexpr BlackSpreadRows kBlackSpreadRows{};
+
 // Writes the edge values for a stone on (x,y) that stands on line `line`
-// counted from the x edge (along_x) or the y edge.
-void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
+// counted from the x edge (along_x) or the y edge, times scale.
+void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x, double scale) {
   const int pos = along_x ? x : y;
   const int row = along_x ? y : x;
   int sign;
@@ -49,9 +86,9 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
     for (int r = row - 1; r <= row + 1; ++r) {
       const float value = r == row ? v.on : v.beside;
       if (along_x) {
-        e.oriented_force[p][r] = value;
+        e.oriented_force[p][r] = value * scale;
       } else {
-        e.oriented_force[r][p] = value;
+        e.oriented_force[r][p] = value * scale;
       }
     }
   }
@@ -61,27 +98,25 @@ void set_edge_values(GoEngine& e, int x, int y, int line, bool along_x) {
 
 // Writes into oriented_force the spread of a stone of colour cur_side on (x,y).
 void spread_force(GoEngine& e, int x, int y) {
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) {
-      const int a = std::abs(i - x);
-      const int b = std::abs(j - y);
-      const int d = a + b;
-      const int g = std::abs(a - b);
-      float v = d < 14 ? kSpreadByDistance[d] : 0.25f / (d - 4);
-      // Points on the diagonals keep the full value, points along a line lose up to 7/16.
-      if (g < 8) {
-        v = v * (16 - g) / 16;
-      } else {
-        v = v / 2;
-      }
-      e.oriented_force[i][j] = v;
+  // Every value is the kernel or an edge value times the colour's scale.
+  const double scale = e.cur_side * 0.16;
+  if (e.cur_side == 1 || e.cur_side == -1) {
+    // White's scale is black's negated, and so is every rounded value.
+    const float sign = static_cast<float>(e.cur_side);
+    for (int i = 1; i <= 19; ++i) {
+      const float* row = kBlackSpreadRows.v[std::abs(i - x)] + 18 - y;
+      for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = sign * row[j];
     }
-  for (int line = 5; line >= 2; --line) {
-    set_edge_values(e, x, y, line, true);
-    set_edge_values(e, x, y, line, false);
+  } else {
+    for (int i = 1; i <= 19; ++i) {
+      const float* row = kSpreadKernel.v[std::abs(i - x)];
+      for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = row[std::abs(j - y)] * scale;
+    }
   }
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] *= e.cur_side * 0.16;
+  for (int line = 5; line >= 2; --line) {
+    set_edge_values(e, x, y, line, true, scale);
+    set_edge_values(e, x, y, line, false, scale);
+  }
 }
 
 // Writes the older one-line profile of a stone on the given line into
@@ -112,11 +147,24 @@ bool append_respread(GoEngine& e, int x, int y) {
   return true;
 }
 
-// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
-// visible past the stones already listed; appends it when it is and returns
-// its colour, else 0.
-int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
-                       int black_seen, int white_seen) {
+namespace {
+
+// A listed stone E as the visibility test sees it from the source S: E, the
+// step from E to S and the distance between them.
+struct ListedStone {
+  int x, y, to_sx, to_sy;
+  float to_s;
+};
+
+// The listed stone on (ex,ey) as seen from the source (x,y).
+ListedStone listed_from(int x, int y, int ex, int ey) {
+  const int to_sx = x - ex, to_sy = y - ey;
+  return {ex, ey, to_sx, to_sy, std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+}
+
+// try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
+int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
+                         int black_seen, int white_seen, const ListedStone listed[]) {
   const int c = e.pan[cx][cy];
   if (ring <= 2) return append_respread(e, cx, cy) ? c : 0;
   if (e.respread_count == 0) {
@@ -131,19 +179,19 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   const bool late = e.move_number > 10;
   if (late && std::fabs(p) <= 0.015) return 0;
   for (int k = 1; k <= e.respread_count; ++k) {
-    const int ex = e.respread_x[k];
-    const int ey = e.respread_y[k];
+    const ListedStone& l = listed[k];
+    const int ex = l.x;
+    const int ey = l.y;
     // A listed stone that sees the candidate and the source at less than a right
     // angle (a positive dot product) leaves the share as it is: on this board h
     // then stays below 0.706, so f is 1.
-    if ((cx - ex) * (x - ex) + (cy - ey) * (y - ey) > 0) continue;
+    if ((cx - ex) * l.to_sx + (cy - ey) * l.to_sy > 0) continue;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const int to_s2 = (x - ex) * (x - ex) + (y - ey) * (y - ey);
     const float d1 = std::sqrt(static_cast<float>(to_c2));
-    const float d2 = std::sqrt(static_cast<float>(to_s2));
+    const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
-    const float qx = ex + (x - ex) * d1 / d2;
-    const float qy = ey + (y - ey) * d1 / d2;
+    const float qx = ex + l.to_sx * d1 / d2;
+    const float qy = ey + l.to_sy * d1 / d2;
     const float dx = cx - qx;
     const float dy = cy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
@@ -151,7 +199,7 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
     const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
     float f;
     if (h < 0.707) {
-      f = 1.0f;
+      continue;  // f is 1: the share stays as it is
     } else if (h < 0.924) {
       f = 1 - (h - 0.707) * 0.5 / 0.217;
     } else {
@@ -171,14 +219,32 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   return append_respread(e, cx, cy) ? c : 0;
 }
 
+}  // namespace
+
+// Judges whether the stone on (cx,cy), met on the given ring around (x,y), is
+// visible past the stones already listed; appends it when it is and returns
+// its colour, else 0.
+int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
+                       int black_seen, int white_seen) {
+  ListedStone listed[kRespreadCap];
+  for (int k = 1; k <= e.respread_count; ++k)
+    listed[k] = listed_from(x, y, e.respread_x[k], e.respread_y[k]);
+  return judge_respread_stone(e, x, y, cx, cy, ring, max_count, black_seen, white_seen, listed);
+}
+
 // Fills the re-spread list with the stones visible from (x,y).
 void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_ring) {
   e.respread_count = 0;
   int black_seen = 0;
   int white_seen = 0;
+  // The listed stones as the visibility test sees them from (x,y), kept as they are listed.
+  ListedStone listed[kRespreadCap];
   auto visit = [&](int cx, int cy, int r) {
     if (e.pan[cx][cy] == 0) return;
-    const int got = try_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen);
+    const int before = e.respread_count;
+    const int got =
+        judge_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen, listed);
+    if (e.respread_count > before) listed[e.respread_count] = listed_from(x, y, cx, cy);
     if (got == 1) ++black_seen;
     if (got == -1) ++white_seen;
   };

@@ -2,6 +2,8 @@
 // the stones it sees get its shadow in theirs. One shared re-spread step serves
 // the engine's real stone, the territory measure of a trial stone, a trial
 // stone applied to the planes, and several trial stones at once.
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "board/core.h"
@@ -24,12 +26,21 @@ float factor_of(GoEngine& e, int x, int y, Factor kind) {
   return kind == Factor::kChain ? stone_strength_factor(e, x, y) : group_strength_factor(e, x, y);
 }
 
+// The moved value at an empty point, the old one at an occupied point: a
+// bitwise choice, so that a row of points is worked out without branches and
+// an occupied point keeps its sum bit for bit.
+inline float moved_if_empty(int point, float moved, float old) {
+  const std::uint32_t keep = point == 0 ? 0u : ~0u;
+  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(moved) & ~keep) |
+                              (std::bit_cast<std::uint32_t>(old) & keep));
+}
+
 // Adds f times oriented_force at every empty point to colour c's sum.
 void add_spread_to_sum(GoEngine& e, int c, float f) {
   FloatMap& sum = force_sum_of(e, c);
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j)
-      if (e.pan[i][j] == 0) sum[i][j] += f * e.oriented_force[i][j];
+      sum[i][j] = moved_if_empty(e.pan[i][j], sum[i][j] + f * e.oriented_force[i][j], sum[i][j]);
 }
 
 // Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
@@ -58,15 +69,22 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
     for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = scale * rec->spread[i][j];
   for (int k = 1; k <= n; ++k) shadow_from(e, ex, ey, nx[k], ny[k], kShadowLimit);
   FloatMap& sum = force_sum_of(e, c);
+  if (!write_record) {
+    // The shadowed spread is the applied one.
+    const FloatMap& applied = rec->applied;
+    for (int i = 1; i <= 19; ++i)
+      for (int j = 1; j <= 19; ++j)
+        sum[i][j] = moved_if_empty(e.pan[i][j], sum[i][j] + (e.oriented_force[i][j] - applied[i][j]),
+                                   sum[i][j]);
+    return;
+  }
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      const float applied = write_record ? f * e.oriented_force[i][j] : e.oriented_force[i][j];
+      const float applied = f * e.oriented_force[i][j];
       sum[i][j] += applied - rec->applied[i][j];
-      if (write_record) {
-        rec->spread[i][j] = e.oriented_force[i][j];
-        rec->applied[i][j] = applied;
-      }
+      rec->spread[i][j] = e.oriented_force[i][j];
+      rec->applied[i][j] = applied;
     }
 }
 
@@ -216,9 +234,11 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
   restore_chain_safeties(e, safeties);
 }
 
-// Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
-void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_mal*/,
-                   int /*opp_mal*/, float w_own, float w_opp) {
+namespace {
+
+// Adds the change of the force value at the empty point (cx,cy), weighted by
+// w, to trial_gain.
+void add_weighted_cell_gain(GoEngine& e, int cx, int cy, float w) {
   const float now = force_at(e, cx, cy);
   const float old = e.force_map[cx][cy];
   const int s = e.cur_side;
@@ -246,24 +266,56 @@ void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_
       b = 0.0f;
     }
   }
-  float w = w_own * trial_count_of(e, s)[cx][cy] + w_opp * trial_count_of(e, -s)[cx][cy] + 7.0;
-  w = point_position_weight(e, cx, cy, w);
   float* gain = trial_gain(e);
   gain[0] += w * a;
   gain[1] += w * b;
 }
 
+// The weight of the point (cx,cy) in the measure of a trial stone of the side
+// to move, from the weights of its own and the opponent's room counts.
+float cell_gain_weight(GoEngine& e, int cx, int cy, float w_own, float w_opp) {
+  const int s = e.cur_side;
+  float w = w_own * trial_count_of(e, s)[cx][cy] + w_opp * trial_count_of(e, -s)[cx][cy] + 7.0;
+  return point_position_weight(e, cx, cy, w);
+}
+
+// The weights of the own and the opponent's room counts by the move number.
+void room_count_weights(const GoEngine& e, float* w_own, float* w_opp) {
+  if (e.move_number <= 70) {
+    *w_own = e.move_number / 60.0f;
+    *w_opp = e.move_number * 0.01;
+  } else {
+    *w_own = 1.17f;
+    *w_opp = 0.7f;
+  }
+}
+
+}  // namespace
+
+// Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
+void add_cell_gain(GoEngine& e, int /*x*/, int /*y*/, int cx, int cy, int /*own_mal*/,
+                   int /*opp_mal*/, float w_own, float w_opp) {
+  add_weighted_cell_gain(e, cx, cy, cell_gain_weight(e, cx, cy, w_own, w_opp));
+}
+
+// Writes into weights the weight of every point in temp_re_force's measure for the side to move.
+void trial_gain_weights(GoEngine& e, FloatMap& weights) {
+  float w_own, w_opp;
+  room_count_weights(e, &w_own, &w_opp);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) weights[i][j] = cell_gain_weight(e, i, j, w_own, w_opp);
+}
+
 // Measures the territory that the trial stone of colour c on (x,y) would gain
 // into trial_gain; the force sums are left as they were.
 void temp_re_force(GoEngine& e, int x, int y, int c) {
-  float w_own, w_opp;
-  if (e.move_number <= 70) {
-    w_own = e.move_number / 60.0f;
-    w_opp = e.move_number * 0.01;
-  } else {
-    w_own = 1.17f;
-    w_opp = 0.7f;
-  }
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  temp_re_force(e, x, y, c, weights);
+}
+
+// temp_re_force with the point weights of trial_gain_weights for its side.
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights) {
   if (e.cur_side != c || e.pan[x][y] != c)
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
@@ -280,7 +332,7 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
       if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-      add_cell_gain(e, x, y, i, j, 0, 0, w_own, w_opp);
+      add_weighted_cell_gain(e, i, j, weights[i][j]);
     }
   // The value the point had before the stone is no gain.
   const float v = e.cur_side * e.force_map[x][y] * 7;

@@ -98,6 +98,11 @@ float zone_safety(GoEngine& e, int x, int y, int c) {
 // in cell 0 of the move-value plane.
 void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip, FloatMap& value,
                           float liberty_safeties[kDolCap], float safeties[kDolCap], bool best) {
+  // The weights of the territory measure are the same for every trial stone
+  // of the side to move; they are made again should the side to move change.
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  int weights_side = e.cur_side;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, s) ||
@@ -110,7 +115,11 @@ void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip,
       }
       find_dolm_safety1(e, x, y, liberty_safeties, safeties);
       strength[x][y] = e.dol_ptr(e.dol_pan[x][y])->safety;
-      jip[x][y] = trial_territory_gain(e, x, y, s);
+      if (e.cur_side != weights_side) {
+        trial_gain_weights(e, weights);
+        weights_side = e.cur_side;
+      }
+      jip[x][y] = trial_territory_gain(e, x, y, s, weights);
       const float danger = contact_danger(e, x, y) * 0.8;
       recover(e, x, y, kSlotTrial);
       float out = 0.0f;
@@ -215,7 +224,14 @@ bool lone_jump(GoEngine& e, int x, int y, int c) {
 // The weighted territory that the trial stone of colour c on (x,y) gains; its
 // own and opponent parts are left in trial_gain.
 double trial_territory_gain(GoEngine& e, int x, int y, int c) {
-  temp_re_force(e, x, y, c);
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  return trial_territory_gain(e, x, y, c, weights);
+}
+
+// trial_territory_gain with the point weights of trial_gain_weights for colour c.
+double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights) {
+  temp_re_force(e, x, y, c, weights);
   float* gain = trial_gain(e);
   const float f = lone_jump(e, x, y, c) ? 0.1495f : 0.13f;
   const float b = gain[1] * f * 0.85;

@@ -66,6 +66,51 @@ TEST(EyeTests, EyePointValues) {
   }
 }
 
+// The memo of the diagonal answers and neighbour grades gives every point the
+// eye test, eye value and control of a fresh read, though one memo serves the
+// whole board and most points are asked for by several points.
+TEST(EyeTests, DiagonalMemoAnswersAsFreshReads) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int ox, oy;
+  };
+  const Case cases[] = {
+      {"walls and a doubtful diagonal", "O X X . .\nX . X . O\nX X O . .\n. . . X .", 8, 8},
+      {"a corner with stones of both colours", ". X . O\nX . O .\n. X O .\nO . . .", 1, 1},
+      {"a first-line group and pressing stones", ". . X . X . .\n. X . X . O .\n. O X O . . .", 7, 1},
+  };
+  for (const Case& c : cases) {
+    auto e = eye_position(c.diagram, at(c.ox, c.oy));
+    // Chains in every state, so that the control test takes its different stages.
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      e->dol_status[d] = d % 5;
+      e->dol_ptr(d)->safety = 0.45f + 0.1f * (d % 5);
+    }
+    for (int mode : {0, 1}) {
+      e->eye_read_mode = mode;
+      DiagEyeMemo memo = {};
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          for (int colour : {1, -1}) {
+            EXPECT_EQ(eye_point_value(*e, x, y, colour, memo), eye_point_value(*e, x, y, colour))
+                << c.name << " at " << x << "," << y << " colour " << colour << board_text(*e);
+            EXPECT_EQ(e->eye_read_mode, mode);
+            if (e->pan[x][y] != 0) continue;
+            e->eye_read_mode = 0;
+            const int fresh = diag_eye_test(*e, x, y, colour);
+            e->eye_read_mode = mode;
+            EXPECT_EQ(diag_eye_test(*e, x, y, colour, memo), fresh) << c.name << " at " << x << "," << y;
+            e->eye_read_mode = 0;
+            const bool controlled = point_controlled(*e, x, y, colour);
+            e->eye_read_mode = mode;
+            EXPECT_EQ(point_controlled(*e, x, y, colour, memo), controlled)
+                << c.name << " at " << x << "," << y;
+          }
+    }
+  }
+}
+
 // The stages of the control test that decide the eye tests most often.
 TEST(PointControl, Stages) {
   {  // A point next to an own dead chain is controlled.
