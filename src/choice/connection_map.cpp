@@ -94,11 +94,14 @@ void make_conn_map(GoEngine& e, MoveMap conn, float weight, float connf[20][20])
   mark_points(e, mark, base);
   // The trial stones of the map change no group's area: the shared eye values hold for the whole run.
   const bool kept_eyes = open_link_safety_memo(e);
+  // Every point starts from the kept links. The links are put back once here:
+  // each evaluation keeps its own copy of the links it starts from and puts
+  // them back, so the next point finds the links equal to the copy again.
+  restore_dol_links(e);
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, e.cur_side)) continue;
       if (mark[x][y] == 0 && e.level < 5) continue;
-      restore_dol_links(e);
       e.safety_own_share = 0.0f;
       float gain = 0.0f;
       eval_move_safety_pass(e, x, y, &gain, base);
