@@ -296,7 +296,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     } else if (attacker) {
       const int s = Lt + L;
       link = s == 7 ? 1 : (s == 5 || s == 6) ? 2 : 0;
-      if (Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) link = 0;
+      if (link != 0 && (Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f)) link = 0;
     }
     const bool lost = e.dol_tx_class[c] == 0;
     if (e.dol_weight[c] < 6 || L >= 6) {
@@ -904,7 +904,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];
     }
     const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C;
-    if ((sumu >= 8 || total >= 200 || weak_join) && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
+    // After a capture (cap 1) only the tiger's-mouth bonus of sumu 8 or more reads the stone.
+    const bool read_stone = sumu >= 8 || (cap == 0 && (total >= 200 || weak_join));
+    if (read_stone && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
       const int c = e.dol_pan[x][y];
       if (e.dol_face[c] != est) debug_trace("error recalculate kk");
       if (sumu >= 8) {
