@@ -24,8 +24,9 @@ constexpr int kDiagonalSE[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 // v x f, truncated toward zero.
 int tr(double v) { return static_cast<int>(v); }
 
-// The factor of a survey value by the liberties of the chain on the stone.
-int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_rule) {
+// The factor of a survey value by the liberties of the chain on the stone
+// (inlined: the evaluator asks it for every stone around every candidate).
+[[gnu::always_inline]] inline int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_rule) {
   const int c = e.dol_pan[x][y];
   const int l = e.dol_face[c];
   const float f = e.dol_target_weight[c];
@@ -44,6 +45,22 @@ int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_ru
   }
   return static_cast<int>(f * k);
 }
+
+// Survey factors of a diagonal stone by its chain's liberties (0 to 4), own and enemy.
+constexpr float kOwnDiagonalK[5] = {0.0f, 1.0f, 3.2f, 2.4f, 1.2f};
+constexpr float kEnemyDiagonalK[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
+
+// The survey value of the diagonal stone on a board cell: the chain's factor by its liberties.
+[[gnu::always_inline]] inline int diagonal_survey(const GoEngine& e, int cell, const float by_libs[5]) {
+  const int c = (&e.dol_pan[0][0])[cell];
+  const int l = e.dol_face[c];
+  const float f = e.dol_target_weight[c];
+  const float k = l >= 5 ? 0.0f : l == 1 ? (e.deep == 1 ? by_libs[1] : 0.0f) : by_libs[l];
+  return static_cast<int>(f * k);
+}
+
+// An enemy diagonal value above 100 counts its excess at 0.65.
+int damp_enemy_diagonal(int v) { return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v; }
 
 // Whether the stone at (x,y) holds colour.
 bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
@@ -93,14 +110,11 @@ int enemy_jump_value(GoEngine& e, int /*dol*/, int x, int y) {
 }
 
 int own_diagonal_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 3.2f, 2.4f, 1.2f};
-  return survey_value(e, x, y, k, false);
+  return diagonal_survey(e, cell_of(x, y), kOwnDiagonalK);
 }
 
 int enemy_diagonal_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
-  const int v = survey_value(e, x, y, k, false);
-  return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v;
+  return damp_enemy_diagonal(diagonal_survey(e, cell_of(x, y), kEnemyDiagonalK));
 }
 
 int shape_after_depth(int shape, int deep) {
@@ -159,16 +173,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       for (int k = 0; k < 2; ++k) {
         if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
-        const int dv = pan[N + s * side], mv = pan[P + s * side];
-        const int Dx = dx != 0 ? nx : x + s, Dy = dx != 0 ? y + s : ny;
+        const int Dc = N + s * side;
+        const int dv = pan[Dc], mv = pan[P + s * side];
         if (dv == S && mv != S) {
           if (mv == 0) {
-            OS += own_diagonal_value(e, T, Dx, Dy);
+            OS += diagonal_survey(e, Dc, kOwnDiagonalK);
           } else if (mv == E) {
-            OS = tr(own_diagonal_value(e, T, Dx, Dy) * 0.7 + OS);
+            OS = tr(diagonal_survey(e, Dc, kOwnDiagonalK) * 0.7 + OS);
           }
         } else if (dv == E) {
-          int v = enemy_diagonal_value(e, T, Dx, Dy);
+          int v = damp_enemy_diagonal(diagonal_survey(e, Dc, kEnemyDiagonalK));
           if (edge) v = 2 * v;
           ev += v;
           ES += v;
@@ -296,8 +310,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     } else if (attacker) {
       const int s = Lt + L;
       link = s == 7 ? 1 : (s == 5 || s == 6) ? 2 : 0;
-      if (link != 0 && (Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f)) link = 0;
     }
+    // The link by the liberty sum holds only through a diagonal contact with the
+    // target; it is asked where a liberty gain at the candidate scores it.
+    auto linked = [&] {
+      return link != 0 && !(Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) ? link : 0;
+    };
     const bool lost = e.dol_tx_class[c] == 0;
     if (e.dol_weight[c] < 6 || L >= 6) {
       int v = u * (lw(w, L - 1) - lw(w, L));
@@ -353,7 +371,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
             v += 300;
           }
         }
-        v += link == 2 ? 200 : link == 1 ? 100 : 0;
+        const int lk = linked();
+        v += lk == 2 ? 200 : lk == 1 ? 100 : 0;
       } else if (g <= 0) {
         v = tr(base * 0.5);
         if (g <= -1 && n_own <= 1) v = tr(v * (deep == 1 ? 0.7 : 0.85));
@@ -378,7 +397,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
             v += g >= 3 ? 2000 : 300;
           }
         }
-        v += link == 2 ? 350 : link == 1 ? 200 : 0;
+        const int lk = linked();
+        v += lk == 2 ? 350 : lk == 1 ? 200 : 0;
       }
       if (maxg >= 2 && g <= 1) v = tr(v * 0.7);
       if (maxg == 1) {
@@ -641,7 +661,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if ((cut || near >= 3) && n_own >= 1) D = tr(e.dol_urgency[own1] * 15 * f + D);
   }
   if (attacker) {
-    const bool hg = is_next_to_hogu_liberty(e, x, y);
+    // Whether the candidate touches a tiger's-mouth liberty: asked once, when first needed.
+    int hg = -1;
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] < 3) continue;
@@ -649,7 +670,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (s < 6) continue;
       if (touches && n_enemy >= 2) {
         total += (lw(w, Lt) - lw(w, s - 2)) * e.dol_urgency[T];
-      } else if (hg) {
+        continue;
+      }
+      if (hg < 0) hg = is_next_to_hogu_liberty(e, x, y) ? 1 : 0;
+      if (hg == 1) {
         total = static_cast<int>(static_cast<float>(lw(w, Lt) - lw(w, s - 2)) * e.dol_target_weight[T] + total);
       }
     }
@@ -834,7 +858,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   {
     int s = tr(shape * 0.75);
     if (s > 100) s = tr((s - 100) * 0.5 + 100);
-    total += net_value(e, x, y, T) + s;
+    // The net shape is the attacker's, against a target of three liberties or fewer.
+    total += (attacker && Lt < 4 ? net_value(e, x, y, T) : 0) + s;
   }
 
   // ---- late rules ----
