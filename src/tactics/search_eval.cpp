@@ -46,6 +46,9 @@ int tr(double v) { return static_cast<int>(v); }
   return static_cast<int>(f * k);
 }
 
+// Survey factors of a stone two points away in line by its chain's liberties (0 to 4), own and enemy.
+constexpr float kOwnJumpK[5] = {0.0f, 1.0f, 7.0f, 3.5f, 1.5f};
+constexpr float kEnemyJumpK[5] = {0.0f, 1.0f, 4.0f, 3.0f, 1.5f};
 // Survey factors of a diagonal stone by its chain's liberties (0 to 4), own and enemy.
 constexpr float kOwnDiagonalK[5] = {0.0f, 1.0f, 3.2f, 2.4f, 1.2f};
 constexpr float kEnemyDiagonalK[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
@@ -62,7 +65,9 @@ constexpr float kEnemyDiagonalK[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
 // An enemy diagonal value above 100 counts its excess at 0.65.
 int damp_enemy_diagonal(int v) { return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v; }
 
-// Whether the stone at (x,y) holds colour.
+// Whether the stone at (x,y) holds colour. Points next to a board point need
+// no range test: the cells around the board hold no stone, and the diagonal
+// loops below read them directly.
 bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
 
 // The other liberty of a two-liberty chain c than (x,y) (the first listed one
@@ -99,15 +104,9 @@ bool first_line_connection(const GoEngine& e, int x, int y, int ix, int iy, int 
 
 }  // namespace
 
-int own_jump_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 7.0f, 3.5f, 1.5f};
-  return survey_value(e, x, y, k, true);
-}
+int own_jump_value(GoEngine& e, int /*dol*/, int x, int y) { return survey_value(e, x, y, kOwnJumpK, true); }
 
-int enemy_jump_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 4.0f, 3.0f, 1.5f};
-  return survey_value(e, x, y, k, true);
-}
+int enemy_jump_value(GoEngine& e, int /*dol*/, int x, int y) { return survey_value(e, x, y, kEnemyJumpK, true); }
 
 int own_diagonal_value(GoEngine& e, int /*dol*/, int x, int y) {
   return diagonal_survey(e, cell_of(x, y), kOwnDiagonalK);
@@ -193,7 +192,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (on_board(tx, ty)) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
-          int v = own_jump_value(e, T, tx, ty);
+          int v = survey_value(e, tx, ty, kOwnJumpK, true);
           if (across == 2 || across == 18) {
             v = tr(v * 1.7);
           } else if (across == 3 || across == 17) {
@@ -222,7 +221,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
                                 (dy == 1 && y == 1);
             excluded = along == 1 || along == 19 || behind;
           }
-          if (!excluded) ES += enemy_jump_value(e, T, tx, ty);
+          if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
         }
       }
       continue;
@@ -411,7 +410,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     for (const auto& d : kDiagonal) {
       const int px = x + d[0], py = y + d[1];
-      if (!holds(e, px, py, E) || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+      if (e.pan[px][py] != E || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
       const int c2 = e.dol_pan[px][py];
       if (c2 == c) continue;
       const int l2 = e.dol_face[c2];
@@ -463,7 +462,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (L >= est + 2) t = tr(t * 1.4);
       for (const auto& d : kDiagonal) {
         const int px = x + d[0], py = y + d[1];
-        if (!holds(e, px, py, S) || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+        if (e.pan[px][py] != S || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
         const int c2 = e.dol_pan[px][py];
         if (c2 == o) continue;
         const int l2 = e.dol_face[c2];

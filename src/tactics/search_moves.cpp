@@ -144,13 +144,12 @@ void add_bonus(GoEngine& e, int x, int y, int b) {
   }
 }
 
-// Whether one of the four neighbours of (x,y) holds a stone of colour.
+// Whether one of the four neighbours of the point (x,y) holds a stone of
+// colour; the cells around the board hold no stone.
 bool next_to(const GoEngine& e, int x, int y, int colour) {
-  bool found = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] == colour) found = true;
-  });
-  return found;
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  return pan[p + 21] == colour || pan[p - 21] == colour || pan[p + 1] == colour || pan[p - 1] == colour;
 }
 
 // The eye-shape bonuses around the liberties of the urgent chains of the side to move.
