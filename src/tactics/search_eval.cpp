@@ -65,9 +65,9 @@ constexpr float kEnemyDiagonalK[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
 // An enemy diagonal value above 100 counts its excess at 0.65.
 int damp_enemy_diagonal(int v) { return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v; }
 
-// Whether the stone at (x,y) holds colour. Points next to a board point need
-// no range test: the cells around the board hold no stone, and the diagonal
-// loops below read them directly.
+// Whether the stone at (x,y) holds colour. Points next to or diagonal to a
+// board point need no range test: the cells around the board hold no stone,
+// and the evaluator reads those points directly.
 bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
 
 // The other liberty of a two-liberty chain c than (x,y) (the first listed one
@@ -289,7 +289,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int edgeStrong = 0;
   if (n_own >= 2 && edge == 1) {
     for (const auto& d : kDiagonal)
-      if (holds(e, x + d[0], y + d[1], E) && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
+      if (e.pan[x + d[0]][y + d[1]] == E && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
   }
   if (!ko && check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
@@ -381,7 +381,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
           if (g == 2) {
             bool own_diag = false;
             for (const auto& d : kDiagonal)
-              if (holds(e, x + d[0], y + d[1], S)) own_diag = true;
+              if (e.pan[x + d[0]][y + d[1]] == S) own_diag = true;
             v = tr(base * (own_diag ? 1.8 : 1.2));
           } else {
             v = tr(base * 2.5);
@@ -749,7 +749,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     int m = 0;
     for (const auto& d : kDiagonal) {
       const int px = x + d[0], py = y + d[1];
-      if (!holds(e, px, py, S) || e.dol_pan[px][py] == T) continue;
+      if (e.pan[px][py] != S || e.dol_pan[px][py] == T) continue;
       const int l = libs_at(e, px, py);
       if (l < 3) continue;
       const int a = e.pan[px][y], b = e.pan[x][py];
@@ -849,8 +849,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   shape = shape_after_depth(shape, deep);
   shape = shape_with_attack(shape, A);
   if (n_own > tri && enemy_cnt >= 1 && enemy2 == 0 && own_atari == 0) {
-    const bool between_x = holds(e, x - 1, y, S) && holds(e, x + 1, y, S) && e.dol_pan[x - 1][y] != e.dol_pan[x + 1][y];
-    const bool between_y = holds(e, x, y - 1, S) && holds(e, x, y + 1, S) && e.dol_pan[x][y - 1] != e.dol_pan[x][y + 1];
+    const bool between_x = e.pan[x - 1][y] == S && e.pan[x + 1][y] == S && e.dol_pan[x - 1][y] != e.dol_pan[x + 1][y];
+    const bool between_y = e.pan[x][y - 1] == S && e.pan[x][y + 1] == S && e.dol_pan[x][y - 1] != e.dol_pan[x][y + 1];
     if (between_x || between_y) total = total < 0 ? 0 : tr(total * (n_own == tri + 1 ? 1.4 : 1.8));
   }
   if (total > 10000) total = 10000;
