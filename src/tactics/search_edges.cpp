@@ -201,7 +201,7 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
     if (e.dol_face[enemy[i]] > m) m = e.dol_face[enemy[i]];
   int k = 0;
   for (int i = 0; i < 4; ++i)
-    if (holds(e, x + kSlotX[i], y + kSlotY[i]) == -E) ++k;
+    if (e.pan[x + kSlotX[i]][y + kSlotY[i]] == -E) ++k;  // the cells around the board hold no stone
   const bool edge = on_line1(x, y);
   const int deep = e.deep;
   int v = 0;

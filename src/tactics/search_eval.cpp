@@ -24,8 +24,9 @@ constexpr int kDiagonalSE[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 // v x f, truncated toward zero.
 int tr(double v) { return static_cast<int>(v); }
 
-// The factor of a survey value by the liberties of the chain on the stone.
-int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_rule) {
+// The factor of a survey value by the liberties of the chain on the stone
+// (inlined: the evaluator asks it for every stone around every candidate).
+[[gnu::always_inline]] inline int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_rule) {
   const int c = e.dol_pan[x][y];
   const int l = e.dol_face[c];
   const float f = e.dol_target_weight[c];
@@ -45,7 +46,28 @@ int survey_value(GoEngine& e, int x, int y, const float by_libs[5], bool open_ru
   return static_cast<int>(f * k);
 }
 
-// Whether the stone at (x,y) holds colour.
+// Survey factors of a stone two points away in line by its chain's liberties (0 to 4), own and enemy.
+constexpr float kOwnJumpK[5] = {0.0f, 1.0f, 7.0f, 3.5f, 1.5f};
+constexpr float kEnemyJumpK[5] = {0.0f, 1.0f, 4.0f, 3.0f, 1.5f};
+// Survey factors of a diagonal stone by its chain's liberties (0 to 4), own and enemy.
+constexpr float kOwnDiagonalK[5] = {0.0f, 1.0f, 3.2f, 2.4f, 1.2f};
+constexpr float kEnemyDiagonalK[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
+
+// The survey value of the diagonal stone on a board cell: the chain's factor by its liberties.
+[[gnu::always_inline]] inline int diagonal_survey(const GoEngine& e, int cell, const float by_libs[5]) {
+  const int c = (&e.dol_pan[0][0])[cell];
+  const int l = e.dol_face[c];
+  const float f = e.dol_target_weight[c];
+  const float k = l >= 5 ? 0.0f : l == 1 ? (e.deep == 1 ? by_libs[1] : 0.0f) : by_libs[l];
+  return static_cast<int>(f * k);
+}
+
+// An enemy diagonal value above 100 counts its excess at 0.65.
+int damp_enemy_diagonal(int v) { return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v; }
+
+// Whether the stone at (x,y) holds colour. Points next to or diagonal to a
+// board point need no range test: the cells around the board hold no stone,
+// and the evaluator reads those points directly.
 bool holds(const GoEngine& e, int x, int y, int colour) { return on_board(x, y) && e.pan[x][y] == colour; }
 
 // The other liberty of a two-liberty chain c than (x,y) (the first listed one
@@ -82,25 +104,16 @@ bool first_line_connection(const GoEngine& e, int x, int y, int ix, int iy, int 
 
 }  // namespace
 
-int own_jump_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 7.0f, 3.5f, 1.5f};
-  return survey_value(e, x, y, k, true);
-}
+int own_jump_value(GoEngine& e, int /*dol*/, int x, int y) { return survey_value(e, x, y, kOwnJumpK, true); }
 
-int enemy_jump_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 4.0f, 3.0f, 1.5f};
-  return survey_value(e, x, y, k, true);
-}
+int enemy_jump_value(GoEngine& e, int /*dol*/, int x, int y) { return survey_value(e, x, y, kEnemyJumpK, true); }
 
 int own_diagonal_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 1.0f, 3.2f, 2.4f, 1.2f};
-  return survey_value(e, x, y, k, false);
+  return diagonal_survey(e, cell_of(x, y), kOwnDiagonalK);
 }
 
 int enemy_diagonal_value(GoEngine& e, int /*dol*/, int x, int y) {
-  static constexpr float k[5] = {0.0f, 2.0f, 4.0f, 2.4f, 1.2f};
-  const int v = survey_value(e, x, y, k, false);
-  return v >= 101 ? tr(100 + 0.65 * (v - 100)) : v;
+  return damp_enemy_diagonal(diagonal_survey(e, cell_of(x, y), kEnemyDiagonalK));
 }
 
 int shape_after_depth(int shape, int deep) {
@@ -159,16 +172,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       for (int k = 0; k < 2; ++k) {
         if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
-        const int dv = pan[N + s * side], mv = pan[P + s * side];
-        const int Dx = dx != 0 ? nx : x + s, Dy = dx != 0 ? y + s : ny;
+        const int Dc = N + s * side;
+        const int dv = pan[Dc], mv = pan[P + s * side];
         if (dv == S && mv != S) {
           if (mv == 0) {
-            OS += own_diagonal_value(e, T, Dx, Dy);
+            OS += diagonal_survey(e, Dc, kOwnDiagonalK);
           } else if (mv == E) {
-            OS = tr(own_diagonal_value(e, T, Dx, Dy) * 0.7 + OS);
+            OS = tr(diagonal_survey(e, Dc, kOwnDiagonalK) * 0.7 + OS);
           }
         } else if (dv == E) {
-          int v = enemy_diagonal_value(e, T, Dx, Dy);
+          int v = damp_enemy_diagonal(diagonal_survey(e, Dc, kEnemyDiagonalK));
           if (edge) v = 2 * v;
           ev += v;
           ES += v;
@@ -179,7 +192,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (on_board(tx, ty)) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
-          int v = own_jump_value(e, T, tx, ty);
+          int v = survey_value(e, tx, ty, kOwnJumpK, true);
           if (across == 2 || across == 18) {
             v = tr(v * 1.7);
           } else if (across == 3 || across == 17) {
@@ -208,7 +221,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
                                 (dy == 1 && y == 1);
             excluded = along == 1 || along == 19 || behind;
           }
-          if (!excluded) ES += enemy_jump_value(e, T, tx, ty);
+          if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
         }
       }
       continue;
@@ -276,7 +289,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int edgeStrong = 0;
   if (n_own >= 2 && edge == 1) {
     for (const auto& d : kDiagonal)
-      if (holds(e, x + d[0], y + d[1], E) && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
+      if (e.pan[x + d[0]][y + d[1]] == E && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
   }
   if (!ko && check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
@@ -296,8 +309,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     } else if (attacker) {
       const int s = Lt + L;
       link = s == 7 ? 1 : (s == 5 || s == 6) ? 2 : 0;
-      if (Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) link = 0;
     }
+    // The link by the liberty sum holds only through a diagonal contact with the
+    // target; it is asked where a liberty gain at the candidate scores it.
+    auto linked = [&] {
+      return link != 0 && !(Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) ? link : 0;
+    };
     const bool lost = e.dol_tx_class[c] == 0;
     if (e.dol_weight[c] < 6 || L >= 6) {
       int v = u * (lw(w, L - 1) - lw(w, L));
@@ -353,7 +370,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
             v += 300;
           }
         }
-        v += link == 2 ? 200 : link == 1 ? 100 : 0;
+        const int lk = linked();
+        v += lk == 2 ? 200 : lk == 1 ? 100 : 0;
       } else if (g <= 0) {
         v = tr(base * 0.5);
         if (g <= -1 && n_own <= 1) v = tr(v * (deep == 1 ? 0.7 : 0.85));
@@ -363,7 +381,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
           if (g == 2) {
             bool own_diag = false;
             for (const auto& d : kDiagonal)
-              if (holds(e, x + d[0], y + d[1], S)) own_diag = true;
+              if (e.pan[x + d[0]][y + d[1]] == S) own_diag = true;
             v = tr(base * (own_diag ? 1.8 : 1.2));
           } else {
             v = tr(base * 2.5);
@@ -378,7 +396,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
             v += g >= 3 ? 2000 : 300;
           }
         }
-        v += link == 2 ? 350 : link == 1 ? 200 : 0;
+        const int lk = linked();
+        v += lk == 2 ? 350 : lk == 1 ? 200 : 0;
       }
       if (maxg >= 2 && g <= 1) v = tr(v * 0.7);
       if (maxg == 1) {
@@ -391,7 +410,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     for (const auto& d : kDiagonal) {
       const int px = x + d[0], py = y + d[1];
-      if (!holds(e, px, py, E) || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+      if (e.pan[px][py] != E || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
       const int c2 = e.dol_pan[px][py];
       if (c2 == c) continue;
       const int l2 = e.dol_face[c2];
@@ -443,7 +462,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (L >= est + 2) t = tr(t * 1.4);
       for (const auto& d : kDiagonal) {
         const int px = x + d[0], py = y + d[1];
-        if (!holds(e, px, py, S) || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+        if (e.pan[px][py] != S || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
         const int c2 = e.dol_pan[px][py];
         if (c2 == o) continue;
         const int l2 = e.dol_face[c2];
@@ -641,7 +660,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if ((cut || near >= 3) && n_own >= 1) D = tr(e.dol_urgency[own1] * 15 * f + D);
   }
   if (attacker) {
-    const bool hg = is_next_to_hogu_liberty(e, x, y);
+    // Whether the candidate touches a tiger's-mouth liberty: asked once, when first needed.
+    int hg = -1;
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] < 3) continue;
@@ -649,7 +669,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (s < 6) continue;
       if (touches && n_enemy >= 2) {
         total += (lw(w, Lt) - lw(w, s - 2)) * e.dol_urgency[T];
-      } else if (hg) {
+        continue;
+      }
+      if (hg < 0) hg = is_next_to_hogu_liberty(e, x, y) ? 1 : 0;
+      if (hg == 1) {
         total = static_cast<int>(static_cast<float>(lw(w, Lt) - lw(w, s - 2)) * e.dol_target_weight[T] + total);
       }
     }
@@ -726,7 +749,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     int m = 0;
     for (const auto& d : kDiagonal) {
       const int px = x + d[0], py = y + d[1];
-      if (!holds(e, px, py, S) || e.dol_pan[px][py] == T) continue;
+      if (e.pan[px][py] != S || e.dol_pan[px][py] == T) continue;
       const int l = libs_at(e, px, py);
       if (l < 3) continue;
       const int a = e.pan[px][y], b = e.pan[x][py];
@@ -826,15 +849,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   shape = shape_after_depth(shape, deep);
   shape = shape_with_attack(shape, A);
   if (n_own > tri && enemy_cnt >= 1 && enemy2 == 0 && own_atari == 0) {
-    const bool between_x = holds(e, x - 1, y, S) && holds(e, x + 1, y, S) && e.dol_pan[x - 1][y] != e.dol_pan[x + 1][y];
-    const bool between_y = holds(e, x, y - 1, S) && holds(e, x, y + 1, S) && e.dol_pan[x][y - 1] != e.dol_pan[x][y + 1];
+    const bool between_x = e.pan[x - 1][y] == S && e.pan[x + 1][y] == S && e.dol_pan[x - 1][y] != e.dol_pan[x + 1][y];
+    const bool between_y = e.pan[x][y - 1] == S && e.pan[x][y + 1] == S && e.dol_pan[x][y - 1] != e.dol_pan[x][y + 1];
     if (between_x || between_y) total = total < 0 ? 0 : tr(total * (n_own == tri + 1 ? 1.4 : 1.8));
   }
   if (total > 10000) total = 10000;
   {
     int s = tr(shape * 0.75);
     if (s > 100) s = tr((s - 100) * 0.5 + 100);
-    total += net_value(e, x, y, T) + s;
+    // The net shape is the attacker's, against a target of three liberties or fewer.
+    total += (attacker && Lt < 4 ? net_value(e, x, y, T) : 0) + s;
   }
 
   // ---- late rules ----
@@ -904,7 +928,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];
     }
     const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C;
-    if ((sumu >= 8 || total >= 200 || weak_join) && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
+    // After a capture (cap 1) only the tiger's-mouth bonus of sumu 8 or more reads the stone.
+    const bool read_stone = sumu >= 8 || (cap == 0 && (total >= 200 || weak_join));
+    if (read_stone && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
       const int c = e.dol_pan[x][y];
       if (e.dol_face[c] != est) debug_trace("error recalculate kk");
       if (sumu >= 8) {

@@ -144,13 +144,12 @@ void add_bonus(GoEngine& e, int x, int y, int b) {
   }
 }
 
-// Whether one of the four neighbours of (x,y) holds a stone of colour.
+// Whether one of the four neighbours of the point (x,y) holds a stone of
+// colour; the cells around the board hold no stone.
 bool next_to(const GoEngine& e, int x, int y, int colour) {
-  bool found = false;
-  each_neighbour(x, y, [&](int nx, int ny) {
-    if (on_board(nx, ny) && e.pan[nx][ny] == colour) found = true;
-  });
-  return found;
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  return pan[p + 21] == colour || pan[p - 21] == colour || pan[p + 1] == colour || pan[p - 1] == colour;
 }
 
 // The eye-shape bonuses around the liberties of the urgent chains of the side to move.
@@ -169,13 +168,13 @@ void eye_shape_bonuses(GoEngine& e, const int relevant[], int n) {
   }
   for (int i = 1; i <= pts.n; ++i) {
     const int x = pts.x[i], y = pts.y[i];
-    if (is_hogu_edge(e, S, x, y)) continue;
     const int edges = edge_count(x, y);
     int c = edges, ev = 2 * edges;
     each_neighbour(x, y, [&](int nx, int ny) {
       if (on_board(nx, ny) && e.pan[nx][ny] == S && libs_at(e, nx, ny) >= 2) ++c;
     });
-    if (c < 3) continue;
+    // A point walled on fewer than three sides gives no bonus, tiger's mouth or not.
+    if (c < 3 || is_hogu_edge(e, S, x, y)) continue;
     for (const auto& d : kDiagonal) {
       const int qx = x + d[0], qy = y + d[1];
       if (!on_board(qx, qy)) continue;
@@ -278,6 +277,8 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
   t.count = 0;
   for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, count);
   t.count = count;
+  // The offered candidates passed the legality test on this same board.
+  const int offered = count;
   eye_shape_bonuses(e, relevant, n);
 
   if (owner) {
@@ -295,7 +296,7 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
       if (adx + ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
       else if (adx == 1 && ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
     }
-    if (t.value[k] >= 1 && is_illegal_point(e, t.x[k], t.y[k], S)) t.value[k] = -100;
+    if (t.value[k] >= 1 && k > offered && is_illegal_point(e, t.x[k], t.y[k], S)) t.value[k] = -100;
   }
 
   if (owner && d <= 2) avoid_empty_triangle(e, dol);

@@ -106,6 +106,8 @@ void boost_atari_on_last_stone(GoEngine& e) {
   two_liberties(e, c, lx, ly);
   for (int i = 0; i < 2; ++i) {
     const int x = lx[i], y = ly[i];
+    // The atari read only raises candidates on the liberty: a liberty that is none is skipped.
+    if (find_candidate(e, x, y) == 0) continue;
     if (!legal_for(e, x, y, -colour) || is_hogu_edge(e, colour, x, y)) continue;
     fmake_do(e, x, y, c, -colour, kSlotCandidateRule2);
     const bool caught = !face1_face(e, c);
@@ -131,24 +133,18 @@ void avoid_empty_triangle(GoEngine& e, int dol) {
     const int px = table(e).x[k], py = table(e).y[k];
     if (!empty_point(e, px, py)) continue;
     if (make_face1(e, S, px, py) >= e.dol_face[dol] + 1 && count_safe_cross(e, px, py, S) >= 2) continue;
-    int danger = 0;
-    FoundCopy enemies;
-    cross_chains(e, E, px, py, enemies);
-    for (int i = 1; i <= enemies.n; ++i) {
-      const int en = enemies.id[i];
-      if (e.dol_face[en] < 3) {
-        danger += 2;
-      } else if (e.dol_face[en] == 3 && !is_hogu_edge(e, E, px, py)) {
-        fmake_do(e, px, py, dol, S, kSlotCandidateRule2);
-        danger += face2_alive(e, en) ? 1 : 2;
-        recover(e, px, py, kSlotCandidateRule2);
-      }
-    }
-    for (int d = 0; d < 4; ++d) {
+    // The first direction whose empty triangle has an open point Q behind the
+    // candidate, and the enemy chains at Q; the danger below only decides
+    // whether that direction is taken, so it is read only when there is one.
+    int qx = 0, qy = 0, n = 0;
+    bool shape = false;
+    for (int d = 0; d < 4 && !shape; ++d) {
       const int dx = kDx[d], dy = kDy[d];
-      const int nx = px + dx, ny = py + dy, qx = px - dx, qy = py - dy;
+      const int nx = px + dx, ny = py + dy;
+      qx = px - dx;
+      qy = py - dy;
       const int sx = dy, sy = dx;  // one of the two steps across the direction
-      if (!holds_colour(e, nx, ny, S) || danger > 1) continue;
+      if (!holds_colour(e, nx, ny, S)) continue;
       bool triangle = false, enemy_flank = false, pinched = false;
       for (int side = -1; side <= 1; side += 2) {
         const int ax = sx * side, ay = sy * side;
@@ -160,11 +156,27 @@ void avoid_empty_triangle(GoEngine& e, int dol) {
       if (!empty_point(e, qx, qy) || !empty_point(e, qx - dx, qy - dy)) continue;
       if (!empty_point(e, qx + sx, qy + sy) || !empty_point(e, qx - sx, qy - sy)) continue;
       if (count_cross_chains(e, S, qx, qy) > 1) continue;
-      const int n = count_cross_chains(e, E, qx, qy);
-      raise_or_add_candidate(e, qx, qy, scaled(table(e).value[k], 0.5f));
-      scale_shape_candidate(e, k, danger, n);
-      break;
+      n = count_cross_chains(e, E, qx, qy);
+      shape = true;
     }
+    if (!shape) continue;
+    // A danger of 2 or more leaves the candidate as it is, so the sum stops there.
+    int danger = 0;
+    FoundCopy enemies;
+    cross_chains(e, E, px, py, enemies);
+    for (int i = 1; i <= enemies.n && danger <= 1; ++i) {
+      const int en = enemies.id[i];
+      if (e.dol_face[en] < 3) {
+        danger += 2;
+      } else if (e.dol_face[en] == 3 && !is_hogu_edge(e, E, px, py)) {
+        fmake_do(e, px, py, dol, S, kSlotCandidateRule2);
+        danger += face2_alive(e, en) ? 1 : 2;
+        recover(e, px, py, kSlotCandidateRule2);
+      }
+    }
+    if (danger > 1) continue;
+    raise_or_add_candidate(e, qx, qy, scaled(table(e).value[k], 0.5f));
+    scale_shape_candidate(e, k, danger, n);
   }
 }
 
@@ -522,11 +534,14 @@ void promote_counter_attack_moves(GoEngine& e, int dol) {
   const int S = e.cur_side, E = -S;
   const bool owner = S == e.color_of_dol[dol];
   const int LT = e.dol_face[dol];
+  SearchCandidateTable& t = table(e);
+  // Nothing is promoted past a second candidate worth 10 or less, and only a
+  // promotion could raise it: such a node keeps its order.
+  if (t.count < 2 || t.value[2] <= 10) return;
   e.found_count = 0;
   dol_side_enemy_cross(e, dol);
   FoundCopy enemies;
   copy_found(e, enemies);
-  SearchCandidateTable& t = table(e);
   for (int i = 1; i <= enemies.n; ++i) {
     const int en = enemies.id[i];
     if (e.dol_weight[en] < 1) continue;
