@@ -98,10 +98,11 @@ void fchange_side(GoEngine& e, int x, int y, int slot, int /*colour*/) {
 void data_save(GoEngine& e, int x, int y, int slot) {
   if (!valid_slot(slot)) return;
   e.dol_stones[0] = 0;
+  const int cell = cell_of(x, y);
   for (int j = 0; j < 4; ++j) {
-    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
-    if (!on_board(nx, ny)) continue;
-    const int s = e.dol_pan[nx][ny];
+    const int n = cell + kSlotCell[j];
+    if (!cell_on_board(n)) continue;
+    const int s = (&e.dol_pan[0][0])[n];
     e.slot_ids[slot][j] = s;
     e.slot_stones[slot][j] = e.dol_stones[s];
     e.slot_faces[slot][j] = e.dol_face[s];
@@ -124,9 +125,9 @@ void restore(GoEngine& e, int x, int y, int slot) {
     e.dol_stones[e.dolnumber] = 0;
     --e.dolnumber;
   }
+  const int cell = cell_of(x, y);
   for (int j = 0; j < 4; ++j) {
-    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
-    if (!on_board(nx, ny)) continue;
+    if (!cell_on_board(cell + kSlotCell[j])) continue;
     const int s = e.slot_ids[slot][j];
     const int saved = e.slot_stones[slot][j];
     // A chain the stone absorbed gets its stones back; the one that
