@@ -123,7 +123,7 @@ void keep_atari_list(GoEngine& e, int d) {
   }
   AtariLogEntry& r = e.atari_log[e.atari_log_count];
   r.dol = static_cast<std::int16_t>(d);
-  for (int i = 0; i <= kDansuCap; ++i) r.list[i] = static_cast<std::int16_t>(e.dol_dansu[d][i]);
+  pack_atari_list(e.dol_dansu[d], r.list);
   e.atari_logged_at[d] = e.atari_log_count++;
 }
 

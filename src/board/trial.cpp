@@ -1,5 +1,6 @@
 #include "board/trial.h"
 
+#include "board/atari.h"
 #include "board/board.h"
 #include "board/points.h"
 #include "board/stones.h"
@@ -162,7 +163,7 @@ void restore_atari_lists(GoEngine& e, int slot) {
     const AtariLogEntry& r = e.atari_log[p];
     const int d = r.dol;
     if (d > e.dolnumber || e.dol_stones[d] <= 0) continue;
-    for (int i = 0; i <= kDansuCap; ++i) e.dol_dansu[d][i] = r.list[i];
+    unpack_atari_list(r.list, e.dol_dansu[d]);
   }
   if (mark < e.atari_log_count) e.atari_log_count = mark;
   close_atari_epoch(e, slot);
