@@ -100,16 +100,22 @@ void data_save(GoEngine& e, int x, int y, int slot) {
   if (!valid_slot(slot)) return;
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
+  int* ids = e.slot_ids[slot];
+  int k = 0;
   for (int j = 0; j < 4; ++j) {
     const int n = cell + kSlotCell[j];
     if (!cell_on_board(n)) continue;
     const int s = (&e.dol_pan[0][0])[n];
-    e.slot_ids[slot][j] = s;
-    e.slot_stones[slot][j] = e.dol_stones[s];
-    e.slot_faces[slot][j] = e.dol_face[s];
-    e.slot_value[slot][j] = e.dol_value[s];
-    e.slot_value2[slot][j] = e.dol_value2[s];
+    // A chain on two sides of the point is kept once.
+    if ((k > 0 && ids[0] == s) || (k > 1 && ids[1] == s) || (k > 2 && ids[2] == s)) continue;
+    ids[k] = s;
+    e.slot_stones[slot][k] = e.dol_stones[s];
+    e.slot_faces[slot][k] = e.dol_face[s];
+    e.slot_value[slot][k] = e.dol_value[s];
+    e.slot_value2[slot][k] = e.dol_value2[s];
+    ++k;
   }
+  if (k < 4) ids[k] = -1;
   save_atari_lists(e, slot);
   e.slot_played[slot] = 1;
 }
@@ -126,13 +132,12 @@ void restore(GoEngine& e, int x, int y, int slot) {
     e.dol_stones[e.dolnumber] = 0;
     --e.dolnumber;
   }
-  const int cell = cell_of(x, y);
   for (int j = 0; j < 4; ++j) {
-    if (!cell_on_board(cell + kSlotCell[j])) continue;
     const int s = e.slot_ids[slot][j];
+    if (s < 0) break;
     const int saved = e.slot_stones[slot][j];
     // A chain the stone absorbed gets its stones back; the one that
-    // absorbed (and a chain met a second time) still holds its own.
+    // absorbed still holds its own.
     if (e.color_of_dol[s] == c && saved >= 1 &&
         e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
       const DolRecord* r = e.dol_ptr(s);
