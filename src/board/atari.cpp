@@ -21,10 +21,11 @@ void SetupDansu(GoEngine& e, int x, int y) {
   const int d = e.dol_pan[x][y];
   int seen[5];
   int n = 0;
+  const int cell = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
-    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (e.pan[nx][ny] == 0) continue;
-    const int c = e.dol_pan[nx][ny];
+    const int p = cell + kSlotCell[i];
+    if ((&e.pan[0][0])[p] == 0) continue;
+    const int c = (&e.dol_pan[0][0])[p];
     if (list_holds(seen, n, c)) continue;
     seen[++n] = c;
     if (e.dol_face[c] == 1) spread_dansu(e, c);
@@ -44,14 +45,18 @@ void spread_dansu(GoEngine& e, int a) {
   e.found_count = 0;
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
+  // Spreading through a liberty a second time adds nothing, and a chain in
+  // atari meets its one liberty from every stone beside it.
+  int spread_from = -1;
   each_dol_stone(e, a, [&](int x, int y) {
     const int cell = cell_of(x, y);
     for (int i = 0; i < 4; ++i) {
       const int n = cell + kSlotCell[i];
       if (pan[n] == enemy) {
         add_found_id(e, ids[n]);
-      } else if (pan[n] == 0 && cell_on_board(n)) {
+      } else if (pan[n] == 0 && n != spread_from && cell_on_board(n)) {
         spread_dansu_cell(e, n, a, enemy);
+        spread_from = n;
       }
     }
   });
@@ -118,7 +123,7 @@ void keep_atari_list(GoEngine& e, int d) {
   }
   AtariLogEntry& r = e.atari_log[e.atari_log_count];
   r.dol = static_cast<std::int16_t>(d);
-  for (int i = 0; i <= kDansuCap; ++i) r.list[i] = static_cast<std::int16_t>(e.dol_dansu[d][i]);
+  pack_atari_list(e.dol_dansu[d], r.list);
   e.atari_logged_at[d] = e.atari_log_count++;
 }
 

@@ -4,9 +4,49 @@
 // list holds kDansuCap chains at most.
 #pragma once
 
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/engine.h"
 
 namespace tavik {
+
+static_assert(kDansuCap == 16, "the journal copies move a count and sixteen entries");
+
+// Copies a chain's atari list (count and every entry) into a journal record.
+inline void pack_atari_list(const int list[], std::int16_t out[]) {
+#if defined(__SSE2__)
+  // Chain ids and counts fit a 16-bit word, so the saturating pack is exact.
+  const auto* in = reinterpret_cast<const __m128i*>(list);
+  const __m128i lo = _mm_packs_epi32(_mm_loadu_si128(in), _mm_loadu_si128(in + 1));
+  const __m128i hi = _mm_packs_epi32(_mm_loadu_si128(in + 2), _mm_loadu_si128(in + 3));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+  out[16] = static_cast<std::int16_t>(list[16]);
+#else
+  for (int i = 0; i <= kDansuCap; ++i) out[i] = static_cast<std::int16_t>(list[i]);
+#endif
+}
+
+// Puts a journal record back into a chain's atari list (count and every entry).
+inline void unpack_atari_list(const std::int16_t in[], int list[]) {
+#if defined(__SSE2__)
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+  const __m128i lo_sign = _mm_srai_epi16(lo, 15);
+  const __m128i hi_sign = _mm_srai_epi16(hi, 15);
+  auto* out = reinterpret_cast<__m128i*>(list);
+  _mm_storeu_si128(out, _mm_unpacklo_epi16(lo, lo_sign));
+  _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(lo, lo_sign));
+  _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(hi, hi_sign));
+  _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(hi, hi_sign));
+  list[16] = in[16];
+#else
+  for (int i = 0; i <= kDansuCap; ++i) list[i] = in[i];
+#endif
+}
 
 // Brings the atari lists up to date after a stone at (x,y) and its captures.
 void SetupDansu(GoEngine& e, int x, int y);

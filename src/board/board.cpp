@@ -48,6 +48,24 @@ void open_fresh_chain(GoEngine& e, int d) {
     if (e.link_slot_owner[k] != 0 && e.link_slot_owner[k] < d) e.link_rows[k][s] = 0.0f;
 }
 
+// The liberties of a lone stone at (x,y), listed in the face list in the
+// order count_face lists them (a lone stone's liberties never repeat).
+int count_lone_stone_faces(GoEngine& e, int x, int y) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  FaceList& l = e.point_list;
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int c = cell + kStepCell[i];
+    if (pan[c] != 0 || !cell_on_board(c)) continue;
+    ++n;
+    l.x[n] = x + kStepX[i];
+    l.y[n] = y + kStepY[i];
+  }
+  l.count = n;
+  return n;
+}
+
 }  // namespace
 
 bool opens_chain(const GoEngine& e, int x, int y, int colour) {
@@ -124,10 +142,10 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   for (int& j : e.joined_dols) j = 0;
   e.merge_atari_flag = 0;
   bool joined = false;
+  const int cell = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
-    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (e.pan[nx][ny] == colour) {
-      join(e, x, y, nx, ny, keep, kind);
+    if ((&e.pan[0][0])[cell + kJoinCell[i]] == colour) {
+      join(e, x, y, x + kJoinX[i], y + kJoinY[i], keep, kind);
       joined = true;
     }
   }
@@ -154,7 +172,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   }
   const int d = e.dol_pan[x][y];
   const int old_libs = e.dol_face[d];
-  e.dol_face[d] = count_face(e, d);
+  e.dol_face[d] = joined ? count_face(e, d) : count_lone_stone_faces(e, x, y);
   if (kind == Kind::kWeighted && e.dol_stones[d] >= 2)
     update_dol_weights_after_move(e, old_libs, e.dol_face[d], d, x, y, keep);
 }
@@ -170,10 +188,11 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
   int first_size = 0;
   int handled[5];
   int nh = 0;
+  const int cell = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
-    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (e.pan[nx][ny] == 0) continue;
-    const int c = e.dol_pan[nx][ny];
+    const int n = cell + kJoinCell[i];
+    if ((&e.pan[0][0])[n] == 0) continue;
+    const int c = (&e.dol_pan[0][0])[n];
     if (c == d || list_holds(handled, nh, c)) continue;
     handled[++nh] = c;
     if (--e.dol_face[c] != 0) continue;

@@ -1,5 +1,6 @@
 #include "board/trial.h"
 
+#include "board/atari.h"
 #include "board/board.h"
 #include "board/points.h"
 #include "board/stones.h"
@@ -98,16 +99,23 @@ void fchange_side(GoEngine& e, int x, int y, int slot, int /*colour*/) {
 void data_save(GoEngine& e, int x, int y, int slot) {
   if (!valid_slot(slot)) return;
   e.dol_stones[0] = 0;
+  const int cell = cell_of(x, y);
+  int* ids = e.slot_ids[slot];
+  int k = 0;
   for (int j = 0; j < 4; ++j) {
-    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
-    if (!on_board(nx, ny)) continue;
-    const int s = e.dol_pan[nx][ny];
-    e.slot_ids[slot][j] = s;
-    e.slot_stones[slot][j] = e.dol_stones[s];
-    e.slot_faces[slot][j] = e.dol_face[s];
-    e.slot_value[slot][j] = e.dol_value[s];
-    e.slot_value2[slot][j] = e.dol_value2[s];
+    const int n = cell + kSlotCell[j];
+    if (!cell_on_board(n)) continue;
+    const int s = (&e.dol_pan[0][0])[n];
+    // A chain on two sides of the point is kept once.
+    if ((k > 0 && ids[0] == s) || (k > 1 && ids[1] == s) || (k > 2 && ids[2] == s)) continue;
+    ids[k] = s;
+    e.slot_stones[slot][k] = e.dol_stones[s];
+    e.slot_faces[slot][k] = e.dol_face[s];
+    e.slot_value[slot][k] = e.dol_value[s];
+    e.slot_value2[slot][k] = e.dol_value2[s];
+    ++k;
   }
+  if (k < 4) ids[k] = -1;
   save_atari_lists(e, slot);
   e.slot_played[slot] = 1;
 }
@@ -125,12 +133,11 @@ void restore(GoEngine& e, int x, int y, int slot) {
     --e.dolnumber;
   }
   for (int j = 0; j < 4; ++j) {
-    const int nx = x + kSlotX[j], ny = y + kSlotY[j];
-    if (!on_board(nx, ny)) continue;
     const int s = e.slot_ids[slot][j];
+    if (s < 0) break;
     const int saved = e.slot_stones[slot][j];
     // A chain the stone absorbed gets its stones back; the one that
-    // absorbed (and a chain met a second time) still holds its own.
+    // absorbed still holds its own.
     if (e.color_of_dol[s] == c && saved >= 1 &&
         e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
       const DolRecord* r = e.dol_ptr(s);
@@ -161,7 +168,7 @@ void restore_atari_lists(GoEngine& e, int slot) {
     const AtariLogEntry& r = e.atari_log[p];
     const int d = r.dol;
     if (d > e.dolnumber || e.dol_stones[d] <= 0) continue;
-    for (int i = 0; i <= kDansuCap; ++i) e.dol_dansu[d][i] = r.list[i];
+    unpack_atari_list(r.list, e.dol_dansu[d]);
   }
   if (mark < e.atari_log_count) e.atari_log_count = mark;
   close_atari_epoch(e, slot);

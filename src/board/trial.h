@@ -34,7 +34,8 @@ void fmake_dol_core(GoEngine& e, int x, int y, int keep, int colour, int slot);
 void fmerge_dol(GoEngine& e, int x, int y, int nx, int ny, int keep);
 // The capture step of a trial stone; the captured chains go into the slot.
 void fchange_side(GoEngine& e, int x, int y, int slot, int colour);
-// Saves the neighbour chains of (x,y) into the slot and opens its atari-list journal.
+// Saves the neighbour chains of (x,y) into the slot, each chain once (a -1
+// closes a list of fewer than four), and opens its atari-list journal.
 void data_save(GoEngine& e, int x, int y, int slot);
 // Takes the trial stone off (x,y) and re-splits the chains it merged.
 void restore(GoEngine& e, int x, int y, int slot);
