@@ -41,19 +41,31 @@ void cross_at(GoEngine& e, int c, int x, int y) {
 }
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
-// to a stone, and those next to each liberty of a stone.
+// to a stone, and those next to each liberty of a stone. A liberty shared by
+// two stones is looked around once, and a chain met again right after it was
+// found is not searched for: neither can add an id, so the set is the same.
 void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  PointBits looked = kBorderCells;  // the liberties looked around so far
+  int last = 0;                     // the chain found last: it is in the set
+  auto add = [&](int cell) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last) {
+      add_found_id(e, id);
+      last = id;
+    }
+  };
   each_dol_stone(e, d, [&](int x, int y) {
     const int cell = cell_of(x, y);
     for (int i = 0; i < 4; ++i) {
       const int n = cell + kStepCell[i];
       if (pan[n] == c) {
-        add_cell_if<kDols>(e, c, n);
-      } else if (pan[n] == 0 && cell_on_board(n)) {
+        add(n);
+      } else if (pan[n] == 0 && looked.insert_cell(n)) {
         // The liberty itself is empty, so only its neighbours can hold c.
-        for (int j = 0; j < 4; ++j) add_cell_if<kDols>(e, c, n + kStepCell[j]);
+        for (int j = 0; j < 4; ++j) add(n + kStepCell[j]);
       }
     }
   });
