@@ -222,14 +222,14 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  PointBits seen;
+  PointBits seen = kBorderCells;
   int& count = e.point_list.count;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (empty_point(e, nx, ny)) append_new_face_point(e, seen, nx, ny, count);
   }
   for (int i = 1; i <= n; ++i)
-    each_dol_liberty(e, chains[i], [&](int px, int py) { append_new_face_point(e, seen, px, py, count); });
+    each_new_dol_liberty(e, chains[i], seen, [&](int, int px, int py) { append_face_entry(e, px, py, count); });
   put_back(e, lifted, nl);
   if (!occupied) e.pan[x][y] = 0;
   return e.point_list.count;

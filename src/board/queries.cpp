@@ -305,8 +305,27 @@ void sideMal5(GoEngine& e, int c, int x, int y) {
 // ---- chain wrappers ----
 
 void dol_side_enemy_cross(GoEngine& e, int d) {
-  const int c = -own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) { side_dol_cross(e, c, x, y); });
+  // side_dol_cross at every stone, read as cells; a chain met again right
+  // after it was added is in the set.
+  const int c = query_colour(-own_of_dol(e, d), "could be error but not sure");
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int last = 0;
+  auto add = [&](int cell) __attribute__((always_inline)) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last) {
+      add_found_id(e, id);
+      last = id;
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    add(cell);
+    add(cell + 1);
+    add(cell - 1);
+    add(cell + 21);
+    add(cell - 21);
+  });
 }
 
 int count_dol_side_enemy_cross(GoEngine& e, int d) {
