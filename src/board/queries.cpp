@@ -49,8 +49,8 @@ void cross_at(GoEngine& e, int c, int x, int y) {
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
 // to a stone, and those next to each liberty of a stone. A liberty shared by
-// two stones is looked around once, and a chain met again right after it was
-// found is not searched for: neither can add an id, so the set is the same.
+// two stones is looked around once, and one of the last two chains found is
+// not searched for again: neither can add an id, so the set is the same.
 // Around a liberty the stone it was reached from is read only when it holds
 // c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
 void dol_jump_cells(GoEngine& e, int d, int c) {
@@ -58,11 +58,12 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   PointBits looked = kBorderCells;  // the liberties looked around so far
-  int last = 0;                     // the chain found last: it is in the set
+  int last = 0, before = 0;         // the last two chains found: they are in the set
   auto add = [&](int cell) __attribute__((always_inline)) {
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last) {
+    if (pan[cell] == c && id != 0 && id != last && id != before) {
       add_found_id(e, id);
+      before = last;
       last = id;
     }
   };
