@@ -163,6 +163,51 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   return n;
 }
 
+int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  // Only a stone of the chain's colour on one of its liberties, with no
+  // capture at hand, is read from the set; make_face1 answers the rest.
+  if (!on_board(x, y) || pan[cell] != 0 || ids[cell] != 0 || colour == 0 || !valid_dol(libs.dol) ||
+      e.color_of_dol[libs.dol] != colour || !libs.cells.has_cell(cell))
+    return make_face1(e, colour, x, y);
+  // The found set becomes the own chains next to the point, as side_dol_cross
+  // leaves it; the empty neighbours that are no liberty of the chain are new.
+  e.found_count = 0;
+  bool beside_chain = false, beside_others = false;
+  int fresh = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kStepCell[i];
+    const int v = pan[n];
+    if (v == colour) {
+      const int id = ids[n];
+      if (id == 0) continue;
+      add_found_id(e, id);
+      if (id == libs.dol) {
+        beside_chain = true;
+      } else {
+        beside_others = true;
+      }
+    } else if (v == 0) {
+      if (!libs.cells.has_cell(n)) ++fresh;
+    } else if (v == -colour && ids[n] != 0 && e.dol_face[ids[n]] == 1) {
+      return make_face1(e, colour, x, y);
+    }
+  }
+  if (!beside_chain) return make_face1(e, colour, x, y);
+  // The chain's liberties but (x,y) itself, and the new ones beside the stone.
+  int n = libs.count - 1 + fresh;
+  if (beside_others) {
+    // Then the liberties of the other own chains that the stone joins.
+    PointBits seen = libs.cells;
+    each_new_empty_cell_beside(e, x, y, seen, [](int, int, int) {});
+    for (int i = 1; i <= e.found_count; ++i)
+      if (e.found_list[i] != libs.dol) each_new_dol_liberty(e, e.found_list[i], seen, [&](int, int, int) { ++n; });
+  }
+  return n < kPointListCap - 1 ? n : kPointListCap - 1;
+}
+
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]) {
   e.point_list.count = 0;
   if (!on_board(x, y)) {
@@ -177,14 +222,14 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   int lifted[5];
   const int nl = lift_captures(e, colour, x, y, lifted);
-  PointBits seen;
+  PointBits seen = kBorderCells;
   int& count = e.point_list.count;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kJoinX[i], ny = y + kJoinY[i];
     if (empty_point(e, nx, ny)) append_new_face_point(e, seen, nx, ny, count);
   }
   for (int i = 1; i <= n; ++i)
-    each_dol_liberty(e, chains[i], [&](int px, int py) { append_new_face_point(e, seen, px, py, count); });
+    each_new_dol_liberty(e, chains[i], seen, [&](int, int px, int py) { append_face_entry(e, px, py, count); });
   put_back(e, lifted, nl);
   if (!occupied) e.pan[x][y] = 0;
   return e.point_list.count;
@@ -203,6 +248,23 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
     });
   }
   e.point_list.count = n;  // the count says how many entries are valid
+  return n;
+}
+
+int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {
+  libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
+  libs.count = 0;
+  libs.cells = kBorderCells;
+  if (!valid_dol(d)) return 0;
+  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+  int n = 0, all = 0;
+  each_new_dol_liberty(e, d, libs.cells, [&](int, int nx, int ny) {
+    ++all;
+    if (n < maximum) append_face_entry(e, nx, ny, n);
+  });
+  e.point_list.count = n;
+  libs.dol = d;
+  libs.count = all;
   return n;
 }
 

@@ -34,12 +34,21 @@ void add_face_point_fast(GoEngine& e, int x, int y, int& counter);
 // included; 2 off the board, 3 on an occupied point. The found set is left
 // holding the own chains next to the point; the face list is not touched.
 int make_face1(GoEngine& e, int colour, int x, int y);
+// The liberties of one chain as a set of cells (board/points.h).
+struct ChainLiberties;
+// make_face1 for a stone of colour at (x,y), read with the liberties of the
+// chain in libs (taken on this same board) instead of walking that chain
+// again: the same count, and the found set left the same.
+int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs);
 // The liberties of a stone at (x,y) joined with the chains chains[1..n], its
 // captures included; the points stay in the face list. 2 off the board.
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]);
 // Lists up to maximum liberties of the chain in the face list (all of them
 // from 101 on) and returns how many; the list count says the same.
 int find_dol_free_side_point(GoEngine& e, int d, int maximum);
+// As find_dol_free_side_point, the same list and count; libs takes all the
+// chain's liberties on the same walk, the maximum aside.
+int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs);
 // One liberty of the chain: at its first stone with a liberty, the last of
 // (x+1,y), (x-1,y), (x,y+1), (x,y-1); the outputs stay as they are when none.
 void get_one_face(GoEngine& e, int d, int* x, int* y);

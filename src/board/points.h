@@ -49,6 +49,8 @@ class PointBits {
   }
   // Whether (x,y) is new to the set; it is in the set afterwards.
   bool insert(int x, int y) { return insert_cell(21 * x + y); }
+  // Whether the cell is in the set.
+  bool has_cell(int cell) const { return (words_[cell >> 6] >> (cell & 63) & 1) != 0; }
   // Whether the cell is new to the set; it is in the set afterwards.
   bool insert_cell(int cell) {
     const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
@@ -63,6 +65,14 @@ class PointBits {
 };
 // The cells that are not playing points, as a set to start walks from.
 inline constexpr PointBits kBorderCells = PointBits::border();
+
+// The liberties of one chain as a set of board cells, for the liberty counts
+// of stones played on its liberties one after another.
+struct ChainLiberties {
+  int dol = 0;      // the chain
+  int count = 0;    // how many liberties it has
+  PointBits cells;  // its liberties, and the cells that are not playing points
+};
 
 // Whether the 1-based id list list[1..n] holds id.
 inline bool list_holds(const int list[], int n, int id) {

@@ -25,63 +25,102 @@ void add_if(GoEngine& e, int c, int x, int y) {
   if (e.pan[x][y] == c && (e.*Ids)[x][y] != 0) add_found_id(e, (e.*Ids)[x][y]);
 }
 
-// Adds the id of the stone on the cell when it holds colour c.
-template <IdMap Ids>
-inline void add_cell_if(GoEngine& e, int c, int cell) {
-  const int id = (&(e.*Ids)[0][0])[cell];
-  if ((&e.pan[0][0])[cell] == c && id != 0) add_found_id(e, id);
-}
-
-// The ids of c on the point and its four neighbours.
+// The ids of c on the point and its four neighbours, in the usual order
+// (+1, -1, +21, -21); an id met again right after it was added is in the set.
 template <IdMap Ids>
 void cross_at(GoEngine& e, int c, int x, int y) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &(e.*Ids)[0][0];
+  int last = 0;
+  auto add = [&](int cell) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last) {
+      add_found_id(e, id);
+      last = id;
+    }
+  };
   const int cell = cell_of(x, y);
-  add_cell_if<Ids>(e, c, cell);
-  for (int i = 0; i < 4; ++i) add_cell_if<Ids>(e, c, cell + kStepCell[i]);
+  add(cell);
+  add(cell + 1);
+  add(cell - 1);
+  add(cell + 21);
+  add(cell - 21);
 }
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
-// to a stone, and those next to each liberty of a stone.
+// to a stone, and those next to each liberty of a stone. A liberty shared by
+// two stones is looked around once, and one of the last two chains found is
+// not searched for again: neither can add an id, so the set is the same.
+// Around a liberty the stone it was reached from is read only when it holds
+// c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
 void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  PointBits looked = kBorderCells;  // the liberties looked around so far
+  int last = 0, before = 0;         // the last two chains found: they are in the set
+  auto add = [&](int cell) __attribute__((always_inline)) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last && id != before) {
+      add_found_id(e, id);
+      before = last;
+      last = id;
+    }
+  };
+  // The neighbour n of the stone one step away (step back leads to the stone).
+  auto step = [&](int n, int back, bool stone_holds_c) __attribute__((always_inline)) {
+    if (pan[n] == c) {
+      add(n);
+    } else if (pan[n] == 0 && looked.insert_cell(n)) {
+      // The liberty itself is empty, so only its neighbours can hold c.
+      if (stone_holds_c || back != 1) add(n + 1);
+      if (stone_holds_c || back != -1) add(n - 1);
+      if (stone_holds_c || back != 21) add(n + 21);
+      if (stone_holds_c || back != -21) add(n - 21);
+    }
+  };
   each_dol_stone(e, d, [&](int x, int y) {
     const int cell = cell_of(x, y);
-    for (int i = 0; i < 4; ++i) {
-      const int n = cell + kStepCell[i];
-      if (pan[n] == c) {
-        add_cell_if<kDols>(e, c, n);
-      } else if (pan[n] == 0 && cell_on_board(n)) {
-        // The liberty itself is empty, so only its neighbours can hold c.
-        for (int j = 0; j < 4; ++j) add_cell_if<kDols>(e, c, n + kStepCell[j]);
-      }
-    }
+    const bool holds_c = pan[cell] == c;
+    step(cell + 1, -1, holds_c);
+    step(cell - 1, 1, holds_c);
+    step(cell + 21, -21, holds_c);
+    step(cell - 21, 21, holds_c);
   });
 }
 
-// One neighbour of a diagonal search: its id when it holds c, else, when it
-// is empty, the ids on the two points beside it that are diagonal to (x,y).
-template <IdMap Ids>
-void diag_step(GoEngine& e, int c, int x, int y, int dx, int dy) {
-  const int nx = x + dx, ny = y + dy;
-  if (e.pan[nx][ny] == c) {
-    add_if<Ids>(e, c, nx, ny);
-  } else if (e.pan[nx][ny] == 0) {
-    if (dx == 0) {
-      add_if<Ids>(e, c, x - 1, ny);
-      add_if<Ids>(e, c, x + 1, ny);
-    } else {
-      add_if<Ids>(e, c, nx, y - 1);
-      add_if<Ids>(e, c, nx, y + 1);
-    }
-  }
-}
-
-// The ids of c on the point, its neighbours, and the diagonal points beside its empty neighbours.
+// The ids of c on the point, its neighbours, and the diagonal points beside
+// its empty neighbours: a neighbour holding c gives its id; an empty one the
+// ids on the two points beside it that are diagonal to (x,y), (x-1) before
+// (x+1) beyond a step along y and (y-1) before (y+1) beyond a step along x.
+// An id met again right after it was added is in the set.
 template <IdMap Ids>
 void diag_at(GoEngine& e, int c, int x, int y) {
-  add_if<Ids>(e, c, x, y);
-  for (int i = 0; i < 4; ++i) diag_step<Ids>(e, c, x, y, kStepX[i], kStepY[i]);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &(e.*Ids)[0][0];
+  int last = 0;
+  auto add = [&](int cell) __attribute__((always_inline)) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last) {
+      add_found_id(e, id);
+      last = id;
+    }
+  };
+  // The neighbour n; side is the cell step across the line of the step.
+  auto step = [&](int n, int side) __attribute__((always_inline)) {
+    if (pan[n] == c) {
+      add(n);
+    } else if (pan[n] == 0) {
+      add(n - side);
+      add(n + side);
+    }
+  };
+  const int cell = cell_of(x, y);
+  add(cell);
+  step(cell + 1, 21);
+  step(cell - 1, 21);
+  step(cell + 21, 1);
+  step(cell - 21, 1);
 }
 
 // The ids of c on the neighbours; each empty on-board neighbour is expanded.
@@ -267,8 +306,27 @@ void sideMal5(GoEngine& e, int c, int x, int y) {
 // ---- chain wrappers ----
 
 void dol_side_enemy_cross(GoEngine& e, int d) {
-  const int c = -own_of_dol(e, d);
-  each_dol_stone(e, d, [&](int x, int y) { side_dol_cross(e, c, x, y); });
+  // side_dol_cross at every stone, read as cells; a chain met again right
+  // after it was added is in the set.
+  const int c = query_colour(-own_of_dol(e, d), "could be error but not sure");
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int last = 0;
+  auto add = [&](int cell) __attribute__((always_inline)) {
+    const int id = ids[cell];
+    if (pan[cell] == c && id != 0 && id != last) {
+      add_found_id(e, id);
+      last = id;
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    add(cell);
+    add(cell + 1);
+    add(cell - 1);
+    add(cell + 21);
+    add(cell - 21);
+  });
 }
 
 int count_dol_side_enemy_cross(GoEngine& e, int d) {

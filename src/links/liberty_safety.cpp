@@ -125,7 +125,8 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
 
   // The liberties, fewer than ten here.
   FaceCopy libs;
-  copy_faces(e, dol, L, libs);
+  ChainLiberties own;
+  copy_faces(e, dol, L, libs, own);
   const int n = libs.n;
   if (listed != nullptr) *listed = n;
   const int* lx = libs.x;
@@ -142,7 +143,7 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
     float v = area_score(e, x, y, dol, &scores) * w.area_factor;  // held as a float
     if (L <= 2) v = v * 0.85;
     v = v + w.area_base;
-    int gain = make_face1(e, c, x, y) - L;
+    int gain = make_face1_beside(e, c, x, y, own) - L;
 
     bool atari = false, strong = false;
     for (int k = 0; k < 4; ++k) {

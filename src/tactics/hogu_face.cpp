@@ -108,11 +108,12 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   if (L <= 0) return;
 
   FaceCopy p;
-  copy_faces(e, chain, L, p);
+  ChainLiberties libs;
+  copy_faces(e, chain, L, p, libs);
   const int n = p.n;
   int gain[kPointListCap];
   for (int i = 1; i <= n; ++i)
-    gain[i] = edge_gain(e, p.x[i], p.y[i], c, make_face1(e, c, p.x[i], p.y[i]) - L);
+    gain[i] = edge_gain(e, p.x[i], p.y[i], c, make_face1_beside(e, c, p.x[i], p.y[i], libs) - L);
   sort_candidates(e, n, gain, p.x, p.y);
 
   const int stored = n < kFaceGainCap - 1 ? n : kFaceGainCap - 1;

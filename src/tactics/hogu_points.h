@@ -68,15 +68,24 @@ struct FaceCopy {
   int y[kFaceCopyCap];
 };
 
-// Lists up to `limit` liberties of chain d and copies them.
-inline void copy_faces(GoEngine& e, int d, int limit, FaceCopy& out) {
-  int n = find_dol_free_side_point(e, d, limit);
+// Copies the first n entries of the face list.
+inline void copy_face_list(const GoEngine& e, int n, FaceCopy& out) {
   if (n > kFaceCopyCap - 1) n = kFaceCopyCap - 1;
   for (int i = 1; i <= n; ++i) {
     out.x[i] = e.point_list.x[i];
     out.y[i] = e.point_list.y[i];
   }
   out.n = n;
+}
+
+// Lists up to `limit` liberties of chain d and copies them.
+inline void copy_faces(GoEngine& e, int d, int limit, FaceCopy& out) {
+  copy_face_list(e, find_dol_free_side_point(e, d, limit), out);
+}
+
+// As copy_faces; libs takes all the chain's liberties on the same walk.
+inline void copy_faces(GoEngine& e, int d, int limit, FaceCopy& out, ChainLiberties& libs) {
+  copy_face_list(e, find_dol_free_side_point(e, d, limit, libs), out);
 }
 
 // The two liberties of chain d in listing order; a liberty the chain does

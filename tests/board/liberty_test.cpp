@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/core.h"
+#include "board/points.h"
+#include "board/random_play.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "support/groups.h"
@@ -56,6 +58,44 @@ TEST(Liberties, TrialCountIncludesCapturesAndLeavesTheBoard) {
   const int listed[] = {0, chain_at(e, 1, 2)};
   EXPECT_EQ(make_face2(e, kBlack, 1, 1, 1, listed), 1);
   EXPECT_EQ(face_points(e), (Points{{1, 3}}));
+}
+
+// The liberty set that find_dol_free_side_point fills on its walk, read by
+// make_face1_beside: the same face list as the plain walk, and at every
+// liberty of every chain (and at points that are none) make_face1's count and
+// found set, captures and joined chains included.
+TEST(Liberties, CountBesideAChainMatchesTheFreshCount) {
+  for (unsigned seed : {3u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int round = 0; round < 6; ++round) {
+      random_stones(*e, pick, 25);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] <= 0) continue;
+        ChainLiberties libs;
+        for (int maximum : {2, e->dol_face[d], 101}) {
+          const int listed = find_dol_free_side_point(*e, d, maximum, libs);
+          const Points with_set = face_points(*e);
+          EXPECT_EQ(find_dol_free_side_point(*e, d, maximum), listed);
+          EXPECT_EQ(face_points(*e), with_set);
+        }
+        ASSERT_EQ(libs.count, count_face(*e, d));
+        for (int x = 0; x <= 20; ++x)
+          for (int y = 0; y <= 20; ++y) {
+            const bool liberty = on_board(x, y) && libs.cells.has_cell(cell_of(x, y));
+            if (!liberty && (x + y) % 7 != 0) continue;  // a sample of the other points
+            for (int colour : {kBlack, kWhite}) {
+              const int fresh = make_face1(*e, colour, x, y);
+              const std::vector<int> fresh_found = found_ids(*e);
+              e->found_count = 0;
+              EXPECT_EQ(make_face1_beside(*e, colour, x, y, libs), fresh)
+                  << "seed " << seed << " chain " << d << " at " << x << "," << y;
+              if (on_board(x, y) && e->pan[x][y] == 0) EXPECT_EQ(found_ids(*e), fresh_found);
+            }
+          }
+      }
+    }
+  }
 }
 
 struct CollectorCase {
