@@ -69,6 +69,36 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
 // Board offset (dx, dy) that cell (r, c) shows under orientation k = 1..8.
 void orientation_offset(int k, int r, int c, int& dx, int& dy);
 
+// Board offsets of the 100 window cells under each orientation k = 1..8
+// (entry 0 unused), as orientation_offset gives them.
+struct WindowOffsets {
+  int dx[9][kWindowCells];
+  int dy[9][kWindowCells];
+};
+// The offsets of every cell, built once from orientation_offset's rule.
+inline constexpr WindowOffsets kWindowOffsets = [] {
+  WindowOffsets t{};
+  for (int k = 1; k <= 8; ++k)
+    for (int cell = 0; cell < kWindowCells; ++cell) {
+      const int a = cell / 10 - 5;
+      const int b = cell % 10 - 5;
+      const int dx[9] = {0, a, b, a, b, -a, -b, -a, -b};
+      const int dy[9] = {0, b, a, -b, -a, b, a, -b, -a};
+      t.dx[k][cell] = dx[k];
+      t.dy[k][cell] = dy[k];
+    }
+  return t;
+}();
+
+// The pan value that cell shows in the window of (x0,y0) under orientation
+// k, kOffBoard where its point lies off the board, as the filled window would hold it.
+inline int window_pan(const GoEngine& e, int x0, int y0, int k, int cell) {
+  const int x = x0 + kWindowOffsets.dx[k][cell];
+  const int y = y0 + kWindowOffsets.dy[k][cell];
+  if (x < 1 || x > 19 || y < 1 || y > 19) return kOffBoard;
+  return e.pan[x][y];
+}
+
 // What the cells of an off-board point hold besides pan.
 struct WindowInit {
   int dol;
@@ -104,6 +134,11 @@ void for_each_orientation(const GoEngine& e, const StrengthPlanes& sp, int x0, i
 void run_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map, MoveMap aux_map);
 void run_shape_rules2(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
 void run_shape_rules3(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
+// Whether a W2 rule of the window of (x0,y0) under orientation k gets past
+// its opening board tests; where none does, shape_rules2_closed does what
+// the rules would still have done.
+bool shape_rules2_open(const GoEngine& e, int colour, int x0, int y0, int k);
+void shape_rules2_closed(GoEngine& e, int colour, int x0, int y0);
 void local_shape_hooks(GoEngine& e, int colour, const ShapeWindow& w, MoveMap scratch);
 void comment_rules_dispatch(GoEngine& e, int mode, const ShapeWindow& w, MoveMap map);
 void type_rules_dispatch(GoEngine& e, int mode, int colour, const ShapeWindow& w, MoveMap type_map,

@@ -11,10 +11,18 @@ void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthP
                        [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
 }
 
-// W2 window: the look-ahead shape rules with their value map.
+// W2 window: the look-ahead shape rules with their value map, the window
+// filled only in the orientations where a rule can get past its board tests.
 void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
-  for_each_orientation(e, sp, x0, y0, kInitW2,
-                       [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, value_map); });
+  ShapeWindow w;
+  for (int k = 1; k <= 8; ++k) {
+    if (!shape_rules2_open(e, colour, x0, y0, k)) {
+      shape_rules2_closed(e, colour, x0, y0);
+      continue;
+    }
+    fill_shape_window(e, sp, x0, y0, k, kInitW2, w);
+    run_shape_rules2(e, colour, w, value_map);
+  }
 }
 
 // W3 window: the endgame and urgent shape rules with their value map.
