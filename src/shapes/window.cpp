@@ -87,40 +87,86 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
   w.force[cell] = 0.0f;
 }
 
+// The 81 cells of rows and columns 1..9 and, per orientation, the board
+// offset each shows, also as steps on the point tables (21 per row) and on
+// the move maps (20 per row).
+struct CellSteps {
+  int cell[81];
+  int dx[9][81];
+  int dy[9][81];
+  int p21[9][81];
+  int p20[9][81];
+};
+constexpr CellSteps kCellSteps = [] {
+  CellSteps t{};
+  int i = 0;
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c, ++i) {
+      const int cell = 10 * r + c;
+      t.cell[i] = cell;
+      for (int k = 1; k <= 8; ++k) {
+        const int dx = kWindowOffsets.dx[k][cell], dy = kWindowOffsets.dy[k][cell];
+        t.dx[k][i] = dx;
+        t.dy[k][i] = dy;
+        t.p21[k][i] = 21 * dx + dy;
+        t.p20[k][i] = 20 * dx + dy;
+      }
+    }
+  return t;
+}();
+
+// One board cell of the window: the point (x,y) at steps q21 and q20 from
+// the tables' origin.
+inline void copy_point(const GoEngine& e, const StrengthPlanes& sp, ShapeWindow& w, int cell, int x, int y,
+                       int q21, int q20) {
+  w.pan[cell] = (&e.pan[0][0])[q21];
+  w.dol[cell] = (&e.dol_pan[0][0])[q21];
+  w.x[cell] = x;
+  w.y[cell] = y;
+  w.own8[cell] = (&sp.own8[0][0])[q20];
+  w.own4[cell] = (&sp.own4[0][0])[q20];
+  w.enemy8[cell] = (&sp.enemy8[0][0])[q20];
+  w.enemy4[cell] = (&sp.enemy4[0][0])[q20];
+  w.own_class[cell] = (&sp.own_class[0][0])[q20];
+  w.enemy_class[cell] = (&sp.enemy_class[0][0])[q20];
+  w.force[cell] = (&sp.force[0][0])[q21];
+}
+
 }  // namespace
 
-// One orientation of the window of (x0,y0); off-board cells get the off-board values.
-void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
-                       const WindowInit& init, ShapeWindow& w) {
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c) {
-      const int cell = 10 * r + c;
-      int dx = 0;
-      int dy = 0;
-      orientation_offset(k, r, c, dx, dy);
-      const int x = x0 + dx;
-      const int y = y0 + dy;
-      if (x < 1 || x > 19 || y < 1 || y > 19) {
-        mark_off_board(w, cell, init);
-        continue;
-      }
-      w.pan[cell] = e.pan[x][y];
-      w.dol[cell] = e.dol_pan[x][y];
-      w.x[cell] = x;
-      w.y[cell] = y;
-      w.own8[cell] = sp.own8[x][y];
-      w.own4[cell] = sp.own4[x][y];
-      w.enemy8[cell] = sp.enemy8[x][y];
-      w.enemy4[cell] = sp.enemy4[x][y];
-      w.own_class[cell] = sp.own_class[x][y];
-      w.enemy_class[cell] = sp.enemy_class[x][y];
-      w.force[cell] = sp.force[x][y];
-    }
-  // Cells 0..10 and column 0 are never read; they hold the off-board values too.
+// The board cells of one orientation of the window of (x0,y0): rows and
+// columns 1..9, off-board points with the off-board values.
+void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w) {
+  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
+  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) {
+    for (int i = 0; i < 81; ++i)
+      copy_point(e, sp, w, kCellSteps.cell[i], x0 + kCellSteps.dx[k][i], y0 + kCellSteps.dy[k][i],
+                 b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
+    return;
+  }
+  for (int i = 0; i < 81; ++i) {
+    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
+    if (x < 1 || x > 19 || y < 1 || y > 19)
+      mark_off_board(w, kCellSteps.cell[i], init);
+    else
+      copy_point(e, sp, w, kCellSteps.cell[i], x, y, b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
+  }
+}
+
+// Cells 0..10 and column 0, which no rule reads, with the off-board values.
+void mark_unread_cells(ShapeWindow& w, const WindowInit& init) {
   for (int cell = 0; cell < kWindowCells; ++cell) {
     if (cell > 10 && cell % 10 != 0) continue;
     mark_off_board(w, cell, init);
   }
+}
+
+// One orientation of the window of (x0,y0); off-board cells get the off-board values.
+void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                       const WindowInit& init, ShapeWindow& w) {
+  fill_window_points(e, sp, x0, y0, k, init, w);
+  mark_unread_cells(w, init);
 }
 
 }  // namespace tavik

@@ -118,13 +118,21 @@ inline constexpr WindowInit kInitFinal{10000, 0};
 void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
                        const WindowInit& init, ShapeWindow& w);
 
+// The two halves of fill_shape_window: the cells of rows and columns 1..9
+// under orientation k, and the cells outside them, which hold the same
+// off-board values in every orientation.
+void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w);
+void mark_unread_cells(ShapeWindow& w, const WindowInit& init);
+
 // Fills the window of (x0,y0) in each orientation in turn and hands it to f.
 template <class F>
 void for_each_orientation(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0,
                           const WindowInit& init, F&& f) {
   ShapeWindow w;
+  mark_unread_cells(w, init);
   for (int k = 1; k <= 8; ++k) {
-    fill_shape_window(e, sp, x0, y0, k, init, w);
+    fill_window_points(e, sp, x0, y0, k, init, w);
     f(w);
   }
 }

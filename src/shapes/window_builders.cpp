@@ -15,12 +15,13 @@ void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthP
 // filled only in the orientations where a rule can get past its board tests.
 void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
   ShapeWindow w;
+  mark_unread_cells(w, kInitW2);
   for (int k = 1; k <= 8; ++k) {
     if (!shape_rules2_open(e, colour, x0, y0, k)) {
       shape_rules2_closed(e, colour, x0, y0);
       continue;
     }
-    fill_shape_window(e, sp, x0, y0, k, kInitW2, w);
+    fill_window_points(e, sp, x0, y0, k, kInitW2, w);
     run_shape_rules2(e, colour, w, value_map);
   }
 }
