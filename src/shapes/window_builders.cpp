@@ -2,11 +2,15 @@
 // point in the eight orientations and calls its dispatcher after each.
 #include "shapes/window.h"
 
+#include <cstdlib>
+
 namespace tavik {
 
-// W1 window: the cut and push-through rules with the value and aux maps.
+// W1 window: the cut and push-through rules with the value and aux maps;
+// every one of them plays on an empty centre, so a stone's window is not filled.
 void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
                         MoveMap aux_map) {
+  if (window_pan(e, x0, y0, 1, 55) != 0) return;
   for_each_orientation(e, sp, x0, y0, kInitW1,
                        [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
 }
@@ -32,8 +36,13 @@ void build_shape_window3(GoEngine& e, int colour, int x0, int y0, const Strength
                        [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, value_map); });
 }
 
-// Urgent-tactic window: the local shapes that may decide the move at once.
+// Urgent-tactic window: the local shapes that may decide the move at once;
+// the push needs an enemy stone on the centre with the last move diagonally
+// beside it, and only such a window is filled.
 void scan_local_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap scratch) {
+  if (window_pan(e, x0, y0, 1, 55) != -colour) return;
+  const int n = e.move_number;
+  if (std::abs(e.move_x[n] - x0) != 1 || std::abs(e.move_y[n] - y0) != 1) return;
   for_each_orientation(e, sp, x0, y0, kInitLocal,
                        [&](const ShapeWindow& w) { local_shape_hooks(e, colour, w, scratch); });
 }
@@ -44,9 +53,11 @@ void comment_window_symmetries(GoEngine& e, int mode, int x0, int y0, const Stre
                        [&](const ShapeWindow& w) { comment_rules_dispatch(e, mode, w, map); });
 }
 
-// Type window: the contact and cutting type rules of an empty point (mode 0) or a stone (mode 1).
+// Type window: the contact and cutting type rules of an empty point (mode 0)
+// or a stone (mode 1), which look only at centres off the first line.
 void type_window_symmetries(GoEngine& e, int mode, int colour, int x0, int y0, const StrengthPlanes& sp,
                             MoveMap type_map, MoveMap scratch) {
+  if (x0 < 2 || x0 > 18 || y0 < 2 || y0 > 18) return;
   for_each_orientation(e, sp, x0, y0, kInitType, [&](const ShapeWindow& w) {
     type_rules_dispatch(e, mode, colour, w, type_map, scratch);
   });
