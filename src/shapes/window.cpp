@@ -30,9 +30,37 @@ int strength_class(GoEngine& e, int x, int y, int k, const StrengthTests& t) {
   return 0;
 }
 
+namespace {
+
+// Whether the tests are the engine's tiger's-mouth tests, whose answers the
+// board settles at stones and at points without a stone of k beside them.
+bool board_settles(const StrengthTests& t) {
+  return (t.hogu == is_hogu || t.hogu == is_hogu_edge) &&
+         (t.hogu_point == is_hogu_point || t.hogu_point == is_hogu_point_nb);
+}
+
+// strength_class without the tiger's-mouth tests where the board settles
+// them: every variant fails on a stone except the point test of an enemy
+// chain in atari, and fails on an empty point with no stone of k beside it
+// unless the two board edges of a corner stand in for walls.
+int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool settles) {
+  if (!settles) return strength_class(e, x, y, k, t);
+  const int p = e.pan[x][y];
+  if (p == k) return stone_strength(e, x, y, t.threshold);
+  if (p == -k) return e.dol_face[e.dol_pan[x][y]] < 2 ? 1 : 0;
+  if (p != 0) return strength_class(e, x, y, k, t);
+  const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
+  if (!corner && e.pan[x - 1][y] != k && e.pan[x + 1][y] != k && e.pan[x][y - 1] != k && e.pan[x][y + 1] != k)
+    return 0;
+  return strength_class(e, x, y, k, t);
+}
+
+}  // namespace
+
 // Strong-stone counts, classes and influence of colour at every point.
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
+  const bool settles = board_settles(t);
   for (int x = 0; x < 20; ++x)
     for (int y = 0; y < 20; ++y) {
       sp.own8[x][y] = sp.own4[x][y] = sp.enemy8[x][y] = sp.enemy4[x][y] = 0;
@@ -54,8 +82,8 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own4[x][y] = own4[x][y] + own_self;
       sp.enemy8[x][y] = enemy8[x][y] + enemy_self;
       sp.enemy4[x][y] = enemy4[x][y] + enemy_self;
-      sp.own_class[x][y] = strength_class(e, x, y, colour, t);
-      sp.enemy_class[x][y] = strength_class(e, x, y, enemy, t);
+      sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
+      sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
 }
 

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "shape_boards.h"
+#include "shapes/move_comments.h"
 #include "support/diagram.h"
+#include "support/engine_compare.h"
 #include "territory/force.h"
 
 namespace tavik {
 namespace {
 
 using test::at;
+using test::copy_engine;
+using test::engine_diff;
+using test::every_byte;
 using test::position;
 
 // The planes of colour with the W3 tests, after the strong-stone planes.
@@ -196,6 +202,109 @@ TEST(StrengthPlanes, AStoneOfTwoLibertiesCountsItselfOneInAtariDoesNot) {
   EXPECT_EQ(black.enemy8[2][1], e.strong8_white[2][1] + 1);
   EXPECT_EQ(white.enemy8[1][1], e.strong8_black[1][1]);
   EXPECT_EQ(black.own8[3][2], e.strong8_black[3][2]) << "an empty point counts only its neighbours";
+}
+
+// Boards with cuts, crosscuts, chains of two liberties and stones in atari
+// by the edge, in a corner and in the centre.
+const char* const kFightRows[] = {
+    R"(
+      . X O . . . . .
+      X O . O . X . .
+      . X O X . O . .
+      . . X . O . . .
+      . O . X . X O .
+      . . . . O . . .
+      . . . . . . . .)",
+    R"(
+      . . . . . . . .
+      . X O . O . . .
+      . O X . X O . .
+      . . . X O . . .
+      . X O O X . X .
+      . . X . . O . .
+      . . . . . . . .)",
+};
+const test::At kFightOrigins[] = {at(1, 1), at(7, 7), at(12, 13)};
+
+TEST(StrengthPlanes, ClassesAreTheFullTestsAtEveryPoint) {
+  const StrengthTests* tests[] = {&kStrengthW1, &kStrengthW2, &kStrengthEdge, &kStrengthFinal};
+  for (const char* rows : kFightRows)
+    for (const test::At origin : kFightOrigins) {
+      GoEngine& e = test::shape_board(rows, origin, 0.4f);
+      for (const StrengthTests* t : tests)
+        for (const int colour : {1, -1}) {
+          StrengthPlanes sp;
+          build_strength_planes(e, colour, *t, sp);
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              EXPECT_EQ(sp.own_class[x][y], strength_class(e, x, y, colour, *t)) << x << "," << y;
+              EXPECT_EQ(sp.enemy_class[x][y], strength_class(e, x, y, -colour, *t)) << x << "," << y;
+            }
+        }
+    }
+}
+
+// Each builder against its dispatcher run in all eight orientations at every
+// point: the builders fill only the windows where a rule can get past its
+// board tests, and must leave the maps and every byte of the engine as the
+// full runs do.
+TEST(ShapeWindow, BuildersSkipOnlyWindowsWhereNoRuleCanMatch) {
+  for (const char* rows : kFightRows)
+    for (const test::At origin : kFightOrigins) {
+      GoEngine& base = test::shape_board(rows, origin, 0.4f);
+      base.level = 2;
+      // The last move and the one before lie in the fight.
+      base.move_number = 4;
+      base.move_x[4] = origin.x + 3, base.move_y[4] = origin.y + 3;
+      base.move_x[3] = origin.x + 2, base.move_y[3] = origin.y + 1;
+      base.chosen_x = origin.x + 3, base.chosen_y = origin.y + 1;
+      for (const int colour : {1, -1}) {
+        auto skipped = copy_engine(base);
+        auto full = copy_engine(base);
+        MoveMap a1 = {}, a2 = {}, a3 = {}, b1 = {}, b2 = {}, b3 = {};
+        const auto sweep = [&](GoEngine& e, bool builders, MoveMap m1, MoveMap m2, MoveMap m3) {
+          StrengthPlanes sp;
+          build_strength_planes(e, colour, kStrengthW1, sp);
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              const int mode = e.pan[x][y] == 0 ? 0 : 1;
+              if (builders) {
+                build_shape_window2(e, colour, x, y, sp, m1);
+                build_shape_window(e, colour, x, y, sp, m2, m3);
+                scan_local_window(e, colour, x, y, sp, m3);
+                type_window_symmetries(e, mode, colour, x, y, sp, m1, m3);
+                continue;
+              }
+              for_each_orientation(e, sp, x, y, kInitW2, [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, m1); });
+              for_each_orientation(e, sp, x, y, kInitW1,
+                                   [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, m2, m3); });
+              for_each_orientation(e, sp, x, y, kInitLocal,
+                                   [&](const ShapeWindow& w) { local_shape_hooks(e, colour, w, m3); });
+              for_each_orientation(e, sp, x, y, kInitType,
+                                   [&](const ShapeWindow& w) { type_rules_dispatch(e, mode, colour, w, m1, m3); });
+            }
+          for (const int mode : {0, 1}) {
+            if (builders) {
+              move_comment_scan(e, mode, m1);
+              continue;
+            }
+            StrengthPlanes edge;
+            build_strength_planes(e, e.cur_side, kStrengthEdge, edge);
+            for (int x = 2; x <= 18; ++x)
+              for (int y = 2; y <= 18; ++y) comment_window_symmetries(e, mode, x, y, edge, m1);
+          }
+        };
+        sweep(*skipped, true, a1, a2, a3);
+        sweep(*full, false, b1, b2, b3);
+        EXPECT_EQ(engine_diff(*full, *skipped, every_byte()), "") << rows << " at " << origin.x << "," << origin.y;
+        for (int x = 0; x < 20; ++x)
+          for (int y = 0; y < 20; ++y) {
+            EXPECT_EQ(a1[x][y], b1[x][y]) << x << "," << y;
+            EXPECT_EQ(a2[x][y], b2[x][y]) << x << "," << y;
+            EXPECT_EQ(a3[x][y], b3[x][y]) << x << "," << y;
+          }
+      }
+    }
 }
 
 }  // namespace
