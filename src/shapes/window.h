@@ -142,6 +142,9 @@ void for_each_orientation(const GoEngine& e, const StrengthPlanes& sp, int x0, i
 void run_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map, MoveMap aux_map);
 void run_shape_rules2(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
 void run_shape_rules3(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
+// The same pair for the W1 rules.
+bool shape_rules_open(const GoEngine& e, int colour, int x0, int y0, int k);
+void shape_rules_closed(GoEngine& e, int colour, int x0, int y0);
 // Whether a W2 rule of the window of (x0,y0) under orientation k gets past
 // its opening board tests; where none does, shape_rules2_closed does what
 // the rules would still have done.

@@ -6,13 +6,22 @@
 
 namespace tavik {
 
-// W1 window: the cut and push-through rules with the value and aux maps;
-// every one of them plays on an empty centre, so a stone's window is not filled.
+// W1 window: the cut and push-through rules with the value and aux maps,
+// the window filled only in the orientations where a rule can get past its
+// board tests; every rule plays on an empty centre, so a stone's window is not filled.
 void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
                         MoveMap aux_map) {
   if (window_pan(e, x0, y0, 1, 55) != 0) return;
-  for_each_orientation(e, sp, x0, y0, kInitW1,
-                       [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
+  ShapeWindow w;
+  mark_unread_cells(w, kInitW1);
+  for (int k = 1; k <= 8; ++k) {
+    if (!shape_rules_open(e, colour, x0, y0, k)) {
+      shape_rules_closed(e, colour, x0, y0);
+      continue;
+    }
+    fill_window_points(e, sp, x0, y0, k, kInitW1, w);
+    run_shape_rules(e, colour, w, value_map, aux_map);
+  }
 }
 
 // W2 window: the look-ahead shape rules with their value map, the window

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shape_boards.h"
 #include "shapes/move_comments.h"
 #include "support/diagram.h"
@@ -16,7 +18,6 @@ namespace {
 using test::at;
 using test::copy_engine;
 using test::engine_diff;
-using test::every_byte;
 using test::position;
 
 // The planes of colour with the W3 tests, after the strong-stone planes.
@@ -205,7 +206,8 @@ TEST(StrengthPlanes, AStoneOfTwoLibertiesCountsItselfOneInAtariDoesNot) {
 }
 
 // Boards with cuts, crosscuts, chains of two liberties and stones in atari
-// by the edge, in a corner and in the centre.
+// by the edge, in a corner and in the centre, and a cut of two enemy stones
+// two lines apart.
 const char* const kFightRows[] = {
     R"(
       . X O . . . . .
@@ -223,6 +225,12 @@ const char* const kFightRows[] = {
       . X O O X . X .
       . . X . . O . .
       . . . . . . . .)",
+    R"(
+      . . . . . . .
+      . . . . . . .
+      . O . X . O .
+      . . . . . . .
+      . . X . O . .)",
 };
 const test::At kFightOrigins[] = {at(1, 1), at(7, 7), at(12, 13)};
 
@@ -244,67 +252,98 @@ TEST(StrengthPlanes, ClassesAreTheFullTestsAtEveryPoint) {
     }
 }
 
-// Each builder against its dispatcher run in all eight orientations at every
-// point: the builders fill only the windows where a rule can get past its
-// board tests, and must leave the maps and every byte of the engine as the
-// full runs do.
+// What one window run leaves that a later query may read: the face list and the found set.
+std::string scratch_diff(const GoEngine& a, const GoEngine& b) {
+  if (a.point_list.count != b.point_list.count) return "face list count";
+  for (int i = 1; i <= a.point_list.count && i < kPointListCap; ++i)
+    if (a.point_list.x[i] != b.point_list.x[i] || a.point_list.y[i] != b.point_list.y[i]) return "face list entry";
+  if (a.found_count != b.found_count) return "found count";
+  for (int i = 1; i <= a.found_count && i < kFoundCap; ++i)
+    if (a.found_list[i] != b.found_list[i]) return "found entry";
+  return "";
+}
+
+// Each builder against its dispatcher run in all eight orientations, point by
+// point on two copies of the board: the builders fill only the windows where
+// a rule can get past its board tests, and must leave the maps, the scratch
+// lists after every window and in the end the position state as the full
+// runs do. (Save-slot leftovers are not compared: the reading's move table
+// reads a flag cell of its visited map that it never sets, so they follow
+// whatever the stack held.)
 TEST(ShapeWindow, BuildersSkipOnlyWindowsWhereNoRuleCanMatch) {
   for (const char* rows : kFightRows)
-    for (const test::At origin : kFightOrigins) {
-      GoEngine& base = test::shape_board(rows, origin, 0.4f);
-      base.level = 2;
-      // The last move and the one before lie in the fight.
-      base.move_number = 4;
-      base.move_x[4] = origin.x + 3, base.move_y[4] = origin.y + 3;
-      base.move_x[3] = origin.x + 2, base.move_y[3] = origin.y + 1;
-      base.chosen_x = origin.x + 3, base.chosen_y = origin.y + 1;
-      for (const int colour : {1, -1}) {
-        auto skipped = copy_engine(base);
-        auto full = copy_engine(base);
-        MoveMap a1 = {}, a2 = {}, a3 = {}, b1 = {}, b2 = {}, b3 = {};
-        const auto sweep = [&](GoEngine& e, bool builders, MoveMap m1, MoveMap m2, MoveMap m3) {
-          StrengthPlanes sp;
-          build_strength_planes(e, colour, kStrengthW1, sp);
+    for (const test::At origin : kFightOrigins)
+      for (const int colour : {1, -1})
+        for (const int trial : {0, 1}) {
+          GoEngine& base = test::shape_board(rows, origin, 0.4f);
+          base.level = 2;
+          base.point_word2 = trial;  // 1 leaves the W1 defences out
+          // The last move and the one before lie in the fight.
+          base.move_number = 4;
+          base.move_x[4] = origin.x + 3, base.move_y[4] = origin.y + 3;
+          base.move_x[3] = origin.x + 2, base.move_y[3] = origin.y + 1;
+          base.chosen_x = origin.x + 3, base.chosen_y = origin.y + 1;
+          auto skipped = copy_engine(base);
+          auto full = copy_engine(base);
+          GoEngine& a = *skipped;
+          GoEngine& b = *full;
+          MoveMap a1 = {}, a2 = {}, a3 = {}, b1 = {}, b2 = {}, b3 = {};
+          StrengthPlanes sa, sb;
+          build_strength_planes(a, colour, kStrengthW1, sa);
+          build_strength_planes(b, colour, kStrengthW1, sb);
+          const std::string where = std::string(rows) + " colour " + std::to_string(colour);
           for (int x = 1; x <= 19; ++x)
             for (int y = 1; y <= 19; ++y) {
-              const int mode = e.pan[x][y] == 0 ? 0 : 1;
-              if (builders) {
-                build_shape_window2(e, colour, x, y, sp, m1);
-                build_shape_window(e, colour, x, y, sp, m2, m3);
-                scan_local_window(e, colour, x, y, sp, m3);
-                type_window_symmetries(e, mode, colour, x, y, sp, m1, m3);
-                continue;
-              }
-              for_each_orientation(e, sp, x, y, kInitW2, [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, m1); });
-              for_each_orientation(e, sp, x, y, kInitW1,
-                                   [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, m2, m3); });
-              for_each_orientation(e, sp, x, y, kInitLocal,
-                                   [&](const ShapeWindow& w) { local_shape_hooks(e, colour, w, m3); });
-              for_each_orientation(e, sp, x, y, kInitType,
-                                   [&](const ShapeWindow& w) { type_rules_dispatch(e, mode, colour, w, m1, m3); });
+              const int mode = a.pan[x][y] == 0 ? 0 : 1;
+              build_shape_window2(a, colour, x, y, sa, a1);
+              for_each_orientation(b, sb, x, y, kInitW2,
+                                   [&](const ShapeWindow& w) { run_shape_rules2(b, colour, w, b1); });
+              ASSERT_EQ(scratch_diff(a, b), "") << "W2 at " << x << "," << y << where;
+              build_shape_window(a, colour, x, y, sa, a2, a3);
+              for_each_orientation(b, sb, x, y, kInitW1,
+                                   [&](const ShapeWindow& w) { run_shape_rules(b, colour, w, b2, b3); });
+              ASSERT_EQ(scratch_diff(a, b), "") << "W1 at " << x << "," << y << where;
+              scan_local_window(a, colour, x, y, sa, a3);
+              for_each_orientation(b, sb, x, y, kInitLocal,
+                                   [&](const ShapeWindow& w) { local_shape_hooks(b, colour, w, b3); });
+              type_window_symmetries(a, mode, colour, x, y, sa, a1, a3);
+              for_each_orientation(b, sb, x, y, kInitType,
+                                   [&](const ShapeWindow& w) { type_rules_dispatch(b, mode, colour, w, b1, b3); });
+              ASSERT_EQ(scratch_diff(a, b), "") << "type at " << x << "," << y << where;
             }
           for (const int mode : {0, 1}) {
-            if (builders) {
-              move_comment_scan(e, mode, m1);
-              continue;
-            }
+            move_comment_scan(a, mode, a1);
             StrengthPlanes edge;
-            build_strength_planes(e, e.cur_side, kStrengthEdge, edge);
+            build_strength_planes(b, b.cur_side, kStrengthEdge, edge);
             for (int x = 2; x <= 18; ++x)
-              for (int y = 2; y <= 18; ++y) comment_window_symmetries(e, mode, x, y, edge, m1);
+              for (int y = 2; y <= 18; ++y) comment_window_symmetries(b, mode, x, y, edge, b1);
           }
-        };
-        sweep(*skipped, true, a1, a2, a3);
-        sweep(*full, false, b1, b2, b3);
-        EXPECT_EQ(engine_diff(*full, *skipped, every_byte()), "") << rows << " at " << origin.x << "," << origin.y;
-        for (int x = 0; x < 20; ++x)
-          for (int y = 0; y < 20; ++y) {
-            EXPECT_EQ(a1[x][y], b1[x][y]) << x << "," << y;
-            EXPECT_EQ(a2[x][y], b2[x][y]) << x << "," << y;
-            EXPECT_EQ(a3[x][y], b3[x][y]) << x << "," << y;
-          }
-      }
-    }
+          EXPECT_EQ(engine_diff(b, a), "") << where;
+          for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) {
+              EXPECT_EQ(a1[x][y], b1[x][y]) << x << "," << y << where;
+              EXPECT_EQ(a2[x][y], b2[x][y]) << x << "," << y << where;
+              EXPECT_EQ(a3[x][y], b3[x][y]) << x << "," << y << where;
+            }
+        }
+}
+
+// A window that no rule opens still runs the crosscuts' tiger's-mouth test of
+// the centre, which lists the two liberties of the black stone beside it.
+TEST(ShapeWindow, ClosedWindowsListWhatTheCrosscutTestsList) {
+  GoEngine& e = test::shape_board(R"(
+      . O O .
+      . . X O
+      . O . .)", at(9, 9), 0.4f);
+  ASSERT_EQ(e.dol_face[e.dol_pan[11][10]], 2);
+  for (const auto closed : {shape_rules2_closed, shape_rules_closed}) {
+    e.point_list.count = 0;
+    closed(e, 1, 10, 10);
+    EXPECT_EQ(e.point_list.count, 2) << "beside the two-liberty stone";
+    e.point_list.count = 0;
+    closed(e, 1, 9, 11);
+    EXPECT_EQ(e.point_list.count, 0) << "no two-liberty chain beside (9,11)";
+  }
 }
 
 }  // namespace
