@@ -160,6 +160,41 @@ inline void copy_point(const GoEngine& e, const StrengthPlanes& sp, ShapeWindow&
   w.force[cell] = (&sp.force[0][0])[q21];
 }
 
+// The nine cells of a window row from a board line that runs in steps of S
+// from src.
+template <int S, class T>
+inline void copy_line(const T* src, T* dst) {
+  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+}
+
+// The rows of a window that lies wholly on the board: each window row shows
+// a board line, in steps of S21 on the point tables and S20 on the move maps.
+template <int S21, int S20>
+void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, ShapeWindow& w) {
+  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
+  for (int r = 1; r <= 9; ++r) {
+    const int i = 9 * (r - 1);
+    const int cell = 10 * r + 1;
+    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
+    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
+    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
+    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
+    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
+    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
+    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
+    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
+    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
+    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
+    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
+    const int sx = kCellSteps.dx[k][i + 1] - kCellSteps.dx[k][i];
+    const int sy = kCellSteps.dy[k][i + 1] - kCellSteps.dy[k][i];
+    for (int c = 0; c < 9; ++c) {
+      w.x[cell + c] = x + c * sx;
+      w.y[cell + c] = y + c * sy;
+    }
+  }
+}
+
 }  // namespace
 
 // The board cells of one orientation of the window of (x0,y0): rows and
@@ -168,10 +203,14 @@ void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int
                         const WindowInit& init, ShapeWindow& w) {
   const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
   if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) {
-    for (int i = 0; i < 81; ++i)
-      copy_point(e, sp, w, kCellSteps.cell[i], x0 + kCellSteps.dx[k][i], y0 + kCellSteps.dy[k][i],
-                 b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
-    return;
+    // Orientations 1 and 5 run the rows along rising y, 3 and 7 along
+    // falling y, 2 and 4 along rising x, 6 and 8 along falling x.
+    switch (k) {
+      case 1: case 5: return copy_rows<1, 1>(e, sp, x0, y0, k, w);
+      case 3: case 7: return copy_rows<-1, -1>(e, sp, x0, y0, k, w);
+      case 2: case 4: return copy_rows<21, 20>(e, sp, x0, y0, k, w);
+      default: return copy_rows<-21, -20>(e, sp, x0, y0, k, w);
+    }
   }
   for (int i = 0; i < 81; ++i) {
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
