@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "board/points.h"
+
 namespace tavik {
 
 // W1 window: the cut and push-through rules with the value and aux maps,
@@ -27,6 +29,12 @@ void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthP
 // W2 window: the look-ahead shape rules with their value map, the window
 // filled only in the orientations where a rule can get past its board tests.
 void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
+  // Every rule needs an own stone on one of the centre's eight neighbours.
+  if (!on_board(x0, y0) || e.pan[x0][y0] != 0) return;
+  bool near = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) near = near || e.pan[x0 + dx][y0 + dy] == colour;
+  if (!near) return;
   ShapeWindow w;
   mark_unread_cells(w, kInitW2);
   for (int k = 1; k <= 8; ++k) {
