@@ -4,20 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "shape_boards.h"
 #include "shapes/move_comments.h"
 #include "support/diagram.h"
-#include "support/engine_compare.h"
 #include "territory/force.h"
 
 namespace tavik {
 namespace {
 
 using test::at;
-using test::copy_engine;
-using test::engine_diff;
 using test::position;
 
 // The planes of colour with the W3 tests, after the strong-stone planes.
@@ -252,79 +251,124 @@ TEST(StrengthPlanes, ClassesAreTheFullTestsAtEveryPoint) {
     }
 }
 
-// What one window run leaves that a later query may read: the face list and the found set.
-std::string scratch_diff(const GoEngine& a, const GoEngine& b) {
-  if (a.point_list.count != b.point_list.count) return "face list count";
-  for (int i = 1; i <= a.point_list.count && i < kPointListCap; ++i)
-    if (a.point_list.x[i] != b.point_list.x[i] || a.point_list.y[i] != b.point_list.y[i]) return "face list entry";
-  if (a.found_count != b.found_count) return "found count";
-  for (int i = 1; i <= a.found_count && i < kFoundCap; ++i)
-    if (a.found_list[i] != b.found_list[i]) return "found entry";
-  return "";
+// What a window's rules leave besides their maps: the face list, the found
+// set, the chains of the trial slots, the chains' second values, the
+// comment, the urgent move and the relink request.
+struct Traces {
+  int faces, face_x[kPointListCap], face_y[kPointListCap];
+  int found, found_list[kFoundCap];
+  int slot_ids[kSlotCount][4];
+  float value2[kDolCap];
+  int comment, urgent, chosen_x, chosen_y, relink;
+};
+
+Traces traces_of(const GoEngine& e) {
+  Traces t{};
+  t.faces = e.point_list.count;
+  for (int i = 1; i <= t.faces && i < kPointListCap; ++i) {
+    t.face_x[i] = e.point_list.x[i];
+    t.face_y[i] = e.point_list.y[i];
+  }
+  t.found = e.found_count;
+  for (int i = 1; i <= t.found && i < kFoundCap; ++i) t.found_list[i] = e.found_list[i];
+  std::memcpy(t.slot_ids, e.slot_ids, sizeof t.slot_ids);
+  std::memcpy(t.value2, e.dol_value2, sizeof t.value2);
+  t.comment = e.move_comment, t.urgent = e.urgent_move_flag, t.chosen_x = e.chosen_x, t.chosen_y = e.chosen_y;
+  t.relink = e.split_relink_flag;
+  return t;
 }
 
-// Each builder against its dispatcher run in all eight orientations, point by
-// point on two copies of the board: the builders fill only the windows where
-// a rule can get past its board tests, and must leave the maps, the scratch
-// lists after every window and in the end the position state as the full
-// runs do. (Save-slot leftovers are not compared: the reading's move table
-// reads a flag cell of its visited map that it never sets, so they follow
-// whatever the stack held.)
-TEST(ShapeWindow, BuildersSkipOnlyWindowsWhereNoRuleCanMatch) {
+bool same(const Traces& a, const Traces& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool blank(const MoveMap m) {
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (m[x][y] != 0) return false;
+  return true;
+}
+
+// The windows and orientations that the builders leave unfilled, run in
+// full: their rules must leave the maps and the traces as they were, apart
+// from what the closed W1 and W2 windows repeat, the tiger's-mouth listing
+// of the crosscuts, which the repeat must leave just as the rules do.
+TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
   for (const char* rows : kFightRows)
     for (const test::At origin : kFightOrigins)
       for (const int colour : {1, -1})
         for (const int trial : {0, 1}) {
-          GoEngine& base = test::shape_board(rows, origin, 0.4f);
-          base.level = 2;
-          base.point_word2 = trial;  // 1 leaves the W1 defences out
+          GoEngine& e = test::shape_board(rows, origin, 0.4f);
+          e.level = 2;
+          e.point_word2 = trial;  // 1 leaves the W1 defences out
           // The last move and the one before lie in the fight.
-          base.move_number = 4;
-          base.move_x[4] = origin.x + 3, base.move_y[4] = origin.y + 3;
-          base.move_x[3] = origin.x + 2, base.move_y[3] = origin.y + 1;
-          base.chosen_x = origin.x + 3, base.chosen_y = origin.y + 1;
-          auto skipped = copy_engine(base);
-          auto full = copy_engine(base);
-          GoEngine& a = *skipped;
-          GoEngine& b = *full;
-          MoveMap a1 = {}, a2 = {}, a3 = {}, b1 = {}, b2 = {}, b3 = {};
-          StrengthPlanes sa, sb;
-          build_strength_planes(a, colour, kStrengthW1, sa);
-          build_strength_planes(b, colour, kStrengthW1, sb);
-          const std::string where = std::string(rows) + " colour " + std::to_string(colour);
+          e.move_number = 4;
+          e.move_x[4] = origin.x + 3, e.move_y[4] = origin.y + 3;
+          e.move_x[3] = origin.x + 2, e.move_y[3] = origin.y + 1;
+          e.chosen_x = origin.x + 3, e.chosen_y = origin.y + 1;
+          StrengthPlanes sp;
+          build_strength_planes(e, colour, kStrengthW1, sp);
+          int closed = 0, left_unfilled = 0;
           for (int x = 1; x <= 19; ++x)
             for (int y = 1; y <= 19; ++y) {
-              const int mode = a.pan[x][y] == 0 ? 0 : 1;
-              build_shape_window2(a, colour, x, y, sa, a1);
-              for_each_orientation(b, sb, x, y, kInitW2,
-                                   [&](const ShapeWindow& w) { run_shape_rules2(b, colour, w, b1); });
-              ASSERT_EQ(scratch_diff(a, b), "") << "W2 at " << x << "," << y << where;
-              build_shape_window(a, colour, x, y, sa, a2, a3);
-              for_each_orientation(b, sb, x, y, kInitW1,
-                                   [&](const ShapeWindow& w) { run_shape_rules(b, colour, w, b2, b3); });
-              ASSERT_EQ(scratch_diff(a, b), "") << "W1 at " << x << "," << y << where;
-              scan_local_window(a, colour, x, y, sa, a3);
-              for_each_orientation(b, sb, x, y, kInitLocal,
-                                   [&](const ShapeWindow& w) { local_shape_hooks(b, colour, w, b3); });
-              type_window_symmetries(a, mode, colour, x, y, sa, a1, a3);
-              for_each_orientation(b, sb, x, y, kInitType,
-                                   [&](const ShapeWindow& w) { type_rules_dispatch(b, mode, colour, w, b1, b3); });
-              ASSERT_EQ(scratch_diff(a, b), "") << "type at " << x << "," << y << where;
+              const std::string at_point = std::string(" at ") + std::to_string(x) + "," + std::to_string(y) +
+                                           " colour " + std::to_string(colour) + rows;
+              // One orientation of a W1 or W2 window that its pretest closes.
+              const auto closed_orientation = [&](int k, const WindowInit& init, auto rules, auto repeat) {
+                const Traces before = traces_of(e);
+                MoveMap m1 = {}, m2 = {};
+                ShapeWindow w;
+                fill_shape_window(e, sp, x, y, k, init, w);
+                rules(w, m1, m2);
+                EXPECT_TRUE(blank(m1) && blank(m2)) << "orientation " << k << at_point;
+                const Traces after = traces_of(e);
+                e.point_list.count = before.faces;
+                for (int i = 1; i <= before.faces && i < kPointListCap; ++i)
+                  e.point_list.x[i] = before.face_x[i], e.point_list.y[i] = before.face_y[i];
+                repeat();
+                EXPECT_TRUE(same(traces_of(e), after)) << "orientation " << k << at_point;
+                ++closed;
+              };
+              for (int k = 1; k <= 8; ++k) {
+                if (!shape_rules2_open(e, colour, x, y, k))
+                  closed_orientation(
+                      k, kInitW2,
+                      [&](const ShapeWindow& w, MoveMap m1, MoveMap) { run_shape_rules2(e, colour, w, m1); },
+                      [&] { shape_rules2_closed(e, colour, x, y); });
+                if (!shape_rules_open(e, colour, x, y, k))
+                  closed_orientation(
+                      k, kInitW1,
+                      [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); },
+                      [&] { shape_rules_closed(e, colour, x, y); });
+              }
+              // Whole windows that the builders leave unfilled.
+              const int p = e.pan[x][y];
+              bool own_near = false;
+              for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) own_near = own_near || e.pan[x + dx][y + dy] == colour;
+              const bool last_diagonal = std::abs(e.move_x[4] - x) == 1 && std::abs(e.move_y[4] - y) == 1;
+              const bool edge = x < 2 || x > 18 || y < 2 || y > 18;
+              const auto unfilled = [&](bool skipped, const WindowInit& init, auto rules) {
+                if (!skipped) return;
+                const Traces before = traces_of(e);
+                MoveMap m1 = {}, m2 = {};
+                for_each_orientation(e, sp, x, y, init, [&](const ShapeWindow& w) { rules(w, m1, m2); });
+                EXPECT_TRUE(blank(m1) && blank(m2)) << at_point;
+                EXPECT_TRUE(same(traces_of(e), before)) << at_point;
+                ++left_unfilled;
+              };
+              unfilled(p != 0 || !own_near, kInitW2,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap) { run_shape_rules2(e, colour, w, m1); });
+              unfilled(p != 0, kInitW1,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); });
+              unfilled(p != -colour || !last_diagonal, kInitLocal,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap) { local_shape_hooks(e, colour, w, m1); });
+              unfilled(edge || (p != 0 && p != -colour), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
+                type_rules_dispatch(e, p == 0 ? 0 : 1, colour, w, m1, m2);
+              });
+              for (const int mode : {0, 1})
+                unfilled(!edge && !comment_reference_point(e, mode, x, y), kInitComment,
+                         [&](const ShapeWindow& w, MoveMap m1, MoveMap) { comment_rules_dispatch(e, mode, w, m1); });
             }
-          for (const int mode : {0, 1}) {
-            move_comment_scan(a, mode, a1);
-            StrengthPlanes edge;
-            build_strength_planes(b, b.cur_side, kStrengthEdge, edge);
-            for (int x = 2; x <= 18; ++x)
-              for (int y = 2; y <= 18; ++y) comment_window_symmetries(b, mode, x, y, edge, b1);
-          }
-          EXPECT_EQ(engine_diff(b, a), "") << where;
-          for (int x = 0; x < 20; ++x)
-            for (int y = 0; y < 20; ++y) {
-              EXPECT_EQ(a1[x][y], b1[x][y]) << x << "," << y << where;
-              EXPECT_EQ(a2[x][y], b2[x][y]) << x << "," << y << where;
-              EXPECT_EQ(a3[x][y], b3[x][y]) << x << "," << y << where;
-            }
+          EXPECT_GT(closed, 0);
+          EXPECT_GT(left_unfilled, 0);
         }
 }
 
