@@ -332,6 +332,16 @@ void last_move_comment_rules(GoEngine& e, const ShapeWindow& w) {
   comment_5(s);
 }
 
+// Whether a comment rule of the mode can match in the window of (x,y): every
+// rule of mode 0 looks at the last or the previous move at the centre, every
+// rule of mode 1 at the chosen move there.
+bool comment_reference_point(const GoEngine& e, int mode, int x, int y) {
+  const int n = e.move_number;
+  if (mode != 0) return n >= 3 && x == e.chosen_x && y == e.chosen_y;
+  if (x == e.move_x[n] && y == e.move_y[n]) return true;
+  return n >= 3 && x == e.move_x[n - 1] && y == e.move_y[n - 1];
+}
+
 // The rules at the move before the last, in table order.
 void previous_move_comment_rules(GoEngine& e, const ShapeWindow& w) {
   const Cells s = cells_of(e, w);

@@ -2,14 +2,16 @@
 
 namespace tavik {
 
-// The comment scan of the mode over the points 2..18.
+// The comment scan of the mode over the points 2..18; only the windows of
+// the mode's reference points are filled, since no rule matches elsewhere.
 void move_comment_scan(GoEngine& e, int mode, MoveMap map) {
   const int side = e.cur_side;
   if (side != 1 && side != -1) return;
   StrengthPlanes sp;
   build_strength_planes(e, side, kStrengthEdge, sp);
   for (int x = 2; x <= 18; ++x)
-    for (int y = 2; y <= 18; ++y) comment_window_symmetries(e, mode, x, y, sp, map);
+    for (int y = 2; y <= 18; ++y)
+      if (comment_reference_point(e, mode, x, y)) comment_window_symmetries(e, mode, x, y, sp, map);
 }
 
 // Mode 0: the last-move and previous-move rules; mode 1: the chosen-move rules.

@@ -19,6 +19,9 @@ void last_move_comment_rules(GoEngine& e, const ShapeWindow& w);
 void previous_move_comment_rules(GoEngine& e, const ShapeWindow& w);
 // The comment rules at the chosen move.
 void chosen_move_comment_rules(GoEngine& e, const ShapeWindow& w);
+// Whether (x,y) is a reference point of the mode's rules: the last or the
+// previous move for mode 0, the chosen move for mode 1. Elsewhere no rule matches.
+bool comment_reference_point(const GoEngine& e, int mode, int x, int y);
 // An empty slot for further comment rules.
 void comment_rule_hook(GoEngine& e, int mode, const ShapeWindow& w, MoveMap map);
 // The area of group m by the corner, side or centre points its zone marks:

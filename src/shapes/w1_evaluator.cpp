@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "board/liberty.h"
+#include "board/points.h"
 #include "board/queries.h"
 #include "choice/combiner_checks.h"
 #include "links/empty_cut.h"
@@ -10,6 +11,7 @@
 #include "shapes/point_copy.h"
 #include "shapes/cut_rules.h"
 #include "shapes/window.h"
+#include "tactics/hogu.h"
 
 namespace tavik {
 
@@ -49,6 +51,42 @@ void fixed_cut_value(GoEngine& e, int x, int y, MoveMap map) {
 }
 
 }  // namespace
+
+// Whether a W1 rule of the window of (x0,y0) for colour under orientation k
+// gets past its opening board tests. Every rule plays on an empty centre; the
+// cutting shapes need an enemy chain, the cut defences an own chain on 65,
+// 66, 75 or 76 with 56 on the board; the tails and the three crosscuts need
+// the stones that the light W2 window needs for them.
+bool shape_rules_open(const GoEngine& e, int colour, int x0, int y0, int k) {
+  const auto P = [&](int cell) { return window_pan(e, x0, y0, k, cell); };
+  if (P(55) != 0) return false;
+  const int o = colour, en = -colour;
+  const int p54 = P(54), p56 = P(56), p64 = P(64), p65 = P(65), p66 = P(66);
+  const auto stone = [](int p) { return p == 1 || p == -1; };
+  if (p56 > -10 && (stone(p65) || stone(p66) || stone(P(75)) || stone(P(76)))) return true;
+  if (p66 == o && p65 == en && P(67) == o && P(35) <= -10 && P(45) > -10) return true;
+  if (p66 == en && P(44) == en && P(46) == o && P(45) == 0 && p56 == 0 && p54 != o && p65 != o) return true;
+  if (p65 == en && p54 == en && p64 == o) return true;
+  return p65 == o && p54 == o && p64 == en;
+}
+
+// What a W1 window whose rules all fail their board tests still does: the
+// three crosscuts' legality and tiger's-mouth tests of the empty centre, in
+// their order, which leave the board as it was but list two liberties of a
+// chain beside the centre when it has two; run only where that can happen.
+void shape_rules_closed(GoEngine& e, int colour, int x0, int y0) {
+  if (!on_board(x0, y0) || e.pan[x0][y0] != 0) return;
+  bool lists = false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x0 + kJoinX[i], ny = y0 + kJoinY[i];
+    if (e.pan[nx][ny] != 0 && e.dol_face[e.dol_pan[nx][ny]] == 2) lists = true;
+  }
+  if (!lists || is_illegal_point(e, x0, y0, colour)) return;
+  const bool inner = x0 >= 2 && x0 <= 18 && y0 >= 2 && y0 <= 18;
+  is_hogu(e, -colour, x0, y0);
+  if (inner) is_hogu(e, -colour, x0, y0);
+  if (inner && e.point_word2 == 0 && !is_hogu(e, colour, x0, y0)) is_hogu(e, -colour, x0, y0);
+}
 
 // The W1 rules of one window, in their fixed order.
 void run_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map, MoveMap aux_map) {

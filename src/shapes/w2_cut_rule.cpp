@@ -3,6 +3,7 @@
 // look-ahead cut valuation; then the tails of every cut window and the light
 // crosscut.
 #include "board/board.h"
+#include "board/points.h"
 #include "board/trial.h"
 #include "links/life_value.h"
 #include "shapes/crosscut.h"
@@ -10,6 +11,7 @@
 #include "shapes/split_values.h"
 #include "shapes/window.h"
 #include "tactics/chase.h"
+#include "tactics/hogu.h"
 
 namespace tavik {
 
@@ -141,6 +143,34 @@ struct CutShapes2 : CutNotation {
 };
 
 }  // namespace
+
+// Whether a W2 rule of the window of (x0,y0) for colour under orientation k
+// gets past its opening board tests: the cutting shapes, the two tails and
+// the light crosscut all need the centre empty and an own stone beside it.
+bool shape_rules2_open(const GoEngine& e, int colour, int x0, int y0, int k) {
+  const auto P = [&](int cell) { return window_pan(e, x0, y0, k, cell); };
+  if (P(55) != 0) return false;
+  const int o = colour, en = -colour;
+  const int p54 = P(54), p56 = P(56), p65 = P(65), p66 = P(66);
+  if (p56 == o && p54 > -10) return true;
+  if (p66 == o && p65 == en && P(67) == o && P(35) <= -10 && P(45) > -10) return true;
+  if (p66 == en && P(44) == en && P(46) == o && P(45) == 0 && p56 == 0 && p54 != o && p65 != o) return true;
+  return p65 == en && p54 == en && P(64) == o;
+}
+
+// What a W2 window whose rules all fail their board tests still does: the
+// light crosscut's legality and tiger's-mouth tests of the empty centre,
+// which leave the board as it was but list two liberties of an own chain
+// beside the centre when it has two; run only where that can happen.
+void shape_rules2_closed(GoEngine& e, int colour, int x0, int y0) {
+  if (!on_board(x0, y0) || e.pan[x0][y0] != 0) return;
+  bool lists = false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x0 + kJoinX[i], ny = y0 + kJoinY[i];
+    if (e.pan[nx][ny] == colour && e.dol_face[e.dol_pan[nx][ny]] == 2) lists = true;
+  }
+  if (lists && !is_illegal_point(e, x0, y0, colour)) is_hogu(e, -colour, x0, y0);
+}
 
 // The W2 cutting shapes of one window for colour, then the tails and the
 // light crosscut, all recorded into map.

@@ -30,9 +30,37 @@ int strength_class(GoEngine& e, int x, int y, int k, const StrengthTests& t) {
   return 0;
 }
 
+namespace {
+
+// Whether the tests are the engine's tiger's-mouth tests, whose answers the
+// board settles at stones and at points without a stone of k beside them.
+bool board_settles(const StrengthTests& t) {
+  return (t.hogu == is_hogu || t.hogu == is_hogu_edge) &&
+         (t.hogu_point == is_hogu_point || t.hogu_point == is_hogu_point_nb);
+}
+
+// strength_class without the tiger's-mouth tests where the board settles
+// them: every variant fails on a stone except the point test of an enemy
+// chain in atari, and fails on an empty point with no stone of k beside it
+// unless the two board edges of a corner stand in for walls.
+int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool settles) {
+  if (!settles) return strength_class(e, x, y, k, t);
+  const int p = e.pan[x][y];
+  if (p == k) return stone_strength(e, x, y, t.threshold);
+  if (p == -k) return e.dol_face[e.dol_pan[x][y]] < 2 ? 1 : 0;
+  if (p != 0) return strength_class(e, x, y, k, t);
+  const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
+  if (!corner && e.pan[x - 1][y] != k && e.pan[x + 1][y] != k && e.pan[x][y - 1] != k && e.pan[x][y + 1] != k)
+    return 0;
+  return strength_class(e, x, y, k, t);
+}
+
+}  // namespace
+
 // Strong-stone counts, classes and influence of colour at every point.
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
+  const bool settles = board_settles(t);
   for (int x = 0; x < 20; ++x)
     for (int y = 0; y < 20; ++y) {
       sp.own8[x][y] = sp.own4[x][y] = sp.enemy8[x][y] = sp.enemy4[x][y] = 0;
@@ -54,8 +82,8 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own4[x][y] = own4[x][y] + own_self;
       sp.enemy8[x][y] = enemy8[x][y] + enemy_self;
       sp.enemy4[x][y] = enemy4[x][y] + enemy_self;
-      sp.own_class[x][y] = strength_class(e, x, y, colour, t);
-      sp.enemy_class[x][y] = strength_class(e, x, y, enemy, t);
+      sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
+      sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
 }
 
@@ -87,40 +115,125 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
   w.force[cell] = 0.0f;
 }
 
+// The 81 cells of rows and columns 1..9 and, per orientation, the board
+// offset each shows, also as steps on the point tables (21 per row) and on
+// the move maps (20 per row).
+struct CellSteps {
+  int cell[81];
+  int dx[9][81];
+  int dy[9][81];
+  int p21[9][81];
+  int p20[9][81];
+};
+constexpr CellSteps kCellSteps = [] {
+  CellSteps t{};
+  int i = 0;
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c, ++i) {
+      const int cell = 10 * r + c;
+      t.cell[i] = cell;
+      for (int k = 1; k <= 8; ++k) {
+        const int dx = kWindowOffsets.dx[k][cell], dy = kWindowOffsets.dy[k][cell];
+        t.dx[k][i] = dx;
+        t.dy[k][i] = dy;
+        t.p21[k][i] = 21 * dx + dy;
+        t.p20[k][i] = 20 * dx + dy;
+      }
+    }
+  return t;
+}();
+
+// One board cell of the window: the point (x,y) at steps q21 and q20 from
+// the tables' origin.
+inline void copy_point(const GoEngine& e, const StrengthPlanes& sp, ShapeWindow& w, int cell, int x, int y,
+                       int q21, int q20) {
+  w.pan[cell] = (&e.pan[0][0])[q21];
+  w.dol[cell] = (&e.dol_pan[0][0])[q21];
+  w.x[cell] = x;
+  w.y[cell] = y;
+  w.own8[cell] = (&sp.own8[0][0])[q20];
+  w.own4[cell] = (&sp.own4[0][0])[q20];
+  w.enemy8[cell] = (&sp.enemy8[0][0])[q20];
+  w.enemy4[cell] = (&sp.enemy4[0][0])[q20];
+  w.own_class[cell] = (&sp.own_class[0][0])[q20];
+  w.enemy_class[cell] = (&sp.enemy_class[0][0])[q20];
+  w.force[cell] = (&sp.force[0][0])[q21];
+}
+
+// The nine cells of a window row from a board line that runs in steps of S
+// from src.
+template <int S, class T>
+inline void copy_line(const T* src, T* dst) {
+  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+}
+
+// The rows of a window that lies wholly on the board: each window row shows
+// a board line, in steps of S21 on the point tables and S20 on the move maps.
+template <int S21, int S20>
+void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, ShapeWindow& w) {
+  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
+  for (int r = 1; r <= 9; ++r) {
+    const int i = 9 * (r - 1);
+    const int cell = 10 * r + 1;
+    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
+    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
+    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
+    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
+    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
+    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
+    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
+    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
+    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
+    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
+    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
+    const int sx = kCellSteps.dx[k][i + 1] - kCellSteps.dx[k][i];
+    const int sy = kCellSteps.dy[k][i + 1] - kCellSteps.dy[k][i];
+    for (int c = 0; c < 9; ++c) {
+      w.x[cell + c] = x + c * sx;
+      w.y[cell + c] = y + c * sy;
+    }
+  }
+}
+
 }  // namespace
 
-// One orientation of the window of (x0,y0); off-board cells get the off-board values.
-void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
-                       const WindowInit& init, ShapeWindow& w) {
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c) {
-      const int cell = 10 * r + c;
-      int dx = 0;
-      int dy = 0;
-      orientation_offset(k, r, c, dx, dy);
-      const int x = x0 + dx;
-      const int y = y0 + dy;
-      if (x < 1 || x > 19 || y < 1 || y > 19) {
-        mark_off_board(w, cell, init);
-        continue;
-      }
-      w.pan[cell] = e.pan[x][y];
-      w.dol[cell] = e.dol_pan[x][y];
-      w.x[cell] = x;
-      w.y[cell] = y;
-      w.own8[cell] = sp.own8[x][y];
-      w.own4[cell] = sp.own4[x][y];
-      w.enemy8[cell] = sp.enemy8[x][y];
-      w.enemy4[cell] = sp.enemy4[x][y];
-      w.own_class[cell] = sp.own_class[x][y];
-      w.enemy_class[cell] = sp.enemy_class[x][y];
-      w.force[cell] = sp.force[x][y];
+// The board cells of one orientation of the window of (x0,y0): rows and
+// columns 1..9, off-board points with the off-board values.
+void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w) {
+  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
+  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) {
+    // Orientations 1 and 5 run the rows along rising y, 3 and 7 along
+    // falling y, 2 and 4 along rising x, 6 and 8 along falling x.
+    switch (k) {
+      case 1: case 5: return copy_rows<1, 1>(e, sp, x0, y0, k, w);
+      case 3: case 7: return copy_rows<-1, -1>(e, sp, x0, y0, k, w);
+      case 2: case 4: return copy_rows<21, 20>(e, sp, x0, y0, k, w);
+      default: return copy_rows<-21, -20>(e, sp, x0, y0, k, w);
     }
-  // Cells 0..10 and column 0 are never read; they hold the off-board values too.
+  }
+  for (int i = 0; i < 81; ++i) {
+    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
+    if (x < 1 || x > 19 || y < 1 || y > 19)
+      mark_off_board(w, kCellSteps.cell[i], init);
+    else
+      copy_point(e, sp, w, kCellSteps.cell[i], x, y, b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
+  }
+}
+
+// Cells 0..10 and column 0, which no rule reads, with the off-board values.
+void mark_unread_cells(ShapeWindow& w, const WindowInit& init) {
   for (int cell = 0; cell < kWindowCells; ++cell) {
     if (cell > 10 && cell % 10 != 0) continue;
     mark_off_board(w, cell, init);
   }
+}
+
+// One orientation of the window of (x0,y0); off-board cells get the off-board values.
+void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                       const WindowInit& init, ShapeWindow& w) {
+  fill_window_points(e, sp, x0, y0, k, init, w);
+  mark_unread_cells(w, init);
 }
 
 }  // namespace tavik

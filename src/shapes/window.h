@@ -69,6 +69,36 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
 // Board offset (dx, dy) that cell (r, c) shows under orientation k = 1..8.
 void orientation_offset(int k, int r, int c, int& dx, int& dy);
 
+// Board offsets of the 100 window cells under each orientation k = 1..8
+// (entry 0 unused), as orientation_offset gives them.
+struct WindowOffsets {
+  int dx[9][kWindowCells];
+  int dy[9][kWindowCells];
+};
+// The offsets of every cell, built once from orientation_offset's rule.
+inline constexpr WindowOffsets kWindowOffsets = [] {
+  WindowOffsets t{};
+  for (int k = 1; k <= 8; ++k)
+    for (int cell = 0; cell < kWindowCells; ++cell) {
+      const int a = cell / 10 - 5;
+      const int b = cell % 10 - 5;
+      const int dx[9] = {0, a, b, a, b, -a, -b, -a, -b};
+      const int dy[9] = {0, b, a, -b, -a, b, a, -b, -a};
+      t.dx[k][cell] = dx[k];
+      t.dy[k][cell] = dy[k];
+    }
+  return t;
+}();
+
+// The pan value that cell shows in the window of (x0,y0) under orientation
+// k, kOffBoard where its point lies off the board, as the filled window would hold it.
+inline int window_pan(const GoEngine& e, int x0, int y0, int k, int cell) {
+  const int x = x0 + kWindowOffsets.dx[k][cell];
+  const int y = y0 + kWindowOffsets.dy[k][cell];
+  if (x < 1 || x > 19 || y < 1 || y > 19) return kOffBoard;
+  return e.pan[x][y];
+}
+
 // What the cells of an off-board point hold besides pan.
 struct WindowInit {
   int dol;
@@ -88,13 +118,21 @@ inline constexpr WindowInit kInitFinal{10000, 0};
 void fill_shape_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
                        const WindowInit& init, ShapeWindow& w);
 
+// The two halves of fill_shape_window: the cells of rows and columns 1..9
+// under orientation k, and the cells outside them, which hold the same
+// off-board values in every orientation.
+void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w);
+void mark_unread_cells(ShapeWindow& w, const WindowInit& init);
+
 // Fills the window of (x0,y0) in each orientation in turn and hands it to f.
 template <class F>
 void for_each_orientation(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0,
                           const WindowInit& init, F&& f) {
   ShapeWindow w;
+  mark_unread_cells(w, init);
   for (int k = 1; k <= 8; ++k) {
-    fill_shape_window(e, sp, x0, y0, k, init, w);
+    fill_window_points(e, sp, x0, y0, k, init, w);
     f(w);
   }
 }
@@ -104,6 +142,14 @@ void for_each_orientation(const GoEngine& e, const StrengthPlanes& sp, int x0, i
 void run_shape_rules(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map, MoveMap aux_map);
 void run_shape_rules2(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
 void run_shape_rules3(GoEngine& e, int colour, const ShapeWindow& w, MoveMap value_map);
+// The same pair for the W1 rules.
+bool shape_rules_open(const GoEngine& e, int colour, int x0, int y0, int k);
+void shape_rules_closed(GoEngine& e, int colour, int x0, int y0);
+// Whether a W2 rule of the window of (x0,y0) under orientation k gets past
+// its opening board tests; where none does, shape_rules2_closed does what
+// the rules would still have done.
+bool shape_rules2_open(const GoEngine& e, int colour, int x0, int y0, int k);
+void shape_rules2_closed(GoEngine& e, int colour, int x0, int y0);
 void local_shape_hooks(GoEngine& e, int colour, const ShapeWindow& w, MoveMap scratch);
 void comment_rules_dispatch(GoEngine& e, int mode, const ShapeWindow& w, MoveMap map);
 void type_rules_dispatch(GoEngine& e, int mode, int colour, const ShapeWindow& w, MoveMap type_map,

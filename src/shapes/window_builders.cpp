@@ -2,19 +2,49 @@
 // point in the eight orientations and calls its dispatcher after each.
 #include "shapes/window.h"
 
+#include <cstdlib>
+
+#include "board/points.h"
+
 namespace tavik {
 
-// W1 window: the cut and push-through rules with the value and aux maps.
+// W1 window: the cut and push-through rules with the value and aux maps,
+// the window filled only in the orientations where a rule can get past its
+// board tests; every rule plays on an empty centre, so a stone's window is not filled.
 void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
                         MoveMap aux_map) {
-  for_each_orientation(e, sp, x0, y0, kInitW1,
-                       [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
+  if (window_pan(e, x0, y0, 1, 55) != 0) return;
+  ShapeWindow w;
+  mark_unread_cells(w, kInitW1);
+  for (int k = 1; k <= 8; ++k) {
+    if (!shape_rules_open(e, colour, x0, y0, k)) {
+      shape_rules_closed(e, colour, x0, y0);
+      continue;
+    }
+    fill_window_points(e, sp, x0, y0, k, kInitW1, w);
+    run_shape_rules(e, colour, w, value_map, aux_map);
+  }
 }
 
-// W2 window: the look-ahead shape rules with their value map.
+// W2 window: the look-ahead shape rules with their value map, the window
+// filled only in the orientations where a rule can get past its board tests.
 void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
-  for_each_orientation(e, sp, x0, y0, kInitW2,
-                       [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, value_map); });
+  // Every rule needs an own stone on one of the centre's eight neighbours.
+  if (!on_board(x0, y0) || e.pan[x0][y0] != 0) return;
+  bool near = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) near = near || e.pan[x0 + dx][y0 + dy] == colour;
+  if (!near) return;
+  ShapeWindow w;
+  mark_unread_cells(w, kInitW2);
+  for (int k = 1; k <= 8; ++k) {
+    if (!shape_rules2_open(e, colour, x0, y0, k)) {
+      shape_rules2_closed(e, colour, x0, y0);
+      continue;
+    }
+    fill_window_points(e, sp, x0, y0, k, kInitW2, w);
+    run_shape_rules2(e, colour, w, value_map);
+  }
 }
 
 // W3 window: the endgame and urgent shape rules with their value map.
@@ -23,8 +53,13 @@ void build_shape_window3(GoEngine& e, int colour, int x0, int y0, const Strength
                        [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, value_map); });
 }
 
-// Urgent-tactic window: the local shapes that may decide the move at once.
+// Urgent-tactic window: the local shapes that may decide the move at once;
+// the push needs an enemy stone on the centre with the last move diagonally
+// beside it, and only such a window is filled.
 void scan_local_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap scratch) {
+  if (window_pan(e, x0, y0, 1, 55) != -colour) return;
+  const int n = e.move_number;
+  if (std::abs(e.move_x[n] - x0) != 1 || std::abs(e.move_y[n] - y0) != 1) return;
   for_each_orientation(e, sp, x0, y0, kInitLocal,
                        [&](const ShapeWindow& w) { local_shape_hooks(e, colour, w, scratch); });
 }
@@ -35,9 +70,13 @@ void comment_window_symmetries(GoEngine& e, int mode, int x0, int y0, const Stre
                        [&](const ShapeWindow& w) { comment_rules_dispatch(e, mode, w, map); });
 }
 
-// Type window: the contact and cutting type rules of an empty point (mode 0) or a stone (mode 1).
+// Type window: the contact and cutting type rules of an empty point (mode 0)
+// or a stone (mode 1), which look only at centres off the first line; both
+// stone rules look at an enemy stone, so an own stone's window is not filled.
 void type_window_symmetries(GoEngine& e, int mode, int colour, int x0, int y0, const StrengthPlanes& sp,
                             MoveMap type_map, MoveMap scratch) {
+  if (x0 < 2 || x0 > 18 || y0 < 2 || y0 > 18) return;
+  if (mode != 0 && e.pan[x0][y0] != -colour) return;
   for_each_orientation(e, sp, x0, y0, kInitType, [&](const ShapeWindow& w) {
     type_rules_dispatch(e, mode, colour, w, type_map, scratch);
   });

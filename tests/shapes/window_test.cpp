@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "shape_boards.h"
+#include "shapes/move_comments.h"
 #include "support/diagram.h"
 #include "territory/force.h"
 
@@ -196,6 +202,192 @@ TEST(StrengthPlanes, AStoneOfTwoLibertiesCountsItselfOneInAtariDoesNot) {
   EXPECT_EQ(black.enemy8[2][1], e.strong8_white[2][1] + 1);
   EXPECT_EQ(white.enemy8[1][1], e.strong8_black[1][1]);
   EXPECT_EQ(black.own8[3][2], e.strong8_black[3][2]) << "an empty point counts only its neighbours";
+}
+
+// Boards with cuts, crosscuts, chains of two liberties and stones in atari
+// by the edge, in a corner and in the centre, and a cut of two enemy stones
+// two lines apart.
+const char* const kFightRows[] = {
+    R"(
+      . X O . . . . .
+      X O . O . X . .
+      . X O X . O . .
+      . . X . O . . .
+      . O . X . X O .
+      . . . . O . . .
+      . . . . . . . .)",
+    R"(
+      . . . . . . . .
+      . X O . O . . .
+      . O X . X O . .
+      . . . X O . . .
+      . X O O X . X .
+      . . X . . O . .
+      . . . . . . . .)",
+    R"(
+      . . . . . . .
+      . . . . . . .
+      . O . X . O .
+      . . . . . . .
+      . . X . O . .)",
+};
+const test::At kFightOrigins[] = {at(1, 1), at(7, 7), at(12, 13)};
+
+TEST(StrengthPlanes, ClassesAreTheFullTestsAtEveryPoint) {
+  const StrengthTests* tests[] = {&kStrengthW1, &kStrengthW2, &kStrengthEdge, &kStrengthFinal};
+  for (const char* rows : kFightRows)
+    for (const test::At origin : kFightOrigins) {
+      GoEngine& e = test::shape_board(rows, origin, 0.4f);
+      for (const StrengthTests* t : tests)
+        for (const int colour : {1, -1}) {
+          StrengthPlanes sp;
+          build_strength_planes(e, colour, *t, sp);
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              EXPECT_EQ(sp.own_class[x][y], strength_class(e, x, y, colour, *t)) << x << "," << y;
+              EXPECT_EQ(sp.enemy_class[x][y], strength_class(e, x, y, -colour, *t)) << x << "," << y;
+            }
+        }
+    }
+}
+
+// What a window's rules leave besides their maps: the face list, the found
+// set, the chains of the trial slots, the chains' second values, the
+// comment, the urgent move and the relink request.
+struct Traces {
+  int faces, face_x[kPointListCap], face_y[kPointListCap];
+  int found, found_list[kFoundCap];
+  int slot_ids[kSlotCount][4];
+  float value2[kDolCap];
+  int comment, urgent, chosen_x, chosen_y, relink;
+};
+
+Traces traces_of(const GoEngine& e) {
+  Traces t{};
+  t.faces = e.point_list.count;
+  for (int i = 1; i <= t.faces && i < kPointListCap; ++i) {
+    t.face_x[i] = e.point_list.x[i];
+    t.face_y[i] = e.point_list.y[i];
+  }
+  t.found = e.found_count;
+  for (int i = 1; i <= t.found && i < kFoundCap; ++i) t.found_list[i] = e.found_list[i];
+  std::memcpy(t.slot_ids, e.slot_ids, sizeof t.slot_ids);
+  std::memcpy(t.value2, e.dol_value2, sizeof t.value2);
+  t.comment = e.move_comment, t.urgent = e.urgent_move_flag, t.chosen_x = e.chosen_x, t.chosen_y = e.chosen_y;
+  t.relink = e.split_relink_flag;
+  return t;
+}
+
+bool same(const Traces& a, const Traces& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool blank(const MoveMap m) {
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (m[x][y] != 0) return false;
+  return true;
+}
+
+// The windows and orientations that the builders leave unfilled, run in
+// full: their rules must leave the maps and the traces as they were, apart
+// from what the closed W1 and W2 windows repeat, the tiger's-mouth listing
+// of the crosscuts, which the repeat must leave just as the rules do.
+TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
+  for (const char* rows : kFightRows)
+    for (const test::At origin : kFightOrigins)
+      for (const int colour : {1, -1})
+        for (const int trial : {0, 1}) {
+          GoEngine& e = test::shape_board(rows, origin, 0.4f);
+          e.level = 2;
+          e.point_word2 = trial;  // 1 leaves the W1 defences out
+          // The last move and the one before lie in the fight.
+          e.move_number = 4;
+          e.move_x[4] = origin.x + 3, e.move_y[4] = origin.y + 3;
+          e.move_x[3] = origin.x + 2, e.move_y[3] = origin.y + 1;
+          e.chosen_x = origin.x + 3, e.chosen_y = origin.y + 1;
+          StrengthPlanes sp;
+          build_strength_planes(e, colour, kStrengthW1, sp);
+          int closed = 0, left_unfilled = 0;
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              const std::string at_point = std::string(" at ") + std::to_string(x) + "," + std::to_string(y) +
+                                           " colour " + std::to_string(colour) + rows;
+              // One orientation of a W1 or W2 window that its pretest closes.
+              const auto closed_orientation = [&](int k, const WindowInit& init, auto rules, auto repeat) {
+                const Traces before = traces_of(e);
+                MoveMap m1 = {}, m2 = {};
+                ShapeWindow w;
+                fill_shape_window(e, sp, x, y, k, init, w);
+                rules(w, m1, m2);
+                EXPECT_TRUE(blank(m1) && blank(m2)) << "orientation " << k << at_point;
+                const Traces after = traces_of(e);
+                e.point_list.count = before.faces;
+                for (int i = 1; i <= before.faces && i < kPointListCap; ++i)
+                  e.point_list.x[i] = before.face_x[i], e.point_list.y[i] = before.face_y[i];
+                repeat();
+                EXPECT_TRUE(same(traces_of(e), after)) << "orientation " << k << at_point;
+                ++closed;
+              };
+              for (int k = 1; k <= 8; ++k) {
+                if (!shape_rules2_open(e, colour, x, y, k))
+                  closed_orientation(
+                      k, kInitW2,
+                      [&](const ShapeWindow& w, MoveMap m1, MoveMap) { run_shape_rules2(e, colour, w, m1); },
+                      [&] { shape_rules2_closed(e, colour, x, y); });
+                if (!shape_rules_open(e, colour, x, y, k))
+                  closed_orientation(
+                      k, kInitW1,
+                      [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); },
+                      [&] { shape_rules_closed(e, colour, x, y); });
+              }
+              // Whole windows that the builders leave unfilled.
+              const int p = e.pan[x][y];
+              bool own_near = false;
+              for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) own_near = own_near || e.pan[x + dx][y + dy] == colour;
+              const bool last_diagonal = std::abs(e.move_x[4] - x) == 1 && std::abs(e.move_y[4] - y) == 1;
+              const bool edge = x < 2 || x > 18 || y < 2 || y > 18;
+              const auto unfilled = [&](bool skipped, const WindowInit& init, auto rules) {
+                if (!skipped) return;
+                const Traces before = traces_of(e);
+                MoveMap m1 = {}, m2 = {};
+                for_each_orientation(e, sp, x, y, init, [&](const ShapeWindow& w) { rules(w, m1, m2); });
+                EXPECT_TRUE(blank(m1) && blank(m2)) << at_point;
+                EXPECT_TRUE(same(traces_of(e), before)) << at_point;
+                ++left_unfilled;
+              };
+              unfilled(p != 0 || !own_near, kInitW2,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap) { run_shape_rules2(e, colour, w, m1); });
+              unfilled(p != 0, kInitW1,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); });
+              unfilled(p != -colour || !last_diagonal, kInitLocal,
+                       [&](const ShapeWindow& w, MoveMap m1, MoveMap) { local_shape_hooks(e, colour, w, m1); });
+              unfilled(edge || (p != 0 && p != -colour), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
+                type_rules_dispatch(e, p == 0 ? 0 : 1, colour, w, m1, m2);
+              });
+              for (const int mode : {0, 1})
+                unfilled(!edge && !comment_reference_point(e, mode, x, y), kInitComment,
+                         [&](const ShapeWindow& w, MoveMap m1, MoveMap) { comment_rules_dispatch(e, mode, w, m1); });
+            }
+          EXPECT_GT(closed, 0);
+          EXPECT_GT(left_unfilled, 0);
+        }
+}
+
+// A window that no rule opens still runs the crosscuts' tiger's-mouth test of
+// the centre, which lists the two liberties of the black stone beside it.
+TEST(ShapeWindow, ClosedWindowsListWhatTheCrosscutTestsList) {
+  GoEngine& e = test::shape_board(R"(
+      . O O .
+      . . X O
+      . O . .)", at(9, 9), 0.4f);
+  ASSERT_EQ(e.dol_face[e.dol_pan[11][10]], 2);
+  for (const auto closed : {shape_rules2_closed, shape_rules_closed}) {
+    e.point_list.count = 0;
+    closed(e, 1, 10, 10);
+    EXPECT_EQ(e.point_list.count, 2) << "beside the two-liberty stone";
+    e.point_list.count = 0;
+    closed(e, 1, 9, 11);
+    EXPECT_EQ(e.point_list.count, 0) << "no two-liberty chain beside (9,11)";
+  }
 }
 
 }  // namespace
