@@ -90,12 +90,24 @@ float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float v
 void combine(GoEngine& e, float values[], float out[], bool bonus) {
   spread_face_safety(e, values);
   const int last = last_dol(e);
+  // Only a live chain safer than 0.8 raises another, and neither the values
+  // nor the chains change below: those chains are listed once, in id order.
+  int raisers[kDolCap];
+  int n = 0;
+  for (int j = 1; j <= last; ++j)
+    if (live(e, j) && values[j] > 0.8f) raisers[n++] = j;
   for (int d = 1; d <= last; ++d) {
     if (!live(e, d)) {
       out[d] = 0.0f;
       continue;
     }
-    const float s = raised_by_links(e, d, values[d], dol_link_row_of(e, d), values);
+    float s = values[d];
+    for (int k = 0; k < n; ++k) {
+      const int j = raisers[k];
+      if (j == d) continue;
+      const float c = dol_link_at(e, d, j), v = values[j];
+      if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+    }
     float v = s;
     adjust_dol_safety(e, d, s, values, &v);
     out[d] = bonus ? protected_face_bonus(e, d, v) : v;

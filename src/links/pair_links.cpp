@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "board/points.h"
@@ -348,11 +349,18 @@ void copy_dol_links(GoEngine& e, bool save) {
   }
   if (save) e.dol_links_saved = 1;
   // The slots of the ids 1..n: their columns are copied, the others kept.
-  int cols[kLinkSlotCap];
-  int count = 0;
+  // They are taken as runs of neighbouring slots, each run copied at once.
+  int run_from[kLinkSlotCap], run_size[kLinkSlotCap];
+  int runs = 0;
   for (int k = 1; k < kLinkSlotCap; ++k) {
     const int owner = e.link_slot_owner[k];
-    if (owner >= 1 && owner <= n) cols[count++] = k;
+    if (owner < 1 || owner > n) continue;
+    if (runs > 0 && run_from[runs - 1] + run_size[runs - 1] == k) {
+      ++run_size[runs - 1];
+    } else {
+      run_from[runs] = k;
+      run_size[runs++] = 1;
+    }
   }
   for (int d = 1; d <= n; ++d) {
     if (e.dol_stones[d] < 1) continue;
@@ -367,7 +375,7 @@ void copy_dol_links(GoEngine& e, bool save) {
       e.link_self[d] = e.link_prev_self[d];
     }
     if (s != 0)
-      for (int i = 0; i < count; ++i) to[cols[i]] = from[cols[i]];
+      for (int i = 0; i < runs; ++i) std::memcpy(to + run_from[i], from + run_from[i], sizeof(float) * run_size[i]);
   }
 }
 
