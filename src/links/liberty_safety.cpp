@@ -36,7 +36,7 @@ constexpr int kLibertyScores[4][6] = {
 
 // Adds the table's score of the other chain; an enemy chain in atari that the
 // scored chain already holds in its atari list adds nothing.
-void tally_by_liberties(GoEngine& e, ScoreTable table, int dol, int other, int* for_tally,
+void tally_by_liberties(const GoEngine& e, ScoreTable table, int dol, int other, int* for_tally,
                         int* against) {
   const int L = e.dol_face[other];
   if (L < 1) return;
@@ -49,21 +49,22 @@ void tally_by_liberties(GoEngine& e, ScoreTable table, int dol, int other, int* 
     *against -= v;
 }
 
-// Scores one point next to or one step beyond the scored point: a stone of
-// another own chain, an enemy stone, or (returned true) an empty board point.
-bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int* a) {
-  const int c = e.color_of_dol[dol];
-  const int p = e.pan[x][y];
+// Scores the point on a cell of the padded board next to or one step beyond
+// the point scored for chain dol of colour c: a stone of another own chain,
+// an enemy stone, or (returned true) an empty board point.
+[[gnu::always_inline]] inline bool tally_cell(const GoEngine& e, int dol, int c, int cell, bool adjacent, int* f,
+                                              int* a) {
+  const int p = (&e.pan[0][0])[cell];
   if (p == c) {
-    const int other = e.dol_pan[x][y];
+    const int other = (&e.dol_pan[0][0])[cell];
     if (other != dol) tally_by_liberties(e, adjacent ? kOwnAdjacent : kOwnOuter, dol, other, f, a);
     return false;
   }
   if (p == -c) {
-    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, e.dol_pan[x][y], f, a);
+    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, (&e.dol_pan[0][0])[cell], f, a);
     return false;
   }
-  return on_board(x, y);
+  return cell_on_board(cell);
 }
 
 // The point scores already read for one chain while its liberties are scored:
@@ -433,15 +434,18 @@ float face_point_score(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol];
   int open = 0, f = 0, a = 0;
   // W, E, N, S; an empty on-board neighbour also looks at the point straight
-  // beyond it and the two points beside it.
+  // beyond it and the two points beside it (the tallies are sums, so the
+  // order of the points does not matter).
+  static constexpr int kSideCell[4] = {-1, 1, -21, 21};
+  const int cell = cell_of(x, y);
   for (int k = 0; k < 4; ++k) {
-    const int dx = kJoinX[k], dy = kJoinY[k];
-    const int nx = x + dx, ny = y + dy;
-    if (!tally_point(e, dol, nx, ny, true, &f, &a)) continue;
+    const int step = kJoinCell[k], side = kSideCell[k];
+    const int n = cell + step;
+    if (!tally_cell(e, dol, c, n, true, &f, &a)) continue;
     ++open;
-    const int outer[3][2] = {{nx + dx, ny + dy}, {nx + dy, ny + dx}, {nx - dy, ny - dx}};
-    for (const auto& o : outer)
-      if (tally_point(e, dol, o[0], o[1], false, &f, &a)) ++open;
+    open += tally_cell(e, dol, c, n + step, false, &f, &a);
+    open += tally_cell(e, dol, c, n + side, false, &f, &a);
+    open += tally_cell(e, dol, c, n - side, false, &f, &a);
   }
   float score = open * 0.45454545454545453 + f * 0.9 - a * 1.1;
   if (score < 0) {

@@ -1,7 +1,6 @@
 #include "links/link_window.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "board/board.h"
@@ -130,9 +129,20 @@ using ShapePlane = int[kShapeSide][kShapeSide];
 struct ShapePlanes {
   ShapePlane dol, colour, own8, own4, enemy8, enemy4;
   float force[kShapeSide][kShapeSide];
-  // Bit y + 4 of row x + 4: a stone of the chain's colour but of another chain on (x,y).
-  std::uint32_t partner[kShapeSide];
 };
+
+// Sets the points y0..y1 of the shape planes' row x (off the board) to what a
+// window cell off the board reads.
+void clear_shape_run(ShapePlanes& p, int x, int y0, int y1) {
+  const int px = x + kShapeMargin;
+  for (int y = y0; y <= y1; ++y) {
+    const int py = y + kShapeMargin;
+    p.dol[px][py] = 0;
+    p.colour[px][py] = kOffBoardColour;
+    p.own8[px][py] = p.own4[px][py] = p.enemy8[px][py] = p.enemy4[px][py] = 0;
+    p.force[px][py] = 0.0f;
+  }
+}
 
 // Fills the shape planes for the colour of chain dol on the points within
 // four lines (both ways) of a stone of dol: the only points its windows show.
@@ -145,45 +155,36 @@ void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
     y1 = std::max(y1, y + 4);
   });
   const int o = e.color_of_dol[dol];
+  const float of = static_cast<float>(o);
   const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
   const IntMap& s8e = o == 1 ? e.strong8_white : e.strong8_black;
   const IntMap& s4e = o == 1 ? e.strong4_white : e.strong4_black;
+  // The board part of each row lies between the points off the board.
+  const int b0 = std::max(y0, 1), b1 = std::min(y1, 19);
   for (int x = x0; x <= x1; ++x) {
+    if (x < 1 || x > 19) {
+      clear_shape_run(p, x, y0, y1);
+      continue;
+    }
+    clear_shape_run(p, x, y0, b0 - 1);
+    clear_shape_run(p, x, b1 + 1, y1);
     const int px = x + kShapeMargin;
-    std::uint32_t partner = 0;
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = b0; y <= b1; ++y) {
       const int py = y + kShapeMargin;
-      if (!on_board(x, y)) {
-        p.dol[px][py] = 0;
-        p.colour[px][py] = kOffBoardColour;
-        p.own8[px][py] = p.own4[px][py] = p.enemy8[px][py] = p.enemy4[px][py] = 0;
-        p.force[px][py] = 0.0f;
-        continue;
-      }
       const int c = e.pan[x][y];
       const int k = e.dol_pan[x][y];
-      const bool strong = c != 0 && e.dol_face[k] >= 2;
-      const int own_self = strong && c == o ? 1 : 0, enemy_self = strong && c == -o ? 1 : 0;
+      const int strong = c != 0 && e.dol_face[k] >= 2 ? c : 0;
+      const int own_self = strong == o ? 1 : 0, enemy_self = strong == -o ? 1 : 0;
       p.dol[px][py] = c != 0 ? k : 0;
       p.colour[px][py] = c;
       p.own8[px][py] = s8o[x][y] + own_self;
       p.own4[px][py] = s4o[x][y] + own_self;
       p.enemy8[px][py] = s8e[x][y] + enemy_self;
       p.enemy4[px][py] = s4e[x][y] + enemy_self;
-      p.force[px][py] = e.force_map[x][y] * static_cast<float>(o);
-      if (c == o && k != dol) partner |= std::uint32_t{1} << py;
+      p.force[px][py] = e.force_map[x][y] * of;
     }
-    p.partner[px] = partner;
   }
-}
-
-// Whether the 9x9 window around the stone (x0, y0) shows a stone of another
-// chain of the colour: every rule set asks for one, so none runs without.
-bool window_has_partner(const ShapePlanes& p, int x0, int y0) {
-  std::uint32_t any = 0;
-  for (int a = -4; a <= 4; ++a) any |= p.partner[x0 + a + kShapeMargin];
-  return ((any >> y0) & 0x1FFu) != 0;
 }
 
 // Fills the upright window around the stone (x0, y0) from the shape planes,
@@ -266,7 +267,6 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
   LinkWindow w;
   w.lazy_classes = &classes;
   each_dol_stone(e, dol, [&](int x, int y) {
-    if (!window_has_partner(planes, x, y)) return;
     w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
     fill_shape_window(planes, x, y, w);
     run_oriented_rules(e, dol, w, row);
