@@ -280,15 +280,22 @@ void widen_into(const PointRows& marks, int r, PointRows& reach) {
 // counts within the reach of a stone; a changed force within its own reach.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
-  std::uint64_t dirty[(kDolCap + 63) / 64] = {};
+  std::uint8_t dirty[kDolCap] = {};
   auto mark = [&](int id) {
-    if (id > 0 && id < kDolCap) dirty[id >> 6] |= std::uint64_t{1} << (id & 63);
+    if (id > 0 && id < kDolCap) dirty[id] = 1;
   };
-  auto is_dirty = [&](int id) { return id > 0 && id < kDolCap && ((dirty[id >> 6] >> (id & 63)) & 1) != 0; };
   PointRows changed = {}, force_changed = {};
-  for (int x = 0; x <= 20; ++x)
+  for (int x = 0; x <= 20; ++x) {
+    // Most rows stand as they were: a row is walked point by point only when
+    // some point of it differs.
+    int force_row = 0, board_row = 0;
+    for (int y = 0; y <= 20; ++y) force_row |= e.force_map[x][y] != m.force[x][y] ? 1 : 0;
+    for (int y = 0; y <= 20; ++y) board_row |= (e.pan[x][y] ^ m.pan[x][y]) | (e.dol_pan[x][y] ^ m.dol_pan[x][y]);
+    if (force_row != 0)
+      for (int y = 0; y <= 20; ++y)
+        if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
+    if (board_row == 0) continue;
     for (int y = 0; y <= 20; ++y) {
-      if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
       changed[x] |= std::uint32_t{1} << y;
       mark(e.dol_pan[x][y]);
@@ -300,12 +307,18 @@ void drop_changed_entries(GoEngine& e, int last) {
         mark(m.dol_pan[nx][ny]);
       }
     }
+  }
   const int high = std::max(last, m.last);
   for (int id = 1; id <= high; ++id)
     if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
-  for (int x = 0; x <= 20; ++x)
-    for (int y = 0; y <= 20; ++y)
-      if (is_dirty(e.dol_pan[x][y])) changed[x] |= std::uint32_t{1} << y;
+  for (int x = 0; x <= 20; ++x) {
+    std::uint32_t row = 0;
+    for (int y = 0; y <= 20; ++y) {
+      const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
+      row |= static_cast<std::uint32_t>(id < static_cast<unsigned>(kDolCap) ? dirty[id] : 0) << y;
+    }
+    changed[x] |= row;
+  }
   PointRows reach = {};
   widen_into(changed, kFaceMemoReach, reach);
   widen_into(force_changed, kFaceMemoForceReach, reach);

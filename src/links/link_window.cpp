@@ -38,6 +38,20 @@ constexpr int kOrient[8][4] = {
 // The cell of the upright window that offset (a, b) shows in orientation m.
 constexpr int oriented_cell(const int* m, int a, int b) { return kLinkCentre + 11 * (m[0] * a + m[1] * b) + m[2] * a + m[3] * b; }
 
+// The partner cells the rule sets ask for, in the order run_oriented_rules
+// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
+constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
+
+// The cells of the upright window that the partner cells show in each orientation.
+struct PartnerCells {
+  int cell[8][9];
+  constexpr PartnerCells() : cell{} {
+    for (int k = 0; k < 8; ++k)
+      for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+  }
+};
+constexpr PartnerCells kPartnerCells{};
+
 // Runs the rule sets on the upright window w read in each orientation: it
 // shows what the window filled in that orientation would, the orientations
 // being symmetries of the square. Every rule set first asks for a stone of
@@ -49,19 +63,20 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
   for (int k = 1; k <= 8; ++k) {
     const int* m = kOrient[k - 1];
     for (int i = 0; i < 4; ++i) w.view[i] = m[i];
-    auto at = [&](int a, int b) {
-      const int i = oriented_cell(m, a, b);
+    const int* cells = kPartnerCells.cell[k - 1];
+    auto at = [&](int j) {
+      const int i = cells[j];
       return w.colour[i] == o && w.dol[i] != dol;
     };
-    if (at(1, 1)) diagonal_cut_link_rules(e, dol, w, row);
-    if (at(2, 1)) knight_link_rules(e, dol, w, row);
-    if (at(2, 0)) one_jump_link_rules(e, dol, w, row);
-    if (at(3, 0)) two_jump_link_rules(e, dol, w, row);
-    if (at(3, 1)) large_knight_link_rules(e, dol, w, row);
-    if (at(4, 0)) three_jump_link_rules(e, dol, w, row);
-    if (at(4, 1)) far_knight_link_rules(e, dol, w, row);
-    if (at(2, 2)) two_diagonal_link_rule(e, dol, w, row);
-    if (at(3, 0) || at(-2, -2)) third_line_link_rules(e, dol, w, row);
+    if (at(0)) diagonal_cut_link_rules(e, dol, w, row);
+    if (at(1)) knight_link_rules(e, dol, w, row);
+    if (at(2)) one_jump_link_rules(e, dol, w, row);
+    if (at(3)) two_jump_link_rules(e, dol, w, row);
+    if (at(4)) large_knight_link_rules(e, dol, w, row);
+    if (at(5)) three_jump_link_rules(e, dol, w, row);
+    if (at(6)) far_knight_link_rules(e, dol, w, row);
+    if (at(7)) two_diagonal_link_rule(e, dol, w, row);
+    if (at(3) || at(8)) third_line_link_rules(e, dol, w, row);
   }
 }
 
