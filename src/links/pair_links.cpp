@@ -178,15 +178,18 @@ int shape_side_score(GoEngine& e, const FrameView& v, int a, int b, int s, int a
   return -1;
 }
 
-// Sums the six connection terms (evaluated in order, no early exit), capped at 1.0.
+// Sums the six connection terms, capped at 1.0. The five shape terms only
+// read the board and give 1.0 or 0.0 each: once one holds, the rest cannot
+// change the capped sum and are not read. The tiger's-mouth term lists
+// liberties into the shared point list, so it is always read, last.
 float pair_link_bundle(GoEngine& e, int a, int b, bool guarded_diagonal, bool edge_mouth) {
   if (a == b) return 1.0f;
   if (e.color_of_dol[a] != e.color_of_dol[b]) return 0.0f;
   float sum = bamboo_link(e, a, b);
-  sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
-  sum += dol_pair_shape_link(e, a, b);
-  sum += jump_link(e, a, b);
-  sum += jump_link(e, b, a);
+  if (sum < 1.0f) sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
+  if (sum < 1.0f) sum += dol_pair_shape_link(e, a, b);
+  if (sum < 1.0f) sum += jump_link(e, a, b);
+  if (sum < 1.0f) sum += jump_link(e, b, a);
   sum += edge_mouth ? hogu_connected_edge(e, a, b) : hogu_connected(e, a, b);
   return sum > 1.0f ? 1.0f : sum;
 }
