@@ -51,13 +51,17 @@ void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[
   spread_face_safety(e, vals);
   const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
   float row[kDolCap];
+  // The raise and the correction read neither the effective liberties nor
+  // the window the trial frame keeps: one frame serves every row.
+  TrialRowSession rows;
   for (int i = 1; i <= found.n; ++i) {
     const int f = found.id[i];
     if (!all && f != d0 && e.level < 2) continue;
-    trial_dol_link_row(e, x, y, f, 0, row);
+    session_dol_link_row(e, rows, x, y, f, row);
     const float s = link_raised_safety(e, f, vals[f], row, vals);
     adjust_dol_safety(e, f, s, vals, &e.dol_ptr(f)->safety);
   }
+  close_row_session(e, rows);
 }
 
 // The incremental pass after a trial stone, with or without the level condition.
