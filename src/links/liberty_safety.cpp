@@ -312,12 +312,10 @@ void drop_changed_entries(GoEngine& e, int last) {
   for (int id = 1; id <= high; ++id)
     if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
   for (int x = 0; x <= 20; ++x) {
-    std::uint32_t row = 0;
     for (int y = 0; y <= 20; ++y) {
       const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
-      row |= static_cast<std::uint32_t>(id < static_cast<unsigned>(kDolCap) ? dirty[id] : 0) << y;
+      if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
     }
-    changed[x] |= row;
   }
   PointRows reach = {};
   widen_into(changed, kFaceMemoReach, reach);
