@@ -51,13 +51,17 @@ void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[
   spread_face_safety(e, vals);
   const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
   float row[kDolCap];
+  // The raise and the correction read neither the effective liberties nor
+  // the window the trial frame keeps: one frame serves every row.
+  TrialRowSession rows;
   for (int i = 1; i <= found.n; ++i) {
     const int f = found.id[i];
     if (!all && f != d0 && e.level < 2) continue;
-    trial_dol_link_row(e, x, y, f, 0, row);
+    session_dol_link_row(e, rows, x, y, f, row);
     const float s = link_raised_safety(e, f, vals[f], row, vals);
     adjust_dol_safety(e, f, s, vals, &e.dol_ptr(f)->safety);
   }
+  close_row_session(e, rows);
 }
 
 // The incremental pass after a trial stone, with or without the level condition.
@@ -90,12 +94,24 @@ float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float v
 void combine(GoEngine& e, float values[], float out[], bool bonus) {
   spread_face_safety(e, values);
   const int last = last_dol(e);
+  // Only a live chain safer than 0.8 raises another, and neither the values
+  // nor the chains change below: those chains are listed once, in id order.
+  int raisers[kDolCap];
+  int n = 0;
+  for (int j = 1; j <= last; ++j)
+    if (live(e, j) && values[j] > 0.8f) raisers[n++] = j;
   for (int d = 1; d <= last; ++d) {
     if (!live(e, d)) {
       out[d] = 0.0f;
       continue;
     }
-    const float s = raised_by_links(e, d, values[d], dol_link_row_of(e, d), values);
+    float s = values[d];
+    for (int k = 0; k < n; ++k) {
+      const int j = raisers[k];
+      if (j == d) continue;
+      const float c = dol_link_at(e, d, j), v = values[j];
+      if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+    }
     float v = s;
     adjust_dol_safety(e, d, s, values, &v);
     out[d] = bonus ? protected_face_bonus(e, d, v) : v;

@@ -36,7 +36,7 @@ constexpr int kLibertyScores[4][6] = {
 
 // Adds the table's score of the other chain; an enemy chain in atari that the
 // scored chain already holds in its atari list adds nothing.
-void tally_by_liberties(GoEngine& e, ScoreTable table, int dol, int other, int* for_tally,
+void tally_by_liberties(const GoEngine& e, ScoreTable table, int dol, int other, int* for_tally,
                         int* against) {
   const int L = e.dol_face[other];
   if (L < 1) return;
@@ -49,21 +49,22 @@ void tally_by_liberties(GoEngine& e, ScoreTable table, int dol, int other, int* 
     *against -= v;
 }
 
-// Scores one point next to or one step beyond the scored point: a stone of
-// another own chain, an enemy stone, or (returned true) an empty board point.
-bool tally_point(GoEngine& e, int dol, int x, int y, bool adjacent, int* f, int* a) {
-  const int c = e.color_of_dol[dol];
-  const int p = e.pan[x][y];
+// Scores the point on a cell of the padded board next to or one step beyond
+// the point scored for chain dol of colour c: a stone of another own chain,
+// an enemy stone, or (returned true) an empty board point.
+[[gnu::always_inline]] inline bool tally_cell(const GoEngine& e, int dol, int c, int cell, bool adjacent, int* f,
+                                              int* a) {
+  const int p = (&e.pan[0][0])[cell];
   if (p == c) {
-    const int other = e.dol_pan[x][y];
+    const int other = (&e.dol_pan[0][0])[cell];
     if (other != dol) tally_by_liberties(e, adjacent ? kOwnAdjacent : kOwnOuter, dol, other, f, a);
     return false;
   }
   if (p == -c) {
-    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, e.dol_pan[x][y], f, a);
+    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, (&e.dol_pan[0][0])[cell], f, a);
     return false;
   }
-  return on_board(x, y);
+  return cell_on_board(cell);
 }
 
 // The point scores already read for one chain while its liberties are scored:
@@ -280,15 +281,22 @@ void widen_into(const PointRows& marks, int r, PointRows& reach) {
 // counts within the reach of a stone; a changed force within its own reach.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
-  std::uint64_t dirty[(kDolCap + 63) / 64] = {};
+  std::uint8_t dirty[kDolCap] = {};
   auto mark = [&](int id) {
-    if (id > 0 && id < kDolCap) dirty[id >> 6] |= std::uint64_t{1} << (id & 63);
+    if (id > 0 && id < kDolCap) dirty[id] = 1;
   };
-  auto is_dirty = [&](int id) { return id > 0 && id < kDolCap && ((dirty[id >> 6] >> (id & 63)) & 1) != 0; };
   PointRows changed = {}, force_changed = {};
-  for (int x = 0; x <= 20; ++x)
+  for (int x = 0; x <= 20; ++x) {
+    // Most rows stand as they were: a row is walked point by point only when
+    // some point of it differs.
+    int force_row = 0, board_row = 0;
+    for (int y = 0; y <= 20; ++y) force_row |= e.force_map[x][y] != m.force[x][y] ? 1 : 0;
+    for (int y = 0; y <= 20; ++y) board_row |= (e.pan[x][y] ^ m.pan[x][y]) | (e.dol_pan[x][y] ^ m.dol_pan[x][y]);
+    if (force_row != 0)
+      for (int y = 0; y <= 20; ++y)
+        if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
+    if (board_row == 0) continue;
     for (int y = 0; y <= 20; ++y) {
-      if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
       changed[x] |= std::uint32_t{1} << y;
       mark(e.dol_pan[x][y]);
@@ -300,12 +308,16 @@ void drop_changed_entries(GoEngine& e, int last) {
         mark(m.dol_pan[nx][ny]);
       }
     }
+  }
   const int high = std::max(last, m.last);
   for (int id = 1; id <= high; ++id)
     if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
-  for (int x = 0; x <= 20; ++x)
-    for (int y = 0; y <= 20; ++y)
-      if (is_dirty(e.dol_pan[x][y])) changed[x] |= std::uint32_t{1} << y;
+  for (int x = 0; x <= 20; ++x) {
+    for (int y = 0; y <= 20; ++y) {
+      const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
+      if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
+    }
+  }
   PointRows reach = {};
   widen_into(changed, kFaceMemoReach, reach);
   widen_into(force_changed, kFaceMemoForceReach, reach);
@@ -434,15 +446,18 @@ float face_point_score(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol];
   int open = 0, f = 0, a = 0;
   // W, E, N, S; an empty on-board neighbour also looks at the point straight
-  // beyond it and the two points beside it.
+  // beyond it and the two points beside it (the tallies are sums, so the
+  // order of the points does not matter).
+  static constexpr int kSideCell[4] = {-1, 1, -21, 21};
+  const int cell = cell_of(x, y);
   for (int k = 0; k < 4; ++k) {
-    const int dx = kJoinX[k], dy = kJoinY[k];
-    const int nx = x + dx, ny = y + dy;
-    if (!tally_point(e, dol, nx, ny, true, &f, &a)) continue;
+    const int step = kJoinCell[k], side = kSideCell[k];
+    const int n = cell + step;
+    if (!tally_cell(e, dol, c, n, true, &f, &a)) continue;
     ++open;
-    const int outer[3][2] = {{nx + dx, ny + dy}, {nx + dy, ny + dx}, {nx - dy, ny - dx}};
-    for (const auto& o : outer)
-      if (tally_point(e, dol, o[0], o[1], false, &f, &a)) ++open;
+    open += tally_cell(e, dol, c, n + step, false, &f, &a);
+    open += tally_cell(e, dol, c, n + side, false, &f, &a);
+    open += tally_cell(e, dol, c, n - side, false, &f, &a);
   }
   float score = open * 0.45454545454545453 + f * 0.9 - a * 1.1;
   if (score < 0) {

@@ -1,5 +1,6 @@
 #include "links/link_row.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "board/board.h"
@@ -38,9 +39,10 @@ float pair_measure(GoEngine& e, int d, int j, float shape, std::uint8_t walls, b
 // of a stone of d: every pair measure needs a stone of each chain that close.
 void mark_near_chains(const GoEngine& e, int d, bool near[]) {
   each_dol_stone(e, d, [&](int x, int y) {
-    for (int px = x - 2; px <= x + 2; ++px)
-      for (int py = y - 2; py <= y + 2; ++py)
-        if (px >= 0 && px <= 20 && py >= 0 && py <= 20) near[e.dol_pan[px][py]] = true;
+    const int x0 = std::max(x - 2, 0), x1 = std::min(x + 2, 20);
+    const int y0 = std::max(y - 2, 0), y1 = std::min(y + 2, 20);
+    for (int px = x0; px <= x1; ++px)
+      for (int py = y0; py <= y1; ++py) near[e.dol_pan[px][py]] = true;
   });
 }
 

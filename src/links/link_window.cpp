@@ -1,6 +1,7 @@
 #include "links/link_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/board.h"
 #include "board/points.h"
@@ -37,6 +38,20 @@ constexpr int kOrient[8][4] = {
 // The cell of the upright window that offset (a, b) shows in orientation m.
 constexpr int oriented_cell(const int* m, int a, int b) { return kLinkCentre + 11 * (m[0] * a + m[1] * b) + m[2] * a + m[3] * b; }
 
+// The partner cells the rule sets ask for, in the order run_oriented_rules
+// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
+constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
+
+// The cells of the upright window that the partner cells show in each orientation.
+struct PartnerCells {
+  int cell[8][9];
+  constexpr PartnerCells() : cell{} {
+    for (int k = 0; k < 8; ++k)
+      for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+  }
+};
+constexpr PartnerCells kPartnerCells{};
+
 // Runs the rule sets on the upright window w read in each orientation: it
 // shows what the window filled in that orientation would, the orientations
 // being symmetries of the square. Every rule set first asks for a stone of
@@ -48,19 +63,20 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
   for (int k = 1; k <= 8; ++k) {
     const int* m = kOrient[k - 1];
     for (int i = 0; i < 4; ++i) w.view[i] = m[i];
-    auto at = [&](int a, int b) {
-      const int i = oriented_cell(m, a, b);
+    const int* cells = kPartnerCells.cell[k - 1];
+    auto at = [&](int j) {
+      const int i = cells[j];
       return w.colour[i] == o && w.dol[i] != dol;
     };
-    if (at(1, 1)) diagonal_cut_link_rules(e, dol, w, row);
-    if (at(2, 1)) knight_link_rules(e, dol, w, row);
-    if (at(2, 0)) one_jump_link_rules(e, dol, w, row);
-    if (at(3, 0)) two_jump_link_rules(e, dol, w, row);
-    if (at(3, 1)) large_knight_link_rules(e, dol, w, row);
-    if (at(4, 0)) three_jump_link_rules(e, dol, w, row);
-    if (at(4, 1)) far_knight_link_rules(e, dol, w, row);
-    if (at(2, 2)) two_diagonal_link_rule(e, dol, w, row);
-    if (at(3, 0) || at(-2, -2)) third_line_link_rules(e, dol, w, row);
+    if (at(0)) diagonal_cut_link_rules(e, dol, w, row);
+    if (at(1)) knight_link_rules(e, dol, w, row);
+    if (at(2)) one_jump_link_rules(e, dol, w, row);
+    if (at(3)) two_jump_link_rules(e, dol, w, row);
+    if (at(4)) large_knight_link_rules(e, dol, w, row);
+    if (at(5)) three_jump_link_rules(e, dol, w, row);
+    if (at(6)) far_knight_link_rules(e, dol, w, row);
+    if (at(7)) two_diagonal_link_rule(e, dol, w, row);
+    if (at(3) || at(8)) third_line_link_rules(e, dol, w, row);
   }
 }
 
@@ -118,9 +134,34 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
     }
 }
 
-// Fills the planes on the board points within four lines (both ways) of a
-// stone of dol: the only points the link windows around its stones show.
-void fill_link_planes_near(GoEngine& e, int dol, LinkPlanes& p) {
+// The planes of the shape row with a margin of four lines past the board on
+// each side, (x,y) at [x + 4][y + 4], so that each row of a window around a
+// stone is one run of cells; points past the board read as the window's cells
+// off the board do.
+constexpr int kShapeMargin = 4;
+constexpr int kShapeSide = 19 + 2 * kShapeMargin + 2;
+using ShapePlane = int[kShapeSide][kShapeSide];
+struct ShapePlanes {
+  ShapePlane dol, colour, own8, own4, enemy8, enemy4;
+  float force[kShapeSide][kShapeSide];
+};
+
+// Sets the points y0..y1 of the shape planes' row x (off the board) to what a
+// window cell off the board reads.
+void clear_shape_run(ShapePlanes& p, int x, int y0, int y1) {
+  const int px = x + kShapeMargin;
+  for (int y = y0; y <= y1; ++y) {
+    const int py = y + kShapeMargin;
+    p.dol[px][py] = 0;
+    p.colour[px][py] = kOffBoardColour;
+    p.own8[px][py] = p.own4[px][py] = p.enemy8[px][py] = p.enemy4[px][py] = 0;
+    p.force[px][py] = 0.0f;
+  }
+}
+
+// Fills the shape planes for the colour of chain dol on the points within
+// four lines (both ways) of a stone of dol: the only points its windows show.
+void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
   int x0 = 19, x1 = 1, y0 = 19, y1 = 1;
   each_dol_stone(e, dol, [&](int x, int y) {
     x0 = std::min(x0, x - 4);
@@ -128,9 +169,57 @@ void fill_link_planes_near(GoEngine& e, int dol, LinkPlanes& p) {
     y0 = std::min(y0, y - 4);
     y1 = std::max(y1, y + 4);
   });
-  p.own_known = PointBits{};
-  p.enemy_known = PointBits{};
-  fill_link_planes(e, dol, p, std::max(x0, 1), std::min(x1, 19), std::max(y0, 1), std::min(y1, 19), false);
+  const int o = e.color_of_dol[dol];
+  const float of = static_cast<float>(o);
+  const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
+  const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
+  const IntMap& s8e = o == 1 ? e.strong8_white : e.strong8_black;
+  const IntMap& s4e = o == 1 ? e.strong4_white : e.strong4_black;
+  // The board part of each row lies between the points off the board.
+  const int b0 = std::max(y0, 1), b1 = std::min(y1, 19);
+  for (int x = x0; x <= x1; ++x) {
+    if (x < 1 || x > 19) {
+      clear_shape_run(p, x, y0, y1);
+      continue;
+    }
+    clear_shape_run(p, x, y0, b0 - 1);
+    clear_shape_run(p, x, b1 + 1, y1);
+    const int px = x + kShapeMargin;
+    for (int y = b0; y <= b1; ++y) {
+      const int py = y + kShapeMargin;
+      const int c = e.pan[x][y];
+      const int k = e.dol_pan[x][y];
+      const int strong = c != 0 && e.dol_face[k] >= 2 ? c : 0;
+      const int own_self = strong == o ? 1 : 0, enemy_self = strong == -o ? 1 : 0;
+      p.dol[px][py] = c != 0 ? k : 0;
+      p.colour[px][py] = c;
+      p.own8[px][py] = s8o[x][y] + own_self;
+      p.own4[px][py] = s4o[x][y] + own_self;
+      p.enemy8[px][py] = s8e[x][y] + enemy_self;
+      p.enemy4[px][py] = s4e[x][y] + enemy_self;
+      p.force[px][py] = e.force_map[x][y] * of;
+    }
+  }
+}
+
+// Fills the upright window around the stone (x0, y0) from the shape planes,
+// one run of nine cells per row of each plane.
+void fill_shape_window(const ShapePlanes& p, int x0, int y0, LinkWindow& w) {
+  for (int a = -4; a <= 4; ++a) {
+    const int px = x0 + a + kShapeMargin, py = y0;  // y0 - 4 + kShapeMargin
+    const int i = kLinkCentre + 11 * a - 4;
+    std::memcpy(&w.dol[i], &p.dol[px][py], 9 * sizeof(int));
+    std::memcpy(&w.colour[i], &p.colour[px][py], 9 * sizeof(int));
+    std::memcpy(&w.own8[i], &p.own8[px][py], 9 * sizeof(int));
+    std::memcpy(&w.own4[i], &p.own4[px][py], 9 * sizeof(int));
+    std::memcpy(&w.enemy8[i], &p.enemy8[px][py], 9 * sizeof(int));
+    std::memcpy(&w.enemy4[i], &p.enemy4[px][py], 9 * sizeof(int));
+    std::memcpy(&w.force[i], &p.force[px][py], 9 * sizeof(float));
+    for (int b = 0; b < 9; ++b) {
+      w.x[i + b] = x0 + a;
+      w.y[i + b] = y0 - 4 + b;
+    }
+  }
 }
 
 // Fills the window cells around (x0, y0) in the orientation m from the planes,
@@ -167,13 +256,12 @@ void fill_window_cells(const GoEngine& e, int x0, int y0, const int* m, const Li
 
 }  // namespace
 
-int lazy_link_class(GoEngine& e, LinkPlanes& p, int x, int y, int o, bool own) {
+int lazy_link_class(GoEngine& e, LinkClasses& p, int x, int y, int o, bool own, int count4) {
   if (own) {
-    if (p.own_known.insert(x, y)) p.own_class[x][y] = strength_class(e, x, y, o, stone_class(e, x, y), p.own4[x][y]);
+    if (p.own_known.insert(x, y)) p.own_class[x][y] = strength_class(e, x, y, o, stone_class(e, x, y), count4);
     return p.own_class[x][y];
   }
-  if (p.enemy_known.insert(x, y))
-    p.enemy_class[x][y] = strength_class(e, x, y, -o, stone_class(e, x, y), p.enemy4[x][y]);
+  if (p.enemy_known.insert(x, y)) p.enemy_class[x][y] = strength_class(e, x, y, -o, stone_class(e, x, y), count4);
   return p.enemy_class[x][y];
 }
 
@@ -186,15 +274,16 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
   for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
   // Only the points near the chain are filled: its windows read no other.
-  LinkPlanes planes;
-  fill_link_planes_near(e, dol, planes);
-  // The windows copy no class plane: the rules read the classes from the
+  ShapePlanes planes;
+  fill_shape_planes(e, dol, planes);
+  // The windows copy no class plane: the rules read the classes from these
   // planes, each point's filled on its first read.
+  LinkClasses classes;
   LinkWindow w;
-  w.lazy_planes = &planes;
+  w.lazy_classes = &classes;
   each_dol_stone(e, dol, [&](int x, int y) {
     w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
-    fill_window_cells(e, x, y, kOrient[0], planes, false, w);
+    fill_shape_window(planes, x, y, w);
     run_oriented_rules(e, dol, w, row);
   });
 }
@@ -202,7 +291,7 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
 void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
                       LinkWindow& w) {
   w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
-  w.lazy_planes = nullptr;
+  w.lazy_classes = nullptr;
   fill_window_cells(e, x0, y0, kOrient[orientation - 1], p, true, w);
 }
 

@@ -25,8 +25,12 @@ struct LinkPlanes {
   IntMap own_class;       // 0..2: how firmly o holds the point (stone class or tiger's mouth)
   IntMap enemy_class;     // the same for the other colour
   FloatMap force;         // force_map times o: positive where o dominates
-  // Planes filled for the shape row only: the two class planes are read on
-  // demand, point by point, and these say which points hold them already.
+};
+
+// The two class planes of the shape row, read on demand point by point, and
+// the points that hold them already.
+struct LinkClasses {
+  IntMap own_class, enemy_class;
   PointBits own_known, enemy_known;
 };
 
@@ -49,12 +53,13 @@ struct LinkWindow {
   int view[4];
   // Set when the class planes above were not copied: the classes are then
   // read from these planes, each filled on its first read.
-  LinkPlanes* lazy_planes = nullptr;
+  LinkClasses* lazy_classes = nullptr;
 };
 
-// The class plane of planes p at the board point (x,y), for the colour o of
-// the row's chain (own) or the other colour, filled on its first read.
-int lazy_link_class(GoEngine& e, LinkPlanes& p, int x, int y, int o, bool own);
+// The class plane of p at the board point (x,y), for the colour o of the
+// row's chain (own) or the other colour, whose strong-neighbour count there
+// is count4; filled on its first read.
+int lazy_link_class(GoEngine& e, LinkClasses& p, int x, int y, int o, bool own, int count4);
 
 // Stretch of v by k: further from 0.5 (above 0.75 toward 1.0).
 inline float stretch(float v, float k) { return v > 0.75f ? v + k * (1.0f - v) : v + k * (v - 0.5f); }
@@ -125,8 +130,9 @@ class LinkCells {
   int cls(const int (&p)[kLinkWindowCells], int a, int b, bool own) const {
     const int i = cell(a, b);
     if (i < 0) return 0;
-    if (w_.lazy_planes == nullptr) return p[i];
-    return w_.colour[i] == kOffBoardColour ? 0 : lazy_link_class(e_, *w_.lazy_planes, w_.x[i], w_.y[i], o_, own);
+    if (w_.lazy_classes == nullptr) return p[i];
+    if (w_.colour[i] == kOffBoardColour) return 0;
+    return lazy_link_class(e_, *w_.lazy_classes, w_.x[i], w_.y[i], o_, own, own ? w_.own4[i] : w_.enemy4[i]);
   }
   int per_dol(const int (&t)[kDolCap], int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? t[k] : 0; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "board/points.h"
@@ -177,15 +178,18 @@ int shape_side_score(GoEngine& e, const FrameView& v, int a, int b, int s, int a
   return -1;
 }
 
-// Sums the six connection terms (evaluated in order, no early exit), capped at 1.0.
+// Sums the six connection terms, capped at 1.0. The five shape terms only
+// read the board and give 1.0 or 0.0 each: once one holds, the rest cannot
+// change the capped sum and are not read. The tiger's-mouth term lists
+// liberties into the shared point list, so it is always read, last.
 float pair_link_bundle(GoEngine& e, int a, int b, bool guarded_diagonal, bool edge_mouth) {
   if (a == b) return 1.0f;
   if (e.color_of_dol[a] != e.color_of_dol[b]) return 0.0f;
   float sum = bamboo_link(e, a, b);
-  sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
-  sum += dol_pair_shape_link(e, a, b);
-  sum += jump_link(e, a, b);
-  sum += jump_link(e, b, a);
+  if (sum < 1.0f) sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
+  if (sum < 1.0f) sum += dol_pair_shape_link(e, a, b);
+  if (sum < 1.0f) sum += jump_link(e, a, b);
+  if (sum < 1.0f) sum += jump_link(e, b, a);
   sum += edge_mouth ? hogu_connected_edge(e, a, b) : hogu_connected(e, a, b);
   return sum > 1.0f ? 1.0f : sum;
 }
@@ -348,11 +352,18 @@ void copy_dol_links(GoEngine& e, bool save) {
   }
   if (save) e.dol_links_saved = 1;
   // The slots of the ids 1..n: their columns are copied, the others kept.
-  int cols[kLinkSlotCap];
-  int count = 0;
+  // They are taken as runs of neighbouring slots, each run copied at once.
+  int run_from[kLinkSlotCap], run_size[kLinkSlotCap];
+  int runs = 0;
   for (int k = 1; k < kLinkSlotCap; ++k) {
     const int owner = e.link_slot_owner[k];
-    if (owner >= 1 && owner <= n) cols[count++] = k;
+    if (owner < 1 || owner > n) continue;
+    if (runs > 0 && run_from[runs - 1] + run_size[runs - 1] == k) {
+      ++run_size[runs - 1];
+    } else {
+      run_from[runs] = k;
+      run_size[runs++] = 1;
+    }
   }
   for (int d = 1; d <= n; ++d) {
     if (e.dol_stones[d] < 1) continue;
@@ -367,7 +378,7 @@ void copy_dol_links(GoEngine& e, bool save) {
       e.link_self[d] = e.link_prev_self[d];
     }
     if (s != 0)
-      for (int i = 0; i < count; ++i) to[cols[i]] = from[cols[i]];
+      for (int i = 0; i < runs; ++i) std::memcpy(to + run_from[i], from + run_from[i], sizeof(float) * run_size[i]);
   }
 }
 

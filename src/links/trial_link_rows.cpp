@@ -169,6 +169,37 @@ void trial_dol_link_row(GoEngine& e, int x, int y, int dol, int /*unused*/, floa
   row_with_status(e, x, y, n, single ? single_stone_row_status(e, n) : 0, single, dol, row);
 }
 
+void session_dol_link_row(GoEngine& e, TrialRowSession& s, int x, int y, int dol, float row[]) {
+  const int n = on_board(x, y) ? e.dol_pan[x][y] : 0;
+  if (n <= 0) {
+    dol_link_row(e, dol, row);
+    return;
+  }
+  const bool single = e.dol_stones[n] == 1;
+  const int status = single ? single_stone_row_status(e, n) : 0;
+  if (!s.open) {
+    open_trial_frame(e, x, y, s.f);
+    s.open = true;
+  } else {
+    // The found set as opening the frame leaves it: the enemy chains on and
+    // next to the point (the effective liberties stay borrowed).
+    const int c = e.pan[x][y];
+    e.found_count = 0;
+    if (c != 0) side_dol_cross(e, -c, x, y);
+  }
+  const int kept = e.dol_status[n];
+  if (single) e.dol_status[n] = status;
+  dol_link_row(e, dol, row);
+  e.dol_status[n] = kept;
+}
+
+void close_row_session(GoEngine& e, TrialRowSession& s) {
+  if (!s.open) return;
+  close_trial_hogu(e, s.f);
+  close_trial_window(e, s.f);
+  s.open = false;
+}
+
 float trial_point_mal_link(GoEngine& e, int x, int y, int mal) {
   if (!empty_point(e, x, y) || !valid_mal(mal)) return 0.0f;
   if (!fmake_do(e, x, y, 1, e.color_of_mal[mal], kSlotTrialSeqLast)) return 0.0f;

@@ -33,6 +33,23 @@ void close_trial_hogu(GoEngine& e, TrialRowFrame& f);
 // Puts the window of the strong-stone planes and force maps back.
 void close_trial_window(GoEngine& e, TrialRowFrame& f);
 
+// One trial frame around the stone on (x,y) kept open over the link rows of
+// several chains in turn, so that the window is saved and put back once.
+struct TrialRowSession {
+  TrialRowFrame f;
+  bool open = false;
+};
+
+// row := the links of chain dol in the position after the trial stone on
+// (x,y), as trial_dol_link_row reads them, in the session's frame (opened by
+// the first row). Between two rows of a session nothing may read the
+// effective liberties of the chains beside the stone nor change the board,
+// the chain records or the window.
+void session_dol_link_row(GoEngine& e, TrialRowSession& s, int x, int y, int dol, float row[]);
+
+// Puts back what the session's frame changed, if it was opened.
+void close_row_session(GoEngine& e, TrialRowSession& s);
+
 // row := the links of the chain on the trial stone (x,y) in the trial position.
 void trial_stone_link_row(GoEngine& e, int x, int y, int colour, float row[]);
 

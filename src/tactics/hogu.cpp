@@ -554,8 +554,6 @@ bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o) {
   return touches_both(e, x, y, t, o) && is_hogu_edge(e, e.color_of_dol[t], x, y);
 }
 
-int hogu_listed_chain(const GoEngine& e, int a, int b) { return e.dol_face[b] < e.dol_face[a] ? b : a; }
-
 float hogu_connected(GoEngine& e, int a, int b) { return hogu_connected_by(e, a, b, false); }
 
 float hogu_connected_edge(GoEngine& e, int a, int b) { return hogu_connected_by(e, a, b, true); }

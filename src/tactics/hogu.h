@@ -49,7 +49,7 @@ bool is_hogu_between(GoEngine& e, int x, int y, int t, int o);
 bool is_hogu_edge_between(GoEngine& e, int x, int y, int t, int o);
 // The chain of a and b whose liberties the tiger's-mouth link tests walk:
 // the one with fewer liberties, a on a tie.
-int hogu_listed_chain(const GoEngine& e, int a, int b);
+inline int hogu_listed_chain(const GoEngine& e, int a, int b) { return e.dol_face[b] < e.dol_face[a] ? b : a; }
 // 1.0 when chains a and b are joined by a tiger's mouth (is_hogu), else 0.0.
 float hogu_connected(GoEngine& e, int a, int b);
 // 1.0 when chains a and b are joined by a tiger's mouth (is_hogu_edge), else 0.0.
