@@ -25,26 +25,37 @@ void add_if(GoEngine& e, int c, int x, int y) {
   if (e.pan[x][y] == c && (e.*Ids)[x][y] != 0) add_found_id(e, (e.*Ids)[x][y]);
 }
 
-// The ids of c on the point and its four neighbours, in the usual order
-// (+1, -1, +21, -21); an id met again right after it was added is in the set.
-template <IdMap Ids>
-void cross_at(GoEngine& e, int c, int x, int y) {
-  const int* pan = &e.pan[0][0];
-  const int* ids = &(e.*Ids)[0][0];
+// Adds to the found set the chains of colour c standing on board cells,
+// passing over the chain it added last, which is in the set already.
+struct FoundCells {
+  GoEngine& e;
+  const int* pan;
+  const int* ids;
+  int c;
   int last = 0;
-  auto add = [&](int cell) {
+  // The chain on one cell.
+  [[gnu::always_inline]] void add(int cell) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last) {
       add_found_id(e, id);
       last = id;
     }
-  };
-  const int cell = cell_of(x, y);
-  add(cell);
-  add(cell + 1);
-  add(cell - 1);
-  add(cell + 21);
-  add(cell - 21);
+  }
+  // The chains on a cell and its four neighbours, in the usual order (+1, -1, +21, -21).
+  [[gnu::always_inline]] void cross(int cell) {
+    add(cell);
+    add(cell + 1);
+    add(cell - 1);
+    add(cell + 21);
+    add(cell - 21);
+  }
+};
+
+// The ids of c on the point and its four neighbours, in the usual order
+// (+1, -1, +21, -21); an id met again right after it was added is in the set.
+template <IdMap Ids>
+void cross_at(GoEngine& e, int c, int x, int y) {
+  FoundCells{e, &e.pan[0][0], &(e.*Ids)[0][0], c}.cross(cell_of(x, y));
 }
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
@@ -97,26 +108,18 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
 template <IdMap Ids>
 void diag_at(GoEngine& e, int c, int x, int y) {
   const int* pan = &e.pan[0][0];
-  const int* ids = &(e.*Ids)[0][0];
-  int last = 0;
-  auto add = [&](int cell) __attribute__((always_inline)) {
-    const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last) {
-      add_found_id(e, id);
-      last = id;
-    }
-  };
+  FoundCells found{e, pan, &(e.*Ids)[0][0], c};
   // The neighbour n; side is the cell step across the line of the step.
   auto step = [&](int n, int side) __attribute__((always_inline)) {
     if (pan[n] == c) {
-      add(n);
+      found.add(n);
     } else if (pan[n] == 0) {
-      add(n - side);
-      add(n + side);
+      found.add(n - side);
+      found.add(n + side);
     }
   };
   const int cell = cell_of(x, y);
-  add(cell);
+  found.add(cell);
   step(cell + 1, 21);
   step(cell - 1, 21);
   step(cell + 21, 1);
@@ -309,24 +312,8 @@ void dol_side_enemy_cross(GoEngine& e, int d) {
   // side_dol_cross at every stone, read as cells; a chain met again right
   // after it was added is in the set.
   const int c = query_colour(-own_of_dol(e, d), "could be error but not sure");
-  const int* pan = &e.pan[0][0];
-  const int* ids = &e.dol_pan[0][0];
-  int last = 0;
-  auto add = [&](int cell) __attribute__((always_inline)) {
-    const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last) {
-      add_found_id(e, id);
-      last = id;
-    }
-  };
-  each_dol_stone(e, d, [&](int x, int y) {
-    const int cell = cell_of(x, y);
-    add(cell);
-    add(cell + 1);
-    add(cell - 1);
-    add(cell + 21);
-    add(cell - 21);
-  });
+  FoundCells found{e, &e.pan[0][0], &e.dol_pan[0][0], c};
+  each_dol_stone(e, d, [&](int x, int y) { found.cross(cell_of(x, y)); });
 }
 
 int count_dol_side_enemy_cross(GoEngine& e, int d) {

@@ -90,7 +90,9 @@ TEST(Liberties, CountBesideAChainMatchesTheFreshCount) {
               e->found_count = 0;
               EXPECT_EQ(make_face1_beside(*e, colour, x, y, libs), fresh)
                   << "seed " << seed << " chain " << d << " at " << x << "," << y;
-              if (on_board(x, y) && e->pan[x][y] == 0) EXPECT_EQ(found_ids(*e), fresh_found);
+              if (on_board(x, y) && e->pan[x][y] == 0) {
+                EXPECT_EQ(found_ids(*e), fresh_found);
+              }
             }
           }
       }
