@@ -162,6 +162,7 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
     keep_atari_list(e, d);
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;
+    e.dol_weight[d] = 0;  // a new chain carries no search weight left by an earlier chain of its id
     if (kind != Kind::kGame) {
       e.dol_status[d] = 4;
       e.dol_value[d] = 0.0f;

@@ -55,10 +55,6 @@ void lookahead_top_candidates(GoEngine& e, int xs[], int ys[], int sunsu_make[],
 
   float saved_saf[kMalCap];
   for (int m = 1; m <= last_mal(e); ++m) saved_saf[m] = e.mal_ptr(m)->saf;
-  float life[kDolCap];
-  std::memset(life, 0, sizeof life);
-  for (int d = 1; d <= last_dol(e); ++d)
-    if (e.dol_stones[d] >= 1) life[d] = dol_life_value(e, d);
 
   e.mal_ptr(kMalScratchLookahead)->saf = 1.0f;
   eval_shape_moves2(e, -e.cur_side, opp_shape);
@@ -72,7 +68,7 @@ void lookahead_top_candidates(GoEngine& e, int xs[], int ys[], int sunsu_make[],
     bool read = false;
     float result = 0.0f;
     if (x >= 1 && x <= 19 && y >= 1 && y <= 19 && kill[x][y] >= -10) {
-      read_candidate(e, x, y, e.cur_side, static_cast<float>(rec[x][y] * 0.01), 0.0f, balance, shape[k], life,
+      read_candidate(e, x, y, e.cur_side, static_cast<float>(rec[x][y] * 0.01), 0.0f, balance, shape[k], nullptr,
                      pierce, kill, opp_shape, &result);
       read = true;
     }

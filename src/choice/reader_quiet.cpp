@@ -355,6 +355,9 @@ float read_engine_followup(GoEngine& e, CandidateRead& r) {
 
   const float g = candidate_shape_gain(e, r);
 
+  // The candidate chain is read for its capture when the candidate read closes.
+  const int cd = e.dol_pan[r.x][r.y];
+  const bool reads_reset_after = cd >= 1 && !is_pe_stone(e, cd);
   double res2 = V + 0.35 * g;
   double floorv = g > 4.0f ? (1.4 * g + V + 5.0) * 0.5 : V * 0.5 + 2.5;
   for (int i = 1; i <= Q.count(); ++i) {
@@ -364,19 +367,27 @@ float read_engine_followup(GoEngine& e, CandidateRead& r) {
     const float l = std::min(dol_life_value(e, r.d), dol_life_value(e, e.dol_pan[qx][qy]));
     if (l > 0.85f) {
       const double lf = (l - 0.75) * 4.0;
-      double capsum = 0.0;
-      for (int k = 1; k <= r.K[0]; ++k)
-        if (read_chain(e, r.K[k], colour, 1, 0, true) == -7) capsum += 2 * chain_value_pick(e, r.K[k], r.d);
       const double j = jip_ft(e, r.x, r.y, qx, qy, 0, 0, colour, 1.0f);
       const double jt = j - 0.7 * r.tmv;
       double m = soft_sum(local_mal_space_change(e, colour, r.x, r.y, qx, qy), jt, 0.35);
       if (m < 0) m = 0.0;
       floorv = std::max(floorv, (V + m + g) * lf * 0.5);
-      const double C = soft_sum(1.4 * g + 4.0, capsum + 4.0, 0.5);
-      const double C2 = soft_sum(C, V, 0.5);
-      const double a2 = (C2 + m) * lf * 0.333;
       const double a3 = ((j - 0.7 * r.tmv) * 0.5 + g + base) * lf;
-      res2 = std::max(res2, std::min(std::max(floorv, a2), a3));
+      // The capture figure a2 only counts when the cap a3 stands above the
+      // floor: at or below it the bound is a3 whatever the captures, and the
+      // capture reads are left out when a capture read of the candidate chain
+      // follows before any other read.
+      double bound = a3;
+      if (!(a3 <= floorv) || !reads_reset_after) {
+        double capsum = 0.0;
+        for (int k = 1; k <= r.K[0]; ++k)
+          if (read_chain(e, r.K[k], colour, 1, 0, true) == -7) capsum += 2 * chain_value_pick(e, r.K[k], r.d);
+        const double C = soft_sum(1.4 * g + 4.0, capsum + 4.0, 0.5);
+        const double C2 = soft_sum(C, V, 0.5);
+        const double a2 = (C2 + m) * lf * 0.333;
+        bound = std::min(std::max(floorv, a2), a3);
+      }
+      res2 = std::max(res2, bound);
     }
     recover(e, qx, qy, kReplySlot);
   }

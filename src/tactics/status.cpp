@@ -238,16 +238,14 @@ void read_dol_status(GoEngine& e, int d, int mode, int flag) {
     search_dol(e, d, -c, mode, flag);
     const int r1 = e.search_result;
     if (r1 != -7) e.status_reading = 1;
+    // The attack gives back the weights of chains 1..dolnumber it found, so
+    // the defence reads the chain with the same weights, not marked again.
     if (r1 == 7) {
       e.dol_status[d] = 4;
     } else if (r1 == -1) {
-      if (flag != 0) {
-        mark_related_dols(e, d);
-        search_dol(e, d, c, mode, flag);
-      }
+      if (flag != 0) search_dol(e, d, c, mode, flag);
       e.dol_status[d] = 3;
     } else {
-      mark_related_dols(e, d);
       search_dol(e, d, c, mode, flag);
       e.dol_status[d] = status_from_defence(r1, e.search_result, mode);
     }
