@@ -69,6 +69,23 @@ double surroundings_factor(GoEngine& e, int x, int y, int opp) {
   return e.found_count > 0 ? 0.95 : 0.85;
 }
 
+// Sets every live chain's safety on the trial board of the candidate (x,y)
+// from the chains' liberty safeties; while the pair values of one evaluation
+// run, the first call keeps the safeties and later calls put them back.
+void trial_chain_safety(GoEngine& e, int x, int y, int chains, float face_safety[]) {
+  auto& T = e.trial_safety_memo;
+  const bool kept = T.active == 1 && T.known == 1 && T.chains == chains && T.x == x && T.y == y;
+  if (kept) {
+    for (int d = 1; d <= chains; ++d)
+      if (e.dol_stones[d] > 0) e.dol_ptr(d)->safety = T.safety[d];
+    return;
+  }
+  set_dol_safety(e, face_safety);
+  if (T.active != 1) return;
+  for (int d = 1; d <= chains; ++d) T.safety[d] = e.dol_ptr(d)->safety;
+  T.known = 1, T.chains = chains, T.x = x, T.y = y;
+}
+
 }  // namespace
 
 // The damping of a narrow point: a lone stone of two liberties between
@@ -185,7 +202,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   float saved_safety[kDolCap];
   const int chains = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   for (int d = 1; d <= chains; ++d) saved_safety[d] = e.dol_ptr(d)->safety;
-  set_dol_safety(e, face_safety);
+  trial_chain_safety(e, x, y, chains, face_safety);
   e.trial_dol_safety = e.dol_ptr(new_dol)->safety;
   float saved_gung[kMalCap], saved_saf[kMalCap];
   for (int m = 1; m <= groups; ++m) saved_gung[m] = e.mal_ptr(m)->gung, saved_saf[m] = e.mal_ptr(m)->saf;
