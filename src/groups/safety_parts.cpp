@@ -299,10 +299,15 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
   bool any_safe = false;
-  for (int k = 1; k <= e.malnumber; ++k) {
-    if (k == mal || e.mal_stones[k] <= 0) continue;
+  // The groups the row links above 0.15, gathered first: most links are weaker.
+  const float* row = e.mal_ptr(mal)->mal_link;
+  int linked[kMalCap];
+  int count = 0;
+  for (int k = 1; k <= e.malnumber; ++k)
+    if (row[k] > 0.15 && k != mal && e.mal_stones[k] > 0) linked[count++] = k;
+  for (int i = 0; i < count; ++i) {
+    const int k = linked[i];
     const double l = link_of(e, mal, k);
-    if (!(l > 0.15)) continue;
     if (e.mal_ptr(k)->saf > 0.03) any_safe = true;
     double g = mal_pair_link_gain(e, mal, k);
     if (g < ps) g = ps;
