@@ -506,6 +506,20 @@ struct GoEngine {
   };
   LinkSafetyMemo link_safety_memo;
 
+  // --- group safety: chain safeties of one trial board ---
+  // The chain safeties that the move safety core works out from the liberty
+  // safeties of a candidate's trial board, kept while the pair values call the
+  // core again on that board: between those calls only group links change,
+  // and chain safety reads chain links, liberties and stones alone.
+  struct TrialSafetyMemo {
+    int active;  // 1 while the pair values of one evaluation run
+    int known;   // 1 once safety holds this trial board's chain safeties
+    int chains;  // the chain ids it holds: 1..chains
+    int x, y;    // the candidate whose trial board it holds
+    float safety[kDolCap];
+  };
+  TrialSafetyMemo trial_safety_memo;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

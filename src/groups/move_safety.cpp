@@ -246,7 +246,11 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   enemy_ext_loss_value(e, x, y, new_dol, face_safety, out_ext_a, out_ext_b);
   if (e.level >= 3) {
     const int total = e.safety_trial_total;
+    // The pair values change group links only: the trial board's chain safeties stand.
+    e.trial_safety_memo.active = 1;
+    e.trial_safety_memo.known = 0;
     mal_safety_ft1(e, x, y, new_dol, old_status, base, face_safety, out_pairs, &stability);
+    e.trial_safety_memo.active = 0;
     const float scaled = *out_core * e.final_shape_weight[0];
     *out_core = scaled > total ? scaled : float(total);
   }

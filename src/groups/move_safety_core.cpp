@@ -34,6 +34,14 @@ int copy_found(const GoEngine& e, int list[]) {
   return e.found_count;
 }
 
+// The found set as copy_found kept it.
+void put_back_found(GoEngine& e, const int list[], int n) {
+  for (int i = 1; i <= n; ++i) e.found_list[i] = list[i];
+  e.found_count = n;
+}
+
+double enemy_attack_factor_of_found(GoEngine& e, int mal);
+
 // Whether the one-chain groups around the point are left alone: every strong
 // count at the point is 1 and the point is open on a line.
 bool quiet_point(const GoEngine& e, int x, int y) {
@@ -67,6 +75,23 @@ double surroundings_factor(GoEngine& e, int x, int y, int opp) {
   e.found_count = 0;
   for (int i = 1; i <= n; ++i) side_dol_jump(e, opp, px[i], py[i]);
   return e.found_count > 0 ? 0.95 : 0.85;
+}
+
+// Sets every live chain's safety on the trial board of the candidate (x,y)
+// from the chains' liberty safeties; while the pair values of one evaluation
+// run, the first call keeps the safeties and later calls put them back.
+void trial_chain_safety(GoEngine& e, int x, int y, int chains, float face_safety[]) {
+  auto& T = e.trial_safety_memo;
+  const bool kept = T.active == 1 && T.known == 1 && T.chains == chains && T.x == x && T.y == y;
+  if (kept) {
+    for (int d = 1; d <= chains; ++d)
+      if (e.dol_stones[d] > 0) e.dol_ptr(d)->safety = T.safety[d];
+    return;
+  }
+  set_dol_safety(e, face_safety);
+  if (T.active != 1) return;
+  for (int d = 1; d <= chains; ++d) T.safety[d] = e.dol_ptr(d)->safety;
+  T.known = 1, T.chains = chains, T.x = x, T.y = y;
 }
 
 }  // namespace
@@ -185,7 +210,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   float saved_safety[kDolCap];
   const int chains = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   for (int d = 1; d <= chains; ++d) saved_safety[d] = e.dol_ptr(d)->safety;
-  set_dol_safety(e, face_safety);
+  trial_chain_safety(e, x, y, chains, face_safety);
   e.trial_dol_safety = e.dol_ptr(new_dol)->safety;
   float saved_gung[kMalCap], saved_saf[kMalCap];
   for (int m = 1; m <= groups; ++m) saved_gung[m] = e.mal_ptr(m)->gung, saved_saf[m] = e.mal_ptr(m)->saf;
@@ -255,6 +280,9 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   double best_w = 0;
   bool best_own = false;
   const double tv = e.trial_move_value[x][y];
+  // Our groups around the point, found once: the board stands still through the loop.
+  int own_around[kFoundCap];
+  int own_count = -1;
   for (int m = 1; m <= groups; ++m) {
     if (e.mal_stones[m] <= 0) continue;
     MalRecord* r = e.mal_ptr(m);
@@ -322,7 +350,18 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
     }
     if (r->urgent_flag == 1) V *= e.mal_dol_count[m] == 1 ? 1.35 : 1.6;
 
-    double T = enemy_mal_attack_factor(e, x, y, m) * V * 340;
+    double attack_factor = 1.0;
+    if (e.color_of_mal[m] == -e.cur_side) {
+      if (own_count < 0) {
+        e.found_count = 0;
+        side_mal_jump_diag(e, e.cur_side, x, y);
+        own_count = copy_found(e, own_around);
+      } else {
+        put_back_found(e, own_around, own_count);
+      }
+      attack_factor = enemy_attack_factor_of_found(e, m);
+    }
+    double T = attack_factor * V * 340;
     if (r->urgent_flag != 1) {
       const int fs = r->face_sum;
       if (fs >= 15)
@@ -470,6 +509,14 @@ double enemy_mal_attack_factor(GoEngine& e, int x, int y, int mal) {
   if (e.color_of_mal[mal] != -e.cur_side) return 1.0;
   e.found_count = 0;
   side_mal_jump_diag(e, e.cur_side, x, y);
+  return enemy_attack_factor_of_found(e, mal);
+}
+
+namespace {
+
+// enemy_mal_attack_factor of the enemy group mal, with the found set holding
+// our groups around the point.
+double enemy_attack_factor_of_found(GoEngine& e, int mal) {
   double s = -1;
   for (int i = 1; i <= e.found_count; ++i) {
     const int g = e.found_list[i];
@@ -486,6 +533,8 @@ double enemy_mal_attack_factor(GoEngine& e, int x, int y, int mal) {
   const double z = r < 200 ? 0.0 : r - 200 <= 1500 ? (r - 200) * 0.000667 : 1.0;
   return z + (1 - z) * (1 - q);
 }
+
+}  // namespace
 
 // The safety v of a group supposed connected, raised for a group short of liberties.
 double face_sum_saf_bonus(GoEngine& e, int mal, float v) {

@@ -244,6 +244,26 @@ double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
   return shared_eye_value(r1, r2, eye);
 }
 
+// The groups other than mal that mal's row links above 0.15, in id order:
+// most links are weaker, and a run of eight weak links is passed over at
+// once (a float is above 0.15 exactly when it is at least 0.15f, the next
+// float up).
+int strongly_linked_groups(const GoEngine& e, int mal, int linked[]) {
+  const float* row = e.mal_ptr(mal)->mal_link;
+  const int n = e.malnumber;
+  int count = 0, k = 1;
+  for (; k + 7 <= n; k += 8) {
+    int any = 0;
+    for (int j = 0; j < 8; ++j) any |= row[k + j] >= 0.15f;
+    if (any == 0) continue;
+    for (int j = k; j < k + 8; ++j)
+      if (row[j] > 0.15 && j != mal && e.mal_stones[j] > 0) linked[count++] = j;
+  }
+  for (; k <= n; ++k)
+    if (row[k] > 0.15 && k != mal && e.mal_stones[k] > 0) linked[count++] = k;
+  return count;
+}
+
 }  // namespace
 
 // The safety that two linked groups would have as one group (0..1).
@@ -299,10 +319,11 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
   bool any_safe = false;
-  for (int k = 1; k <= e.malnumber; ++k) {
-    if (k == mal || e.mal_stones[k] <= 0) continue;
+  int linked[kMalCap];
+  const int count = strongly_linked_groups(e, mal, linked);
+  for (int i = 0; i < count; ++i) {
+    const int k = linked[i];
     const double l = link_of(e, mal, k);
-    if (!(l > 0.15)) continue;
     if (e.mal_ptr(k)->saf > 0.03) any_safe = true;
     double g = mal_pair_link_gain(e, mal, k);
     if (g < ps) g = ps;

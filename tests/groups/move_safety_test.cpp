@@ -8,6 +8,7 @@
 #include "groups/move_safety_core.h"
 #include "groups/pair_values.h"
 #include "groups/search_scratch.h"
+#include "links/chain_safety.h"
 #include "links/liberty_safety.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
@@ -181,7 +182,7 @@ void forget_kept_outputs(const GoEngine& before, GoEngine& after) {
   KEEP(hogu_face_prev), KEEP(final_map1), KEEP(final_shape_weight);
   KEEP(recheck_factor), KEEP(mal_link_keep), KEEP(shape_word), KEEP(stone_factor_flag);
   KEEP(safety_trial_total), KEEP(safety_trial_result), KEEP(safety_own_share), KEEP(trial_dol_safety);
-  KEEP(recheck_mark), KEEP(safety_conn_factor);
+  KEEP(recheck_mark), KEEP(safety_conn_factor), KEEP(trial_safety_memo);
   KEEP(link_trial_x), KEEP(link_trial_y), KEEP(link_trial_own), KEEP(link_trial_enemy);
   KEEP(respread_count), KEEP(respread_x), KEEP(respread_y), KEEP(oriented_force);  // force spread scratch
 #undef KEEP
@@ -230,6 +231,48 @@ TEST(MoveSafety, EvaluationsLeaveTheEngineAsTheyFoundIt) {
     EXPECT_GT(evaluated, 40);
     EXPECT_GT(valued, 5);  // the fight's points are worth something
   }
+}
+
+// The chain safeties the core keeps for the pair values of one trial board
+// are those a fresh reading gives, and a core that puts them back values the
+// candidate, pair by pair, as a core that reads them afresh.
+TEST(MoveSafetyCore, KeptChainSafetiesMatchFreshReadings) {
+  const auto probe = fight(3);
+  int tried = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (probe->pan[x][y] != 1 || tried == 3) continue;
+      ++tried;
+      auto e = fight(3);
+      const int d = chain_at(*e, x, y);
+      float base[kMalCap] = {}, face[kDolCap] = {};
+      int old_status[kDolCap] = {};
+      for (int m = 1; m <= e->malnumber; ++m) base[m] = e->mal_ptr(m)->saf;
+      for (int c = 1; c <= e->dolnumber; ++c) {
+        old_status[c] = e->dol_status[c];
+        if (e->dol_stones[c] > 0) face[c] = dol_face_safety(*e, c);
+      }
+      auto fresh = copy_engine(*e);
+      set_dol_safety(*fresh, face);
+      MoveMap shape = {};
+      e->trial_safety_memo.active = 1;
+      e->trial_safety_memo.known = 0;
+      for (int m1 = 0; m1 <= e->malnumber; ++m1) {
+        const int m2 = m1 == 0 ? 0 : m1 % e->malnumber + 1;
+        auto alone = copy_engine(*e);
+        alone->trial_safety_memo.active = 0;
+        float kept = 0, read = 0;
+        eval_move_safety_core(*e, x, y, d, m1, m2, old_status, base, face, 1, shape, &kept);
+        eval_move_safety_core(*alone, x, y, d, m1, m2, old_status, base, face, 1, shape, &read);
+        EXPECT_EQ(kept, read) << "pair " << m1 << "," << m2 << " at " << x << "," << y;
+      }
+      ASSERT_EQ(e->trial_safety_memo.known, 1);
+      for (int c = 1; c <= e->dolnumber; ++c)
+        if (e->dol_stones[c] > 0) {
+          EXPECT_EQ(e->trial_safety_memo.safety[c], fresh->dol_ptr(c)->safety) << c;
+        }
+    }
+  EXPECT_EQ(tried, 3);
 }
 
 // Black to play at (10,10) inside a white tiger's mouth: nothing is played
