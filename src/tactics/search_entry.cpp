@@ -77,6 +77,11 @@ void search_after_friend_saved(GoEngine& e, int dol, int colour, int mode, int f
     fmake_do_twin(e, x1, y1, dol, owner, kSlotStatusPass);
     search(e, dol, colour, mode, flag);
     recover(e, x1, y1, kSlotStatusPass);
+  } else {
+    // No reading ran: the answer is open, with no best move, rather than
+    // whatever an earlier reading left behind.
+    e.search_result = kSearchOpen;
+    e.search_best_x = e.search_best_y = 0;
   }
   recover(e, cx, cy, kSlotExtendedSearch);
 }
