@@ -229,6 +229,9 @@ void record_search_result(GoEngine& e, int dol, int r, int flag, int& kill_count
 
 void search(GoEngine& e, int dol, int colour, int mode, int flag) {
   SearchState s;
+  // The root-extras mark of the visited map starts clear in every search: the
+  // map's cells off the board are not refilled from node to node.
+  s.visited[0][1] = 0;
   e.root_capture_seen = 0;
   e.search_mode = mode;
   const int D = search_max_depth(e, mode);
