@@ -145,11 +145,14 @@ void build_groups(GoEngine& e, PreviousGroups& prev) {
   }
   e.eye_gain_pass = 0;
   chain_best_neighbour_mal(e);
+  // The board stands still over the two eye planes: each diagonal point's
+  // answers are worked out once.
+  DiagEyeMemo memo{};
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       const bool empty = e.pan[x][y] == 0;
-      e.eye_value_black[x][y] = empty ? eye_point_value(e, x, y, 1) : 0.0f;
-      e.eye_value_white[x][y] = empty ? eye_point_value(e, x, y, -1) : 0.0f;
+      e.eye_value_black[x][y] = empty ? eye_point_value(e, x, y, 1, memo) : 0.0f;
+      e.eye_value_white[x][y] = empty ? eye_point_value(e, x, y, -1, memo) : 0.0f;
     }
 }
 

@@ -510,11 +510,13 @@ void point_mal_gain(GoEngine& e, int x, int y, int c, float* out_own, float* out
   if (!skip_near && e.level >= 2) {
     const int side = e.cur_side;
     float g = 0.0f;
+    // The nine eye tests share their diagonal points: each is asked once.
+    DiagEyeMemo memo{};
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
         const int px = x + dx, py = y + dy;
         if (!empty_point(e, px, py)) continue;
-        g += static_cast<float>(eye_point_value(e, px, py, side));
+        g += static_cast<float>(eye_point_value(e, px, py, side, memo));
         g -= side == 1 ? e.eye_value_black[px][py] : e.eye_value_white[px][py];
       }
     if (g < 0.0f) g = 0.0f;
