@@ -215,11 +215,8 @@ int diag_eye_test(GoEngine& e, int x, int y, int c) {
 
 // diag_eye_test with eye_read_mode 0, the diagonal answers kept in the memo.
 int diag_eye_test(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
-  const int saved_mode = e.eye_read_mode;
-  e.eye_read_mode = 0;
-  const int test = diag_eye_test_with(e, x, y, c, MemoDiagonals{e, memo});
-  e.eye_read_mode = saved_mode;
-  return test;
+  const EyeReadModeZero plain(e);
+  return diag_eye_test_with(e, x, y, c, MemoDiagonals{e, memo});
 }
 
 // The eye test of a point beside a chain lifted off the board for reading.

@@ -43,6 +43,19 @@ struct DiagEyeMemo {
   signed char controlled[2][21][21];
   signed char grade[2][21][21];
 };
+// Holds eye_read_mode at 0, the plain eye test, while it lives, and puts the
+// caller's mode back after.
+class EyeReadModeZero {
+ public:
+  explicit EyeReadModeZero(GoEngine& e) : e_(e), saved_(e.eye_read_mode) { e.eye_read_mode = 0; }
+  ~EyeReadModeZero() { e_.eye_read_mode = saved_; }
+  EyeReadModeZero(const EyeReadModeZero&) = delete;
+  EyeReadModeZero& operator=(const EyeReadModeZero&) = delete;
+
+ private:
+  GoEngine& e_;
+  int saved_;
+};
 // diag_eye_test with eye_read_mode 0, answering the diagonal points from the
 // memo and adding the answers it works out.
 int diag_eye_test(GoEngine& e, int x, int y, int colour, DiagEyeMemo& memo);

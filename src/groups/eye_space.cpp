@@ -123,10 +123,11 @@ double eye_point_value_of_test(GoEngine& e, int x, int y, int c, int test) {
 // The eye-space value of the empty point (x,y) for colour.
 double eye_point_value(GoEngine& e, int x, int y, int c) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
-  const int saved_mode = e.eye_read_mode;
-  e.eye_read_mode = 0;
-  const int test = diag_eye_test(e, x, y, c);
-  e.eye_read_mode = saved_mode;
+  int test;
+  {
+    const EyeReadModeZero plain(e);
+    test = diag_eye_test(e, x, y, c);
+  }
   return eye_point_value_of_test(e, x, y, c, test);
 }
 

@@ -329,11 +329,8 @@ bool point_controlled(GoEngine& e, int x, int y, int c) {
 
 // point_controlled with eye_read_mode 0, the neighbour grades kept in the memo.
 bool point_controlled(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
-  const int saved_mode = e.eye_read_mode;
-  e.eye_read_mode = 0;
-  const bool controlled = point_controlled_with(e, x, y, c, MemoGrades{e, memo});
-  e.eye_read_mode = saved_mode;
-  return controlled;
+  const EyeReadModeZero plain(e);
+  return point_controlled_with(e, x, y, c, MemoGrades{e, memo});
 }
 
 // How strongly the opponent of c presses on the neighbour (x,y) of a tested point.

@@ -61,12 +61,10 @@ bool shape_rules_open(const GoEngine& e, int colour, int x0, int y0, int k) {
   const auto P = [&](int cell) { return window_pan(e, x0, y0, k, cell); };
   if (P(55) != 0) return false;
   const int o = colour, en = -colour;
-  const int p54 = P(54), p56 = P(56), p64 = P(64), p65 = P(65), p66 = P(66);
+  const int p54 = P(54), p64 = P(64), p65 = P(65);
   const auto stone = [](int p) { return p == 1 || p == -1; };
-  if (p56 > -10 && (stone(p65) || stone(p66) || stone(P(75)) || stone(P(76)))) return true;
-  if (p66 == o && p65 == en && P(67) == o && P(35) <= -10 && P(45) > -10) return true;
-  if (p66 == en && P(44) == en && P(46) == o && P(45) == 0 && p56 == 0 && p54 != o && p65 != o) return true;
-  if (p65 == en && p54 == en && p64 == o) return true;
+  if (P(56) > -10 && (stone(p65) || stone(P(66)) || stone(P(75)) || stone(P(76)))) return true;
+  if (tails_or_light_crosscut_open(e, colour, x0, y0, k)) return true;
   return p65 == o && p54 == o && p64 == en;
 }
 

@@ -148,11 +148,17 @@ struct CutShapes2 : CutNotation {
 // gets past its opening board tests: the cutting shapes, the two tails and
 // the light crosscut all need the centre empty and an own stone beside it.
 bool shape_rules2_open(const GoEngine& e, int colour, int x0, int y0, int k) {
+  if (window_pan(e, x0, y0, k, 55) != 0) return false;
+  if (window_pan(e, x0, y0, k, 56) == colour && window_pan(e, x0, y0, k, 54) > -10) return true;
+  return tails_or_light_crosscut_open(e, colour, x0, y0, k);
+}
+
+// Whether the two tails or the light crosscut of the window of (x0,y0) for
+// colour under orientation k get past their opening board tests.
+bool tails_or_light_crosscut_open(const GoEngine& e, int colour, int x0, int y0, int k) {
   const auto P = [&](int cell) { return window_pan(e, x0, y0, k, cell); };
-  if (P(55) != 0) return false;
   const int o = colour, en = -colour;
   const int p54 = P(54), p56 = P(56), p65 = P(65), p66 = P(66);
-  if (p56 == o && p54 > -10) return true;
   if (p66 == o && p65 == en && P(67) == o && P(35) <= -10 && P(45) > -10) return true;
   if (p66 == en && P(44) == en && P(46) == o && P(45) == 0 && p56 == 0 && p54 != o && p65 != o) return true;
   return p65 == en && p54 == en && P(64) == o;

@@ -87,22 +87,6 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
     }
 }
 
-// Offsets of cell (r, c) in the eight orientations, in their fixed order.
-void orientation_offset(int k, int r, int c, int& dx, int& dy) {
-  const int a = r - 5;
-  const int b = c - 5;
-  switch (k) {
-    case 1: dx = a; dy = b; break;
-    case 2: dx = b; dy = a; break;
-    case 3: dx = a; dy = -b; break;
-    case 4: dx = b; dy = -a; break;
-    case 5: dx = -a; dy = b; break;
-    case 6: dx = -b; dy = a; break;
-    case 7: dx = -a; dy = -b; break;
-    default: dx = -b; dy = -a; break;
-  }
-}
-
 namespace {
 
 // A cell whose point lies off the board.

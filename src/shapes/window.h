@@ -66,8 +66,22 @@ int strength_class(GoEngine& e, int x, int y, int k, const StrengthTests& t);
 // Builds the strength planes of colour from the board as it stands.
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp);
 
-// Board offset (dx, dy) that cell (r, c) shows under orientation k = 1..8.
-void orientation_offset(int k, int r, int c, int& dx, int& dy);
+// Board offset (dx, dy) that cell (r, c) shows under orientation k = 1..8,
+// in their fixed order.
+constexpr void orientation_offset(int k, int r, int c, int& dx, int& dy) {
+  const int a = r - 5;
+  const int b = c - 5;
+  switch (k) {
+    case 1: dx = a; dy = b; break;
+    case 2: dx = b; dy = a; break;
+    case 3: dx = a; dy = -b; break;
+    case 4: dx = b; dy = -a; break;
+    case 5: dx = -a; dy = b; break;
+    case 6: dx = -b; dy = a; break;
+    case 7: dx = -a; dy = -b; break;
+    default: dx = -b; dy = -a; break;
+  }
+}
 
 // Board offsets of the 100 window cells under each orientation k = 1..8
 // (entry 0 unused), as orientation_offset gives them.
@@ -75,18 +89,12 @@ struct WindowOffsets {
   int dx[9][kWindowCells];
   int dy[9][kWindowCells];
 };
-// The offsets of every cell, built once from orientation_offset's rule.
+// The offsets of every cell, built once from orientation_offset.
 inline constexpr WindowOffsets kWindowOffsets = [] {
   WindowOffsets t{};
   for (int k = 1; k <= 8; ++k)
-    for (int cell = 0; cell < kWindowCells; ++cell) {
-      const int a = cell / 10 - 5;
-      const int b = cell % 10 - 5;
-      const int dx[9] = {0, a, b, a, b, -a, -b, -a, -b};
-      const int dy[9] = {0, b, a, -b, -a, b, a, -b, -a};
-      t.dx[k][cell] = dx[k];
-      t.dy[k][cell] = dy[k];
-    }
+    for (int cell = 0; cell < kWindowCells; ++cell)
+      orientation_offset(k, cell / 10, cell % 10, t.dx[k][cell], t.dy[k][cell]);
   return t;
 }();
 
@@ -150,6 +158,9 @@ void shape_rules_closed(GoEngine& e, int colour, int x0, int y0);
 // the rules would still have done.
 bool shape_rules2_open(const GoEngine& e, int colour, int x0, int y0, int k);
 void shape_rules2_closed(GoEngine& e, int colour, int x0, int y0);
+// The opening board tests that the W1 and W2 windows share: the two tails and
+// the light crosscut, which need an own stone beside the empty centre.
+bool tails_or_light_crosscut_open(const GoEngine& e, int colour, int x0, int y0, int k);
 void local_shape_hooks(GoEngine& e, int colour, const ShapeWindow& w, MoveMap scratch);
 void comment_rules_dispatch(GoEngine& e, int mode, const ShapeWindow& w, MoveMap map);
 void type_rules_dispatch(GoEngine& e, int mode, int colour, const ShapeWindow& w, MoveMap type_map,

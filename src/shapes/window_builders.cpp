@@ -8,22 +8,38 @@
 
 namespace tavik {
 
+namespace {
+
+// Fills the window of (x0,y0) in each orientation where open says a rule can
+// get past its board tests and hands it to run; in the others closed does
+// what the failing rules would still have done.
+template <class Open, class Closed, class Run>
+void fill_open_orientations(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, const WindowInit& init,
+                            Open open, Closed closed, Run run) {
+  ShapeWindow w;
+  mark_unread_cells(w, init);
+  for (int k = 1; k <= 8; ++k) {
+    if (!open(k)) {
+      closed();
+      continue;
+    }
+    fill_window_points(e, sp, x0, y0, k, init, w);
+    run(w);
+  }
+}
+
+}  // namespace
+
 // W1 window: the cut and push-through rules with the value and aux maps,
 // the window filled only in the orientations where a rule can get past its
 // board tests; every rule plays on an empty centre, so a stone's window is not filled.
 void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
                         MoveMap aux_map) {
   if (window_pan(e, x0, y0, 1, 55) != 0) return;
-  ShapeWindow w;
-  mark_unread_cells(w, kInitW1);
-  for (int k = 1; k <= 8; ++k) {
-    if (!shape_rules_open(e, colour, x0, y0, k)) {
-      shape_rules_closed(e, colour, x0, y0);
-      continue;
-    }
-    fill_window_points(e, sp, x0, y0, k, kInitW1, w);
-    run_shape_rules(e, colour, w, value_map, aux_map);
-  }
+  fill_open_orientations(
+      e, sp, x0, y0, kInitW1, [&](int k) { return shape_rules_open(e, colour, x0, y0, k); },
+      [&] { shape_rules_closed(e, colour, x0, y0); },
+      [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
 }
 
 // W2 window: the look-ahead shape rules with their value map, the window
@@ -35,16 +51,10 @@ void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const Strength
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) near = near || e.pan[x0 + dx][y0 + dy] == colour;
   if (!near) return;
-  ShapeWindow w;
-  mark_unread_cells(w, kInitW2);
-  for (int k = 1; k <= 8; ++k) {
-    if (!shape_rules2_open(e, colour, x0, y0, k)) {
-      shape_rules2_closed(e, colour, x0, y0);
-      continue;
-    }
-    fill_window_points(e, sp, x0, y0, k, kInitW2, w);
-    run_shape_rules2(e, colour, w, value_map);
-  }
+  fill_open_orientations(
+      e, sp, x0, y0, kInitW2, [&](int k) { return shape_rules2_open(e, colour, x0, y0, k); },
+      [&] { shape_rules2_closed(e, colour, x0, y0); },
+      [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, value_map); });
 }
 
 // W3 window: the endgame and urgent shape rules with their value map.
