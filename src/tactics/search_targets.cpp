@@ -235,6 +235,7 @@ void tx_target_pass(GoEngine& e, int dol) {
     }
   }
 
+  int unasked = 0;
   for (int d = 1; d <= n; ++d) {
     if (lt >= 3 && e.dol_face[d] == 1 && e.dol_weight[d] >= 3 && e.dol_stones[d] > 0 &&
         e.dol_dansu[d][0] == 0) {
@@ -250,7 +251,16 @@ void tx_target_pass(GoEngine& e, int dol) {
         }
       }
     }
-    if (e.dol_stones[d] > 0 && e.dol_urgency[d] >= 1 && dol_safe_by_faces(e, d)) {
+    if (e.dol_stones[d] > 0 && e.dol_urgency[d] >= 1) {
+      // Safety by liberties lowers only an urgency above 2 or a weight factor
+      // above 2; the last test left out after the last one asked is asked at
+      // the end, so that the point list stands as the whole run leaves it.
+      if (e.dol_urgency[d] <= 2 && e.dol_target_weight[d] <= 2.0f) {
+        unasked = d;
+        continue;
+      }
+      unasked = 0;
+      if (!dol_safe_by_faces(e, d)) continue;
       if (e.dol_urgency[d] > 2) {
         e.dol_urgency[d] = static_cast<int>(e.dol_urgency[d] * 0.3);
         if (e.dol_urgency[d] < 2) e.dol_urgency[d] = 2;
@@ -261,6 +271,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       }
     }
   }
+  if (unasked != 0) dol_safe_by_faces(e, unasked);
 
   if (lt <= 3) {
     for (int d = 1; d <= n; ++d) {
