@@ -243,6 +243,12 @@ struct GoEngine {
   int depth_move_x[kSlotCount][21];
   int depth_move_y[kSlotCount][21];
   int dol_tx_class[kDolCap];
+  // Search targets: the classes the last target pass left unread
+  // (kTxClassUnread) are read when first asked, on the board of the pass:
+  // its trial depth, and its stamp once a read of the node has taken it.
+  int tx_class_depth;
+  bool tx_stamp_taken;
+  BoardStamp tx_stamp;
   int ko_point_count;
   int ko_point_x[32];
   int ko_point_y[32];

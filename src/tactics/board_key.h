@@ -5,21 +5,8 @@
 
 namespace tavik {
 
-// The stones of the whole board with a hash of them, and the atari lists of
-// its chains (which the stones alone do not settle; see atari_words): up to
-// kFace2MemoAtari words in atari, longer ones by the serial under which the
-// atari list table keeps them (atari_serial, 0 for lists held in atari).
-// usable is false when a point holds anything but a stone or nothing (a mark
-// of a reader), where the key cannot tell boards apart, or when the atari
-// lists need more than kAtariListWords words: then no memo may answer.
-struct BoardStamp {
-  BoardKey key;
-  std::uint64_t hash;
-  std::int16_t atari[kFace2MemoAtari];
-  int atari_n;
-  std::uint32_t atari_serial;
-  bool usable;
-};
+// BoardStamp (face_memo.h): the stones of the whole board and its atari lists.
+
 
 // Stamps the board and its atari lists as they stand (long lists go into the
 // atari list table).

@@ -27,6 +27,22 @@ inline constexpr int kFace2MemoAtari = 16;                  // words of the atar
 // atari list table keeps them.
 inline constexpr std::int8_t kFace2MemoAtariKept = -2;
 
+// The stones of the whole board with a hash of them, and the atari lists of
+// its chains (which the stones alone do not settle; see atari_words): up to
+// kFace2MemoAtari words in atari, longer ones by the serial under which the
+// atari list table keeps them (atari_serial, 0 for lists held in atari).
+// usable is false when a point holds anything but a stone or nothing (a mark
+// of a reader), where the key cannot tell boards apart, or when the atari
+// lists need more than kAtariListWords words: then no memo may answer.
+struct BoardStamp {
+  BoardKey key;
+  std::uint64_t hash;
+  std::int16_t atari[kFace2MemoAtari];
+  int atari_n;
+  std::uint32_t atari_serial;
+  bool usable;
+};
+
 // One answered read: the board, the atari lists of the board's chains (which
 // its stones alone do not settle), and a tag of the chain id, the chain
 // count, the two liberties in listing order and the chain's first stone (0

@@ -4,6 +4,7 @@
 #include "tactics/eye_reads.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_shortcuts.h"
+#include "tactics/search_targets.h"
 
 namespace tavik {
 
@@ -20,7 +21,7 @@ struct Race {
   float& W(int c) { return e.dol_target_weight[c]; }
   int lib(int c) const { return e.dol_face[c]; }
   int stones(int c) const { return e.dol_stones[c]; }
-  bool lost(int c) const { return e.dol_tx_class[c] == 0; }
+  bool lost(int c) const { return tx_class(e, c) == 0; }
   int best(int c) const { return best_gain[c]; }
   int second(int c) const { return second_gain[c]; }
   int atari_count(int c) const { return e.dol_dansu[c][0]; }

@@ -11,6 +11,7 @@
 #include "tactics/search_filter.h"
 #include "tactics/search_points.h"
 #include "tactics/search_shapes.h"
+#include "tactics/search_targets.h"
 
 namespace tavik {
 
@@ -315,11 +316,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     auto linked = [&] {
       return link != 0 && !(Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) ? link : 0;
     };
-    const bool lost = e.dol_tx_class[c] == 0;
+    // The class is asked only where it counts, for one or two liberties.
+    auto lost = [&] { return tx_class(e, c) == 0; };
     if (e.dol_weight[c] < 6 || L >= 6) {
       int v = u * (lw(w, L - 1) - lw(w, L));
-      if (L == 2 && lost) v = tr(v * 1.5);
-      if (L == 1 && lost) v = tr(v * 0.7);
+      if (L == 2 && lost()) v = tr(v * 1.5);
+      if (L == 1 && lost()) v = tr(v * 0.7);
       A += v;
       continue;
     }
@@ -405,8 +407,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         if (sumg <= 1) v = tr(v * 1.5);
       }
       if (c == T && L <= 3) v = tr(v * 1.3);
-      if (L == 2 && lost) v = tr(v * 1.5);
-      if (L == 1 && lost) v = tr(v * 0.7);
+      if (L == 2 && lost()) v = tr(v * 1.5);
+      if (L == 1 && lost()) v = tr(v * 0.7);
     }
     for (const auto& d : kDiagonal) {
       const int px = x + d[0], py = y + d[1];

@@ -6,6 +6,7 @@
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/search_points.h"
+#include "tactics/search_targets.h"
 
 namespace tavik {
 
@@ -167,7 +168,7 @@ int hane_block_value(GoEngine& e, int x, int y, int dol) {
         continue;
       v += 10 * u;
       if (e.deep != 1) continue;
-      if (e.dol_dansu[en][0] > 0 && e.dol_tx_class[e.dol_dansu[en][1]] >= 1) {
+      if (e.dol_dansu[en][0] > 0 && tx_class(e, e.dol_dansu[en][1]) >= 1) {
         v = 0;
         continue;
       }

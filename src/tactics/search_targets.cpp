@@ -29,29 +29,24 @@ void scale(GoEngine& e, int c, double f) {
   e.dol_target_weight[c] *= static_cast<float>(f);
 }
 
-// The board as the reads of one target pass find it, stamped at the first
-// read: the pass plays no stone of its own, so the board and its atari lists
-// stand as they stood at its start, and a pass that reads nothing stamps nothing.
-struct PassStamp {
-  BoardStamp stamp;
-  bool taken = false;
-};
-
-// Stamps the board for the reads of the pass unless it is stamped already.
-void take_stamp(GoEngine& e, PassStamp& s) {
-  if (s.taken) return;
-  stamp_board(e, s.stamp);
-  s.taken = true;
+// The board as the reads of one node find it, stamped at the first read
+// (e.tx_stamp): neither the pass nor the candidate values of the node leave a
+// stone of their own on the board, so the board and its atari lists stand as
+// they stood at its start, and a node that reads nothing stamps nothing.
+void take_stamp(GoEngine& e) {
+  if (e.tx_stamp_taken) return;
+  stamp_board(e, e.tx_stamp);
+  e.tx_stamp_taken = true;
 }
 
 // The class of a two-liberty chain: 2 when it survives, else 0.
-int two_liberty_class(GoEngine& e, int d, PassStamp& s) {
-  take_stamp(e, s);
-  return face2_alive_on(e, d, &s.stamp) ? 2 : 0;
+int two_liberty_class(GoEngine& e, int d) {
+  take_stamp(e);
+  return face2_alive_on(e, d, &e.tx_stamp) ? 2 : 0;
 }
 // The class of a one-liberty chain: 1 when it escapes, else 0.
-int one_liberty_class(GoEngine& e, int d, PassStamp& s) {
-  take_stamp(e, s);
+int one_liberty_class(GoEngine& e, int d) {
+  take_stamp(e);
   return face1_face(e, d) ? 1 : 0;
 }
 
@@ -96,8 +91,9 @@ void tx_target_pass(GoEngine& e, int dol) {
   // The chains on the board with search weight, in chain order.
   int weighted[kDolCap];
   int nw = 0;
-  // Every read below finds the board as it stands here.
-  PassStamp stamp;
+  // Every read of the node finds the board as it stands here.
+  e.tx_stamp_taken = false;
+  e.tx_class_depth = e.trial_depth;
 
   // The classes that need no read, the first urgencies and weight factors.
   // Nothing here reads or plays a stone, so the reads below find what they found before.
@@ -108,15 +104,14 @@ void tx_target_pass(GoEngine& e, int dol) {
   for (int d = 1; d <= n; ++d)
     if (e.dol_stones[d] >= 1 && e.dol_weight[d] >= 1) weighted[nw++] = d;
 
+  // The weighted chains of one or two liberties are read when their class
+  // is first asked at this node: some never are.
   for (int i = 0; i < nw; ++i) {
     const int d = weighted[i];
     const int l = e.dol_face[d];
-    if (l == 2) {
+    if (l == 2 || l == 1) {
       read[d] = true;
-      e.dol_tx_class[d] = two_liberty_class(e, d, stamp);
-    } else if (l == 1) {
-      read[d] = true;
-      e.dol_tx_class[d] = one_liberty_class(e, d, stamp);
+      e.dol_tx_class[d] = kTxClassUnread;
     }
   }
 
@@ -158,23 +153,23 @@ void tx_target_pass(GoEngine& e, int dol) {
       raise_to(e, c, 2);
     } else if (l == 2) {
       if (!read[c]) {
-        e.dol_tx_class[c] = two_liberty_class(e, c, stamp);
+        e.dol_tx_class[c] = two_liberty_class(e, c);
         read[c] = true;
       }
-      if (e.dol_tx_class[c] == 0) {
+      if (tx_class(e, c) == 0) {
         raise_to(e, c, lt >= 3 ? big : 10);
       } else {
         raise_to(e, c, 4);
       }
     } else if (l == 1) {
       if (!read[c]) {
-        e.dol_tx_class[c] = one_liberty_class(e, c, stamp);
+        e.dol_tx_class[c] = one_liberty_class(e, c);
         read[c] = true;
       }
       if (lt < 2) {
         raise_to(e, c, 15);
       } else {
-        raise_to(e, c, e.dol_tx_class[c] == 1 ? big : 10);
+        raise_to(e, c, tx_class(e, c) == 1 ? big : 10);
       }
     }
     if (e.dol_urgency[c] >= 2) {
@@ -207,10 +202,10 @@ void tx_target_pass(GoEngine& e, int dol) {
     if (l == 3) {
       raise_to(e, c, 1);
     } else if (l == 2) {
-      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c, stamp);
-      raise_to(e, c, e.dol_tx_class[c] == 0 ? 5 : 2);
+      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
+      raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
     } else if (l == 1) {
-      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c, stamp);
+      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);
       raise_to(e, c, 6);
     }
   }
@@ -227,7 +222,7 @@ void tx_target_pass(GoEngine& e, int dol) {
   }
 
   if (s == -t && e.deep == 1) {
-    const int cls = e.dol_tx_class[dol];
+    const int cls = tx_class(e, dol);
     if ((lt == 2 && (cls == 0 || cls == 1)) || (lt == 1 && cls == 0)) {
       scale(e, dol, 0.5);
       for (int d = 1; d <= n; ++d)
@@ -300,6 +295,31 @@ void tx_target_pass(GoEngine& e, int dol) {
     e.dol_urgency[d] = (on & (u <= 2)) ? 0 : u;
     e.dol_target_weight[d] = (on & (w <= 2.0f)) ? 0.0f : w;
   }
+}
+
+int read_tx_class(GoEngine& e, int c) {
+  if (e.trial_depth != e.tx_class_depth) debug_trace("error in tx class", c);
+  // The read leaves a found set and a point list of its own: the asker's are put back.
+  const int found_count = e.found_count, point_count = e.point_list.count;
+  const int found_n = found_count >= 0 && found_count < kFoundCap ? found_count : kFoundCap - 1;
+  const int points_n = point_count >= 0 && point_count < kPointListCap ? point_count : kPointListCap - 1;
+  int found[kFoundCap];
+  int px[kPointListCap], py[kPointListCap];
+  for (int i = 1; i <= found_n; ++i) found[i] = e.found_list[i];
+  for (int i = 1; i <= points_n; ++i) {
+    px[i] = e.point_list.x[i];
+    py[i] = e.point_list.y[i];
+  }
+  const int k = e.dol_face[c] == 2 ? two_liberty_class(e, c) : one_liberty_class(e, c);
+  e.dol_tx_class[c] = k;
+  e.found_count = found_count;
+  for (int i = 1; i <= found_n; ++i) e.found_list[i] = found[i];
+  e.point_list.count = point_count;
+  for (int i = 1; i <= points_n; ++i) {
+    e.point_list.x[i] = px[i];
+    e.point_list.y[i] = py[i];
+  }
+  return k;
 }
 
 void matching_life_short(GoEngine& e, int dol, const int* /*best_gain*/, const int* /*second_gain*/,

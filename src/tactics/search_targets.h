@@ -10,9 +10,23 @@
 
 namespace tavik {
 
+// The class a target pass leaves for a weighted chain of one or two
+// liberties: it is read when the node first asks for it (tx_class).
+inline constexpr int kTxClassUnread = -1;
+
 // Prepares the class, urgency and weight factor of every chain for a node of
-// the search of chain dol. The found set is overwritten.
+// the search of chain dol. The found set is overwritten. The class of a
+// weighted chain of one or two liberties may be left unread: ask tx_class.
 void tx_target_pass(GoEngine& e, int dol);
+// Reads the class that the target pass left unread for chain c, on the
+// board of the pass, leaving the found set and the point list as they stand.
+int read_tx_class(GoEngine& e, int c);
+// The class of chain c at the node of the last target pass (2 safe, 0 lost,
+// 1 otherwise), read now when the pass left it unread.
+inline int tx_class(GoEngine& e, int c) {
+  const int k = e.dol_tx_class[c];
+  return k != kTxClassUnread ? k : read_tx_class(e, c);
+}
 // The race rules for a target of at most one liberty: urgency 100, and 200 for
 // every listed one-liberty enemy when the side to move owns the target.
 void matching_life_short(GoEngine& e, int dol, const int best_gain[], const int second_gain[],

@@ -22,6 +22,9 @@ inline void keep_search_scratch(GoEngine& to, const GoEngine& from) {
   KEEP(dol_target_weight);
   KEEP(dol_urgency);
   KEEP(dol_tx_class);
+  KEEP(tx_class_depth);
+  KEEP(tx_stamp_taken);
+  KEEP(tx_stamp);
   KEEP(search_cand);
   KEEP(ko_point_count);
   KEEP(ko_point_x);

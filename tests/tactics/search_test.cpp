@@ -19,6 +19,9 @@ void forget_search_scratch(const GoEngine& before, GoEngine& after) {
   KEEP(dol_target_weight);
   KEEP(dol_urgency);
   KEEP(dol_tx_class);
+  KEEP(tx_class_depth);
+  KEEP(tx_stamp_taken);
+  KEEP(tx_stamp);
   KEEP(search_cand);
   KEEP(ko_point_count);
   KEEP(ko_point_x);

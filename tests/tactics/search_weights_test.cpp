@@ -6,6 +6,7 @@
 #include "board/trial_weighted.h"
 #include "reading.h"
 #include "search_fixtures.h"
+#include "tactics/liberty_reads.h"
 #include "tactics/race_urgency.h"
 #include "tactics/search_targets.h"
 #include "tactics/search_weights.h"
@@ -335,6 +336,49 @@ TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
   }
   // A lone stone of 6+ liberties far from the fight is not relevant.
   EXPECT_EQ(e.dol_urgency[chain_at(e, 2, 17)], 0);
+}
+
+TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
+  // Weighted chains of one or two liberties around the fight and in a corner.
+  struct Case {
+    const char* name;
+    int deep, to_move;
+  };
+  const Case cases[] = {{"root, defender", 1, 1}, {"root, attacker", 1, -1}, {"deeper, attacker", 2, -1}};
+  for (const Case& c : cases) {
+    GoEngine& e = position(kSearchFight, at(8, 8));
+    place(e, R"(
+        X O .
+        . O .
+    )", at(1, 1));
+    const int t = chain_at(e, 9, 9);
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 3;
+    e.dol_weight[t] = 30;
+    e.deep = c.deep;
+    e.cur_side = c.to_move;
+    e.search_path_x[1] = e.search_path_y[1] = 10000;  // a pass above the node
+    tx_target_pass(e, t);
+    int unread = 0;
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      if (e.dol_stones[d] < 1) continue;
+      unread += e.dol_tx_class[d] == kTxClassUnread;
+      // What the asker holds in the found set and the point list stays.
+      e.found_count = 1;
+      e.found_list[1] = t;
+      e.point_list.count = 1;
+      e.point_list.x[1] = e.point_list.y[1] = 7;
+      const int k = tx_class(e, d);
+      EXPECT_EQ(e.found_count, 1) << c.name << ", chain " << d;
+      EXPECT_EQ(e.found_list[1], t) << c.name << ", chain " << d;
+      EXPECT_EQ(e.point_list.count, 1) << c.name << ", chain " << d;
+      EXPECT_EQ(e.point_list.x[1], 7) << c.name << ", chain " << d;
+      const int l = e.dol_face[d];
+      const int fresh = l == 2 ? (face2_alive(e, d) ? 2 : 0) : l == 1 ? (face1_face(e, d) ? 1 : 0) : l >= 3 ? 2 : 1;
+      EXPECT_EQ(k, fresh) << c.name << ", chain " << d << " with " << l << " liberties";
+      EXPECT_EQ(tx_class(e, d), k) << c.name << ", chain " << d << " asked again";
+    }
+    EXPECT_GE(unread, 1) << c.name;
+  }
 }
 
 }  // namespace
