@@ -72,12 +72,130 @@ bool third_attack_succeeds(GoEngine& e, int d) {
   return false;
 }
 
+// The stones of the chains that a stone of d's colour at a point joins, in
+// the order the merge leaves them in the stone list of the chain that holds
+// them: segments of whole chains (their ids) and the new stone (0).
+struct MergeOrder {
+  int n = 0;
+  int seg[5];
+};
+
+// Does d, in atari, get three liberties or more by extending on its liberty
+// (x, y) in `slot`, capturing nothing? Then the face list and the found set
+// are left as that trial stone leaves them when it is played and taken back:
+// the face list holds d's liberties as its recount after the merge lists
+// them, the found set the enemy chains beside d and its liberties, as the
+// atari lists of d's enemies are mended after the merge. False when any of
+// that does not hold (the face list may then hold the liberties the stone's
+// own recount writes there): then the stone is played.
+bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot) {
+  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return false;
+  const int c = e.color_of_dol[d];
+  if (c != 1 && c != -1) return false;
+  int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  if (pan[cell] != 0) return false;
+  // The own chains beside the point in the order the stone joins them, each
+  // with the chain that holds it after the joins so far (as join merges).
+  int chain[4], holder[4];
+  MergeOrder order[4];
+  int chains = 0, at = -1, stones = 1;
+  auto holder_of = [&](int id) {
+    for (int k = 0; k < chains; ++k)
+      if (chain[k] == id) return k;
+    return -1;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kJoinCell[i];
+    const int v = pan[n];
+    if (v == 0) continue;
+    const int id = ids[n];
+    if (v != c) {
+      if (v != -c || id == 0 || e.dol_face[id] <= 1) return false;
+      continue;
+    }
+    if (id == 0) return false;
+    int k = holder_of(id);
+    if (k < 0) {
+      k = chains++;
+      chain[k] = id;
+      holder[k] = k;
+      order[k].n = 1;
+      order[k].seg[0] = id;
+      stones += e.dol_stones[id];
+    }
+    while (holder[k] != k) k = holder[k];
+    if (at < 0) {
+      at = k;
+      order[k].seg[order[k].n++] = 0;
+      continue;
+    }
+    if (k == at) continue;
+    const int a = chain[at], b = chain[k];
+    int survivor;
+    if (a == d || b == d) {
+      survivor = d;
+    } else if (e.dol_status[a] != e.dol_status[b]) {
+      survivor = e.dol_status[a] > e.dol_status[b] ? a : b;
+    } else {
+      survivor = a < b ? a : b;
+    }
+    const int keep = survivor == a ? at : k, gone = survivor == a ? k : at;
+    for (int j = 0; j < order[gone].n; ++j) order[keep].seg[order[keep].n++] = order[gone].seg[j];
+    holder[gone] = keep;
+    at = keep;
+  }
+  if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return false;
+  // Each joined chain brings at most its liberties but (x, y): too few, and
+  // the stone cannot give three.
+  int most = 0;
+  for (int i = 0; i < 4; ++i) most += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
+  for (int k = 0; k < chains; ++k) most += e.dol_face[chain[k]] - 1;
+  if (most < 3) return false;
+  // d's stone list as the merge leaves it: its own stones, then the others.
+  const MergeOrder& merged = order[at];
+  DolRecord* r = e.dol_ptr(d);
+  const int own = e.dol_stones[d];
+  int k = own;
+  for (int j = 1; j < merged.n; ++j) {
+    if (merged.seg[j] == 0) {
+      ++k;
+      r->stone_x[k] = x;
+      r->stone_y[k] = y;
+    } else {
+      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
+        ++k;
+        r->stone_x[k] = sx;
+        r->stone_y[k] = sy;
+      });
+    }
+  }
+  // With the stone standing, d's recount writes the face list, and the
+  // enemies are read as the mended atari lists read them.
+  pan[cell] = c;
+  e.dol_stones[d] = k;
+  const bool three = count_face(e, d) >= 3;
+  if (three) {
+    e.found_count = 0;
+    dol_side_enemy_jump(e, d);
+  }
+  e.dol_stones[d] = own;
+  pan[cell] = 0;
+  if (!three) return false;
+  // The slot and the journal as the stone's take-back leaves them.
+  e.slot_played[slot] = 0;
+  if (e.trial_depth == 0) e.atari_log_count = 0;
+  return true;
+}
+
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
 // `deeper` reads a reply that leaves exactly two liberties.
 template <typename Deeper>
 bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, c)) return false;
+  if (extension_gives_three(e, d, x, y, slot)) return true;
   fmake_do(e, x, y, d, c, slot);
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());
@@ -304,6 +422,7 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
 // The defender's play at (x, y) in the face1_face slot: does d live?
 bool face1_move_lives(GoEngine& e, int d, int x, int y) {
   int c = e.color_of_dol[d];
+  if (extension_gives_three(e, d, x, y, kFace1Defence)) return true;
   fmake_do(e, x, y, d, c, kFace1Defence);
   int f = e.dol_face[d];
   bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
