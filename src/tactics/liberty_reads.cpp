@@ -499,17 +499,30 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
-  Face2MemoEntry& m = e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits)];
+  // The board and tag pick a pair of entries; a new answer goes into the one
+  // that answered or was written less recently.
+  static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
+  Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
-  const bool same_atari =
-      serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
-                  : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
-  if (m.tag == tag && same_board_key(m.board, stamp->key) && same_atari &&
-      found_set_still_named(e, m.found, m.found_at, m.found_n)) {
+  Face2MemoEntry* kept = nullptr;
+  for (int w = 0; w < kFace2MemoWays; ++w) {
+    Face2MemoEntry& m = pair[w];
+    if (m.tag != tag || !same_board_key(m.board, stamp->key)) continue;
+    const bool same_atari =
+        serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
+                    : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
+    if (!same_atari) continue;
+    kept = &m;
+    if (!found_set_still_named(e, m.found, m.found_at, m.found_n)) break;
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
+    m.recent = 1;
+    pair[1 - w].recent = 0;
     return m.alive != 0;
   }
+  // The entry of these stones whose found set names other chains now is written again.
+  if (kept == nullptr) kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
+  Face2MemoEntry& m = *kept;
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
   if (keep_found_set(e, m.found, m.found_at, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
@@ -524,6 +537,8 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
     }
     m.tag = tag;
     m.alive = alive ? 1 : 0;
+    m.recent = 1;
+    pair[kept == &pair[0] ? 1 : 0].recent = 0;
   }
   return alive;
 }
