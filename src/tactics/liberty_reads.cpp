@@ -72,6 +72,15 @@ bool third_attack_succeeds(GoEngine& e, int d) {
   return false;
 }
 
+// The first id of a full found set that no read wrote (no chain has this id).
+constexpr int kFoundUnwritten = -1;
+
+// Does the found set still hold the mark of extension_gives_three, no read
+// having written it since?
+bool found_set_unwritten(const GoEngine& e) {
+  return e.found_count == kFoundCap - 1 && e.found_list[1] == kFoundUnwritten;
+}
+
 // The stones of the chains that a stone of d's colour at a point joins, in
 // the order the merge leaves them in the stone list of the chain that holds
 // them: segments of whole chains (their ids) and the new stone (0).
@@ -87,8 +96,11 @@ struct MergeOrder {
 // them, the found set the enemy chains beside d and its liberties, as the
 // atari lists of d's enemies are mended after the merge. False when any of
 // that does not hold (the face list may then hold the liberties the stone's
-// own recount writes there): then the stone is played.
-bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot) {
+// own recount writes there): then the stone is played. With found_later the
+// enemy chains are not read and the found set is left marked as unwritten
+// (see found_set_unwritten), for a caller that reads it only after writing it
+// again, and reads once more without found_later when the mark stays.
+bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
   if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return false;
   const int c = e.color_of_dol[d];
   if (c != 1 && c != -1) return false;
@@ -176,7 +188,10 @@ bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot) {
   pan[cell] = c;
   e.dol_stones[d] = k;
   const bool three = count_face(e, d) >= 3;
-  if (three) {
+  if (three && found_later) {
+    e.found_count = kFoundCap - 1;
+    e.found_list[1] = kFoundUnwritten;
+  } else if (three) {
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
   }
@@ -190,12 +205,13 @@ bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot) {
 }
 
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
-// `deeper` reads a reply that leaves exactly two liberties.
+// `deeper` reads a reply that leaves exactly two liberties; an extension to
+// three liberties may leave the found set unwritten (found_later).
 template <typename Deeper>
-bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
+bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, c)) return false;
-  if (extension_gives_three(e, d, x, y, slot)) return true;
+  if (extension_gives_three(e, d, x, y, slot, found_later)) return true;
   fmake_do(e, x, y, d, c, slot);
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());
@@ -205,10 +221,11 @@ bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
 
 // Does one attack at (x, y), against d with the other liberty (ox, oy),
 // succeed? The attacker plays into attack_slot, the defender's answers into
-// defence_slot; `deeper` reads an answer that leaves two liberties.
+// defence_slot; `deeper` reads an answer that leaves two liberties, and
+// found_later goes to the answers.
 template <typename Deeper>
 bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attack_slot,
-                     int defence_slot, Deeper deeper) {
+                     int defence_slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, -c)) return false;
   fmake_do(e, x, y, d, -c, attack_slot);
@@ -216,7 +233,7 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
   Answers a;
   if (answer_list(e, d, ox, oy, a)) {
     bool held = false;
-    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, deeper);
+    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, deeper);
     success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
   }
   recover(e, x, y, attack_slot);
@@ -224,12 +241,12 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
 }
 
 // Second attack of face2_alive: can the attacker catch d, now with two
-// liberties, by a second attack?
-bool second_attack_succeeds(GoEngine& e, int d) {
+// liberties, by a second attack? (found_later goes to the answers.)
+bool second_attack_succeeds(GoEngine& e, int d, bool found_later) {
   int mx[2], my[2];
   two_liberties(e, d, mx, my);
   for (int j = 0; j < 2; ++j) {
-    if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2,
+    if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2, found_later,
                         [&] { return !third_attack_succeeds(e, d); }))
       return true;
   }
@@ -422,7 +439,7 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
 // The defender's play at (x, y) in the face1_face slot: does d live?
 bool face1_move_lives(GoEngine& e, int d, int x, int y) {
   int c = e.color_of_dol[d];
-  if (extension_gives_three(e, d, x, y, kFace1Defence)) return true;
+  if (extension_gives_three(e, d, x, y, kFace1Defence, false)) return true;
   fmake_do(e, x, y, d, c, kFace1Defence);
   int f = e.dol_face[d];
   bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
@@ -545,11 +562,13 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
 
 namespace {
 
-// The five-ply read of face2_alive on the chain d with the liberties lx, ly.
-bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
+// The five-ply read of face2_alive on the chain d with the liberties lx, ly;
+// with found_later its extensions to three liberties may leave the found set
+// unwritten.
+bool face2_pattern(GoEngine& e, int d, const int lx[2], const int ly[2], bool found_later) {
   for (int i = 0; i < 2; ++i) {
-    if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1,
-                        [&] { return !second_attack_succeeds(e, d); }))
+    if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1, found_later,
+                        [&] { return !second_attack_succeeds(e, d, found_later); }))
       return false;
   }
   int last = e.dolnumber;
@@ -558,6 +577,16 @@ bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
     if (on_board(sx, sy) && (e.pan[sx][sy] == 0 || e.dol_pan[sx][sy] == 0)) debug_trace("error");
   }
   return corner_check(e, d, lx[0], ly[0], lx[1], ly[1]);
+}
+
+// The five-ply read of face2_alive. Every step of it writes the found set
+// before it reads it, so an extension whose found set no later step wrote
+// again is the only one that leaves the mark: then the read is played again
+// with every found set written.
+bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
+  const bool alive = face2_pattern(e, d, lx, ly, true);
+  if (!found_set_unwritten(e)) return alive;
+  return face2_pattern(e, d, lx, ly, false);
 }
 
 }  // namespace
