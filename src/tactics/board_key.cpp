@@ -162,7 +162,7 @@ void give_back_found_set(GoEngine& e, const std::int16_t found[], int n) {
 }
 
 bool keep_point_list(const GoEngine& e, std::int8_t px[], std::int8_t py[], std::int8_t& n) {
-  if (e.point_list.count < 0 || e.point_list.count > kFace2MemoList) return false;
+  if (e.point_list.count < 0 || e.point_list.count > kFace2MemoPoints) return false;
   for (int i = 1; i <= e.point_list.count; ++i) {
     px[i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
     py[i - 1] = static_cast<std::int8_t>(e.point_list.y[i]);

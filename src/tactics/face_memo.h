@@ -20,7 +20,9 @@ struct BoardKey {
 
 inline constexpr int kFace2MemoBits = 13;
 inline constexpr int kFace2MemoSize = 1 << kFace2MemoBits;  // entries, a power of two
-inline constexpr int kFace2MemoList = 8;                    // found ids and points kept per entry
+inline constexpr int kFace2MemoWays = 2;                    // entries a board and tag may use, side by side
+inline constexpr int kFace2MemoList = 8;                    // found ids kept per entry
+inline constexpr int kFace2MemoPoints = 16;                 // points of the point list kept per entry
 inline constexpr int kFace2MemoAtari = 16;                  // words of the atari lists kept per entry
 // An entry whose atari lists were longer than kFace2MemoAtari words holds
 // this count and, in its first two words, the serial of the lists as the
@@ -54,11 +56,12 @@ struct Face2MemoEntry {
   std::int8_t atari_n;                  // or kFace2MemoAtariKept: atari[0..1] hold a serial
   std::int16_t found[kFace2MemoList];  // the found set left behind, entries 1..found_n
   std::int16_t found_at[kFace2MemoList];  // a stone of each chain found (32x + y), 0 for none
-  std::int8_t px[kFace2MemoList];      // the point list left behind, entries 1..point_n
-  std::int8_t py[kFace2MemoList];
+  std::int8_t px[kFace2MemoPoints];    // the point list left behind, entries 1..point_n
+  std::int8_t py[kFace2MemoPoints];
   std::int8_t found_n;
   std::int8_t point_n;
   std::int8_t alive;
+  std::int8_t recent;  // 1 when it answered or was written after the other entry of its pair
 };
 
 // The atari lists too long for a memo entry, each kept once under a serial

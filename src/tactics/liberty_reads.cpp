@@ -72,12 +72,146 @@ bool third_attack_succeeds(GoEngine& e, int d) {
   return false;
 }
 
+// The first id of a full found set that no read wrote (no chain has this id).
+constexpr int kFoundUnwritten = -1;
+
+// Does the found set still hold the mark of extension_gives_three, no read
+// having written it since?
+bool found_set_unwritten(const GoEngine& e) {
+  return e.found_count == kFoundCap - 1 && e.found_list[1] == kFoundUnwritten;
+}
+
+// The stones of the chains that a stone of d's colour at a point joins, in
+// the order the merge leaves them in the stone list of the chain that holds
+// them: segments of whole chains (their ids) and the new stone (0).
+struct MergeOrder {
+  int n = 0;
+  int seg[5];
+};
+
+// Does d, in atari, get three liberties or more by extending on its liberty
+// (x, y) in `slot`, capturing nothing? Then the face list and the found set
+// are left as that trial stone leaves them when it is played and taken back:
+// the face list holds d's liberties as its recount after the merge lists
+// them, the found set the enemy chains beside d and its liberties, as the
+// atari lists of d's enemies are mended after the merge. False when any of
+// that does not hold (the face list may then hold the liberties the stone's
+// own recount writes there): then the stone is played. With found_later the
+// enemy chains are not read and the found set is left marked as unwritten
+// (see found_set_unwritten), for a caller that reads it only after writing it
+// again, and reads once more without found_later when the mark stays.
+bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
+  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return false;
+  const int c = e.color_of_dol[d];
+  if (c != 1 && c != -1) return false;
+  int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  if (pan[cell] != 0) return false;
+  // The own chains beside the point in the order the stone joins them, each
+  // with the chain that holds it after the joins so far (as join merges).
+  int chain[4], holder[4];
+  MergeOrder order[4];
+  int chains = 0, at = -1, stones = 1;
+  auto holder_of = [&](int id) {
+    for (int k = 0; k < chains; ++k)
+      if (chain[k] == id) return k;
+    return -1;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kJoinCell[i];
+    const int v = pan[n];
+    if (v == 0) continue;
+    const int id = ids[n];
+    if (v != c) {
+      if (v != -c || id == 0 || e.dol_face[id] <= 1) return false;
+      continue;
+    }
+    if (id == 0) return false;
+    int k = holder_of(id);
+    if (k < 0) {
+      k = chains++;
+      chain[k] = id;
+      holder[k] = k;
+      order[k].n = 1;
+      order[k].seg[0] = id;
+      stones += e.dol_stones[id];
+    }
+    while (holder[k] != k) k = holder[k];
+    if (at < 0) {
+      at = k;
+      order[k].seg[order[k].n++] = 0;
+      continue;
+    }
+    if (k == at) continue;
+    const int a = chain[at], b = chain[k];
+    int survivor;
+    if (a == d || b == d) {
+      survivor = d;
+    } else if (e.dol_status[a] != e.dol_status[b]) {
+      survivor = e.dol_status[a] > e.dol_status[b] ? a : b;
+    } else {
+      survivor = a < b ? a : b;
+    }
+    const int keep = survivor == a ? at : k, gone = survivor == a ? k : at;
+    for (int j = 0; j < order[gone].n; ++j) order[keep].seg[order[keep].n++] = order[gone].seg[j];
+    holder[gone] = keep;
+    at = keep;
+  }
+  if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return false;
+  // Each joined chain brings at most its liberties but (x, y): too few, and
+  // the stone cannot give three.
+  int most = 0;
+  for (int i = 0; i < 4; ++i) most += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
+  for (int k = 0; k < chains; ++k) most += e.dol_face[chain[k]] - 1;
+  if (most < 3) return false;
+  // d's stone list as the merge leaves it: its own stones, then the others.
+  const MergeOrder& merged = order[at];
+  DolRecord* r = e.dol_ptr(d);
+  const int own = e.dol_stones[d];
+  int k = own;
+  for (int j = 1; j < merged.n; ++j) {
+    if (merged.seg[j] == 0) {
+      ++k;
+      r->stone_x[k] = x;
+      r->stone_y[k] = y;
+    } else {
+      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
+        ++k;
+        r->stone_x[k] = sx;
+        r->stone_y[k] = sy;
+      });
+    }
+  }
+  // With the stone standing, d's recount writes the face list, and the
+  // enemies are read as the mended atari lists read them.
+  pan[cell] = c;
+  e.dol_stones[d] = k;
+  const bool three = count_face(e, d) >= 3;
+  if (three && found_later) {
+    e.found_count = kFoundCap - 1;
+    e.found_list[1] = kFoundUnwritten;
+  } else if (three) {
+    e.found_count = 0;
+    dol_side_enemy_jump(e, d);
+  }
+  e.dol_stones[d] = own;
+  pan[cell] = 0;
+  if (!three) return false;
+  // The slot and the journal as the stone's take-back leaves them.
+  e.slot_played[slot] = 0;
+  if (e.trial_depth == 0) e.atari_log_count = 0;
+  return true;
+}
+
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
-// `deeper` reads a reply that leaves exactly two liberties.
+// `deeper` reads a reply that leaves exactly two liberties; an extension to
+// three liberties may leave the found set unwritten (found_later).
 template <typename Deeper>
-bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
+bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, c)) return false;
+  if (extension_gives_three(e, d, x, y, slot, found_later)) return true;
   fmake_do(e, x, y, d, c, slot);
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());
@@ -87,10 +221,11 @@ bool answer_holds(GoEngine& e, int d, int x, int y, int slot, Deeper deeper) {
 
 // Does one attack at (x, y), against d with the other liberty (ox, oy),
 // succeed? The attacker plays into attack_slot, the defender's answers into
-// defence_slot; `deeper` reads an answer that leaves two liberties.
+// defence_slot; `deeper` reads an answer that leaves two liberties, and
+// found_later goes to the answers.
 template <typename Deeper>
 bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attack_slot,
-                     int defence_slot, Deeper deeper) {
+                     int defence_slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, -c)) return false;
   fmake_do(e, x, y, d, -c, attack_slot);
@@ -98,7 +233,7 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
   Answers a;
   if (answer_list(e, d, ox, oy, a)) {
     bool held = false;
-    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, deeper);
+    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, deeper);
     success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
   }
   recover(e, x, y, attack_slot);
@@ -106,12 +241,12 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
 }
 
 // Second attack of face2_alive: can the attacker catch d, now with two
-// liberties, by a second attack?
-bool second_attack_succeeds(GoEngine& e, int d) {
+// liberties, by a second attack? (found_later goes to the answers.)
+bool second_attack_succeeds(GoEngine& e, int d, bool found_later) {
   int mx[2], my[2];
   two_liberties(e, d, mx, my);
   for (int j = 0; j < 2; ++j) {
-    if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2,
+    if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2, found_later,
                         [&] { return !third_attack_succeeds(e, d); }))
       return true;
   }
@@ -304,6 +439,7 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
 // The defender's play at (x, y) in the face1_face slot: does d live?
 bool face1_move_lives(GoEngine& e, int d, int x, int y) {
   int c = e.color_of_dol[d];
+  if (extension_gives_three(e, d, x, y, kFace1Defence, false)) return true;
   fmake_do(e, x, y, d, c, kFace1Defence);
   int f = e.dol_face[d];
   bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
@@ -380,17 +516,30 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
-  Face2MemoEntry& m = e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits)];
+  // The board and tag pick a pair of entries; a new answer goes into the one
+  // that answered or was written less recently.
+  static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
+  Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
-  const bool same_atari =
-      serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
-                  : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
-  if (m.tag == tag && same_board_key(m.board, stamp->key) && same_atari &&
-      found_set_still_named(e, m.found, m.found_at, m.found_n)) {
+  Face2MemoEntry* kept = nullptr;
+  for (int w = 0; w < kFace2MemoWays; ++w) {
+    Face2MemoEntry& m = pair[w];
+    if (m.tag != tag || !same_board_key(m.board, stamp->key)) continue;
+    const bool same_atari =
+        serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
+                    : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
+    if (!same_atari) continue;
+    kept = &m;
+    if (!found_set_still_named(e, m.found, m.found_at, m.found_n)) break;
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
+    m.recent = 1;
+    pair[1 - w].recent = 0;
     return m.alive != 0;
   }
+  // The entry of these stones whose found set names other chains now is written again.
+  if (kept == nullptr) kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
+  Face2MemoEntry& m = *kept;
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
   if (keep_found_set(e, m.found, m.found_at, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
@@ -405,17 +554,21 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
     }
     m.tag = tag;
     m.alive = alive ? 1 : 0;
+    m.recent = 1;
+    pair[kept == &pair[0] ? 1 : 0].recent = 0;
   }
   return alive;
 }
 
 namespace {
 
-// The five-ply read of face2_alive on the chain d with the liberties lx, ly.
-bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
+// The five-ply read of face2_alive on the chain d with the liberties lx, ly;
+// with found_later its extensions to three liberties may leave the found set
+// unwritten.
+bool face2_pattern(GoEngine& e, int d, const int lx[2], const int ly[2], bool found_later) {
   for (int i = 0; i < 2; ++i) {
-    if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1,
-                        [&] { return !second_attack_succeeds(e, d); }))
+    if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1, found_later,
+                        [&] { return !second_attack_succeeds(e, d, found_later); }))
       return false;
   }
   int last = e.dolnumber;
@@ -424,6 +577,16 @@ bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
     if (on_board(sx, sy) && (e.pan[sx][sy] == 0 || e.dol_pan[sx][sy] == 0)) debug_trace("error");
   }
   return corner_check(e, d, lx[0], ly[0], lx[1], ly[1]);
+}
+
+// The five-ply read of face2_alive. Every step of it writes the found set
+// before it reads it, so an extension whose found set no later step wrote
+// again is the only one that leaves the mark: then the read is played again
+// with every found set written.
+bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]) {
+  const bool alive = face2_pattern(e, d, lx, ly, true);
+  if (!found_set_unwritten(e)) return alive;
+  return face2_pattern(e, d, lx, ly, false);
 }
 
 }  // namespace

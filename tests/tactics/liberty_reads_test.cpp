@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "board/core.h"
 #include "reading.h"
 #include "tactics/eye_reads.h"
 
@@ -268,6 +269,71 @@ TEST(Face1Face, ChainsInAtari) {
     const int d = chain_at(e, k.chain.x, k.chain.y);
     ASSERT_EQ(e.dol_face[d], 1) << k.name;
     EXPECT_EQ(unchanged(e, [&] { return face1_face(e, d); }), k.alive) << k.name << "\n" << board_text(e);
+  }
+}
+
+// A chain in atari whose extension gives it three liberties or more is not
+// played out: face1_face answers alive and leaves the face list and the found
+// set as the extension, played and taken back, leaves them. The chains the
+// stone joins come into the stone list in the order of the merge (the chain
+// raised to a higher status keeps the stones of the other), which orders
+// the face list.
+TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At raised;  // a chain given a higher status, or (0, 0)
+  };
+  const Case cases[] = {
+      {"open_point", R"(
+          . . . .
+          . . . .
+          O X O .
+          . O . .
+       )", at(0, 0)},
+      {"joins_a_chain_first", R"(
+          . . . .
+          X . O .
+          O X O .
+          . O . .
+       )", at(0, 0)},
+      {"joins_two_chains_first", R"(
+          . . . .
+          X . X .
+          O X O .
+          . O . .
+       )", at(0, 0)},
+      {"the_later_chain_keeps_the_stones", R"(
+          . . . .
+          X . X .
+          O X O .
+          . O . .
+       )", at(10, 9)},
+      {"an_enemy_falls_to_atari", R"(
+          . . X .
+          X . O X
+          O X O .
+          . O X .
+       )", at(0, 0)},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, at(8, 8));
+    if (k.raised.x != 0) e.dol_status[chain_at(e, k.raised.x, k.raised.y)] = 3;
+    const int d = chain_at(e, 9, 10);
+    ASSERT_EQ(e.dol_face[d], 1) << k.name;
+    ASSERT_EQ(e.dol_dansu[d][0], 0) << k.name;
+    int lx = 0, ly = 0;
+    get_one_face(e, d, &lx, &ly);
+    ASSERT_TRUE(fmake_do(e, lx, ly, d, X, kSlotTrial)) << k.name;
+    EXPECT_GE(e.dol_face[d], 3) << k.name;
+    const std::vector<int> found = found_ids(e);
+    const Points points = face_points(e);
+    recover(e, lx, ly, kSlotTrial);
+    e.found_count = 0;
+    e.point_list.count = 0;
+    EXPECT_TRUE(unchanged(e, [&] { return face1_face(e, d); })) << k.name;
+    EXPECT_EQ(found_ids(e), found) << k.name << "\n" << board_text(e);
+    EXPECT_EQ(face_points(e), points) << k.name << "\n" << board_text(e);
   }
 }
 
