@@ -120,15 +120,21 @@ int escape_grade(GoEngine& e, int c, int x, int y, int l, int k) {
   return a + 2 * safe_groups;
 }
 
+// The group's liberty score, through the kept scores when they are given.
+int neighbour_score(GoEngine& e, int m, NeighbourScores* scores) {
+  return scores == nullptr ? mal_neighbour_dol_check(e, m) : mal_neighbour_score(e, m, *scores);
+}
+
 // The final safety of group m against the snapshot, or in trial form the
-// raise only; see final_make_mal_safety and its trial twin.
-double final_safety(GoEngine& e, int m, float snap[], bool trial, float* out) {
+// raise only; see final_make_mal_safety and its trial twin. The groups'
+// liberty scores come through scores when it is given.
+double final_safety(GoEngine& e, int m, float snap[], bool trial, float* out, NeighbourScores* scores = nullptr) {
   MalRecord* rm = e.mal_ptr(m);
   if (e.mal_stones[m] <= 0) debug_trace("final safety of group %d without stones", m);
   const bool one_chain = e.mal_dol_count[m] == 1;
   const int dm = one_chain ? first_dol(e, m) : 0;
   if (trial && one_chain && e.dol_status[dm] == 2) return rm->saf_penalty;
-  const int F = mal_neighbour_dol_check(e, m);
+  const int F = neighbour_score(e, m, scores);
   double r = snap[m];
   if (trial && r > 0.45) return 0.0;
   double kill = 0;
@@ -157,7 +163,7 @@ double final_safety(GoEngine& e, int m, float snap[], bool trial, float* out) {
     for (int i = 1; i <= n; ++i) {
       const int g = list[i];
       const MalRecord* rg = e.mal_ptr(g);
-      const int Fe = mal_neighbour_dol_check(e, g);
+      const int Fe = neighbour_score(e, g, scores);
       const int chains = e.mal_dol_count[g];
       const int dg = chains == 1 ? first_dol(e, g) : 0;
       const int st = chains == 1 ? e.dol_status[dg] : 4;
@@ -370,6 +376,47 @@ double final_safety(GoEngine& e, int m, float snap[], bool trial, float* out) {
 
 }  // namespace
 
+// The capturing-race liberty score of group m, from the kept scores when it
+// was read on this board, with the found set and the face list that reading left.
+int mal_neighbour_score(GoEngine& e, int m, NeighbourScores& s) {
+  if (m < 0 || m >= kMalCap) return mal_neighbour_dol_check(e, m);
+  if (s.known[m] == 1) {
+    const int nf = s.found[m][0];
+    e.found_count = nf;
+    for (int i = 1; i <= nf; ++i) e.found_list[i] = s.found[m][i];
+    const int np = s.points[m][0];
+    if (np >= 0) {
+      e.point_list.count = np;
+      for (int i = 1; i <= np; ++i) {
+        e.point_list.x[i] = s.points[m][2 * i - 1];
+        e.point_list.y[i] = s.points[m][2 * i];
+      }
+    }
+    return s.score[m];
+  }
+  // The reading lists points only through the liberty walk, which sets the
+  // count without reading it: a count still unset after it tells that the
+  // reading listed nothing and left the face list as it was.
+  constexpr int kUnlisted = -1;
+  const int prior = e.point_list.count;
+  e.point_list.count = kUnlisted;
+  const int v = mal_neighbour_dol_check(e, m);
+  const int np = e.point_list.count;
+  if (np == kUnlisted) e.point_list.count = prior;
+  const int nf = e.found_count;
+  if (nf < 0 || nf > NeighbourScores::kFound || np < kUnlisted || np > NeighbourScores::kPoints) return v;
+  s.found[m][0] = static_cast<std::int16_t>(nf);
+  for (int i = 1; i <= nf; ++i) s.found[m][i] = static_cast<std::int16_t>(e.found_list[i]);
+  s.points[m][0] = static_cast<std::int8_t>(np);
+  for (int i = 1; i <= np; ++i) {
+    s.points[m][2 * i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
+    s.points[m][2 * i] = static_cast<std::int8_t>(e.point_list.y[i]);
+  }
+  s.score[m] = v;
+  s.known[m] = 1;
+  return v;
+}
+
 // Raises every weak group against one snapshot of all safeties.
 void final_mal_safety_pass(GoEngine& e) {
   float snap[kMalCap] = {};
@@ -395,6 +442,14 @@ void final_make_mal_safety(GoEngine& e, int mal, float snapshot[], float* out) {
 double final_make_mal_safety_trial(GoEngine& e, int mal, float snapshot[]) {
   float unused = 0;
   return final_safety(e, mal, snapshot, true, &unused);
+}
+
+// The trial raise with the groups' liberty scores read through the kept ones:
+// the trial form writes nothing but the found set and the face list, so the
+// board and the groups stand still from one group's raise to the next.
+double final_make_mal_safety_trial(GoEngine& e, int mal, float snapshot[], NeighbourScores& scores) {
+  float unused = 0;
+  return final_safety(e, mal, snapshot, true, &unused, &scores);
 }
 
 // How much a chain in danger gains from escaping through its saving moves (0..0.15).

@@ -283,6 +283,10 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   // Our groups around the point, found once: the board stands still through the loop.
   int own_around[kFoundCap];
   int own_count = -1;
+  // The groups' liberty scores of the trial raises: the loop changes no stone,
+  // chain, status or group chain list.
+  NeighbourScores scores;
+  scores.clear();
   for (int m = 1; m <= groups; ++m) {
     if (e.mal_stones[m] <= 0) continue;
     MalRecord* r = e.mal_ptr(m);
@@ -291,7 +295,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
     if ((e.mal_stones[m] == 1 && r->edge_single == 0) || mode == 1 || m1 != 0 || r->dead_neighbour_raise) {
       F = r->saf_penalty;
     } else {
-      F = final_make_mal_safety_trial(e, m, fresh);
+      F = final_make_mal_safety_trial(e, m, fresh, scores);
       if (own ? F < r->saf_penalty : F > r->saf_penalty) F = r->saf_penalty;
     }
     double P = r->saf_penalty;

@@ -138,29 +138,15 @@ double point_mal_space_value(GoEngine& e, int mal, int x, int y) {
 
 // The net eye-space change for the colour of the two trial stones on (x1,y1) and (x2,y2).
 float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, int y2) {
-  // New eye values around the two stones, marked 1 (first square) or 2 (second).
-  // The board stays as it is while the squares are valued: the diagonal
-  // answers of the eye tests, shared by up to four points, are kept in a memo,
-  // and a point of both squares is valued once.
-  float fresh[2][21][21] = {};
+  // The squares around the two stones, marked 1 (first square) or 2 (second);
+  // a point of both squares is valued once.
   int mark[21][21] = {};
-  DiagEyeMemo memo = {};
   for (int x = x1 - 2; x <= x1 + 2; ++x)
-    for (int y = y1 - 2; y <= y1 + 2; ++y) {
-      if (!on_board(x, y)) continue;
-      mark[x][y] = 1;
-      fresh[0][x][y] = eye_point_value(e, x, y, 1, memo);
-      fresh[1][x][y] = eye_point_value(e, x, y, -1, memo);
-    }
+    for (int y = y1 - 2; y <= y1 + 2; ++y)
+      if (on_board(x, y)) mark[x][y] = 1;
   for (int x = x2 - 2; x <= x2 + 2; ++x)
-    for (int y = y2 - 2; y <= y2 + 2; ++y) {
-      if (!empty_point(e, x, y)) continue;
-      const bool valued = mark[x][y] == 1;
-      mark[x][y] = 2;
-      if (valued) continue;
-      fresh[0][x][y] = eye_point_value(e, x, y, 1, memo);
-      fresh[1][x][y] = eye_point_value(e, x, y, -1, memo);
-    }
+    for (int y = y2 - 2; y <= y2 + 2; ++y)
+      if (empty_point(e, x, y)) mark[x][y] = 2;
 
   int groups[kFoundCap], n = 0;
   e.found_count = 0;
@@ -170,8 +156,38 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
   side_mal_jump_diag(e, -1, x2, y2);
   for (int i = 1; i <= e.found_count; ++i)
     if (e.found_list[i] >= 1 && e.found_list[i] <= e.real_malnumber) groups[++n] = e.found_list[i];
+  int found[kFoundCap];
+  const int found_n = e.found_count;
+  for (int i = 1; i <= found_n; ++i) found[i] = e.found_list[i];
 
+  // New eye values of the colours of the groups around, only at the empty
+  // marked points some group of that colour counts: its empty area points,
+  // and the square of a stone of its colour. An occupied point is worth 0.
+  // The board stays as it is while the points are valued: the diagonal
+  // answers of the eye tests, shared by up to four points, are kept in a memo.
   const int stone1 = e.pan[x1][y1], stone2 = e.pan[x2][y2];
+  float fresh[2][21][21] = {};
+  DiagEyeMemo memo = {};
+  for (int side = 0; side < 2; ++side) {
+    const int c = side == 0 ? 1 : -1;
+    bool any = false;
+    for (int i = 1; i <= n && !any; ++i) any = e.color_of_mal[groups[i]] == c;
+    if (!any) continue;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (mark[x][y] == 0 || e.pan[x][y] != 0) continue;
+        bool counts = (mark[x][y] == 1 && c == stone1) || (mark[x][y] == 2 && c == stone2);
+        for (int i = 1; i <= n && !counts; ++i) {
+          const int m = groups[i];
+          counts = e.color_of_mal[m] == c && e.mal_ptr(m)->zone[x][y] == 2;
+        }
+        if (counts) fresh[side][x][y] = eye_point_value(e, x, y, c, memo);
+      }
+  }
+  // The eye tests leave the found set as the group search left it.
+  e.found_count = found_n;
+  for (int i = 1; i <= found_n; ++i) e.found_list[i] = found[i];
+
   double sum = 0;
   for (int i = 1; i <= n; ++i) {
     const int m = groups[i];

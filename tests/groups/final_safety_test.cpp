@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "groups/mal_attack.h"
+#include "support/engine_compare.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
 
@@ -144,6 +146,64 @@ TEST(FinalSafety, SafeCrosscut) {
   e->dol_status[safe] = 4;
   set_group(*e, 2, {chain_at(*e, 7, 6), chain_at(*e, 6, 7)}, 0.5f);  // one white group
   EXPECT_FALSE(dol_safe_crosscut(*e, cut));
+}
+
+// The kept liberty scores of a run of trial raises over a fight: every
+// group's raise, in the order the move-safety core asks for them, is the
+// raise read afresh, and a kept score asked again gives the score, the found
+// set and the face list of a fresh reading.
+TEST(FinalSafety, KeptNeighbourScoresMatchFreshReadings) {
+  const char* fights[] = {R"(
+      . . . . . . .
+      . X X O . . .
+      . X O O . X .
+      . X O . X . .
+      . . X O . . .
+      . . . . . . .
+  )", R"(
+      . O . X X O .
+      O X X O O X .
+      . O X . O X .
+      . O O X X O .
+  )"};
+  int raised = 0;
+  for (const char* diagram : fights) {
+    auto e = strong_position(diagram, at(5, 5));
+    float snap[kMalCap] = {};
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      set_group(*e, d, {d}, 0.1f);
+      e->dol_status[d] = e->dol_face[d] >= 3 ? 4 : 3;
+      e->mal_ptr(d)->size_weight = 3.0f * e->dol_stones[d];
+      snap[d] = 0.1f;
+    }
+    e->cur_side = 1;
+    NeighbourScores scores;
+    scores.clear();
+    for (int m = 1; m <= e->malnumber; ++m) {
+      if (e->mal_stones[m] <= 0) continue;
+      auto fresh = copy_engine(*e);
+      const double kept = final_make_mal_safety_trial(*e, m, snap, scores);
+      const double read = final_make_mal_safety_trial(*fresh, m, snap);
+      EXPECT_EQ(kept, read) << "group " << m;
+      if (read > 0) ++raised;
+    }
+    // A kept score, asked again after other readings, as a fresh reading gives it.
+    for (int m = 1; m <= e->malnumber; ++m) {
+      if (e->mal_stones[m] <= 0) continue;
+      ASSERT_EQ(scores.known[m], 1) << "group " << m;
+      auto fresh = copy_engine(*e);
+      EXPECT_EQ(mal_neighbour_score(*e, m, scores), mal_neighbour_dol_check(*fresh, m)) << "group " << m;
+      EXPECT_EQ(e->found_count, fresh->found_count) << "group " << m;
+      for (int i = 1; i <= fresh->found_count; ++i) EXPECT_EQ(e->found_list[i], fresh->found_list[i]) << m;
+      EXPECT_EQ(e->point_list.count, fresh->point_list.count) << "group " << m;
+      for (int i = 1; i <= fresh->point_list.count; ++i) {
+        EXPECT_EQ(e->point_list.x[i], fresh->point_list.x[i]) << m;
+        EXPECT_EQ(e->point_list.y[i], fresh->point_list.y[i]) << m;
+      }
+    }
+  }
+  EXPECT_GT(raised, 3);
 }
 
 }  // namespace
