@@ -236,7 +236,8 @@ void update_dol_safety(GoEngine& e) {
   const int last = last_dol(e);
   float values[kDolCap], out[kDolCap];
   values[0] = out[0] = 0.0f;
-  for (int d = 1; d <= last; ++d) values[d] = live(e, d) ? dol_face_safety(e, d) : 0.0f;
+  FaceSafetyRun face_safety(e);
+  for (int d = 1; d <= last; ++d) values[d] = live(e, d) ? face_safety(d) : 0.0f;
   combine(e, values, out, true);
   for (int d = 1; d <= last; ++d)
     if (live(e, d)) e.dol_ptr(d)->safety = out[d];
