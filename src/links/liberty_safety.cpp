@@ -265,14 +265,13 @@ using PointRows = std::uint32_t[21];
 
 // Adds to reach the points within r lines (both ways) of a point of marks.
 void widen_into(const PointRows& marks, int r, PointRows& reach) {
-  PointRows wide;
+  // A row without marks widens into nothing.
   for (int x = 0; x <= 20; ++x) {
+    if (marks[x] == 0) continue;
     std::uint32_t v = marks[x];
     for (int k = 1; k <= r; ++k) v |= (marks[x] << k) | (marks[x] >> k);
-    wide[x] = v;
+    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[k] |= v;
   }
-  for (int x = 0; x <= 20; ++x)
-    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[x] |= wide[k];
 }
 
 // Drops the entries of the chains that the change from the kept board to this

@@ -88,22 +88,25 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   PairShapeMarks shapes;
   shapes.marks = walls;
   mark_pair_shapes(e, d, last, shapes);
+  // Each entry is capped by the status of its chain, then by the status of d
+  // (a status of 4 caps nothing).
+  const int own_status = e.dol_status[d];
   int unlisted = 0;
   for (int j = 1; j <= last; ++j) {
-    if (j == d || e.color_of_dol[j] != c) continue;
-    if (near[j]) {
-      bool listed = false;
-      row[j] = pair_measure(e, d, j, row[j], shapes, listed);
-      if (listed) unlisted = 0;
-    } else {
-      const int t = hogu_listed_chain(e, d, j);
-      if (e.dol_face[t] < 10) unlisted = t;
+    if (j != d && e.color_of_dol[j] == c) {
+      if (near[j]) {
+        bool listed = false;
+        row[j] = pair_measure(e, d, j, row[j], shapes, listed);
+        if (listed) unlisted = 0;
+      } else {
+        const int t = hogu_listed_chain(e, d, j);
+        if (e.dol_face[t] < 10) unlisted = t;
+      }
+      row[j] = status_cap(row[j], e.dol_status[j]);
     }
-    row[j] = status_cap(row[j], e.dol_status[j]);
+    row[j] = status_cap(row[j], own_status);
   }
   if (unlisted != 0) find_dol_free_side_point(e, unlisted, 10);
-  if (e.dol_status[d] != 4)
-    for (int j = 1; j <= last; ++j) row[j] = status_cap(row[j], e.dol_status[d]);
   row[d] = 1.0f;
 }
 
