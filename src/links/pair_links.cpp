@@ -185,10 +185,16 @@ int shape_side_score(GoEngine& e, const FrameView& v, int a, int b, int s, int a
 float pair_link_bundle(GoEngine& e, int a, int b, bool guarded_diagonal, bool edge_mouth) {
   if (a == b) return 1.0f;
   if (e.color_of_dol[a] != e.color_of_dol[b]) return 0.0f;
-  float sum = bamboo_link(e, a, b);
+  // The bamboo joint and the jump from a read the same wall shapes of a: one
+  // pass over a's stones looks for either.
+  float sum = e.dol_face[a] >= 2 && e.dol_face[b] >= 2 &&
+                      any_wall_shape(e, a, b, [&](const FrameView& v, int s) {
+                        return v.dol(2, s) == b || jump_holds(e, v, a, b, s);
+                      })
+                  ? 1.0f
+                  : 0.0f;
   if (sum < 1.0f) sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
   if (sum < 1.0f) sum += dol_pair_shape_link(e, a, b);
-  if (sum < 1.0f) sum += jump_link(e, a, b);
   if (sum < 1.0f) sum += jump_link(e, b, a);
   sum += edge_mouth ? hogu_connected_edge(e, a, b) : hogu_connected(e, a, b);
   return sum > 1.0f ? 1.0f : sum;
