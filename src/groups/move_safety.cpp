@@ -231,8 +231,7 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   if (kept != 0 && e.dol_stones[kept] > 0) weak_dol_liberty_factor(e, kept);
 
   float face_safety[kDolCap] = {}, trial_safety[kDolCap] = {}, saved_delta[kMalCap] = {};
-  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
-    if (e.dol_stones[d] > 0) face_safety[d] = dol_face_safety(e, d);
+  dol_face_safeties(e, std::min(e.dolnumber, kDolCap - 1), face_safety);
   const int groups = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
   for (int m = 1; m <= groups; ++m) saved_delta[m] = e.mal_ptr(m)->trial_delta;
   combine_dol_safety(e, face_safety, trial_safety);
@@ -339,8 +338,7 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   fill_mal_connections(e);
 
   float face_safety[kDolCap] = {};
-  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
-    if (e.dol_stones[d] > 0) face_safety[d] = dol_face_safety(e, d);
+  dol_face_safeties(e, std::min(e.dolnumber, kDolCap - 1), face_safety);
   e.trial_dol_safety = 1.0f;
   MoveMap unused = {};
   float core = 0;

@@ -47,7 +47,8 @@ void chains_around_stone(GoEngine& e, int x, int y, FoundCopy& out) {
 // the enemy spread, then the link raise across the stone and the final
 // correction for each chain that all (or being the stone's chain) admits.
 void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[], bool all) {
-  for (int i = 1; i <= found.n; ++i) vals[found.id[i]] = dol_face_safety(e, found.id[i]);
+  FaceSafetyRun face_safety(e);
+  for (int i = 1; i <= found.n; ++i) vals[found.id[i]] = face_safety(found.id[i]);
   spread_face_safety(e, vals);
   const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
   float row[kDolCap];
@@ -236,7 +237,8 @@ void update_dol_safety(GoEngine& e) {
   const int last = last_dol(e);
   float values[kDolCap], out[kDolCap];
   values[0] = out[0] = 0.0f;
-  for (int d = 1; d <= last; ++d) values[d] = live(e, d) ? dol_face_safety(e, d) : 0.0f;
+  FaceSafetyRun face_safety(e);
+  for (int d = 1; d <= last; ++d) values[d] = live(e, d) ? face_safety(d) : 0.0f;
   combine(e, values, out, true);
   for (int d = 1; d <= last; ++d)
     if (live(e, d)) e.dol_ptr(d)->safety = out[d];

@@ -265,14 +265,13 @@ using PointRows = std::uint32_t[21];
 
 // Adds to reach the points within r lines (both ways) of a point of marks.
 void widen_into(const PointRows& marks, int r, PointRows& reach) {
-  PointRows wide;
+  // A row without marks widens into nothing.
   for (int x = 0; x <= 20; ++x) {
+    if (marks[x] == 0) continue;
     std::uint32_t v = marks[x];
     for (int k = 1; k <= r; ++k) v |= (marks[x] << k) | (marks[x] >> k);
-    wide[x] = v;
+    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[k] |= v;
   }
-  for (int x = 0; x <= 20; ++x)
-    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[x] |= wide[k];
 }
 
 // Drops the entries of the chains that the change from the kept board to this
@@ -410,14 +409,22 @@ void keep_entry(GoEngine& e, int d, int k, float v) {
 
 // The safety of the chain with the given weights, through the memo where the
 // chain holds no enemy chain in atari (that reading plays trial stones).
-float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
+// synced tells that the memo saw the board as it stands and that nothing has
+// changed it since: the memo is then not compared with the board again. A
+// reading through the memo leaves the board as it found it (a trial stone of
+// make_face1 is lifted again, and the chains it lifted go back in their
+// colour); the other reading may not, and clears synced.
+float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w, bool& synced) {
   const int L = e.dol_face[dol];
   if (L >= 10) return 1.0f;
   if (dol <= 0 || dol >= kDolCap || L < 1 || e.dol_dansu[dol][0] != 0 || e.dol_stones[dol] < 1 ||
-      e.dol_stones[dol] > FaceMemo::kStones)
+      e.dol_stones[dol] > FaceMemo::kStones) {
+    synced = false;
     return face_safety_read(e, dol, w);
+  }
   const int k = w.floors ? 0 : 1;
-  sync_face_memo(e);
+  if (!synced) sync_face_memo(e);
+  synced = true;
   FaceMemo& m = e.face_memo;
   if (((m.known[dol] >> k) & 1) != 0 && same_stones(e, dol)) {
     replay_effects(e, dol);
@@ -433,10 +440,24 @@ float face_safety_with(GoEngine& e, int dol, const SafetyWeights& w) {
 }  // namespace
 
 // The safety of the chain from the shape of its liberties (1.0 from ten liberties on).
-float dol_face_safety(GoEngine& e, int dol) { return face_safety_with(e, dol, kSafety); }
+float dol_face_safety(GoEngine& e, int dol) {
+  bool synced = false;
+  return face_safety_with(e, dol, kSafety, synced);
+}
 
 // The same judgement with the weights of the territory evaluators.
-float dol_face_safety_b(GoEngine& e, int dol) { return face_safety_with(e, dol, kSafetyB); }
+float dol_face_safety_b(GoEngine& e, int dol) {
+  bool synced = false;
+  return face_safety_with(e, dol, kSafetyB, synced);
+}
+
+float FaceSafetyRun::operator()(int dol) { return face_safety_with(e_, dol, kSafety, synced_); }
+
+void dol_face_safeties(GoEngine& e, int n, float out[]) {
+  FaceSafetyRun run(e);
+  for (int d = 1; d <= n; ++d)
+    if (e.dol_stones[d] > 0) out[d] = run(d);
+}
 
 // The neighbourhood score of the chain's liberty (x,y).
 float face_area_score(GoEngine& e, int x, int y, int dol) { return area_score(e, x, y, dol, nullptr); }

@@ -12,6 +12,24 @@ float dol_face_safety(GoEngine& e, int dol);
 // The same judgement with the weights of the territory evaluators.
 float dol_face_safety_b(GoEngine& e, int dol);
 
+// dol_face_safety of one chain after another on a board that stands still
+// between the reads (nothing but the reads themselves runs between them): the
+// memo of the safeties is brought up to the board once, not at every read.
+class FaceSafetyRun {
+ public:
+  explicit FaceSafetyRun(GoEngine& e) : e_(e) {}
+  // dol_face_safety(e, dol).
+  float operator()(int dol);
+
+ private:
+  GoEngine& e_;
+  bool synced_ = false;
+};
+
+// out[d] := dol_face_safety(e, d) for every chain d with stones among the ids
+// 1..n, in id order (the other entries are left as they are).
+void dol_face_safeties(GoEngine& e, int n, float out[]);
+
 // The neighbourhood score of the chain's liberty (x,y): the point itself
 // counted twice and its empty or friendly surroundings once.
 float face_area_score(GoEngine& e, int x, int y, int dol);

@@ -79,7 +79,8 @@ float dol_life_value(GoEngine& e, int d) {
       if (f != d && near_index(a, f) == 0 && a.n < kFoundCap - 1) a.id[++a.n] = f;
     }
   }
-  for (int i = 1; i <= a.n; ++i) a.v[i] = a.id[i] == d ? 0.0f : dol_face_safety(e, a.id[i]);
+  FaceSafetyRun face_safety(e);
+  for (int i = 1; i <= a.n; ++i) a.v[i] = a.id[i] == d ? 0.0f : face_safety(a.id[i]);
 
   float best = 0.0f;
   bool strong_link = false;

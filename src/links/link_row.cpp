@@ -19,19 +19,20 @@ namespace {
 // 0.95 wins, replacing the shape value); the shape value when none does.
 // listed is set when the tiger's-mouth measure listed the liberties of the
 // chain with fewer of them into the shared point list. walls holds what
-// mark_wall_links found between d and j.
-float pair_measure(GoEngine& e, int d, int j, float shape, std::uint8_t walls, bool& listed) {
+// mark_wall_links found between d and j; marks what mark_pair_shapes found of d.
+float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, bool& listed) {
   listed = false;
+  const std::uint8_t walls = marks.marks[j];
   const bool two_each = e.dol_face[d] >= 2 && e.dol_face[j] >= 2;
   if (two_each && (walls & kBambooFrom) != 0) return 1.0f;
   if (two_each && (walls & (kJumpFrom | kJumpTo)) != 0) {
     const bool light = (e.dol_stones[d] == 1 && e.dol_face[d] <= 3) || (e.dol_stones[j] == 1 && e.dol_face[j] <= 3);
     return light ? 0.951f : 1.0f;
   }
-  if (diagonal_link(e, d, j) > 0.95f) return 1.0f;
+  if (marked_diagonal_link(e, d, j, marks) > 0.95f) return 1.0f;
   listed = e.dol_face[hogu_listed_chain(e, d, j)] < 10;
   if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
-  if (dol_pair_shape_link(e, d, j) > 0.95f) return 0.951f;
+  if (marked_pair_shape_link(e, d, j, marks) > 0.95f) return 0.951f;
   return shape;
 }
 
@@ -78,26 +79,34 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   // A chain far from d keeps its shape value: no pair measure can reach it.
   // The tiger's-mouth measure lists liberties into the shared point list, so
   // the listing the last measure would have left is made once at the end.
-  bool near[kDolCap] = {};
+  // near is read at the chains up to last alone.
+  bool near[kDolCap];
+  std::fill(near, near + last + 1, false);
   mark_near_chains(e, d, near);
   std::uint8_t walls[kDolCap] = {};
   mark_wall_links(e, d, walls);
+  PairShapeMarks shapes;
+  shapes.marks = walls;
+  mark_pair_shapes(e, d, last, shapes);
+  // Each entry is capped by the status of its chain, then by the status of d
+  // (a status of 4 caps nothing).
+  const int own_status = e.dol_status[d];
   int unlisted = 0;
   for (int j = 1; j <= last; ++j) {
-    if (j == d || e.color_of_dol[j] != c) continue;
-    if (near[j]) {
-      bool listed = false;
-      row[j] = pair_measure(e, d, j, row[j], walls[j], listed);
-      if (listed) unlisted = 0;
-    } else {
-      const int t = hogu_listed_chain(e, d, j);
-      if (e.dol_face[t] < 10) unlisted = t;
+    if (j != d && e.color_of_dol[j] == c) {
+      if (near[j]) {
+        bool listed = false;
+        row[j] = pair_measure(e, d, j, row[j], shapes, listed);
+        if (listed) unlisted = 0;
+      } else {
+        const int t = hogu_listed_chain(e, d, j);
+        if (e.dol_face[t] < 10) unlisted = t;
+      }
+      row[j] = status_cap(row[j], e.dol_status[j]);
     }
-    row[j] = status_cap(row[j], e.dol_status[j]);
+    row[j] = status_cap(row[j], own_status);
   }
   if (unlisted != 0) find_dol_free_side_point(e, unlisted, 10);
-  if (e.dol_status[d] != 4)
-    for (int j = 1; j <= last; ++j) row[j] = status_cap(row[j], e.dol_status[d]);
   row[d] = 1.0f;
 }
 

@@ -271,7 +271,7 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
 }
 
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
-  for (int j = 1; j < kDolCap; ++j) row[j] = 0.0f;
+  std::memset(row + 1, 0, sizeof(float) * (kDolCap - 1));
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
   // Only the points near the chain are filled: its windows read no other.
   ShapePlanes planes;

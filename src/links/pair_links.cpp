@@ -185,10 +185,16 @@ int shape_side_score(GoEngine& e, const FrameView& v, int a, int b, int s, int a
 float pair_link_bundle(GoEngine& e, int a, int b, bool guarded_diagonal, bool edge_mouth) {
   if (a == b) return 1.0f;
   if (e.color_of_dol[a] != e.color_of_dol[b]) return 0.0f;
-  float sum = bamboo_link(e, a, b);
+  // The bamboo joint and the jump from a read the same wall shapes of a: one
+  // pass over a's stones looks for either.
+  float sum = e.dol_face[a] >= 2 && e.dol_face[b] >= 2 &&
+                      any_wall_shape(e, a, b, [&](const FrameView& v, int s) {
+                        return v.dol(2, s) == b || jump_holds(e, v, a, b, s);
+                      })
+                  ? 1.0f
+                  : 0.0f;
   if (sum < 1.0f) sum += guarded_diagonal ? diagonal_link(e, a, b) : diagonal_link_nb(e, a, b);
   if (sum < 1.0f) sum += dol_pair_shape_link(e, a, b);
-  if (sum < 1.0f) sum += jump_link(e, a, b);
   if (sum < 1.0f) sum += jump_link(e, b, a);
   sum += edge_mouth ? hogu_connected_edge(e, a, b) : hogu_connected(e, a, b);
   return sum > 1.0f ? 1.0f : sum;
@@ -281,12 +287,47 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
     }
 }
 
-// A one-space jump between a stone of a and a stone of b, judged by the points
-// around the gap.
+namespace {
+
+// The one-space gap (x,y) + step d from the stone (x,y) of a, of colour c, to
+// a stone of b two steps away, judged by the points around the gap: 1 when it
+// connects, 0 when it is cut, -1 when the next gap decides.
+int shape_gap_link(GoEngine& e, int a, int b, int c, int x, int y, int d) {
+  const int gx = x + kSlotX[d], gy = y + kSlotY[d];
+  const Frame f = frame_at(gx, gy, d);
+  const FrameView v{e, f, c};
+  const int across = kSlotX[d] != 0 ? y : x;
+  if (across == 1 || across == 19) {
+    // A jump along the first line: the second-line point beside the gap decides.
+    const int in = across == 1 ? 1 : -1;
+    if (!v.enemy(0, in) || v.libs(0, in) < 3) return 1;
+    return -1;
+  }
+  if ((v.own(0, 1) && v.libs(0, 1) == 1) || (v.own(0, -1) && v.libs(0, -1) == 1)) return 0;
+  for (int s = -1; s <= 1; s += 2) {
+    const int sigma = shape_side_score(e, v, a, b, s, across);
+    if (sigma == kConnected) return 1;
+    // The point opposite the side decides whether its score is enough.
+    if (v.enemy(0, -s) && v.libs(0, -s) >= 3) continue;
+    if (!v.enemy(0, -s) || v.libs(0, -s) == 2) {
+      if (sigma >= 1) return 1;
+    } else if (!v.enemy(0, s) || v.libs(0, s) < 3) {
+      return 1;
+    }
+  }
+  return -1;
+}
+
+// Whether chains a and b may hold a one-space gap between them at all.
+bool shape_link_possible(const GoEngine& e, int a, int b) {
+  return e.dol_face[a] >= 3 && e.dol_face[b] >= 3 && e.color_of_dol[a] == e.color_of_dol[b] &&
+         e.dol_stones[a] >= 1;
+}
+
+}  // namespace
+
 float dol_pair_shape_link(GoEngine& e, int a, int b) {
-  if (e.dol_face[a] < 3 || e.dol_face[b] < 3 || e.color_of_dol[a] != e.color_of_dol[b] ||
-      e.dol_stones[a] < 1)
-    return 0.0f;
+  if (!shape_link_possible(e, a, b)) return 0.0f;
   const int c = e.color_of_dol[a];
   const DolRecord* r = e.dol_ptr(a);
   for (int i = 1; i <= e.dol_stones[a]; ++i)
@@ -297,28 +338,63 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
       if (along < 3 || along > 17) continue;
       if (colour_at(e, gx, gy) != 0 || dol_at(e, x + 2 * kSlotX[d], y + 2 * kSlotY[d]) != b)
         continue;
-      const Frame f = frame_at(gx, gy, d);
-      const FrameView v{e, f, c};
-      const int across = kSlotX[d] != 0 ? y : x;
-      if (across == 1 || across == 19) {
-        // A jump along the first line: the second-line point beside the gap decides.
-        const int in = across == 1 ? 1 : -1;
-        if (!v.enemy(0, in) || v.libs(0, in) < 3) return 1.0f;
+      const int v = shape_gap_link(e, a, b, c, x, y, d);
+      if (v >= 0) return static_cast<float>(v);
+    }
+  return 0.0f;
+}
+
+void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
+  m.gaps = 0;
+  if (e.dol_stones[a] < 1) return;
+  const DolRecord* r = e.dol_ptr(a);
+  for (int i = 1; i <= e.dol_stones[a]; ++i) {
+    const int x = r->stone_x[i], y = r->stone_y[i];
+    // The diagonal contacts of diagonal_link: the point beside the stone on
+    // the board and empty, the chain diagonal to the stone past it.
+    for (int dx = 1; dx >= -1; dx -= 2) {
+      if (x + dx > 19 || x + dx < 1 || colour_at(e, x + dx, y) != 0) continue;
+      const int up = dol_at(e, x + dx, y + 1), down = dol_at(e, x + dx, y - 1);
+      if (up >= 1 && up <= last && colour_at(e, x, y + 1) == 0) m.marks[up] |= kDiagonalContact;
+      if (down >= 1 && down <= last && colour_at(e, x, y - 1) == 0) m.marks[down] |= kDiagonalContact;
+    }
+    // The gaps of dol_pair_shape_link, in its order.
+    for (int d = 0; d < 4; ++d) {
+      const int gx = x + kSlotX[d], gy = y + kSlotY[d];
+      const int along = kSlotX[d] != 0 ? gx : gy;
+      if (along < 3 || along > 17 || colour_at(e, gx, gy) != 0) continue;
+      const int b = dol_at(e, x + 2 * kSlotX[d], y + 2 * kSlotY[d]);
+      if (b < 1 || b > last) continue;
+      m.marks[b] |= kShapeGap;
+      if (m.gaps < 0) continue;
+      if (m.gaps == PairShapeMarks::kGaps) {
+        m.gaps = -1;  // too many: the pairs read the whole test
         continue;
       }
-      if ((v.own(0, 1) && v.libs(0, 1) == 1) || (v.own(0, -1) && v.libs(0, -1) == 1)) return 0.0f;
-      for (int s = -1; s <= 1; s += 2) {
-        const int sigma = shape_side_score(e, v, a, b, s, across);
-        if (sigma == kConnected) return 1.0f;
-        // The point opposite the side decides whether its score is enough.
-        if (v.enemy(0, -s) && v.libs(0, -s) >= 3) continue;
-        if (!v.enemy(0, -s) || v.libs(0, -s) == 2) {
-          if (sigma >= 1) return 1.0f;
-        } else if (!v.enemy(0, s) || v.libs(0, s) < 3) {
-          return 1.0f;
-        }
-      }
+      PairShapeMarks::Gap& g = m.gap[m.gaps++];
+      g.x = static_cast<std::int8_t>(x);
+      g.y = static_cast<std::int8_t>(y);
+      g.d = static_cast<std::int8_t>(d);
+      g.b = static_cast<std::int16_t>(b);
     }
+  }
+}
+
+float marked_diagonal_link(const GoEngine& e, int a, int b, const PairShapeMarks& m) {
+  if (e.color_of_dol[a] != e.color_of_dol[b] || e.dol_face[a] < 2 || e.dol_face[b] < 2) return 0.0f;
+  return (m.marks[b] & kDiagonalContact) != 0 ? 1.0f : 0.0f;
+}
+
+float marked_pair_shape_link(GoEngine& e, int a, int b, const PairShapeMarks& m) {
+  if (m.gaps < 0) return dol_pair_shape_link(e, a, b);
+  if ((m.marks[b] & kShapeGap) == 0 || !shape_link_possible(e, a, b)) return 0.0f;
+  const int c = e.color_of_dol[a];
+  for (int i = 0; i < m.gaps; ++i) {
+    const PairShapeMarks::Gap& g = m.gap[i];
+    if (g.b != b) continue;
+    const int v = shape_gap_link(e, a, b, c, g.x, g.y, g.d);
+    if (v >= 0) return static_cast<float>(v);
+  }
   return 0.0f;
 }
 

@@ -46,6 +46,34 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]);
 // around the gap.
 float dol_pair_shape_link(GoEngine& e, int a, int b);
 
+// What mark_pair_shapes finds of the chain a and another chain b.
+inline constexpr std::uint8_t kDiagonalContact = 8;  // a contact that diagonal_link(a, b) finds
+inline constexpr std::uint8_t kShapeGap = 16;        // a gap that dol_pair_shape_link(a, b) judges
+
+// The diagonal contacts and one-space gaps from the stones of one chain to the
+// chains around it, found in one pass over its stones for its link row.
+struct PairShapeMarks {
+  static constexpr int kGaps = 64;
+  struct Gap {
+    std::int8_t x, y, d;  // the stone and the step toward the gap
+    std::int16_t b;       // the chain two steps away
+  };
+  std::uint8_t* marks;  // per chain id 1..last (the marks of mark_wall_links may share it)
+  int gaps;             // gaps listed in the order of dol_pair_shape_link; -1 past kGaps
+  Gap gap[kGaps];
+};
+
+// Marks, for every chain b up to last, the diagonal contacts of a and b that
+// diagonal_link finds and the gaps between them that dol_pair_shape_link
+// judges, and lists those gaps; marks.marks must point to cleared entries.
+void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
+
+// diagonal_link(a, b) from the marks of a (b up to their last).
+float marked_diagonal_link(const GoEngine& e, int a, int b, const PairShapeMarks& marks);
+
+// dol_pair_shape_link(a, b) judged on the listed gaps of a alone (b up to their last).
+float marked_pair_shape_link(GoEngine& e, int a, int b, const PairShapeMarks& marks);
+
 // Keeps a copy of every chain's link row and effective liberties.
 void save_dol_links(GoEngine& e);
 

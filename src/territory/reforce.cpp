@@ -173,10 +173,9 @@ void remove_from_respread(GoEngine& e, int x, int y) {
 // Saves the liberty safety of every chain with stones and the safety of every chain.
 void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]) {
   // The records above the highest id ever opened are untouched: their safety is 0.
-  for (int d = 0; d < kDolCap; ++d) {
-    liberty_safeties[d] = d >= 1 && e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.0f;
-    safeties[d] = d <= e.dol_high_water ? e.dol_ptr(d)->safety : 0.0f;
-  }
+  for (int d = 0; d < kDolCap; ++d) liberty_safeties[d] = 0.0f;
+  dol_face_safeties(e, kDolCap - 1, liberty_safeties);
+  for (int d = 0; d < kDolCap; ++d) safeties[d] = d <= e.dol_high_water ? e.dol_ptr(d)->safety : 0.0f;
 }
 
 // Puts back the safety of every chain.

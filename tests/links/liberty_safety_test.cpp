@@ -253,6 +253,53 @@ TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterEachChange) {
   }
 }
 
+// A run of reads on a standing board brings the memo up to the board once:
+// after each change it must answer every chain as a reading with an empty
+// memo does, the chains that hold an enemy in atari (read past the memo)
+// among them.
+TEST(LibertySafety, ARunOfReadsAnswersAsFreshReadingsAfterEachChange) {
+  auto e = strong_position(R"(
+      . . . . . . . . . .
+      . X X X X X . O . .
+      . O . . . . X . . .
+      . . . X . O . . X O
+      . O X O X . . . . .
+      . . . . . . . . O .
+  )", at(3, 3));
+  auto kept_memo = std::make_unique<GoEngine::FaceSafetyMemo>();
+  auto same_as_fresh = [&](const char* step) {
+    float run[kDolCap] = {};
+    dol_face_safeties(*e, e->dolnumber, run);
+    *kept_memo = e->face_memo;
+    std::memset(static_cast<void*>(&e->face_memo), 0, sizeof e->face_memo);
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0) continue;
+      EXPECT_EQ(run[d], dol_face_safety(*e, d)) << step << ", chain " << d << board_text(*e);
+    }
+    e->face_memo = *kept_memo;
+  };
+  same_as_fresh("first run");
+  same_as_fresh("second run");
+  struct Change {
+    const char* name;
+    int x, y, colour;
+  };
+  const Change trials[] = {
+      {"white next to the long chain", 6, 5, -1},
+      {"black capturing the white stone in atari", 6, 8, 1},
+      {"white beside the black stone", 11, 5, -1},
+  };
+  for (const Change& t : trials) {
+    ASSERT_TRUE(fmake_do(*e, t.x, t.y, 1, t.colour, kSlotTrialSeqLast)) << t.name;
+    same_as_fresh(t.name);
+    recover(*e, t.x, t.y, kSlotTrialSeqLast);
+    same_as_fresh(t.name);
+  }
+  bool atari_held = false;
+  for (int d = 1; d <= e->dolnumber; ++d) atari_held |= e->dol_stones[d] > 0 && e->dol_dansu[d][0] > 0;
+  EXPECT_TRUE(atari_held) << board_text(*e);
+}
+
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
   // Black holds the white stone (7,6) in atari.
   auto e = strong_position(R"(

@@ -174,6 +174,59 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
   EXPECT_GE(found_jump, 3);
 }
 
+// The diagonal contacts and gaps of one pass over a chain's stones must give
+// the diagonal and gap-shape tests of every pair, at the board's edge too.
+TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {
+      // diagonal contacts, one of them cut, and gaps with shoulders of both colours
+      {". . . . . . . . .\n"
+       ". X . X . . O . .\n"
+       ". . X . . X . X .\n"
+       ". X . O O X . X .\n"
+       ". X . X . . . . .\n"
+       ". . . X . X X . .\n"
+       ". X . . O . . . .\n"
+       ". X . X . X . X O\n"
+       ". . . . . . . . .",
+       at(6, 6)},
+      // the first lines: diagonals and gaps along the edge
+      {"X . X . . X . . .\n"
+       ". X . . X . X . .\n"
+       "X . X . . . . . .\n"
+       ". O . X . X . . .\n"
+       ". . . . . . . . .\n"
+       "X . X . . . . . .",
+       at(1, 1)},
+  };
+  int diagonals = 0, gaps = 0;
+  for (const Board& board : boards) {
+    auto e = strong_position(board.diagram, board.origin);
+    const int last = e->dolnumber;
+    for (int a = 1; a <= last; ++a) {
+      if (e->dol_stones[a] < 1) continue;
+      std::uint8_t marks[kDolCap] = {};
+      PairShapeMarks shapes;
+      shapes.marks = marks;
+      mark_pair_shapes(*e, a, last, shapes);
+      ASSERT_GE(shapes.gaps, 0);
+      for (int b = 1; b <= last; ++b) {
+        if (b == a || e->dol_stones[b] < 1) continue;
+        diagonals += diagonal_link(*e, a, b) > 0.5f;
+        gaps += dol_pair_shape_link(*e, a, b) > 0.5f;
+        EXPECT_EQ(marked_diagonal_link(*e, a, b, shapes), diagonal_link(*e, a, b)) << a << "-" << b << board_text(*e);
+        EXPECT_EQ(marked_pair_shape_link(*e, a, b, shapes), dol_pair_shape_link(*e, a, b))
+            << a << "-" << b << board_text(*e);
+      }
+    }
+  }
+  EXPECT_GE(diagonals, 4);
+  EXPECT_GE(gaps, 2);
+}
+
 TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
   auto bare = strong_position(R"(
       X . X
