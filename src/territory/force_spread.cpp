@@ -150,16 +150,18 @@ bool append_respread(GoEngine& e, int x, int y) {
 namespace {
 
 // A listed stone E as the visibility test sees it from the source S: E, the
-// step from E to S and the distance between them.
+// step from E to S, E's own product with that step and the distance between
+// E and S.
 struct ListedStone {
-  int x, y, to_sx, to_sy;
+  int x, y, to_sx, to_sy, own;
   float to_s;
 };
 
 // The listed stone on (ex,ey) as seen from the source (x,y).
 ListedStone listed_from(int x, int y, int ex, int ey) {
   const int to_sx = x - ex, to_sy = y - ey;
-  return {ex, ey, to_sx, to_sy, std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+  return {ex, ey, to_sx, to_sy, ex * to_sx + ey * to_sy,
+          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
 }
 
 // try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
@@ -180,12 +182,12 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
   if (late && std::fabs(p) <= 0.015) return 0;
   for (int k = 1; k <= e.respread_count; ++k) {
     const ListedStone& l = listed[k];
-    const int ex = l.x;
-    const int ey = l.y;
     // A listed stone that sees the candidate and the source at less than a right
     // angle (a positive dot product) leaves the share as it is: on this board h
     // then stays below 0.706, so f is 1.
-    if ((cx - ex) * l.to_sx + (cy - ey) * l.to_sy > 0) continue;
+    if (cx * l.to_sx + cy * l.to_sy > l.own) continue;
+    const int ex = l.x;
+    const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
     const float d1 = std::sqrt(static_cast<float>(to_c2));
     const float d2 = l.to_s;
