@@ -45,9 +45,10 @@ void add_spread_to_sum(GoEngine& e, int c, float f) {
 
 // Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
 // into its colour's sum with its strength factor of the given kind; the stones
-// it sees stay in the re-spread list.
-void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind) {
-  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+// it sees stay in the re-spread list (with visible_listed they are there already).
+void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
+                          bool visible_listed = false) {
+  if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
   const float f = factor_of(e, x, y, kind);
   spread_shadowed_by_list(e, x, y);
   add_spread_to_sum(e, c, f);
@@ -314,13 +315,14 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   temp_re_force(e, x, y, c, weights);
 }
 
-// temp_re_force with the point weights of trial_gain_weights for its side.
-void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights) {
+// temp_re_force with the point weights of trial_gain_weights for its side;
+// with visible_listed the re-spread list already holds the stones visible from (x,y).
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bool visible_listed) {
   if (e.cur_side != c || e.pan[x][y] != c)
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  add_new_stone_spread(e, x, y, c, Factor::kGroup);
+  add_new_stone_spread(e, x, y, c, Factor::kGroup, visible_listed);
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_against(e, x, y, Factor::kGroup, false);
 

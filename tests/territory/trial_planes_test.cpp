@@ -7,7 +7,9 @@
 #include "board/core.h"
 #include "support/diagram.h"
 #include "territory/force.h"
+#include "links/chain_safety.h"
 #include "territory/force_fixture.h"
+#include "territory/force_internal.h"
 
 namespace tavik {
 namespace {
@@ -224,6 +226,62 @@ TEST(TrialStoneMaps, AReplayedGameGivesTheSamePlanes) {
   EXPECT_EQ(std::memcmp(played.jip_sum_opp, straight.jip_sum_opp, sizeof(FloatMap)), 0);
   EXPECT_EQ(std::memcmp(played.trial_move_value, straight.trial_move_value, sizeof(FloatMap)), 0);
   EXPECT_EQ(played.trial_strength[10][10], 0.0f);
+}
+
+TEST(TrialStoneMaps, TheOtherSideReadsTheVisibleStonesOfTheFirst) {
+  // The second side's trial stones reuse the stones visible from their point
+  // that the first side's trial stones found: every gain equals a fresh read,
+  // also where one of the two trial stones captures (a black and a white stone
+  // stand in atari on the right).
+  GoEngine& e = test::board(R"(
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . X . . . . . . . . . O . . . . .
+      . . . . . . . . . X . . . . . O . . .
+      . . X . O . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . X . . .
+      . . . . . . . . . . . . . O . . . . .
+      . . . . . . . . . . . . O X O . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . O O . . . . . . . . . . . . . . .
+      . . X O . . . . . . . . . . . . . . .
+      . . X X O . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . X . . . . .
+      . . . . . . . . . . . . X O X . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . O . . . . . . . . . . . . X . . .
+      . . . X . . . . . . . . . . . . O . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+  )");
+  e.move_number = 60;
+  e.cur_side = 1;
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+
+  float liberty_safeties[kDolCap];
+  float safeties[kDolCap];
+  save_chain_safeties(e, liberty_safeties, safeties);
+  e.cur_side = -1;
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  int read = 0, captures = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, -1) || !fmake_do(e, x, y, 1, -1, kSlotTrial))
+        continue;
+      if (e.slot_captured_count[kSlotTrial] > 0) ++captures;
+      find_dolm_safety1(e, x, y, liberty_safeties, safeties);
+      const float fresh = static_cast<float>(trial_territory_gain(e, x, y, -1, weights));
+      recover(e, x, y, kSlotTrial);
+      EXPECT_EQ(std::memcmp(&fresh, &e.jip_sum_opp[x][y], sizeof(float)), 0)
+          << "(" << x << "," << y << ") " << fresh << " " << e.jip_sum_opp[x][y];
+      ++read;
+    }
+  e.cur_side = 1;
+  restore_chain_safeties(e, safeties);
+  EXPECT_GT(read, 300);
+  EXPECT_EQ(captures, 1);
 }
 
 }  // namespace
