@@ -162,10 +162,35 @@ void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip,
     }
 }
 
-}  // namespace
+// The zone safety of every point for both colours: zone_safety of the point
+// and colour, found for the whole board in one walk over the groups.
+struct ZoneSafeties {
+  float black[21][21];
+  float white[21][21];
+};
 
-// How much open, friendly room colour c has around (x,y).
-double trial_count(GoEngine& e, int x, int y, int c) {
+// Fills the planes with zone_safety of every point of the board: each
+// point meets the groups in the order zone_safety takes them.
+void fill_zone_safeties(GoEngine& e, ZoneSafeties& z) {
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y) z.black[x][y] = z.white[x][y] = -1.0f;
+  for (int m = 1; m <= e.malnumber && m < kMalCap; ++m) {
+    if (e.mal_stones[m] <= 0) continue;
+    const int c = e.color_of_mal[m];
+    if (c != 1 && c != -1) continue;
+    float(*best)[21] = c > 0 ? z.black : z.white;
+    const MalRecord* rec = e.mal_ptr(m);
+    const float saf = rec->saf;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y)
+        if (rec->zone[x][y] == 2 && saf > best[x][y]) best[x][y] = saf;
+  }
+}
+
+// The room count of trial_count, with the zone safety of a point and colour
+// from zone_of(point x, point y, colour).
+template <typename ZoneOf>
+double room_count(GoEngine& e, int x, int y, int c, ZoneOf zone_of) {
   RoomWindow w;
   fill_room_window(e, x, y, w, true);
   shade_room_window(w);
@@ -176,7 +201,7 @@ double trial_count(GoEngine& e, int x, int y, int c) {
       if (weight <= 0.15) continue;
       const int px = x + dx, py = y + dy;
       float term;
-      const float b = zone_safety(e, px, py, -c);
+      const float b = zone_of(px, py, -c);
       if (b >= 0) {
         // Inside the zone of an enemy group: room as far as that group is dead.
         term = b <= 0.25 ? (0.25 - b) * 4 : 0.0f;
@@ -188,6 +213,13 @@ double trial_count(GoEngine& e, int x, int y, int c) {
     }
   if (e.pan[x][y] != 0) count *= 0.7;
   return count;
+}
+
+}  // namespace
+
+// How much open, friendly room colour c has around (x,y).
+double trial_count(GoEngine& e, int x, int y, int c) {
+  return room_count(e, x, y, c, [&](int px, int py, int colour) { return zone_safety(e, px, py, colour); });
 }
 
 // The older room count: the empty points of the 7x7 window around (x,y), less
@@ -286,10 +318,13 @@ double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& we
 // Fills the room counts of both colours and, for every legal empty point, the
 // safety, territory gain and move value of a trial stone of either colour.
 void make_trial_stone_maps(GoEngine& e) {
+  ZoneSafeties zones;
+  fill_zone_safeties(e, zones);
+  auto zone_of = [&](int x, int y, int c) { return c > 0 ? zones.black[x][y] : zones.white[x][y]; };
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      e.trial_count_black[x][y] = trial_count(e, x, y, 1);
-      e.trial_count_white[x][y] = trial_count(e, x, y, -1);
+      e.trial_count_black[x][y] = room_count(e, x, y, 1, zone_of);
+      e.trial_count_white[x][y] = room_count(e, x, y, -1, zone_of);
     }
   float liberty_safeties[kDolCap];
   float safeties[kDolCap];

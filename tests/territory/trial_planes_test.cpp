@@ -76,6 +76,38 @@ TEST(TrialCount, ForceEdgesAndEnemyZones) {
   EXPECT_NEAR(trial_count(e, 10, 10, 1), 5.43 / 0.15 * 0.25, 1e-5);
 }
 
+TEST(TrialCount, ThePlanesCountAsThePointReadsDo) {
+  // make_trial_stone_maps takes the zone safeties of the whole board at once;
+  // its room counts are the counts of trial_count point by point, with zones
+  // of both colours that overlap and groups without stones left out.
+  GoEngine& e = position(". X . O\n. . X O\nO . . .", at(8, 8));
+  test::analyse_force(e);
+  e.malnumber = 4;
+  const struct {
+    int colour, stones;
+    float saf;
+    int x0, x1, y0, y1;  // the zone's empty area
+  } groups[] = {{1, 2, 0.1f, 3, 12, 3, 12},
+                {-1, 2, 0.05f, 6, 16, 7, 17},
+                {-1, 1, 0.2f, 9, 11, 1, 19},
+                {1, 0, 0.0f, 1, 19, 1, 19}};
+  for (int m = 1; m <= 4; ++m) {
+    const auto& g = groups[m - 1];
+    e.mal_stones[m] = g.stones;
+    e.color_of_mal[m] = g.colour;
+    e.mal_ptr(m)->saf = g.saf;
+    for (int x = g.x0; x <= g.x1; ++x)
+      for (int y = g.y0; y <= g.y1; ++y) e.mal_ptr(m)->zone[x][y] = 2;
+  }
+  make_trial_stone_maps(e);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      EXPECT_EQ(e.trial_count_black[x][y], static_cast<float>(trial_count(e, x, y, 1))) << x << "," << y;
+      EXPECT_EQ(e.trial_count_white[x][y], static_cast<float>(trial_count(e, x, y, -1))) << x << "," << y;
+    }
+  EXPECT_NE(e.trial_count_black[10][10], e.trial_count_black[18][10]);  // the zones count
+}
+
 TEST(TrialCount, OpenSpaceCountsEmptyPoints) {
   GoEngine& e = position(". . . . X . .", at(7, 10));  // a stone at (x+1,y)
   EXPECT_NEAR(open_space_count(e, 10, 10), 49 - 1 - 1 - 8, 1e-6);
