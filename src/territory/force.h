@@ -95,8 +95,11 @@ void temp_re_force(GoEngine& e, int x, int y, int c);
 // so one plane serves every trial stone of that side on the same board.
 void trial_gain_weights(GoEngine& e, FloatMap& weights);
 
-// temp_re_force with the point weights of trial_gain_weights for its side.
-void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights);
+// temp_re_force with the point weights of trial_gain_weights for its side;
+// with visible_listed the re-spread list already holds the stones visible
+// from (x,y) on this board, and they are not walked for again.
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights,
+                   bool visible_listed = false);
 
 // Adds the weighted change of the force value at the empty point (cx,cy) to trial_gain.
 void add_cell_gain(GoEngine& e, int x, int y, int cx, int cy, int own_mal, int opp_mal,
@@ -152,8 +155,10 @@ void make_trial_stone_maps(GoEngine& e);
 // The weighted territory that the trial stone of colour c on (x,y) gains; its
 // own and opponent parts are left in trial_gain.
 double trial_territory_gain(GoEngine& e, int x, int y, int c);
-// trial_territory_gain with the point weights of trial_gain_weights for colour c.
-double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights);
+// trial_territory_gain with the point weights of trial_gain_weights for colour c;
+// visible_listed as for temp_re_force.
+double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights,
+                            bool visible_listed = false);
 
 // The gain s of the trial stone of colour c on (x,y), compressed by how far it
 // can count: less for a lone stone in the open than for a stone near its friends.

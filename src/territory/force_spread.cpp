@@ -150,16 +150,18 @@ bool append_respread(GoEngine& e, int x, int y) {
 namespace {
 
 // A listed stone E as the visibility test sees it from the source S: E, the
-// step from E to S and the distance between them.
+// step from E to S, E's own product with that step and the distance between
+// E and S.
 struct ListedStone {
-  int x, y, to_sx, to_sy;
+  int x, y, to_sx, to_sy, own;
   float to_s;
 };
 
 // The listed stone on (ex,ey) as seen from the source (x,y).
 ListedStone listed_from(int x, int y, int ex, int ey) {
   const int to_sx = x - ex, to_sy = y - ey;
-  return {ex, ey, to_sx, to_sy, std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+  return {ex, ey, to_sx, to_sy, ex * to_sx + ey * to_sy,
+          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
 }
 
 // try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
@@ -180,12 +182,12 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
   if (late && std::fabs(p) <= 0.015) return 0;
   for (int k = 1; k <= e.respread_count; ++k) {
     const ListedStone& l = listed[k];
-    const int ex = l.x;
-    const int ey = l.y;
     // A listed stone that sees the candidate and the source at less than a right
     // angle (a positive dot product) leaves the share as it is: on this board h
     // then stays below 0.706, so f is 1.
-    if ((cx - ex) * l.to_sx + (cy - ey) * l.to_sy > 0) continue;
+    if (cx * l.to_sx + cy * l.to_sy > l.own) continue;
+    const int ex = l.x;
+    const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
     const float d1 = std::sqrt(static_cast<float>(to_c2));
     const float d2 = l.to_s;
@@ -266,7 +268,9 @@ void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_r
 namespace {
 
 // Which neighbour of the source the blocker is: its shadow darkens further.
-enum class Near { kNone, kDiagonal, kOrthogonal };
+// An orthogonal neighbour ahead of the source in the shadow's own direction
+// darkens every cell of its shadow, one elsewhere only the cells beyond the source.
+enum class Near { kNone, kDiagonal, kOrthogonalAhead, kOrthogonal };
 
 // The points of a shadow: the source S, the blocker B, the forward and lateral
 // coordinates of B and S, and the forward steps that stay on the board.
@@ -287,9 +291,27 @@ inline void shade_cell(FloatMap& plane, const ShadowFrame& s, int fwd, int lat, 
   plane[i][j] *= f;
   if constexpr (N == Near::kDiagonal) {
     plane[i][j] *= 0.701;
+  } else if constexpr (N == Near::kOrthogonalAhead) {
+    plane[i][j] *= 0.601;
   } else if constexpr (N == Near::kOrthogonal) {
     if ((i - s.sx) * (s.bx - s.sx) + (j - s.sy) * (s.by - s.sy) > 0) plane[i][j] *= 0.601;
   }
+}
+
+// The side column of ring r at lateral distance r on the given side of the
+// blocker, for the drift d of the shadow's line.
+template <bool AlongX, int Sign, Near N, int Side>
+inline void shade_side_column(FloatMap& plane, const ShadowFrame& s, int r, int d, float step) {
+  constexpr int corner_side = AlongX ? 1 : -1;
+  const int lat = s.b_lat + Side * r;
+  if (lat < 1 || lat > 19) return;
+  int last = Side == corner_side ? r : r - 1;
+  int first = -Side * d;
+  if (first < -r) first = -r;
+  if (first < s.fwd_lo) first = s.fwd_lo;
+  if (last > s.fwd_hi) last = s.fwd_hi;
+  for (int fwd = first; fwd <= last; ++fwd)
+    shade_cell<AlongX, Sign, N>(plane, s, fwd, lat, s.base - (fwd + Side * d + 1) * step);
 }
 
 // The shadow behind the blocker, ring by ring out to limit - 1: the row at
@@ -307,30 +329,22 @@ void shade_behind(FloatMap& plane, const ShadowFrame& s, int limit) {
   if (limit - 1 < last_ring) last_ring = limit - 1;
   for (int r = 1; r <= last_ring; ++r) {
     const float step = s.base / (2 * r + 1);
-    const int k = static_cast<int>(static_cast<double>(r) * s.lat_diff / s.fwd_diff + 0.5);
+    // r * lat_diff / fwd_diff rounded half up: the quotient of small integers
+    // lies at least 1 / (2 fwd_diff) from any other half.
+    const int k = (2 * r * s.lat_diff + s.fwd_diff) / (2 * s.fwd_diff);
     const int d = b_lat > s.s_lat ? k : -k;  // drift of the line from the source through B
-    if (r >= s.fwd_lo && r <= s.fwd_hi) {
-      const int lat_lo = b_lat - r < 1 ? 1 : b_lat - r;
-      const int lat_hi = b_lat + r > 19 ? 19 : b_lat + r;
-      const int corner = b_lat + corner_side * r;  // left to its side column
+    if (r <= s.fwd_hi) {  // fwd_lo is 0 or less
+      // The corner on the corner side is left to its side column.
+      int lat_lo = corner_side > 0 ? b_lat - r : b_lat - r + 1;
+      int lat_hi = corner_side > 0 ? b_lat + r - 1 : b_lat + r;
+      if (lat_lo < 1) lat_lo = 1;
+      if (lat_hi > 19) lat_hi = 19;
       const int centre = b_lat + d;
-      const int below = lat_hi < corner - 1 ? lat_hi : corner - 1;
-      for (int lat = lat_lo; lat <= below; ++lat)
-        shade_cell<AlongX, Sign, N>(plane, s, r, lat, std::abs(lat - centre) * step);
-      for (int lat = lat_lo > corner + 1 ? lat_lo : corner + 1; lat <= lat_hi; ++lat)
+      for (int lat = lat_lo; lat <= lat_hi; ++lat)
         shade_cell<AlongX, Sign, N>(plane, s, r, lat, std::abs(lat - centre) * step);
     }
-    for (int side = 1; side >= -1; side -= 2) {
-      const int lat = b_lat + side * r;
-      if (lat < 1 || lat > 19) continue;
-      int last = side == corner_side ? r : r - 1;
-      int first = -side * d;
-      if (first < -r) first = -r;
-      if (first < s.fwd_lo) first = s.fwd_lo;
-      if (last > s.fwd_hi) last = s.fwd_hi;
-      for (int fwd = first; fwd <= last; ++fwd)
-        shade_cell<AlongX, Sign, N>(plane, s, fwd, lat, s.base - (fwd + side * d + 1) * step);
-    }
+    shade_side_column<AlongX, Sign, N, 1>(plane, s, r, d, step);
+    shade_side_column<AlongX, Sign, N, -1>(plane, s, r, d, step);
   }
 }
 
@@ -378,6 +392,9 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
   s.fwd_hi = sign > 0 ? 19 - s.b_fwd : s.b_fwd - 1;
   if (adx == 1 && ady == 1) {
     shade_behind_for<Near::kDiagonal>(e.oriented_force, s, limit, along_x, sign);
+  } else if (adx + ady == 1 && sign * (s.b_fwd - s_fwd) > 0) {
+    // Every cell of the shadow lies beyond the source: its forward step is 0 or more.
+    shade_behind_for<Near::kOrthogonalAhead>(e.oriented_force, s, limit, along_x, sign);
   } else if (adx + ady == 1) {
     shade_behind_for<Near::kOrthogonal>(e.oriented_force, s, limit, along_x, sign);
   } else {

@@ -45,9 +45,10 @@ void add_spread_to_sum(GoEngine& e, int c, float f) {
 
 // Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
 // into its colour's sum with its strength factor of the given kind; the stones
-// it sees stay in the re-spread list.
-void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind) {
-  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+// it sees stay in the re-spread list (with visible_listed they are there already).
+void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
+                          bool visible_listed = false) {
+  if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
   const float f = factor_of(e, x, y, kind);
   spread_shadowed_by_list(e, x, y);
   add_spread_to_sum(e, c, f);
@@ -236,8 +237,8 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
 namespace {
 
 // Adds the change of the force value at the empty point (cx,cy), weighted by
-// w, to trial_gain.
-void add_weighted_cell_gain(GoEngine& e, int cx, int cy, float w) {
+// w, to the own and the opponent part of a gain.
+void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, float& own, float& opp) {
   const float now = force_at(e, cx, cy);
   const float old = e.force_map[cx][cy];
   const int s = e.cur_side;
@@ -265,9 +266,15 @@ void add_weighted_cell_gain(GoEngine& e, int cx, int cy, float w) {
       b = 0.0f;
     }
   }
+  own += w * a;
+  opp += w * b;
+}
+
+// Adds the change of the force value at the empty point (cx,cy), weighted by
+// w, to trial_gain.
+void add_weighted_cell_gain(GoEngine& e, int cx, int cy, float w) {
   float* gain = trial_gain(e);
-  gain[0] += w * a;
-  gain[1] += w * b;
+  add_weighted_cell_gain_to(e, cx, cy, w, gain[0], gain[1]);
 }
 
 // The weight of the point (cx,cy) in the measure of a trial stone of the side
@@ -313,26 +320,29 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   temp_re_force(e, x, y, c, weights);
 }
 
-// temp_re_force with the point weights of trial_gain_weights for its side.
-void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights) {
+// temp_re_force with the point weights of trial_gain_weights for its side;
+// with visible_listed the re-spread list already holds the stones visible from (x,y).
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bool visible_listed) {
   if (e.cur_side != c || e.pan[x][y] != c)
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  add_new_stone_spread(e, x, y, c, Factor::kGroup);
+  add_new_stone_spread(e, x, y, c, Factor::kGroup, visible_listed);
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_against(e, x, y, Factor::kGroup, false);
 
-  float* gain = trial_gain(e);
-  gain[0] = 0.0f;
-  gain[1] = 0.0f;
+  // The two parts are summed point by point in the order of the board.
+  float own = 0.0f, opp = 0.0f;
   const bool clamp = e.respread_count == 0;
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
       if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-      add_weighted_cell_gain(e, i, j, weights[i][j]);
+      add_weighted_cell_gain_to(e, i, j, weights[i][j], own, opp);
     }
+  float* gain = trial_gain(e);
+  gain[0] = own;
+  gain[1] = opp;
   // The value the point had before the stone is no gain.
   const float v = e.cur_side * e.force_map[x][y] * 7;
   if (v > 0) {
@@ -418,7 +428,8 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   for (int k = 1; k <= e.respread_count; ++k)
     respread_entry(e, e.respread_x[k], e.respread_y[k], xs, ys, n, Factor::kGroup, false);
 
-  e.force_delta = 0.0f;
+  // The change is summed point by point in the order of the board.
+  float delta = 0.0f;
   const bool clamp = e.respread_count == 0;
   const float k = e.move_number > 70 ? 1.0f : e.move_number / 70.0f;
   for (int i = 1; i <= 19; ++i)
@@ -427,9 +438,10 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
       if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
       w = point_position_weight(e, i, j, w);
-      e.force_delta += w * (force_at(e, i, j) - e.force_map[i][j]);
+      delta += w * (force_at(e, i, j) - e.force_map[i][j]);
     }
-  for (int i = 1; i <= n; ++i) e.force_delta -= 7 * e.force_map[xs[i]][ys[i]];
+  for (int i = 1; i <= n; ++i) delta -= 7 * e.force_map[xs[i]][ys[i]];
+  e.force_delta = delta;
 
   restore_force_sums(e);
   e.cur_side = side;

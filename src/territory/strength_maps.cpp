@@ -38,6 +38,59 @@ float patched_force(float f, int c, bool strong_step) {
   return -1.0f;
 }
 
+// Writes the strong-stone counts of (x,y): the black and white strong stones
+// among its four neighbours and among all eight.
+void write_strong_counts(GoEngine& e, int x, int y, int b4, int b8, int w4, int w8) {
+  e.strong4_black[x][y] = b4;
+  e.strong8_black[x][y] = b8;
+  e.strong4_white[x][y] = w4;
+  e.strong8_white[x][y] = w8;
+  e.strong4_both[x][y] = b4 + w4;
+  e.strong8_both[x][y] = b8 + w8;
+}
+
+// The strong stones of the 7x7 window around a point (x,y), read once for
+// the recounts of the 5x5 window inside it: cell [i - x + 3][j - y + 3] holds
+// 1 for a strong black stone on (i,j), -1 for a strong white one, else 0.
+struct StrongWindow {
+  signed char cell[7][7];
+};
+
+// Reads the strong stones of the window around (x,y); the cells past the
+// border lines are never read.
+void read_strong_window(const GoEngine& e, int x, int y, StrongWindow& w) {
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) {
+      const int px = x - 3 + i, py = y - 3 + j;
+      signed char v = 0;
+      if (px >= 0 && px <= 20 && py >= 0 && py <= 20) {
+        if (strong_stone(e, px, py, 1)) {
+          v = 1;
+        } else if (strong_stone(e, px, py, -1)) {
+          v = -1;
+        }
+      }
+      w.cell[i][j] = v;
+    }
+}
+
+// count_strong_neighbours of the point (x + dx, y + dy) of the 5x5 window
+// around (x,y), from the strong stones read into w.
+void count_strong_in_window(GoEngine& e, int x, int y, int dx, int dy, const StrongWindow& w) {
+  const int i = dx + 3, j = dy + 3;
+  int b4 = 0, w4 = 0, b8 = 0, w8 = 0;
+  const signed char cross[4] = {w.cell[i - 1][j], w.cell[i + 1][j], w.cell[i][j - 1], w.cell[i][j + 1]};
+  const signed char diag[4] = {w.cell[i - 1][j - 1], w.cell[i - 1][j + 1], w.cell[i + 1][j - 1],
+                               w.cell[i + 1][j + 1]};
+  for (int k = 0; k < 4; ++k) {
+    b4 += cross[k] > 0;
+    w4 += cross[k] < 0;
+    b8 += diag[k] > 0;
+    w8 += diag[k] < 0;
+  }
+  write_strong_counts(e, x + dx, y + dy, b4, b4 + b8, w4, w4 + w8);
+}
+
 }  // namespace
 
 // Recounts the strong stones (chains of two liberties or more) around (x,y).
@@ -60,12 +113,7 @@ void count_strong_neighbours(GoEngine& e, int x, int y) {
       ++w8;
     }
   }
-  e.strong4_black[x][y] = b4;
-  e.strong8_black[x][y] = b8;
-  e.strong4_white[x][y] = w4;
-  e.strong8_white[x][y] = w8;
-  e.strong4_both[x][y] = b4 + w4;
-  e.strong8_both[x][y] = b8 + w8;
+  write_strong_counts(e, x, y, b4, b8, w4, w8);
 }
 
 // Counts, around every point, the stones whose chains have two liberties or more.
@@ -105,11 +153,14 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
   const int c = on_board(x, y) ? e.pan[x][y] : 0;
   const int libs = c != 0 ? libs_at(e, x, y) : 0;
   const float s = libs >= 3 ? 1.0f : libs == 2 ? 0.35f : 0.0f;
+  // The stone forces and patches below leave the stones and liberties as they are.
+  StrongWindow strong;
+  read_strong_window(e, x, y, strong);
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -2; dy <= 2; ++dy) {
       const int px = x + dx, py = y + dy;
       if (!on_board(px, py)) continue;
-      count_strong_neighbours(e, px, py);
+      count_strong_in_window(e, x, y, dx, dy, strong);
       stone_force(e, px, py);
       if (c == 0 || e.pan[px][py] != 0) continue;
       const bool inner = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;

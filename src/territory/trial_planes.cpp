@@ -3,6 +3,7 @@
 // value of a trial stone of either colour there.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "board/core.h"
 #include "board/points.h"
@@ -93,11 +94,25 @@ float zone_safety(GoEngine& e, int x, int y, int c) {
   return best;
 }
 
+// The stones visible from each point, as the territory measure of the first
+// side's trial stone there found them, for the other side's trial stone on
+// the same point. The visible stones follow from the other points of the board
+// and the move number alone, and they are the same for both trial stones when
+// neither of them captures.
+struct VisibleLists {
+  static constexpr int kStones = 20;
+  signed char count[21][21];  // -1 where no list is kept
+  unsigned char x[21][21][kStones];
+  unsigned char y[21][21][kStones];
+};
+
 // One trial stone of colour s at every legal empty point: its safety, its
 // territory gain and its move value; with best the largest move value is kept
-// in cell 0 of the move-value plane.
+// in cell 0 of the move-value plane. The first side keeps the visible stones
+// of its quiet trial stones in lists, the other side uses them at its own.
 void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip, FloatMap& value,
-                          float liberty_safeties[kDolCap], float safeties[kDolCap], bool best) {
+                          float liberty_safeties[kDolCap], float safeties[kDolCap], bool best,
+                          VisibleLists& lists, bool first_side) {
   // The weights of the territory measure are the same for every trial stone
   // of the side to move; they are made again should the side to move change.
   FloatMap weights;
@@ -119,7 +134,25 @@ void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip,
         trial_gain_weights(e, weights);
         weights_side = e.cur_side;
       }
-      jip[x][y] = trial_territory_gain(e, x, y, s, weights);
+      // A trial stone that captures nothing leaves the other points as they were.
+      const bool quiet = e.slot_captured_count[kSlotTrial] == 0;
+      const int kept = lists.count[x][y];
+      const bool visible_listed = !first_side && quiet && kept >= 0;
+      if (visible_listed) {
+        e.respread_count = kept;
+        for (int k = 1; k <= kept; ++k) {
+          e.respread_x[k] = lists.x[x][y][k - 1];
+          e.respread_y[k] = lists.y[x][y][k - 1];
+        }
+      }
+      jip[x][y] = trial_territory_gain(e, x, y, s, weights, visible_listed);
+      if (first_side && quiet && e.respread_count <= VisibleLists::kStones) {
+        lists.count[x][y] = static_cast<signed char>(e.respread_count);
+        for (int k = 1; k <= e.respread_count; ++k) {
+          lists.x[x][y][k - 1] = static_cast<unsigned char>(e.respread_x[k]);
+          lists.y[x][y][k - 1] = static_cast<unsigned char>(e.respread_y[k]);
+        }
+      }
       const float danger = contact_danger(e, x, y) * 0.8;
       recover(e, x, y, kSlotTrial);
       float out = 0.0f;
@@ -129,10 +162,35 @@ void trial_stones_of_side(GoEngine& e, int s, FloatMap& strength, FloatMap& jip,
     }
 }
 
-}  // namespace
+// The zone safety of every point for both colours: zone_safety of the point
+// and colour, found for the whole board in one walk over the groups.
+struct ZoneSafeties {
+  float black[21][21];
+  float white[21][21];
+};
 
-// How much open, friendly room colour c has around (x,y).
-double trial_count(GoEngine& e, int x, int y, int c) {
+// Fills the planes with zone_safety of every point of the board: each
+// point meets the groups in the order zone_safety takes them.
+void fill_zone_safeties(GoEngine& e, ZoneSafeties& z) {
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y) z.black[x][y] = z.white[x][y] = -1.0f;
+  for (int m = 1; m <= e.malnumber && m < kMalCap; ++m) {
+    if (e.mal_stones[m] <= 0) continue;
+    const int c = e.color_of_mal[m];
+    if (c != 1 && c != -1) continue;
+    float(*best)[21] = c > 0 ? z.black : z.white;
+    const MalRecord* rec = e.mal_ptr(m);
+    const float saf = rec->saf;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y)
+        if (rec->zone[x][y] == 2 && saf > best[x][y]) best[x][y] = saf;
+  }
+}
+
+// The room count of trial_count, with the zone safety of a point and colour
+// from zone_of(point x, point y, colour).
+template <typename ZoneOf>
+double room_count(GoEngine& e, int x, int y, int c, ZoneOf zone_of) {
   RoomWindow w;
   fill_room_window(e, x, y, w, true);
   shade_room_window(w);
@@ -143,7 +201,7 @@ double trial_count(GoEngine& e, int x, int y, int c) {
       if (weight <= 0.15) continue;
       const int px = x + dx, py = y + dy;
       float term;
-      const float b = zone_safety(e, px, py, -c);
+      const float b = zone_of(px, py, -c);
       if (b >= 0) {
         // Inside the zone of an enemy group: room as far as that group is dead.
         term = b <= 0.25 ? (0.25 - b) * 4 : 0.0f;
@@ -155,6 +213,13 @@ double trial_count(GoEngine& e, int x, int y, int c) {
     }
   if (e.pan[x][y] != 0) count *= 0.7;
   return count;
+}
+
+}  // namespace
+
+// How much open, friendly room colour c has around (x,y).
+double trial_count(GoEngine& e, int x, int y, int c) {
+  return room_count(e, x, y, c, [&](int px, int py, int colour) { return zone_safety(e, px, py, colour); });
 }
 
 // The older room count: the empty points of the 7x7 window around (x,y), less
@@ -229,9 +294,11 @@ double trial_territory_gain(GoEngine& e, int x, int y, int c) {
   return trial_territory_gain(e, x, y, c, weights);
 }
 
-// trial_territory_gain with the point weights of trial_gain_weights for colour c.
-double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights) {
-  temp_re_force(e, x, y, c, weights);
+// trial_territory_gain with the point weights of trial_gain_weights for colour c;
+// with visible_listed the re-spread list already holds the stones visible from (x,y).
+double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& weights,
+                            bool visible_listed) {
+  temp_re_force(e, x, y, c, weights, visible_listed);
   float* gain = trial_gain(e);
   const float f = lone_jump(e, x, y, c) ? 0.1495f : 0.13f;
   const float b = gain[1] * f * 0.85;
@@ -251,21 +318,26 @@ double trial_territory_gain(GoEngine& e, int x, int y, int c, const FloatMap& we
 // Fills the room counts of both colours and, for every legal empty point, the
 // safety, territory gain and move value of a trial stone of either colour.
 void make_trial_stone_maps(GoEngine& e) {
+  ZoneSafeties zones;
+  fill_zone_safeties(e, zones);
+  auto zone_of = [&](int x, int y, int c) { return c > 0 ? zones.black[x][y] : zones.white[x][y]; };
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      e.trial_count_black[x][y] = trial_count(e, x, y, 1);
-      e.trial_count_white[x][y] = trial_count(e, x, y, -1);
+      e.trial_count_black[x][y] = room_count(e, x, y, 1, zone_of);
+      e.trial_count_white[x][y] = room_count(e, x, y, -1, zone_of);
     }
   float liberty_safeties[kDolCap];
   float safeties[kDolCap];
   save_chain_safeties(e, liberty_safeties, safeties);
   e.trial_move_value[0][0] = 0.0f;
   const int s = e.cur_side;
+  VisibleLists lists;
+  std::memset(lists.count, -1, sizeof(lists.count));
   trial_stones_of_side(e, s, e.trial_strength, e.jip_sum, e.trial_move_value, liberty_safeties,
-                       safeties, true);
+                       safeties, true, lists, true);
   e.cur_side = -s;
   trial_stones_of_side(e, -s, e.trial_strength_opp, e.jip_sum_opp, e.trial_move_value_opp,
-                       liberty_safeties, safeties, false);
+                       liberty_safeties, safeties, false, lists, false);
   e.cur_side = s;
   restore_chain_safeties(e, safeties);
 }

@@ -7,7 +7,9 @@
 #include "board/core.h"
 #include "support/diagram.h"
 #include "territory/force.h"
+#include "links/chain_safety.h"
 #include "territory/force_fixture.h"
+#include "territory/force_internal.h"
 
 namespace tavik {
 namespace {
@@ -72,6 +74,38 @@ TEST(TrialCount, ForceEdgesAndEnemyZones) {
   EXPECT_NEAR(trial_count(e, 10, 10, -1), 5.43 / 0.15 * 0.05, 1e-5);
   e.mal_stones[1] = 0;  // a group without stones has no zone
   EXPECT_NEAR(trial_count(e, 10, 10, 1), 5.43 / 0.15 * 0.25, 1e-5);
+}
+
+TEST(TrialCount, ThePlanesCountAsThePointReadsDo) {
+  // make_trial_stone_maps takes the zone safeties of the whole board at once;
+  // its room counts are the counts of trial_count point by point, with zones
+  // of both colours that overlap and groups without stones left out.
+  GoEngine& e = position(". X . O\n. . X O\nO . . .", at(8, 8));
+  test::analyse_force(e);
+  e.malnumber = 4;
+  const struct {
+    int colour, stones;
+    float saf;
+    int x0, x1, y0, y1;  // the zone's empty area
+  } groups[] = {{1, 2, 0.1f, 3, 12, 3, 12},
+                {-1, 2, 0.05f, 6, 16, 7, 17},
+                {-1, 1, 0.2f, 9, 11, 1, 19},
+                {1, 0, 0.0f, 1, 19, 1, 19}};
+  for (int m = 1; m <= 4; ++m) {
+    const auto& g = groups[m - 1];
+    e.mal_stones[m] = g.stones;
+    e.color_of_mal[m] = g.colour;
+    e.mal_ptr(m)->saf = g.saf;
+    for (int x = g.x0; x <= g.x1; ++x)
+      for (int y = g.y0; y <= g.y1; ++y) e.mal_ptr(m)->zone[x][y] = 2;
+  }
+  make_trial_stone_maps(e);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      EXPECT_EQ(e.trial_count_black[x][y], static_cast<float>(trial_count(e, x, y, 1))) << x << "," << y;
+      EXPECT_EQ(e.trial_count_white[x][y], static_cast<float>(trial_count(e, x, y, -1))) << x << "," << y;
+    }
+  EXPECT_NE(e.trial_count_black[10][10], e.trial_count_black[18][10]);  // the zones count
 }
 
 TEST(TrialCount, OpenSpaceCountsEmptyPoints) {
@@ -224,6 +258,62 @@ TEST(TrialStoneMaps, AReplayedGameGivesTheSamePlanes) {
   EXPECT_EQ(std::memcmp(played.jip_sum_opp, straight.jip_sum_opp, sizeof(FloatMap)), 0);
   EXPECT_EQ(std::memcmp(played.trial_move_value, straight.trial_move_value, sizeof(FloatMap)), 0);
   EXPECT_EQ(played.trial_strength[10][10], 0.0f);
+}
+
+TEST(TrialStoneMaps, TheOtherSideReadsTheVisibleStonesOfTheFirst) {
+  // The second side's trial stones reuse the stones visible from their point
+  // that the first side's trial stones found: every gain equals a fresh read,
+  // also where one of the two trial stones captures (a black and a white stone
+  // stand in atari on the right).
+  GoEngine& e = test::board(R"(
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . X . . . . . . . . . O . . . . .
+      . . . . . . . . . X . . . . . O . . .
+      . . X . O . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . X . . .
+      . . . . . . . . . . . . . O . . . . .
+      . . . . . . . . . . . . O X O . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . O O . . . . . . . . . . . . . . .
+      . . X O . . . . . . . . . . . . . . .
+      . . X X O . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . X . . . . .
+      . . . . . . . . . . . . X O X . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . O . . . . . . . . . . . . X . . .
+      . . . X . . . . . . . . . . . . O . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+  )");
+  e.move_number = 60;
+  e.cur_side = 1;
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+
+  float liberty_safeties[kDolCap];
+  float safeties[kDolCap];
+  save_chain_safeties(e, liberty_safeties, safeties);
+  e.cur_side = -1;
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  int read = 0, captures = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, -1) || !fmake_do(e, x, y, 1, -1, kSlotTrial))
+        continue;
+      if (e.slot_captured_count[kSlotTrial] > 0) ++captures;
+      find_dolm_safety1(e, x, y, liberty_safeties, safeties);
+      const float fresh = static_cast<float>(trial_territory_gain(e, x, y, -1, weights));
+      recover(e, x, y, kSlotTrial);
+      EXPECT_EQ(std::memcmp(&fresh, &e.jip_sum_opp[x][y], sizeof(float)), 0)
+          << "(" << x << "," << y << ") " << fresh << " " << e.jip_sum_opp[x][y];
+      ++read;
+    }
+  e.cur_side = 1;
+  restore_chain_safeties(e, safeties);
+  EXPECT_GT(read, 300);
+  EXPECT_EQ(captures, 1);
 }
 
 }  // namespace
