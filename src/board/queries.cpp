@@ -19,6 +19,20 @@ int query_colour(int c, const char* text) {
   return 2;
 }
 
+// Adds an id to the found set unless it is already there (add_found_id,
+// written out in the walks that add many ids).
+[[gnu::always_inline]] inline void push_found(GoEngine& e, int id) {
+  const int n = e.found_count;
+  for (int i = 1; i <= n; ++i)
+    if (e.found_list[i] == id) return;
+  if (n >= kFoundCap - 1) {
+    debug_trace("found set full");
+    return;
+  }
+  e.found_list[n + 1] = id;
+  e.found_count = n + 1;
+}
+
 // Adds the id of the stone on (x,y) when it holds colour c.
 template <IdMap Ids>
 void add_if(GoEngine& e, int c, int x, int y) {
@@ -37,7 +51,7 @@ struct FoundCells {
   [[gnu::always_inline]] void add(int cell) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last) {
-      add_found_id(e, id);
+      push_found(e, id);
       last = id;
     }
   }
@@ -73,7 +87,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   auto add = [&](int cell) __attribute__((always_inline)) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last && id != before) {
-      add_found_id(e, id);
+      push_found(e, id);
       before = last;
       last = id;
     }

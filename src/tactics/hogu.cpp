@@ -331,12 +331,21 @@ float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
   const int t = hogu_listed_chain(e, a, b);
   const int o = t == a ? b : a;
   if (e.dol_face[t] >= 10) return 0.0f;
+  // The liberties of t are read from the face list until the first tiger's-mouth
+  // test, which may list other liberties there: they are copied out before it.
+  const int n = find_dol_free_side_point(e, t, 10);
   FaceCopy libs;
-  copy_faces(e, t, 10, libs);
-  for (int i = 1; i <= libs.n; ++i) {
-    bool between = edge ? is_hogu_edge_between(e, libs.x[i], libs.y[i], t, o)
-                        : is_hogu_between(e, libs.x[i], libs.y[i], t, o);
-    if (between) return 1.0f;
+  bool copied = false;
+  for (int i = 1; i <= n; ++i) {
+    const int x = copied ? libs.x[i] : e.point_list.x[i];
+    const int y = copied ? libs.y[i] : e.point_list.y[i];
+    if (!touches_both(e, x, y, t, o)) continue;
+    if (!copied) {
+      copy_face_list(e, n, libs);
+      copied = true;
+    }
+    const int c = e.color_of_dol[t];
+    if (edge ? is_hogu_edge(e, c, x, y) : is_hogu(e, c, x, y)) return 1.0f;
   }
   return 0.0f;
 }
