@@ -272,7 +272,7 @@ void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   const int* ids = &e.dol_pan[0][0];
   auto add = [&](int cell) {
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && e.dol_face[id] == n) add_found_id(e, id);
+    if (pan[cell] == c && id != 0 && e.dol_face[id] == n) push_found(e, id);
   };
   const int cell = cell_of(x, y);
   add(cell);

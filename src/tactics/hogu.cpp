@@ -315,15 +315,20 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
 }
 
 // Does one of (x, y)'s neighbours belong to chain t and one to chain o?
+// Chain o is looked for first: the liberties of t that are tested touch t.
 bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
-  bool ht = false, ho = false;
-  for (int i = 0; i < 4; ++i) {
-    int v = e.dol_pan[x + kJoinX[i]][y + kJoinY[i]];
-    if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == 0) continue;
-    ht = ht || v == t;
-    ho = ho || v == o;
-  }
-  return ht && ho;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  // Whether a neighbour holds a stone of chain d.
+  auto touches = [&](int d) {
+    for (int i = 0; i < 4; ++i) {
+      const int n = cell + kJoinCell[i];
+      if (ids[n] == d && pan[n] != 0) return true;
+    }
+    return false;
+  };
+  return touches(o) && touches(t);
 }
 
 // The shared body of hogu_connected and hogu_connected_edge.
@@ -387,7 +392,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
 namespace {
 
 // is_hogu of the empty board point (x, y), from its scan s.
-bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
+[[gnu::always_inline]] inline bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
   switch (s.walls) {
     case 0:
       return false;
