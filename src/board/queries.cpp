@@ -74,7 +74,7 @@ void cross_at(GoEngine& e, int c, int x, int y) {
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
 // to a stone, and those next to each liberty of a stone. A liberty shared by
-// two stones is looked around once, and one of the last two chains found is
+// two stones is looked around again, and one of the last two chains found is
 // not searched for again: neither can add an id, so the set is the same.
 // Around a liberty the stone it was reached from is read only when it holds
 // c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
@@ -82,8 +82,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
-  PointBits looked = kBorderCells;  // the liberties looked around so far
-  int last = 0, before = 0;         // the last two chains found: they are in the set
+  int last = 0, before = 0;  // the last two chains found: they are in the set
   auto add = [&](int cell) __attribute__((always_inline)) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last && id != before) {
@@ -96,7 +95,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   auto step = [&](int n, int back, bool stone_holds_c) __attribute__((always_inline)) {
     if (pan[n] == c) {
       add(n);
-    } else if (pan[n] == 0 && looked.insert_cell(n)) {
+    } else if (pan[n] == 0 && cell_on_board(n)) {
       // The liberty itself is empty, so only its neighbours can hold c.
       if (stone_holds_c || back != 1) add(n + 1);
       if (stone_holds_c || back != -1) add(n - 1);
