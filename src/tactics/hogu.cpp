@@ -25,6 +25,16 @@ struct HoguScan {
   int atari_dol = 0;    // the last such chain found
 };
 
+// edge_count of every playing point, by cell.
+struct EdgeCounts {
+  unsigned char v[21 * 21];
+  constexpr EdgeCounts() : v{} {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) v[21 * x + y] = (x == 1 || x == 19) + (y == 1 || y == 19);
+  }
+};
+inline constexpr EdgeCounts kEdgeCounts{};
+
 // Scans the neighbours of P in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1);
 // with_edges adds one wall per first-line coordinate.
 [[gnu::always_inline]] inline HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
@@ -47,7 +57,7 @@ struct HoguScan {
       s.en[s.ne++] = d;
     }
   }
-  s.walls = s.nw + (with_edges ? edge_count(x, y) : 0);
+  s.walls = s.nw + (with_edges ? kEdgeCounts.v[cell] : 0);
   return s;
 }
 
