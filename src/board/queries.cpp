@@ -49,8 +49,10 @@ struct FoundCells {
   int last = 0;
   // The chain on one cell.
   [[gnu::always_inline]] void add(int cell) {
+    if (pan[cell] != c) [[likely]]
+      return;
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last) {
+    if (id != 0 && id != last) {
       push_found(e, id);
       last = id;
     }
@@ -270,8 +272,10 @@ void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   auto add = [&](int cell) {
+    if (pan[cell] != c) [[likely]]
+      return;
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && e.dol_face[id] == n) push_found(e, id);
+    if (id != 0 && e.dol_face[id] == n) push_found(e, id);
   };
   const int cell = cell_of(x, y);
   add(cell);
