@@ -402,7 +402,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
 namespace {
 
 // is_hogu of the empty board point (x, y), from its scan s.
-[[gnu::always_inline]] inline bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
+[[gnu::noinline]] bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
   switch (s.walls) {
     case 0:
       return false;
@@ -457,7 +457,10 @@ namespace {
 
 bool is_hogu(GoEngine& e, int c, int x, int y) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
-  return is_hogu_scanned(e, c, x, y, scan_hogu(e, c, x, y, false));
+  const HoguScan s = scan_hogu(e, c, x, y, false);
+  // No wall, or one wall off the first line: is_hogu_scanned answers false.
+  if (s.walls == 0 || (s.walls == 1 && !on_line1(x, y))) return false;
+  return is_hogu_scanned(e, c, x, y, s);
 }
 
 int hogu_class(GoEngine& e, int c, int x, int y, bool point_test) {
