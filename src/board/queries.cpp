@@ -70,7 +70,7 @@ struct FoundCells {
 // The ids of c on the point and its four neighbours, in the usual order
 // (+1, -1, +21, -21); an id met again right after it was added is in the set.
 template <IdMap Ids>
-void cross_at(GoEngine& e, int c, int x, int y) {
+[[gnu::always_inline]] inline void cross_at(GoEngine& e, int c, int x, int y) {
   FoundCells{e, &e.pan[0][0], &(e.*Ids)[0][0], c}.cross(cell_of(x, y));
 }
 

@@ -84,7 +84,7 @@ bool two_enemy_diagonal_gap(const GoEngine& e, int c, int x, int y) {
 }
 
 // Two walls in the edge variants.
-bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
+[[gnu::always_inline]] inline bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
   if (s.oa >= 1) return false;
   if (s.ne == 0) return false;
   if (s.ne == 1) return face(e, s.en[0]) == 1;
