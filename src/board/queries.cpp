@@ -590,7 +590,19 @@ int count_safe_neighbours(GoEngine& e, int x, int y, int colour) {
 
 int count_safe_cross(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return 0;
-  return safe_stone(e, x, y, colour) + count_safe_neighbours(e, x, y, colour);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int n = 0;
+  // A stone of colour on a playing point whose chain has at least 2 liberties.
+  auto count = [&](int cell) {
+    if (pan[cell] != colour) [[likely]]
+      return;
+    if (cell_on_board(cell) && e.dol_face[ids[cell]] >= 2) ++n;
+  };
+  const int cell = cell_of(x, y);
+  count(cell);
+  for (int i = 0; i < 4; ++i) count(cell + kStepCell[i]);
+  return n;
 }
 
 int count_colour_cross(GoEngine& e, int x, int y, int colour) {
