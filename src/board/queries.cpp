@@ -1,5 +1,7 @@
 #include "board/queries.h"
 
+#include <cstddef>
+
 #include "board/points.h"
 
 namespace tavik {
@@ -85,7 +87,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   int last = 0, before = 0;  // the last two chains found: they are in the set
-  auto add = [&](int cell) __attribute__((always_inline)) {
+  auto add = [&](std::ptrdiff_t cell) __attribute__((always_inline)) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last && id != before) {
       push_found(e, id);
@@ -94,7 +96,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
     }
   };
   // The neighbour n of the stone one step away (step back leads to the stone).
-  auto step = [&](int n, int back, bool stone_holds_c) __attribute__((always_inline)) {
+  auto step = [&](std::ptrdiff_t n, int back, bool stone_holds_c) __attribute__((always_inline)) {
     if (pan[n] == c) {
       add(n);
     } else if (pan[n] == 0 && cell_on_board(n)) {
@@ -106,7 +108,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
     }
   };
   each_dol_stone(e, d, [&](int x, int y) {
-    const int cell = cell_of(x, y);
+    const std::ptrdiff_t cell = cell_of(x, y);  // the steps from it are taken in full width
     const bool holds_c = pan[cell] == c;
     step(cell + 1, -1, holds_c);
     step(cell - 1, 1, holds_c);
