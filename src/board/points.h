@@ -34,7 +34,7 @@ struct OnBoardCells {
 };
 inline constexpr OnBoardCells kOnBoardCells{};
 // Whether a cell of the padded board (or one step beyond it) is a playing point.
-inline bool cell_on_board(int cell) { return kOnBoardCells.v[cell + 21]; }
+inline bool cell_on_board(int cell) { return kOnBoardCells.v[unsigned(cell + 21)]; }
 
 // A set of points of the padded board, one bit per cell 21x+y.
 class PointBits {
@@ -50,11 +50,11 @@ class PointBits {
   // Whether (x,y) is new to the set; it is in the set afterwards.
   bool insert(int x, int y) { return insert_cell(21 * x + y); }
   // Whether the cell is in the set.
-  bool has_cell(int cell) const { return (words_[cell >> 6] >> (cell & 63) & 1) != 0; }
+  bool has_cell(int cell) const { return (words_[unsigned(cell) >> 6] >> (cell & 63) & 1) != 0; }
   // Whether the cell is new to the set; it is in the set afterwards.
   bool insert_cell(int cell) {
     const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    std::uint64_t& word = words_[cell >> 6];
+    std::uint64_t& word = words_[unsigned(cell) >> 6];
     if ((word & bit) != 0) return false;
     word |= bit;
     return true;

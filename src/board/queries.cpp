@@ -1,5 +1,7 @@
 #include "board/queries.h"
 
+#include <cstddef>
+
 #include "board/points.h"
 
 namespace tavik {
@@ -19,6 +21,20 @@ int query_colour(int c, const char* text) {
   return 2;
 }
 
+// Adds an id to the found set unless it is already there (add_found_id,
+// written out in the walks that add many ids).
+[[gnu::always_inline]] inline void push_found(GoEngine& e, int id) {
+  const int n = e.found_count;
+  for (int i = 1; i <= n; ++i)
+    if (e.found_list[i] == id) return;
+  if (n >= kFoundCap - 1) {
+    debug_trace("found set full");
+    return;
+  }
+  e.found_list[n + 1] = id;
+  e.found_count = n + 1;
+}
+
 // Adds the id of the stone on (x,y) when it holds colour c.
 template <IdMap Ids>
 void add_if(GoEngine& e, int c, int x, int y) {
@@ -35,9 +51,11 @@ struct FoundCells {
   int last = 0;
   // The chain on one cell.
   [[gnu::always_inline]] void add(int cell) {
+    if (pan[cell] != c) [[likely]]
+      return;
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last) {
-      add_found_id(e, id);
+    if (id != 0 && id != last) {
+      push_found(e, id);
       last = id;
     }
   }
@@ -54,13 +72,13 @@ struct FoundCells {
 // The ids of c on the point and its four neighbours, in the usual order
 // (+1, -1, +21, -21); an id met again right after it was added is in the set.
 template <IdMap Ids>
-void cross_at(GoEngine& e, int c, int x, int y) {
+[[gnu::always_inline]] inline void cross_at(GoEngine& e, int c, int x, int y) {
   FoundCells{e, &e.pan[0][0], &(e.*Ids)[0][0], c}.cross(cell_of(x, y));
 }
 
 // side_dol_jump at every stone of chain d for colour c: the chains of c next
 // to a stone, and those next to each liberty of a stone. A liberty shared by
-// two stones is looked around once, and one of the last two chains found is
+// two stones is looked around again, and one of the last two chains found is
 // not searched for again: neither can add an id, so the set is the same.
 // Around a liberty the stone it was reached from is read only when it holds
 // c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
@@ -68,21 +86,20 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
-  PointBits looked = kBorderCells;  // the liberties looked around so far
-  int last = 0, before = 0;         // the last two chains found: they are in the set
-  auto add = [&](int cell) __attribute__((always_inline)) {
+  int last = 0, before = 0;  // the last two chains found: they are in the set
+  auto add = [&](std::ptrdiff_t cell) __attribute__((always_inline)) {
     const int id = ids[cell];
     if (pan[cell] == c && id != 0 && id != last && id != before) {
-      add_found_id(e, id);
+      push_found(e, id);
       before = last;
       last = id;
     }
   };
   // The neighbour n of the stone one step away (step back leads to the stone).
-  auto step = [&](int n, int back, bool stone_holds_c) __attribute__((always_inline)) {
+  auto step = [&](std::ptrdiff_t n, int back, bool stone_holds_c) __attribute__((always_inline)) {
     if (pan[n] == c) {
       add(n);
-    } else if (pan[n] == 0 && looked.insert_cell(n)) {
+    } else if (pan[n] == 0 && cell_on_board(n)) {
       // The liberty itself is empty, so only its neighbours can hold c.
       if (stone_holds_c || back != 1) add(n + 1);
       if (stone_holds_c || back != -1) add(n - 1);
@@ -91,7 +108,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
     }
   };
   each_dol_stone(e, d, [&](int x, int y) {
-    const int cell = cell_of(x, y);
+    const std::ptrdiff_t cell = cell_of(x, y);  // the steps from it are taken in full width
     const bool holds_c = pan[cell] == c;
     step(cell + 1, -1, holds_c);
     step(cell - 1, 1, holds_c);
@@ -257,8 +274,10 @@ void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   auto add = [&](int cell) {
+    if (pan[cell] != c) [[likely]]
+      return;
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && e.dol_face[id] == n) add_found_id(e, id);
+    if (id != 0 && e.dol_face[id] == n) push_found(e, id);
   };
   const int cell = cell_of(x, y);
   add(cell);
@@ -573,7 +592,19 @@ int count_safe_neighbours(GoEngine& e, int x, int y, int colour) {
 
 int count_safe_cross(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return 0;
-  return safe_stone(e, x, y, colour) + count_safe_neighbours(e, x, y, colour);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int n = 0;
+  // A stone of colour on a playing point whose chain has at least 2 liberties.
+  auto count = [&](int cell) {
+    if (pan[cell] != colour) [[likely]]
+      return;
+    if (cell_on_board(cell) && e.dol_face[ids[cell]] >= 2) ++n;
+  };
+  const int cell = cell_of(x, y);
+  count(cell);
+  for (int i = 0; i < 4; ++i) count(cell + kStepCell[i]);
+  return n;
 }
 
 int count_colour_cross(GoEngine& e, int x, int y, int colour) {

@@ -25,6 +25,16 @@ struct HoguScan {
   int atari_dol = 0;    // the last such chain found
 };
 
+// edge_count of every playing point, by cell.
+struct EdgeCounts {
+  unsigned char v[21 * 21];
+  constexpr EdgeCounts() : v{} {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) v[21 * x + y] = (x == 1 || x == 19) + (y == 1 || y == 19);
+  }
+};
+inline constexpr EdgeCounts kEdgeCounts{};
+
 // Scans the neighbours of P in the order (x-1,y), (x+1,y), (x,y-1), (x,y+1);
 // with_edges adds one wall per first-line coordinate.
 [[gnu::always_inline]] inline HoguScan scan_hogu(const GoEngine& e, int c, int x, int y, bool with_edges) {
@@ -47,7 +57,7 @@ struct HoguScan {
       s.en[s.ne++] = d;
     }
   }
-  s.walls = s.nw + (with_edges ? edge_count(x, y) : 0);
+  s.walls = s.nw + (with_edges ? kEdgeCounts.v[cell] : 0);
   return s;
 }
 
@@ -74,7 +84,7 @@ bool two_enemy_diagonal_gap(const GoEngine& e, int c, int x, int y) {
 }
 
 // Two walls in the edge variants.
-bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
+[[gnu::always_inline]] inline bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
   if (s.oa >= 1) return false;
   if (s.ne == 0) return false;
   if (s.ne == 1) return face(e, s.en[0]) == 1;
@@ -315,15 +325,20 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
 }
 
 // Does one of (x, y)'s neighbours belong to chain t and one to chain o?
+// Chain o is looked for first: the liberties of t that are tested touch t.
 bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
-  bool ht = false, ho = false;
-  for (int i = 0; i < 4; ++i) {
-    int v = e.dol_pan[x + kJoinX[i]][y + kJoinY[i]];
-    if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == 0) continue;
-    ht = ht || v == t;
-    ho = ho || v == o;
-  }
-  return ht && ho;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  // Whether a neighbour holds a stone of chain d.
+  auto touches = [&](int d) {
+    for (int i = 0; i < 4; ++i) {
+      const int n = cell + kJoinCell[i];
+      if (ids[n] == d && pan[n] != 0) return true;
+    }
+    return false;
+  };
+  return touches(o) && touches(t);
 }
 
 // The shared body of hogu_connected and hogu_connected_edge.
@@ -331,12 +346,21 @@ float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
   const int t = hogu_listed_chain(e, a, b);
   const int o = t == a ? b : a;
   if (e.dol_face[t] >= 10) return 0.0f;
+  // The liberties of t are read from the face list until the first tiger's-mouth
+  // test, which may list other liberties there: they are copied out before it.
+  const int n = find_dol_free_side_point(e, t, 10);
   FaceCopy libs;
-  copy_faces(e, t, 10, libs);
-  for (int i = 1; i <= libs.n; ++i) {
-    bool between = edge ? is_hogu_edge_between(e, libs.x[i], libs.y[i], t, o)
-                        : is_hogu_between(e, libs.x[i], libs.y[i], t, o);
-    if (between) return 1.0f;
+  bool copied = false;
+  for (int i = 1; i <= n; ++i) {
+    const int x = copied ? libs.x[i] : e.point_list.x[i];
+    const int y = copied ? libs.y[i] : e.point_list.y[i];
+    if (!touches_both(e, x, y, t, o)) continue;
+    if (!copied) {
+      copy_face_list(e, n, libs);
+      copied = true;
+    }
+    const int c = e.color_of_dol[t];
+    if (edge ? is_hogu_edge(e, c, x, y) : is_hogu(e, c, x, y)) return 1.0f;
   }
   return 0.0f;
 }
@@ -378,7 +402,7 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
 namespace {
 
 // is_hogu of the empty board point (x, y), from its scan s.
-bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
+[[gnu::noinline]] bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
   switch (s.walls) {
     case 0:
       return false;
@@ -433,7 +457,10 @@ bool is_hogu_scanned(GoEngine& e, int c, int x, int y, const HoguScan& s) {
 
 bool is_hogu(GoEngine& e, int c, int x, int y) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
-  return is_hogu_scanned(e, c, x, y, scan_hogu(e, c, x, y, false));
+  const HoguScan s = scan_hogu(e, c, x, y, false);
+  // No wall, or one wall off the first line: is_hogu_scanned answers false.
+  if (s.walls == 0 || (s.walls == 1 && !on_line1(x, y))) return false;
+  return is_hogu_scanned(e, c, x, y, s);
 }
 
 int hogu_class(GoEngine& e, int c, int x, int y, bool point_test) {
