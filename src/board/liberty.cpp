@@ -126,9 +126,16 @@ void collect_dol_faces(GoEngine& e, int d) {
 }
 
 int count_face(GoEngine& e, int d) {
+  // A chain's liberties are distinct empty points, so the list never fills.
+  static_assert(kPointListCap - 1 >= 19 * 19);
   int n = 0;
   PointBits seen = kBorderCells;
-  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) { append_face_entry(e, x, y, n); });
+  FaceList& l = e.point_list;
+  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) {
+    ++n;
+    l.x[n] = x;
+    l.y[n] = y;
+  });
   e.point_list.count = n;
   return n;
 }
@@ -235,13 +242,40 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   return e.point_list.count;
 }
 
+// Up to this many liberties, find_dol_free_side_point tells a liberty met
+// again by the list it is filling.
+constexpr int kFewFreeSidePoints = 4;
+
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
-  PointBits seen = kBorderCells;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  if (maximum <= kFewFreeSidePoints) {
+    // Every liberty met so far is listed until the list is full, so the list
+    // itself tells which liberties were met.
+    FaceList& l = e.point_list;
+    const int* pan = &e.pan[0][0];
+    int cells[kFewFreeSidePoints + 1];
+    for (int k = 1; k <= stones && n < maximum; ++k) {
+      const int x = r->stone_x[k], y = r->stone_y[k];
+      const int cell = cell_of(x, y);
+      for (int i = 0; i < 4 && n < maximum; ++i) {
+        const int c = cell + kStepCell[i];
+        if (pan[c] != 0 || !cell_on_board(c)) continue;
+        bool met = false;
+        for (int j = 1; j <= n && !met; ++j) met = cells[j] == c;
+        if (met) continue;
+        cells[++n] = c;
+        l.x[n] = x + kStepX[i];
+        l.y[n] = y + kStepY[i];
+      }
+    }
+    e.point_list.count = n;
+    return n;
+  }
+  PointBits seen = kBorderCells;
   for (int k = 1; k <= stones && n < maximum; ++k) {
     each_new_empty_cell_beside(e, r->stone_x[k], r->stone_y[k], seen, [&](int, int nx, int ny) {
       if (n < maximum) append_face_entry(e, nx, ny, n);
