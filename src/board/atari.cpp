@@ -17,7 +17,9 @@ inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
 
 }  // namespace
 
-void SetupDansu(GoEngine& e, int x, int y) {
+void SetupDansu(GoEngine& e, int x, int y) { SetupDansu(e, x, y, nullptr); }
+
+void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   const int d = e.dol_pan[x][y];
   int seen[5];
   int n = 0;
@@ -36,7 +38,9 @@ void SetupDansu(GoEngine& e, int x, int y) {
   }
   add_near_dansu(e, x, y, d);
   if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
-  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d);
+  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) {
+    drop_dansu(e, d, jump);
+  }
 }
 
 void spread_dansu(GoEngine& e, int a) {
@@ -85,9 +89,17 @@ void add_near_dansu(GoEngine& e, int x, int y, int d) {
   if (y >= 3) near(cell - 2);
 }
 
-void drop_dansu(GoEngine& e, int a) {
+void drop_dansu(GoEngine& e, int a) { drop_dansu(e, a, nullptr); }
+
+void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   e.found_count = 0;
-  dol_side_enemy_jump(e, a);
+  if (jump != nullptr && jump->valid) {
+    // The found set dol_side_enemy_jump leaves, read with the liberties.
+    for (int i = 1; i <= jump->count; ++i) e.found_list[i] = jump->ids[i];
+    e.found_count = jump->count;
+  } else {
+    dol_side_enemy_jump(e, a);
+  }
   for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
 }
 

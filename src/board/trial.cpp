@@ -43,8 +43,10 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   }
   // The point and the slot are checked: the board and capture steps run as they are.
   data_save(e, x, y, slot);
-  stones::place(e, x, y, keep, colour, stones::Kind::kTrial);
-  stones::capture(e, x, y, slot);
+  EnemyJumpSet jump;
+  jump.valid = false;
+  stones::place(e, x, y, keep, colour, stones::Kind::kTrial, &jump);
+  stones::capture(e, x, y, slot, false, &jump);
   return true;
 }
 
