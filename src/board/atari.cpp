@@ -46,25 +46,34 @@ void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
 void spread_dansu(GoEngine& e, int a) {
   if (!valid_dol(a)) return;
   const int enemy = -e.color_of_dol[a];
-  e.found_count = 0;
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
+  // The found set is filled here and nowhere else while the lists take a.
+  int* found = e.found_list;
+  int n = 0;
   // Spreading through a liberty a second time adds nothing, and a chain in
   // atari meets its one liberty from every stone beside it.
   int spread_from = -1;
+  auto side = [&](int cell) __attribute__((always_inline)) {
+    const int v = pan[cell];
+    if (v == enemy) {
+      const int id = ids[cell];
+      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
+    } else if (v == 0 && cell != spread_from && cell_on_board(cell)) {
+      spread_dansu_cell(e, cell, a, enemy);
+      spread_from = cell;
+    }
+  };
   each_dol_stone(e, a, [&](int x, int y) {
     const int cell = cell_of(x, y);
-    for (int i = 0; i < 4; ++i) {
-      const int n = cell + kSlotCell[i];
-      if (pan[n] == enemy) {
-        add_found_id(e, ids[n]);
-      } else if (pan[n] == 0 && n != spread_from && cell_on_board(n)) {
-        spread_dansu_cell(e, n, a, enemy);
-        spread_from = n;
-      }
-    }
+    // The steps of kSlotCell, in its order.
+    side(cell + 21);
+    side(cell - 21);
+    side(cell + 1);
+    side(cell - 1);
   });
-  for (int i = 1; i <= e.found_count; ++i) add_dansu(e, e.found_list[i], a);
+  e.found_count = n;
+  for (int i = 1; i <= n; ++i) add_dansu(e, found[i], a);
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
