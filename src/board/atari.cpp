@@ -9,10 +9,14 @@ namespace {
 
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
 inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kSlotCell[i];
+  auto side = [&](int n) __attribute__((always_inline)) {
     if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
-  }
+  };
+  // The steps of kSlotCell, in its order.
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
 }
 
 }  // namespace
@@ -24,14 +28,18 @@ void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   int seen[5];
   int n = 0;
   const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int p = cell + kSlotCell[i];
-    if ((&e.pan[0][0])[p] == 0) continue;
+  // Each chain on the neighbours once, in the order of kSlotCell.
+  auto side = [&](int p) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[p] == 0) return;
     const int c = (&e.dol_pan[0][0])[p];
-    if (list_holds(seen, n, c)) continue;
+    if (list_holds(seen, n, c)) return;
     seen[++n] = c;
     if (e.dol_face[c] == 1) spread_dansu(e, c);
-  }
+  };
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
   if (d == 0) {
     debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
     return;

@@ -246,13 +246,13 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
   int handled[5];
   int nh = 0;
   const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kJoinCell[i];
-    if ((&e.pan[0][0])[n] == 0) continue;
+  // Each enemy chain on the neighbours once, in the order of kJoinCell.
+  auto side = [&](int n) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[n] == 0) return;
     const int c = (&e.dol_pan[0][0])[n];
-    if (c == d || list_holds(handled, nh, c)) continue;
+    if (c == d || list_holds(handled, nh, c)) return;
     handled[++nh] = c;
-    if (--e.dol_face[c] != 0) continue;
+    if (--e.dol_face[c] != 0) return;
     captured[++k] = c;
     if (game) {
       if (k == 1) first_size = e.dol_stones[c];
@@ -273,7 +273,11 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
     }
     remove_dol(e, c);
     if (game) close_link_slot(e, c);
-  }
+  };
+  side(cell - 21);
+  side(cell + 21);
+  side(cell - 1);
+  side(cell + 1);
   if (game) {
     e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
   } else {
