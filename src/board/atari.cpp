@@ -46,9 +46,7 @@ void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   }
   add_near_dansu(e, x, y, d);
   if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
-  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) {
-    drop_dansu(e, d, jump);
-  }
+  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d, jump);
 }
 
 void spread_dansu(GoEngine& e, int a) {

@@ -88,7 +88,7 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
     last = id;
     if (!list_holds(jump.ids, found, id) && found < kFoundCap - 1) jump.ids[++found] = id;
   };
-  // The neighbour s of a stone (x,y) in step i; back leads from s to the
+  // The neighbour s of a stone, the point (lx,ly); back leads from s to the
   // stone, which never holds the enemy colour.
   auto step = [&](int s, int back, int lx, int ly) __attribute__((always_inline)) {
     if (pan[s] == c) {
@@ -294,7 +294,7 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
     }
     if (e.dol_face[r] == 1) {
       // The chain leaves atari: the enemy chains around it are read with its
-      // liberties (the lists change nothing on the board).
+      // liberties (the list changes before the count leave the board as it is).
       EnemyJumpSet around;
       around.valid = false;
       const int libs = count_face_and_jump(e, r, around);

@@ -299,9 +299,26 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0, all = 0;
-  each_new_dol_liberty(e, d, libs.cells, [&](int, int nx, int ny) {
+  FaceList& l = e.point_list;
+  const int* pan = &e.pan[0][0];
+  // One neighbour (lx,ly) on cell c; a chain's liberties are distinct points,
+  // so the list never fills.
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (pan[c] != 0 || !libs.cells.insert_cell(c)) return;
     ++all;
-    if (n < maximum) append_face_entry(e, nx, ny, n);
+    if (n < maximum) {
+      ++n;
+      l.x[n] = lx;
+      l.y[n] = ly;
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    // The steps of kStepCell, in its order.
+    side(cell + 1, x, y + 1);
+    side(cell - 1, x, y - 1);
+    side(cell + 21, x + 1, y);
+    side(cell - 21, x - 1, y);
   });
   e.point_list.count = n;
   libs.dol = d;
