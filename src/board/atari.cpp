@@ -21,8 +21,6 @@ inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
 
 }  // namespace
 
-void SetupDansu(GoEngine& e, int x, int y) { SetupDansu(e, x, y, nullptr); }
-
 void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   const int d = e.dol_pan[x][y];
   int seen[5];
@@ -103,8 +101,6 @@ void add_near_dansu(GoEngine& e, int x, int y, int d) {
   if (y <= 17) near(cell + 2);
   if (y >= 3) near(cell - 2);
 }
-
-void drop_dansu(GoEngine& e, int a) { drop_dansu(e, a, nullptr); }
 
 void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   e.found_count = 0;

@@ -57,21 +57,19 @@ struct EnemyJumpSet {
   int ids[kFoundCap];  // 1-based
 };
 
-// Brings the atari lists up to date after a stone at (x,y) and its captures.
-void SetupDansu(GoEngine& e, int x, int y);
-// The same; jump, when valid, holds the enemy chains around the stone's
-// chain on the board as it stands (no capture since they were read).
-void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump);
+// Brings the atari lists up to date after a stone at (x,y) and its captures;
+// jump, when given and valid, holds the enemy chains around the stone's chain
+// on the board as it stands (no capture since they were read).
+void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump = nullptr);
 // Puts the chain a (in atari) into the list of every enemy chain next to it or to its liberty.
 void spread_dansu(GoEngine& e, int a);
 // Puts chain a into the list of each enemy chain on the neighbours of (x,y).
 void spread_dansu_face(GoEngine& e, int x, int y, int a);
 // Puts the enemy chains in atari on the diagonals of (x,y) and two steps away in line into d's list.
 void add_near_dansu(GoEngine& e, int x, int y, int d);
-// Takes chain a out of the lists of the enemy chains next to it or one empty point away.
-void drop_dansu(GoEngine& e, int a);
-// The same, with those enemy chains read already when jump is valid.
-void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump);
+// Takes chain a out of the lists of the enemy chains next to it or one empty
+// point away; jump, when given and valid, holds those chains read already.
+void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump = nullptr);
 // Appends a to owner's list unless it is there or the list is full.
 void add_dansu(GoEngine& e, int owner, int a);
 // Removes a from owner's list (the last entry takes its place).
