@@ -9,58 +9,75 @@ namespace {
 
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
 inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kSlotCell[i];
+  auto side = [&](int n) __attribute__((always_inline)) {
     if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
-  }
+  };
+  // The steps of kSlotCell, in its order.
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
 }
 
 }  // namespace
 
-void SetupDansu(GoEngine& e, int x, int y) {
+void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   const int d = e.dol_pan[x][y];
   int seen[5];
   int n = 0;
   const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int p = cell + kSlotCell[i];
-    if ((&e.pan[0][0])[p] == 0) continue;
+  // Each chain on the neighbours once, in the order of kSlotCell.
+  auto side = [&](int p) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[p] == 0) return;
     const int c = (&e.dol_pan[0][0])[p];
-    if (list_holds(seen, n, c)) continue;
+    if (list_holds(seen, n, c)) return;
     seen[++n] = c;
     if (e.dol_face[c] == 1) spread_dansu(e, c);
-  }
+  };
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
   if (d == 0) {
     debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
     return;
   }
   add_near_dansu(e, x, y, d);
   if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
-  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d);
+  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d, jump);
 }
 
 void spread_dansu(GoEngine& e, int a) {
   if (!valid_dol(a)) return;
   const int enemy = -e.color_of_dol[a];
-  e.found_count = 0;
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
+  // The found set is filled here and nowhere else while the lists take a.
+  int* found = e.found_list;
+  int n = 0;
   // Spreading through a liberty a second time adds nothing, and a chain in
   // atari meets its one liberty from every stone beside it.
   int spread_from = -1;
+  auto side = [&](int cell) __attribute__((always_inline)) {
+    const int v = pan[cell];
+    if (v == enemy) {
+      const int id = ids[cell];
+      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
+    } else if (v == 0 && cell != spread_from && cell_on_board(cell)) {
+      spread_dansu_cell(e, cell, a, enemy);
+      spread_from = cell;
+    }
+  };
   each_dol_stone(e, a, [&](int x, int y) {
     const int cell = cell_of(x, y);
-    for (int i = 0; i < 4; ++i) {
-      const int n = cell + kSlotCell[i];
-      if (pan[n] == enemy) {
-        add_found_id(e, ids[n]);
-      } else if (pan[n] == 0 && n != spread_from && cell_on_board(n)) {
-        spread_dansu_cell(e, n, a, enemy);
-        spread_from = n;
-      }
-    }
+    // The steps of kSlotCell, in its order.
+    side(cell + 21);
+    side(cell - 21);
+    side(cell + 1);
+    side(cell - 1);
   });
-  for (int i = 1; i <= e.found_count; ++i) add_dansu(e, e.found_list[i], a);
+  e.found_count = n;
+  for (int i = 1; i <= n; ++i) add_dansu(e, found[i], a);
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
@@ -85,9 +102,15 @@ void add_near_dansu(GoEngine& e, int x, int y, int d) {
   if (y >= 3) near(cell - 2);
 }
 
-void drop_dansu(GoEngine& e, int a) {
+void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   e.found_count = 0;
-  dol_side_enemy_jump(e, a);
+  if (jump != nullptr && jump->valid) {
+    // The found set dol_side_enemy_jump leaves, read with the liberties.
+    for (int i = 1; i <= jump->count; ++i) e.found_list[i] = jump->ids[i];
+    e.found_count = jump->count;
+  } else {
+    dol_side_enemy_jump(e, a);
+  }
   for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
 }
 

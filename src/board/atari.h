@@ -48,16 +48,28 @@ inline void unpack_atari_list(const std::int16_t in[], int list[]) {
 #endif
 }
 
-// Brings the atari lists up to date after a stone at (x,y) and its captures.
-void SetupDansu(GoEngine& e, int x, int y);
+// The enemy chains next to a chain or to one of its liberties, in the order
+// dol_side_enemy_jump finds them, read while the stone that joined the chain
+// was counting its liberties (valid is false until then).
+struct EnemyJumpSet {
+  bool valid;
+  int count;
+  int ids[kFoundCap];  // 1-based
+};
+
+// Brings the atari lists up to date after a stone at (x,y) and its captures;
+// jump, when given and valid, holds the enemy chains around the stone's chain
+// on the board as it stands (no capture since they were read).
+void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump = nullptr);
 // Puts the chain a (in atari) into the list of every enemy chain next to it or to its liberty.
 void spread_dansu(GoEngine& e, int a);
 // Puts chain a into the list of each enemy chain on the neighbours of (x,y).
 void spread_dansu_face(GoEngine& e, int x, int y, int a);
 // Puts the enemy chains in atari on the diagonals of (x,y) and two steps away in line into d's list.
 void add_near_dansu(GoEngine& e, int x, int y, int d);
-// Takes chain a out of the lists of the enemy chains next to it or one empty point away.
-void drop_dansu(GoEngine& e, int a);
+// Takes chain a out of the lists of the enemy chains next to it or one empty
+// point away; jump, when given and valid, holds those chains read already.
+void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump = nullptr);
 // Appends a to owner's list unless it is there or the list is full.
 void add_dansu(GoEngine& e, int owner, int a);
 // Removes a from owner's list (the last entry takes its place).

@@ -66,6 +66,56 @@ int count_lone_stone_faces(GoEngine& e, int x, int y) {
   return n;
 }
 
+// count_face of chain d, reading in the same walk the enemy chains that
+// dol_side_enemy_jump finds around it, in its order: those next to a stone,
+// and those next to a liberty when the liberty is met first. Both walks take
+// the stones in order and their neighbours in the usual order, and a liberty
+// is new to both at the same step.
+int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
+  int c = valid_dol(d) ? -e.color_of_dol[d] : 0;
+  if (c == 0) c = 2;  // the colour the chain queries read for no colour
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  FaceList& l = e.point_list;
+  PointBits seen = kBorderCells;
+  int n = 0;
+  int found = 0;
+  int last = 0, before = 0;  // the last two chains met: they are in the set
+  auto add = [&](int cell) __attribute__((always_inline)) {
+    const int id = ids[cell];
+    if (pan[cell] != c || id == 0 || id == last || id == before) return;
+    before = last;
+    last = id;
+    if (!list_holds(jump.ids, found, id) && found < kFoundCap - 1) jump.ids[++found] = id;
+  };
+  // The neighbour s of a stone, the point (lx,ly); back leads from s to the
+  // stone, which never holds the enemy colour.
+  auto step = [&](int s, int back, int lx, int ly) __attribute__((always_inline)) {
+    if (pan[s] == c) {
+      add(s);
+    } else if (pan[s] == 0 && seen.insert_cell(s)) {
+      ++n;  // a chain's liberties are distinct points: the list never fills
+      l.x[n] = lx;
+      l.y[n] = ly;
+      if (back != 1) add(s + 1);
+      if (back != -1) add(s - 1);
+      if (back != 21) add(s + 21);
+      if (back != -21) add(s - 21);
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    step(cell + 1, -1, x, y + 1);
+    step(cell - 1, 1, x, y - 1);
+    step(cell + 21, -21, x + 1, y);
+    step(cell - 21, 21, x - 1, y);
+  });
+  l.count = n;
+  jump.count = found;
+  jump.valid = true;
+  return n;
+}
+
 }  // namespace
 
 bool opens_chain(const GoEngine& e, int x, int y, int colour) {
@@ -136,7 +186,7 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   if (kind == Kind::kGame) close_link_slot(e, absorbed);
 }
 
-void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
+void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJumpSet* jump) {
   e.pan[x][y] = colour;
   e.dol_pan[x][y] = 0;
   for (int& j : e.joined_dols) j = 0;
@@ -173,12 +223,18 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind) {
   }
   const int d = e.dol_pan[x][y];
   const int old_libs = e.dol_face[d];
-  e.dol_face[d] = joined ? count_face(e, d) : count_lone_stone_faces(e, x, y);
+  if (!joined) {
+    e.dol_face[d] = count_lone_stone_faces(e, x, y);
+  } else if (jump != nullptr && e.merge_atari_flag == 1) {
+    e.dol_face[d] = count_face_and_jump(e, d, *jump);
+  } else {
+    e.dol_face[d] = count_face(e, d);
+  }
   if (kind == Kind::kWeighted && e.dol_stones[d] >= 2)
     update_dol_weights_after_move(e, old_libs, e.dol_face[d], d, x, y, keep);
 }
 
-void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
+void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJumpSet* jump) {
   const bool game = slot < 0;
   const int d = e.dol_pan[x][y];
   e.recount_count = 0;
@@ -190,13 +246,13 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
   int handled[5];
   int nh = 0;
   const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kJoinCell[i];
-    if ((&e.pan[0][0])[n] == 0) continue;
+  // Each enemy chain on the neighbours once, in the order of kJoinCell.
+  auto side = [&](int n) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[n] == 0) return;
     const int c = (&e.dol_pan[0][0])[n];
-    if (c == d || list_holds(handled, nh, c)) continue;
+    if (c == d || list_holds(handled, nh, c)) return;
     handled[++nh] = c;
-    if (--e.dol_face[c] != 0) continue;
+    if (--e.dol_face[c] != 0) return;
     captured[++k] = c;
     if (game) {
       if (k == 1) first_size = e.dol_stones[c];
@@ -217,7 +273,11 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
     }
     remove_dol(e, c);
     if (game) close_link_slot(e, c);
-  }
+  };
+  side(cell - 21);
+  side(cell + 21);
+  side(cell - 1);
+  side(cell + 1);
   if (game) {
     e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
   } else {
@@ -232,9 +292,19 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
       rec->recount_faces[i] = e.dol_face[r];
       if (weighted) rec->recount_weights[i] = e.dol_weight[r];
     }
-    if (e.dol_face[r] == 1) drop_dansu(e, r);
-    for (int j = 1; j <= k; ++j) remove_dansu(e, r, captured[j]);
-    e.dol_face[r] = count_face(e, r);
+    if (e.dol_face[r] == 1) {
+      // The chain leaves atari: the enemy chains around it are read with its
+      // liberties (the list changes before the count leave the board as it is).
+      EnemyJumpSet around;
+      around.valid = false;
+      const int libs = count_face_and_jump(e, r, around);
+      drop_dansu(e, r, &around);
+      for (int j = 1; j <= k; ++j) remove_dansu(e, r, captured[j]);
+      e.dol_face[r] = libs;
+    } else {
+      for (int j = 1; j <= k; ++j) remove_dansu(e, r, captured[j]);
+      e.dol_face[r] = count_face(e, r);
+    }
     if (weighted && e.dol_face[r] >= 3) {
       if (e.dol_weight[r] >= 15) {
         e.dol_weight[r] = 2;
@@ -244,7 +314,7 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted) {
     }
   }
   if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
-  SetupDansu(e, x, y);
+  SetupDansu(e, x, y, k == 0 ? jump : nullptr);
 }
 
 }  // namespace stones

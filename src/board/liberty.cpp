@@ -126,9 +126,16 @@ void collect_dol_faces(GoEngine& e, int d) {
 }
 
 int count_face(GoEngine& e, int d) {
+  // A chain's liberties are distinct empty points, so the list never fills.
+  static_assert(kPointListCap - 1 >= 19 * 19);
   int n = 0;
   PointBits seen = kBorderCells;
-  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) { append_face_entry(e, x, y, n); });
+  FaceList& l = e.point_list;
+  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) {
+    ++n;
+    l.x[n] = x;
+    l.y[n] = y;
+  });
   e.point_list.count = n;
   return n;
 }
@@ -174,16 +181,17 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
     return make_face1(e, colour, x, y);
   // The found set becomes the own chains next to the point, as side_dol_cross
   // leaves it; the empty neighbours that are no liberty of the chain are new.
-  e.found_count = 0;
+  int* found = e.found_list;
+  int nf = 0;
   bool beside_chain = false, beside_others = false;
   int fresh = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kStepCell[i];
+  // One neighbour, in the usual order; false at an enemy chain in atari.
+  auto side = [&](int n) __attribute__((always_inline)) {
     const int v = pan[n];
     if (v == colour) {
       const int id = ids[n];
-      if (id == 0) continue;
-      add_found_id(e, id);
+      if (id == 0) return true;
+      if (!list_holds(found, nf, id)) found[++nf] = id;  // four at most: the set never fills
       if (id == libs.dol) {
         beside_chain = true;
       } else {
@@ -192,10 +200,13 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
     } else if (v == 0) {
       if (!libs.cells.has_cell(n)) ++fresh;
     } else if (v == -colour && ids[n] != 0 && e.dol_face[ids[n]] == 1) {
-      return make_face1(e, colour, x, y);
+      return false;
     }
-  }
-  if (!beside_chain) return make_face1(e, colour, x, y);
+    return true;
+  };
+  const bool no_capture = side(cell + 1) && side(cell - 1) && side(cell + 21) && side(cell - 21);
+  e.found_count = nf;
+  if (!no_capture || !beside_chain) return make_face1(e, colour, x, y);
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others) {
@@ -235,13 +246,43 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   return e.point_list.count;
 }
 
+// Up to this many liberties, find_dol_free_side_point tells a liberty met
+// again by the list it is filling.
+constexpr int kFewFreeSidePoints = 4;
+
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
-  PointBits seen = kBorderCells;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  if (maximum <= kFewFreeSidePoints) {
+    // Every liberty met so far is listed until the list is full, so the list
+    // itself tells which liberties were met.
+    FaceList& l = e.point_list;
+    const int* pan = &e.pan[0][0];
+    int cells[kFewFreeSidePoints + 1];
+    // One neighbour (lx,ly) on cell c; false once the list is full.
+    auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+      if (pan[c] != 0 || !cell_on_board(c)) return true;
+      for (int j = 1; j <= n; ++j)
+        if (cells[j] == c) return true;
+      cells[++n] = c;
+      l.x[n] = lx;
+      l.y[n] = ly;
+      return n < maximum;
+    };
+    for (int k = 1; k <= stones && n < maximum; ++k) {
+      const int x = r->stone_x[k], y = r->stone_y[k];
+      const int cell = cell_of(x, y);
+      // The steps of kStepCell, in its order.
+      if (!side(cell + 1, x, y + 1) || !side(cell - 1, x, y - 1) || !side(cell + 21, x + 1, y)) break;
+      side(cell - 21, x - 1, y);
+    }
+    e.point_list.count = n;
+    return n;
+  }
+  PointBits seen = kBorderCells;
   for (int k = 1; k <= stones && n < maximum; ++k) {
     each_new_empty_cell_beside(e, r->stone_x[k], r->stone_y[k], seen, [&](int, int nx, int ny) {
       if (n < maximum) append_face_entry(e, nx, ny, n);
@@ -258,9 +299,26 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0, all = 0;
-  each_new_dol_liberty(e, d, libs.cells, [&](int, int nx, int ny) {
+  FaceList& l = e.point_list;
+  const int* pan = &e.pan[0][0];
+  // One neighbour (lx,ly) on cell c; a chain's liberties are distinct points,
+  // so the list never fills.
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (pan[c] != 0 || !libs.cells.insert_cell(c)) return;
     ++all;
-    if (n < maximum) append_face_entry(e, nx, ny, n);
+    if (n < maximum) {
+      ++n;
+      l.x[n] = lx;
+      l.y[n] = ly;
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int cell = cell_of(x, y);
+    // The steps of kStepCell, in its order.
+    side(cell + 1, x, y + 1);
+    side(cell - 1, x, y - 1);
+    side(cell + 21, x + 1, y);
+    side(cell - 21, x - 1, y);
   });
   e.point_list.count = n;
   libs.dol = d;

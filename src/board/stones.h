@@ -1,6 +1,7 @@
 // The steps shared by game stones and trial stones (board core only).
 #pragma once
 
+#include "board/atari.h"
 #include "board/engine.h"
 
 namespace tavik::stones {
@@ -13,8 +14,10 @@ bool opens_chain(const GoEngine& e, int x, int y, int colour);
 // Whether a stone of colour at (x,y) would open a chain and no chain id is left for it.
 bool no_chain_id_left(const GoEngine& e, int x, int y, int colour);
 // Puts a stone of colour on (x,y), joins its own neighbours, opens a chain
-// when it has none, and counts the liberties of the stone's chain.
-void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind);
+// when it has none, and counts the liberties of the stone's chain. When the
+// stone joins a chain that was in atari and jump is given, the enemy chains
+// around the joined chain are read into it in the same walk.
+void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJumpSet* jump = nullptr);
 // Joins the stone at (x,y) to the chain at (nx,ny); the survivor of a merge
 // is chosen by kind (game and weighted: smaller id; trial: higher status),
 // keep first. Trial stones add the worth figures of an absorbed chain to the
@@ -25,6 +28,7 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind);
 // a game stone (capture counts, ko record); else the trial slot. A weighted
 // trial also saves the recounted chains' weights and lowers the weight of
 // those that come out with three or more liberties.
-void capture(GoEngine& e, int x, int y, int slot, bool weighted = false);
+// A jump set read by place is used by the atari lists when no chain was captured.
+void capture(GoEngine& e, int x, int y, int slot, bool weighted = false, const EnemyJumpSet* jump = nullptr);
 
 }  // namespace tavik::stones

@@ -41,9 +41,12 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     debug_trace("error in fmake_do: chain ids used up");
     return false;
   }
+  // The point and the slot are checked: the board and capture steps run as they are.
   data_save(e, x, y, slot);
-  fmake_dol_core(e, x, y, keep, colour, slot);
-  fchange_side(e, x, y, slot, colour);
+  EnemyJumpSet jump;
+  jump.valid = false;
+  stones::place(e, x, y, keep, colour, stones::Kind::kTrial, &jump);
+  stones::capture(e, x, y, slot, false, &jump);
   return true;
 }
 

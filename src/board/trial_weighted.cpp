@@ -19,15 +19,25 @@ constexpr int kWeightDx[22] = {0, -2, -2, -2, 2, 2, 2, 1, 0, -1, 1, 0, -1,
 constexpr int kWeightDy[22] = {0, 1, 0, -1, 1, 0, -1, -2, -2, -2, 2, 2, 2,
                                -1, 0, 1, -1, 0, 1, -1, 0, 1};
 
-// Whether entry i of the weight points is kept for a trial point at (x,y):
-// the points two steps away only inside the board, the 3x3 square always
-// (its border cells hold chain 0).
-bool weight_point_kept(int x, int y, int i) {
-  if (i <= 3) return x >= 3;
-  if (i <= 6) return x <= 17;
-  if (i <= 9) return y >= 3;
-  if (i <= 12) return y <= 17;
+// The same points as cell offsets (21 dx + dy).
+constexpr int kWeightCell[22] = {0,   -41, -42, -43, 43, 42, 41, 19, -2, -23, 23, 2, -19,
+                                 -22, -21, -20, -1,  0,  1,  20, 21, 22};
+static_assert([] {
+  for (int i = 1; i <= 21; ++i)
+    if (kWeightCell[i] != 21 * kWeightDx[i] + kWeightDy[i]) return false;
   return true;
+}());
+
+// Calls f(i) for each entry i of the weight points kept for a trial point at
+// (x,y), in increasing order: the points two steps away only inside the
+// board, the 3x3 square always (its border cells hold chain 0).
+template <class F>
+inline void each_kept_weight_point(int x, int y, F f) {
+  if (x >= 3) f(1), f(2), f(3);
+  if (x <= 17) f(4), f(5), f(6);
+  if (y >= 3) f(7), f(8), f(9);
+  if (y <= 17) f(10), f(11), f(12);
+  for (int i = 13; i <= 21; ++i) f(i);
 }
 
 }  // namespace
@@ -78,11 +88,10 @@ void recover_w(GoEngine& e, int x, int y, int slot) {
   for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
     e.dol_weight[rec->recount_ids[i]] = rec->recount_weights[i];
   recover(e, x, y, slot);
-  for (int i = 1; i <= 21; ++i) {
-    if (!weight_point_kept(x, y, i)) continue;
-    const int px = x + kWeightDx[i], py = y + kWeightDy[i];
-    e.dol_weight[e.dol_pan[px][py]] = e.slot_weights[slot][i];
-  }
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = 21 * x + y;
+  const int* saved = e.slot_weights[slot];
+  each_kept_weight_point(x, y, [&](int i) { e.dol_weight[ids[cell + kWeightCell[i]]] = saved[i]; });
 }
 
 void fmake_dol_core_w(GoEngine& e, int x, int y, int keep, int colour, int /*slot*/) {
@@ -105,10 +114,10 @@ void fchange_side_w(GoEngine& e, int x, int y, int slot, int /*colour*/) {
 void data_save_w(GoEngine& e, int x, int y, int slot) {
   if (!valid_slot(slot)) return;
   data_save(e, x, y, slot);
-  for (int i = 1; i <= 21; ++i) {
-    if (!weight_point_kept(x, y, i)) continue;
-    e.slot_weights[slot][i] = e.dol_weight[e.dol_pan[x + kWeightDx[i]][y + kWeightDy[i]]];
-  }
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = 21 * x + y;
+  int* saved = e.slot_weights[slot];
+  each_kept_weight_point(x, y, [&](int i) { saved[i] = e.dol_weight[ids[cell + kWeightCell[i]]]; });
 }
 
 }  // namespace tavik

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/core.h"
@@ -152,6 +153,57 @@ TEST(RandomTrials, NestedTrialStonesComeBackExactly) {
   EXPECT_GT(t.merges, 100);
   std::printf("%d placed, %d refused, %d with captures, %d joining a chain\n", t.placed, t.refused, t.captures,
               t.merges);
+}
+
+// The face list as the read left it, as points.
+std::vector<std::pair<int, int>> face_points(const GoEngine& e) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 1; i <= e.point_list.count; ++i) out.emplace_back(e.point_list.x[i], e.point_list.y[i]);
+  return out;
+}
+
+// The found set as the read left it.
+std::vector<int> found_ids(const GoEngine& e) { return {e.found_list + 1, e.found_list + 1 + e.found_count}; }
+
+// A trial stone that brings a chain out of atari reads the enemy chains
+// around it together with its liberties: the found set it leaves must be
+// what dol_side_enemy_jump reads on the trial board, and, with no capture,
+// the face list what count_face reads.
+TEST(RandomTrials, StoneLeavingAtariLeavesTheFoundSetAndFaceListOfFreshReads) {
+  int checked = 0;
+  for (unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 8; ++stage) {
+      random_stones(*e, pick, 30);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          for (int colour : {1, -1}) {
+            if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
+            bool beside_atari = false;
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+              beside_atari = beside_atari || (e->pan[nx][ny] == colour && e->dol_face[e->dol_pan[nx][ny]] == 1);
+            if (!beside_atari || !fmake_do(*e, x, y, 1, colour, kSlotTrial)) continue;
+            const int d = e->dol_pan[x][y];
+            if (e->dol_face[d] >= 2) {
+              const bool captured = e->slot_captured_count[kSlotTrial] > 0;
+              const auto found = found_ids(*e);
+              const auto faces = face_points(*e);
+              e->found_count = 0;
+              dol_side_enemy_jump(*e, d);
+              EXPECT_EQ(found, found_ids(*e)) << "stone (" << x << "," << y << ") colour " << colour;
+              count_face(*e, d);
+              if (!captured) {
+                EXPECT_EQ(faces, face_points(*e)) << "stone (" << x << "," << y << ") colour " << colour;
+              }
+              ++checked;
+            }
+            recover(*e, x, y, kSlotTrial);
+            if (::testing::Test::HasFailure()) return;
+          }
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace
