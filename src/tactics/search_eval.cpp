@@ -80,6 +80,39 @@ void other_liberty(GoEngine& e, int c, int x, int y, int* qx, int* qy) {
   *qy = first_is_p ? ly[1] : ly[0];
 }
 
+// The stones of colour c diagonal to (x,y) with both points between empty:
+// their chains, and per stone the weight its chain's liberties give (15 for
+// five or more, 7 for four, 4 for three, else 0).
+// n is -1 until they are read.
+struct OpenDiagonals {
+  int n = -1;
+  int id[4];
+  int k[4];
+};
+
+// Reads the open diagonal stones of colour c around (x,y) into d, once per candidate.
+void read_open_diagonals(const GoEngine& e, int x, int y, int c, OpenDiagonals& d) {
+  if (d.n >= 0) return;
+  d.n = 0;
+  for (const auto& s : kDiagonal) {
+    const int px = x + s[0], py = y + s[1];
+    if (e.pan[px][py] != c || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+    const int c2 = e.dol_pan[px][py];
+    const int l2 = e.dol_face[c2];
+    d.id[d.n] = c2;
+    d.k[d.n] = l2 >= 5 ? 15 : l2 == 4 ? 7 : l2 == 3 ? 4 : 0;
+    ++d.n;
+  }
+}
+
+// The summed weight of the open diagonal stones that belong to chains other than o.
+int open_diagonal_weight(const OpenDiagonals& d, int o) {
+  int k = 0;
+  for (int i = 0; i < d.n; ++i)
+    if (d.id[i] != o) k += d.k[i];
+  return k;
+}
+
 // Whether the point is on the second line (a coordinate 2 or 18).
 bool second_line(int x, int y) { return x == 2 || x == 18 || y == 2 || y == 18; }
 
@@ -285,19 +318,23 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     ocode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
     ostones += e.dol_stones[own[i]];
   }
-  ko = ecode >= 1 && ostones == 0 && Pe(e, x, y, est, cap, S);
+  // Only a one-liberty stone can be a ko stone (Pe), and only a stone left
+  // with one liberty, or two without a capture, can be a self-atari.
+  ko = ecode >= 1 && ostones == 0 && est == 1 && Pe(e, x, y, est, cap, S);
   int edgeStrong = 0;
   if (n_own >= 2 && edge == 1) {
     for (const auto& d : kDiagonal)
       if (e.pan[x + d[0]][y + d[1]] == E && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
   }
-  if (!ko && check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
+  if (!ko && (est == 1 || (est == 2 && cap == 0)) &&
+      check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
     return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- attack sum ----
   int A = 0, touches = 0, reduce_all = 0;
+  OpenDiagonals enemy_diagonals;
   for (int i = 1; i <= n_enemy; ++i) {
     const int c = enemy[i];
     const int L = e.dol_face[c];
@@ -408,14 +445,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (L == 2 && lost) v = tr(v * 1.5);
       if (L == 1 && lost) v = tr(v * 0.7);
     }
-    for (const auto& d : kDiagonal) {
-      const int px = x + d[0], py = y + d[1];
-      if (e.pan[px][py] != E || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
-      const int c2 = e.dol_pan[px][py];
-      if (c2 == c) continue;
-      const int l2 = e.dol_face[c2];
-      v += l2 >= 5 ? 15 * u2 : l2 == 4 ? 7 * u2 : l2 == 3 ? 4 * u2 : 0;
-    }
+    read_open_diagonals(e, x, y, E, enemy_diagonals);
+    v += open_diagonal_weight(enemy_diagonals, c) * u2;
     if (c == T && deep >= 6) v = tr(deep * v * 0.2);
     if (e.dol_dansu[c][0] > 0) v = tr(v * (L == 1 ? 1.5 : 0.6));
     A += v;
@@ -449,6 +480,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- defence sum ----
   int D = 0, sum_u = 0, defends = 0;
+  OpenDiagonals own_diagonals;
   for (int i = 1; i <= n_own; ++i) {
     const int o = own[i];
     const int L = e.dol_face[o];
@@ -460,14 +492,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if (L < est || edge == 0) {
       t = (lw(w, L) - lw(w, est)) * u;
       if (L >= est + 2) t = tr(t * 1.4);
-      for (const auto& d : kDiagonal) {
-        const int px = x + d[0], py = y + d[1];
-        if (e.pan[px][py] != S || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
-        const int c2 = e.dol_pan[px][py];
-        if (c2 == o) continue;
-        const int l2 = e.dol_face[c2];
-        t += l2 >= 5 ? 15 * u : l2 == 4 ? 7 * u : l2 == 3 ? 4 * u : 0;
-      }
+      read_open_diagonals(e, x, y, S, own_diagonals);
+      t += open_diagonal_weight(own_diagonals, o) * u;
     } else {
       t = 0;
       if (L > est) lossf += static_cast<float>((lw(w, est) - lw(w, L)) * u);
@@ -678,7 +704,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
   }
   if (n_enemy == 0 && n_own == 1) {
-    float v = static_cast<float>(edge_wedge_value(e, x, y, S, w));
+    // The edge values of a point off the first line are 0.
+    float v = edge ? static_cast<float>(edge_wedge_value(e, x, y, S, w)) : 0.0f;
     if (e.dol_face[own1] == 2 && v > 20.0f) {
       int qx = 0, qy = 0;
       other_liberty(e, own1, x, y, &qx, &qy);
@@ -686,7 +713,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     total = static_cast<int>(total + v);
   } else if (n_enemy == 1 && n_own == 1) {
-    float v = static_cast<float>(edge_split_value(e, x, y, S, w));
+    float v = edge ? static_cast<float>(edge_split_value(e, x, y, S, w)) : 0.0f;
     if (e.dol_face[own1] == 2 && v > 20.0f) {
       int qx = 0, qy = 0;
       other_liberty(e, own1, x, y, &qx, &qy);
@@ -726,9 +753,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
     }
     total = static_cast<int>(total + v);
-    const int w2 = first_line_block_value(e, x, y, S, w);
+    const int w2 = edge ? first_line_block_value(e, x, y, S, w) : 0;
     if (w2 > total) total = w2;
-    total += edge_own_split_value(e, x, y, T, S, w);
+    total += edge ? edge_own_split_value(e, x, y, T, S, w) : 0;
   }
   if (est >= 3) {
     if (edge == 1 && defends) {

@@ -109,7 +109,8 @@ bool tiger_mouth_connections(GoEngine& e, int dol, ConnectionList& conn) {
 // Offers (x,y) when it is an empty point of the board; true when it was empty.
 bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
   if (!empty_point(e, x, y)) return false;
-  add_search_move(e, x, y, dol, visited, count);
+  // A point the node has offered once is not scored again.
+  if (visited[x][y] == 0) add_search_move(e, x, y, dol, visited, count);
   return true;
 }
 
