@@ -196,12 +196,10 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
                            const int enemy[], const int w[]) {
   if (e.deep >= 10) return 0;
   list_to_found(e, n_enemy, enemy);
-  int m = 1;
-  for (int i = 1; i <= n_enemy; ++i)
-    if (e.dol_face[enemy[i]] > m) m = e.dol_face[enemy[i]];
-  int k = 0;
-  for (int i = 0; i < 4; ++i)
-    if (e.pan[x + kSlotX[i]][y + kSlotY[i]] == -E) ++k;  // the cells around the board hold no stone
+  // The most liberties among the enemy chains and the own stones beside P,
+  // counted at the first tiger's mouth found (without one the value is 0).
+  int m = 1, k = 0;
+  bool counted = false;
   const bool edge = on_line1(x, y);
   const int deep = e.deep;
   int v = 0;
@@ -209,6 +207,13 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
     if (!empty_point(e, nx, ny)) continue;
     if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_hogu_point(e, E, nx, ny))) continue;
+    if (!counted) {
+      counted = true;
+      for (int j = 1; j <= n_enemy; ++j)
+        if (e.dol_face[enemy[j]] > m) m = e.dol_face[enemy[j]];
+      for (int j = 0; j < 4; ++j)
+        if (e.pan[x + kSlotX[j]][y + kSlotY[j]] == -E) ++k;  // the cells around the board hold no stone
+    }
     list_to_found(e, n_enemy, enemy);
     side_dol_cross(e, E, nx, ny);
     for (int j = n_enemy + 1; j <= e.found_count; ++j)
