@@ -259,6 +259,12 @@ bool joins_target(GoEngine& e, int x, int y, int dol, int n_own, const int own[]
 int net_value(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol], lt = e.dol_face[dol];
   if (e.cur_side == c || lt >= 4) return 0;
+  // No net without a stone of the target diagonally beside the board point.
+  if (on_board(x, y)) {
+    const int* ids = &e.dol_pan[0][0];
+    const int p = cell_of(x, y);
+    if (ids[p + 22] != dol && ids[p + 20] != dol && ids[p - 20] != dol && ids[p - 22] != dol) return 0;
+  }
   static constexpr int kOrder[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const auto& d : kOrder) {
     const int a = d[0], b = d[1];
