@@ -288,6 +288,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- after the survey ----
   const int enemy_cnt = occ - own_cnt;
+  // A tiger's mouth of a colour at the candidate needs two walls, its stones
+  // beside the point or edges of the board (is_hogu_edge).
+  const int edges_here = edge_count(x, y);
+  auto own_mouth = [&] { return own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y); };
+  auto enemy_mouth = [&] { return enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y); };
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;
@@ -627,7 +632,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (deep == 1 && S == C && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
     total = wedge_value(e, x, y, T, own, 1, enemy, 2);
   total += A;
-  if (ecode >= 10 && S == C && !is_hogu_edge(e, E, x, y)) total += hane_block_value(e, x, y, T);
+  if (ecode >= 10 && S == C && !enemy_mouth()) total += hane_block_value(e, x, y, T);
   if (attacker && est >= 3) {
     for (int i = 1; i <= n_own; ++i) {
       const int o = own[i];
@@ -767,7 +772,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w);
   }
   int big_own = 0;
-  if (ocode >= 20 && !is_hogu_edge(e, S, x, y)) {
+  if (ocode >= 20 && !own_mouth()) {
     const int v = weak_pair_value(e, n_own, own);
     D += v;
     if (v >= 80) big_own = 1;
@@ -823,7 +828,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       const double k = deep == 1 ? 0.5 : 0.7;
       if (triB >= 1 && n_own <= 2) {
         D = tr(D * k);
-      } else if (is_hogu_edge(e, S, x, y)) {
+      } else if (own_mouth()) {
         if (est >= 4 && counter_threat_near_own(e, x, y, n_own, own)) {
           big_own = 1;
         } else {
@@ -944,12 +949,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         total = tr(total * 0.7);
       }
     }
-    if (!done && est <= 2 && total >= 101 && is_hogu_edge(e, E, x, y)) total = tr((total - 100) * 0.5 + 100);
+    if (!done && est <= 2 && total >= 101 && enemy_mouth()) total = tr((total - 100) * 0.5 + 100);
   }
   if (e.target_touched == 1 && n_own >= 2 && largest_face_gain(e, T, 0) < 1) total = tr(total + (edge ? 100.0 : 50.0));
   if ((est == 2 && cap == 0) || (est == 1 && cap == 1)) {
     int sumu = 0;
-    if (!is_hogu_edge(e, S, x, y)) {
+    if (!own_mouth()) {
       e.found_count = 0;
       side_dol_diag(e, S, x, y);
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];
