@@ -373,7 +373,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       const int px = r->increase_face_x[k], py = r->increase_face_y[k];
       if (g > maxg) {
         if (g >= 2) {
-          if (!is_hogu_edge(e, e.color_of_dol[c], px, py)) {
+          if (!(two_walls_of(e, e.color_of_dol[c], px, py) && is_hogu_edge(e, e.color_of_dol[c], px, py))) {
             ++nbig;
             maxg = g;
           }

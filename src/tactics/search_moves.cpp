@@ -235,7 +235,7 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
   e.target_touched = 0;
   const int S = e.cur_side;
   if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
-  if (next_to(e, x, y, S) && is_hogu_edge(e, -S, x, y)) return;
+  if (next_to(e, x, y, S) && two_walls_of(e, -S, x, y) && is_hogu_edge(e, -S, x, y)) return;
   int v = eval_search_move(e, x, y, dol);
   if (v > 10000) v = 10000 + static_cast<int>(static_cast<float>(v - 10000) * 0.1f);
   bool good_edge = false;
