@@ -51,6 +51,24 @@ int split_if_held(const GoEngine& e, int ax, int ay, int bx, int by, int colour,
   return split_term(e, chain_on(e, ax, ay), chain_on(e, bx, by), k, v, w);
 }
 
+// How many of the four neighbours of the board point (x,y) hold a stone of
+// colour c (the cells around the board hold no stone).
+int walls_of(const GoEngine& e, int c, int x, int y) {
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  return (pan[p + 21] == c) + (pan[p - 21] == c) + (pan[p + 1] == c) + (pan[p - 1] == c);
+}
+
+// is_hogu_point of colour c at the empty board point (x,y): a point with no
+// stone of c beside it is no tiger's mouth of c.
+bool empty_hogu_point(GoEngine& e, int c, int x, int y) { return walls_of(e, c, x, y) >= 1 && is_hogu_point(e, c, x, y); }
+
+// is_hogu_edge of colour c at the empty board point (x,y): it needs two walls,
+// stones of c or edges of the board.
+bool empty_hogu_edge(GoEngine& e, int c, int x, int y) {
+  return walls_of(e, c, x, y) + edge_count(x, y) >= 2 && is_hogu_edge(e, c, x, y);
+}
+
 // Puts a caller's chain list into the found set as its first entries.
 void list_to_found(GoEngine& e, int n, const int list[]) {
   e.found_count = 0;
@@ -168,11 +186,11 @@ int escapebonus(GoEngine& e, int x, int y, int dol, const int w[]) {
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[]) {
   list_to_found(e, n_own, own);
-  if (is_hogu_point(e, S, x, y)) return 0;
+  if (e.pan[x][y] == 0 ? empty_hogu_point(e, S, x, y) : is_hogu_point(e, S, x, y)) return 0;
   int total = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (!empty_point(e, nx, ny) || !is_hogu_point(e, S, nx, ny)) continue;
+    if (!empty_point(e, nx, ny) || !empty_hogu_point(e, S, nx, ny)) continue;
     list_to_found(e, n_own, own);
     side_dol_cross(e, S, nx, ny);
     int m = est;
@@ -196,19 +214,24 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
                            const int enemy[], const int w[]) {
   if (e.deep >= 10) return 0;
   list_to_found(e, n_enemy, enemy);
-  int m = 1;
-  for (int i = 1; i <= n_enemy; ++i)
-    if (e.dol_face[enemy[i]] > m) m = e.dol_face[enemy[i]];
-  int k = 0;
-  for (int i = 0; i < 4; ++i)
-    if (e.pan[x + kSlotX[i]][y + kSlotY[i]] == -E) ++k;  // the cells around the board hold no stone
+  // The most liberties among the enemy chains and the own stones beside P,
+  // counted at the first tiger's mouth found (without one the value is 0).
+  int m = 1, k = 0;
+  bool counted = false;
   const bool edge = on_line1(x, y);
   const int deep = e.deep;
   int v = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
     if (!empty_point(e, nx, ny)) continue;
-    if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_hogu_point(e, E, nx, ny))) continue;
+    if (!(edge ? empty_hogu_edge(e, E, nx, ny) : empty_hogu_point(e, E, nx, ny))) continue;
+    if (!counted) {
+      counted = true;
+      for (int j = 1; j <= n_enemy; ++j)
+        if (e.dol_face[enemy[j]] > m) m = e.dol_face[enemy[j]];
+      for (int j = 0; j < 4; ++j)
+        if (e.pan[x + kSlotX[j]][y + kSlotY[j]] == -E) ++k;  // the cells around the board hold no stone
+    }
     list_to_found(e, n_enemy, enemy);
     side_dol_cross(e, E, nx, ny);
     for (int j = n_enemy + 1; j <= e.found_count; ++j)

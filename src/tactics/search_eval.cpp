@@ -81,6 +81,39 @@ void other_liberty(GoEngine& e, int c, int x, int y, int* qx, int* qy) {
   *qy = first_is_p ? ly[1] : ly[0];
 }
 
+// The stones of colour c diagonal to (x,y) with both points between empty:
+// their chains, and per stone the weight its chain's liberties give (15 for
+// five or more, 7 for four, 4 for three, else 0).
+// n is -1 until they are read.
+struct OpenDiagonals {
+  int n = -1;
+  int id[4];
+  int k[4];
+};
+
+// Reads the open diagonal stones of colour c around (x,y) into d, once per candidate.
+void read_open_diagonals(const GoEngine& e, int x, int y, int c, OpenDiagonals& d) {
+  if (d.n >= 0) return;
+  d.n = 0;
+  for (const auto& s : kDiagonal) {
+    const int px = x + s[0], py = y + s[1];
+    if (e.pan[px][py] != c || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
+    const int c2 = e.dol_pan[px][py];
+    const int l2 = e.dol_face[c2];
+    d.id[d.n] = c2;
+    d.k[d.n] = l2 >= 5 ? 15 : l2 == 4 ? 7 : l2 == 3 ? 4 : 0;
+    ++d.n;
+  }
+}
+
+// The summed weight of the open diagonal stones that belong to chains other than o.
+int open_diagonal_weight(const OpenDiagonals& d, int o) {
+  int k = 0;
+  for (int i = 0; i < d.n; ++i)
+    if (d.id[i] != o) k += d.k[i];
+  return k;
+}
+
 // Whether the point is on the second line (a coordinate 2 or 18).
 bool second_line(int x, int y) { return x == 2 || x == 18 || y == 2 || y == 18; }
 
@@ -256,6 +289,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- after the survey ----
   const int enemy_cnt = occ - own_cnt;
+  // A tiger's mouth of a colour at the candidate needs two walls, its stones
+  // beside the point or edges of the board (is_hogu_edge).
+  const int edges_here = edge_count(x, y);
+  auto own_mouth = [&] { return own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y); };
+  auto enemy_mouth = [&] { return enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y); };
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;
@@ -286,19 +324,23 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     ocode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
     ostones += e.dol_stones[own[i]];
   }
-  ko = ecode >= 1 && ostones == 0 && Pe(e, x, y, est, cap, S);
+  // Only a one-liberty stone can be a ko stone (Pe), and only a stone left
+  // with one liberty, or two without a capture, can be a self-atari.
+  ko = ecode >= 1 && ostones == 0 && est == 1 && Pe(e, x, y, est, cap, S);
   int edgeStrong = 0;
   if (n_own >= 2 && edge == 1) {
     for (const auto& d : kDiagonal)
       if (e.pan[x + d[0]][y + d[1]] == E && libs_at(e, x + d[0], y + d[1]) >= 3) edgeStrong = 1;
   }
-  if (!ko && check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
+  if (!ko && (est == 1 || (est == 2 && cap == 0)) &&
+      check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
     return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- attack sum ----
   int A = 0, touches = 0, reduce_all = 0;
+  OpenDiagonals enemy_diagonals;
   for (int i = 1; i <= n_enemy; ++i) {
     const int c = enemy[i];
     const int L = e.dol_face[c];
@@ -333,7 +375,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       const int px = r->increase_face_x[k], py = r->increase_face_y[k];
       if (g > maxg) {
         if (g >= 2) {
-          if (!is_hogu_edge(e, e.color_of_dol[c], px, py)) {
+          if (!(two_walls_of(e, e.color_of_dol[c], px, py) && is_hogu_edge(e, e.color_of_dol[c], px, py))) {
             ++nbig;
             maxg = g;
           }
@@ -410,14 +452,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (L == 2 && lost()) v = tr(v * 1.5);
       if (L == 1 && lost()) v = tr(v * 0.7);
     }
-    for (const auto& d : kDiagonal) {
-      const int px = x + d[0], py = y + d[1];
-      if (e.pan[px][py] != E || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
-      const int c2 = e.dol_pan[px][py];
-      if (c2 == c) continue;
-      const int l2 = e.dol_face[c2];
-      v += l2 >= 5 ? 15 * u2 : l2 == 4 ? 7 * u2 : l2 == 3 ? 4 * u2 : 0;
-    }
+    read_open_diagonals(e, x, y, E, enemy_diagonals);
+    v += open_diagonal_weight(enemy_diagonals, c) * u2;
     if (c == T && deep >= 6) v = tr(deep * v * 0.2);
     if (e.dol_dansu[c][0] > 0) v = tr(v * (L == 1 ? 1.5 : 0.6));
     A += v;
@@ -451,6 +487,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- defence sum ----
   int D = 0, sum_u = 0, defends = 0;
+  OpenDiagonals own_diagonals;
   for (int i = 1; i <= n_own; ++i) {
     const int o = own[i];
     const int L = e.dol_face[o];
@@ -462,14 +499,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if (L < est || edge == 0) {
       t = (lw(w, L) - lw(w, est)) * u;
       if (L >= est + 2) t = tr(t * 1.4);
-      for (const auto& d : kDiagonal) {
-        const int px = x + d[0], py = y + d[1];
-        if (e.pan[px][py] != S || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
-        const int c2 = e.dol_pan[px][py];
-        if (c2 == o) continue;
-        const int l2 = e.dol_face[c2];
-        t += l2 >= 5 ? 15 * u : l2 == 4 ? 7 * u : l2 == 3 ? 4 * u : 0;
-      }
+      read_open_diagonals(e, x, y, S, own_diagonals);
+      t += open_diagonal_weight(own_diagonals, o) * u;
     } else {
       t = 0;
       if (L > est) lossf += static_cast<float>((lw(w, est) - lw(w, L)) * u);
@@ -603,7 +634,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (deep == 1 && S == C && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
     total = wedge_value(e, x, y, T, own, 1, enemy, 2);
   total += A;
-  if (ecode >= 10 && S == C && !is_hogu_edge(e, E, x, y)) total += hane_block_value(e, x, y, T);
+  if (ecode >= 10 && S == C && !enemy_mouth()) total += hane_block_value(e, x, y, T);
   if (attacker && est >= 3) {
     for (int i = 1; i <= n_own; ++i) {
       const int o = own[i];
@@ -680,7 +711,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
   }
   if (n_enemy == 0 && n_own == 1) {
-    float v = static_cast<float>(edge_wedge_value(e, x, y, S, w));
+    // The edge values of a point off the first line are 0.
+    float v = edge ? static_cast<float>(edge_wedge_value(e, x, y, S, w)) : 0.0f;
     if (e.dol_face[own1] == 2 && v > 20.0f) {
       int qx = 0, qy = 0;
       other_liberty(e, own1, x, y, &qx, &qy);
@@ -688,7 +720,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     total = static_cast<int>(total + v);
   } else if (n_enemy == 1 && n_own == 1) {
-    float v = static_cast<float>(edge_split_value(e, x, y, S, w));
+    float v = edge ? static_cast<float>(edge_split_value(e, x, y, S, w)) : 0.0f;
     if (e.dol_face[own1] == 2 && v > 20.0f) {
       int qx = 0, qy = 0;
       other_liberty(e, own1, x, y, &qx, &qy);
@@ -728,9 +760,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
     }
     total = static_cast<int>(total + v);
-    const int w2 = first_line_block_value(e, x, y, S, w);
+    const int w2 = edge ? first_line_block_value(e, x, y, S, w) : 0;
     if (w2 > total) total = w2;
-    total += edge_own_split_value(e, x, y, T, S, w);
+    total += edge ? edge_own_split_value(e, x, y, T, S, w) : 0;
   }
   if (est >= 3) {
     if (edge == 1 && defends) {
@@ -742,7 +774,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w);
   }
   int big_own = 0;
-  if (ocode >= 20 && !is_hogu_edge(e, S, x, y)) {
+  if (ocode >= 20 && !own_mouth()) {
     const int v = weak_pair_value(e, n_own, own);
     D += v;
     if (v >= 80) big_own = 1;
@@ -798,7 +830,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       const double k = deep == 1 ? 0.5 : 0.7;
       if (triB >= 1 && n_own <= 2) {
         D = tr(D * k);
-      } else if (is_hogu_edge(e, S, x, y)) {
+      } else if (own_mouth()) {
         if (est >= 4 && counter_threat_near_own(e, x, y, n_own, own)) {
           big_own = 1;
         } else {
@@ -919,12 +951,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         total = tr(total * 0.7);
       }
     }
-    if (!done && est <= 2 && total >= 101 && is_hogu_edge(e, E, x, y)) total = tr((total - 100) * 0.5 + 100);
+    if (!done && est <= 2 && total >= 101 && enemy_mouth()) total = tr((total - 100) * 0.5 + 100);
   }
   if (e.target_touched == 1 && n_own >= 2 && largest_face_gain(e, T, 0) < 1) total = tr(total + (edge ? 100.0 : 50.0));
   if ((est == 2 && cap == 0) || (est == 1 && cap == 1)) {
     int sumu = 0;
-    if (!is_hogu_edge(e, S, x, y)) {
+    if (!own_mouth()) {
       e.found_count = 0;
       side_dol_diag(e, S, x, y);
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];

@@ -106,10 +106,21 @@ bool tiger_mouth_connections(GoEngine& e, int dol, ConnectionList& conn) {
   return false;
 }
 
+// Whether every neighbour of (x,y) on the board holds a stone of colour, as
+// a stone that fills its own eye beside a ko stone has.
+bool surrounded_by(const GoEngine& e, int x, int y, int colour) {
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
+    if (on_board(nx, ny) && e.pan[nx][ny] != colour) return false;
+  }
+  return true;
+}
+
 // Offers (x,y) when it is an empty point of the board; true when it was empty.
 bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
   if (!empty_point(e, x, y)) return false;
-  add_search_move(e, x, y, dol, visited, count);
+  // A point the node has offered once is not scored again.
+  if (visited[x][y] == 0) add_search_move(e, x, y, dol, visited, count);
   return true;
 }
 
@@ -223,8 +234,8 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
-  if (is_illegal_point(e, x, y, S) || is_ko_eye_fill(e, dol, x, y, S)) return;
-  if (next_to(e, x, y, S) && is_hogu_edge(e, -S, x, y)) return;
+  if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+  if (next_to(e, x, y, S) && two_walls_of(e, -S, x, y) && is_hogu_edge(e, -S, x, y)) return;
   int v = eval_search_move(e, x, y, dol);
   if (v > 10000) v = 10000 + static_cast<int>(static_cast<float>(v - 10000) * 0.1f);
   bool good_edge = false;

@@ -19,4 +19,16 @@ inline int largest_face_gain(const GoEngine& e, int d, int floor) {
   return r->increase_face_gain[1] > floor ? r->increase_face_gain[1] : floor;
 }
 
+// Whether the board point (x,y) has the two walls a tiger's mouth of colour c
+// needs (is_hogu_edge): stones of c beside it or edges of the board; no
+// point off the board has them.
+inline bool two_walls_of(const GoEngine& e, int c, int x, int y) {
+  if (!on_board(x, y)) return false;
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  const int walls = (pan[p + 21] == c) + (pan[p - 21] == c) + (pan[p + 1] == c) + (pan[p - 1] == c) +
+                    (x == 1 || x == 19) + (y == 1 || y == 19);
+  return walls >= 2;
+}
+
 }  // namespace tavik

@@ -21,9 +21,22 @@ bool open_point(const GoEngine& e, int x, int y) { return empty_point(e, x, y); 
 // Multiplies a sum by f, truncated toward zero.
 void times(int& v, double f) { v = static_cast<int>(v * f); }
 
+// Whether chain t may stand on one of the eight points a target shape at the
+// board point (x,y) needs a stone of it on: a diagonal, or two points away in
+// line (a cell that holds a stone of t names t; the cells read lie on the
+// padded board).
+bool target_may_be_near(const GoEngine& e, int x, int y, int t) {
+  const int* ids = &e.dol_pan[0][0];
+  const int p = cell_of(x, y);
+  if (ids[p + 22] == t || ids[p + 20] == t || ids[p - 20] == t || ids[p - 22] == t) return true;
+  return (x <= 18 && ids[p + 42] == t) || (x >= 2 && ids[p - 42] == t) || (y <= 18 && ids[p + 2] == t) ||
+         (y >= 2 && ids[p - 2] == t);
+}
+
 // Whether target t touches (x,y) through a diagonal with both points between empty,
 // or by a two-step shape over an empty neighbour.
 bool target_shape_at(const GoEngine& e, int x, int y, int t) {
+  if (on_board(x, y) && !target_may_be_near(e, x, y, t)) return false;
   const int c = e.color_of_dol[t];
   for (const auto& d : kDiagonal) {
     const int dx = x + d[0], dy = y + d[1];
@@ -247,6 +260,12 @@ bool joins_target(GoEngine& e, int x, int y, int dol, int n_own, const int own[]
 int net_value(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol], lt = e.dol_face[dol];
   if (e.cur_side == c || lt >= 4) return 0;
+  // No net without a stone of the target diagonally beside the board point.
+  if (on_board(x, y)) {
+    const int* ids = &e.dol_pan[0][0];
+    const int p = cell_of(x, y);
+    if (ids[p + 22] != dol && ids[p + 20] != dol && ids[p - 20] != dol && ids[p - 22] != dol) return 0;
+  }
   static constexpr int kOrder[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const auto& d : kOrder) {
     const int a = d[0], b = d[1];
