@@ -358,12 +358,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     auto linked = [&] {
       return link != 0 && !(Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) ? link : 0;
     };
-    // The class is asked only where it counts, for one or two liberties.
+    // The class is asked only where it counts, for one or two liberties, and
+    // not for a value of 0, which its factor leaves at 0.
     auto lost = [&] { return tx_class(e, c) == 0; };
     if (e.dol_weight[c] < 6 || L >= 6) {
       int v = u * (lw(w, L - 1) - lw(w, L));
-      if (L == 2 && lost()) v = tr(v * 1.5);
-      if (L == 1 && lost()) v = tr(v * 0.7);
+      if (L == 2 && v != 0 && lost()) v = tr(v * 1.5);
+      if (L == 1 && v != 0 && lost()) v = tr(v * 0.7);
       A += v;
       continue;
     }
@@ -449,8 +450,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         if (sumg <= 1) v = tr(v * 1.5);
       }
       if (c == T && L <= 3) v = tr(v * 1.3);
-      if (L == 2 && lost()) v = tr(v * 1.5);
-      if (L == 1 && lost()) v = tr(v * 0.7);
+      if (L == 2 && v != 0 && lost()) v = tr(v * 1.5);
+      if (L == 1 && v != 0 && lost()) v = tr(v * 0.7);
     }
     read_open_diagonals(e, x, y, E, enemy_diagonals);
     v += open_diagonal_weight(enemy_diagonals, c) * u2;
@@ -774,10 +775,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w);
   }
   int big_own = 0;
-  if (ocode >= 20 && !own_mouth()) {
+  if (ocode >= 20) {
+    // A pair value of 0 changes nothing, whatever the tiger's mouth.
     const int v = weak_pair_value(e, n_own, own);
-    D += v;
-    if (v >= 80) big_own = 1;
+    if (v != 0 && !own_mouth()) {
+      D += v;
+      if (v >= 80) big_own = 1;
+    }
   }
   if (defends && n_enemy >= 1) {
     int m = 0;
