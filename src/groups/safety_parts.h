@@ -28,7 +28,7 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps);
 // The link safeties (flag 0) of the groups kept through the pair values of one
 // candidate: the trial board and every group's parts stand still between the
 // calls and only group links change, so a group's value is kept while its link
-// row and the rows of the groups it links to hold their saved values (mal_link_prev).
+// row and the links among the groups it links to hold their saved values (mal_link_prev).
 struct KeptLinkSafety {
   static constexpr int kLinked = 8;  // a group linked to more groups keeps no value
   unsigned char known[kMalCap];
