@@ -191,7 +191,7 @@ int cut_gain(GoEngine& e, int x, int y, int mover, const float fresh[]) {
 // The move value of the candidate from the change of every group's safety.
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out, StabilityMemo* stability) {
+                           float* out, StabilityMemo* stability, PairCallMemo* pairs) {
   const int mover = e.cur_side, opp = -mover;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;
 
@@ -203,7 +203,16 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   const double k = 2 * weight_curve_24(e, float(sf));
 
   float own_gain = 0, enemy_loss = 0;
-  point_mal_gain(e, x, y, mover, &own_gain, &enemy_loss);
+  if (mode != 1) pairs = nullptr;
+  if (pairs != nullptr && pairs->gain_known == 1 && pairs->x == x && pairs->y == y && pairs->side == mover) {
+    own_gain = pairs->own_gain, enemy_loss = pairs->enemy_loss;
+  } else {
+    point_mal_gain(e, x, y, mover, &own_gain, &enemy_loss);
+    if (pairs != nullptr) {
+      pairs->gain_known = 1, pairs->x = x, pairs->y = y, pairs->side = mover;
+      pairs->own_gain = own_gain, pairs->enemy_loss = enemy_loss;
+    }
+  }
   if (mode == 0) e.shape_word = float(0.8 * zone_point_mal_value(e, mover, x, y, own_gain, enemy_loss));
 
   // The trial-board chain safeties; every group's gung and saf kept.
@@ -219,8 +228,14 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   e.link_trial_x = x, e.link_trial_y = y;
   e.link_trial_own = own_gain, e.link_trial_enemy = enemy_loss;
   e.link_trial_flag = 1;
-  for (int m = 1; m <= groups; ++m)
-    if (e.mal_stones[m] > 0) fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf));
+  if (pairs != nullptr) {
+    pairs->links.begin_call();
+    for (int m = 1; m <= groups; ++m)
+      if (e.mal_stones[m] > 0) fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links));
+  } else {
+    for (int m = 1; m <= groups; ++m)
+      if (e.mal_stones[m] > 0) fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf));
+  }
   e.link_trial_flag = 0;
 
   // Enemy groups of several chains on the point's cross, short of liberties.

@@ -5,17 +5,36 @@
 
 #include "board/engine.h"
 #include "groups/attack_values.h"
+#include "groups/safety_parts.h"
 
 namespace tavik {
+
+// What the pair-value calls of one candidate share: the trial board and every
+// group's safety stand still between them and only group links change, so the
+// group point values at the point and the link safeties of groups whose links
+// are as saved are read once.
+struct PairCallMemo {
+  int gain_known;
+  int x, y, side;
+  float own_gain, enemy_loss;
+  KeptLinkSafety links;
+
+  // Forgets everything kept.
+  void clear() {
+    gain_known = 0;
+    links.clear();
+  }
+};
 
 // The move value of the candidate (x,y) whose chain is new_dol, from the
 // change of every group's safety against base[] (mode 0 full, 1 light; m1
 // and m2 a supposed pair of the pair values, else 0). Leaves the chains'
 // safety and the groups' saf and gung as it found them. The stability memo,
-// when given, serves every evaluation on the same trial board.
+// when given, serves every evaluation on the same trial board; the pair memo
+// (mode 1 only) serves the pair-value calls of one candidate.
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out, StabilityMemo* stability = nullptr);
+                           float* out, StabilityMemo* stability = nullptr, PairCallMemo* pairs = nullptr);
 
 // The weighted change of a group's safety from a_old to a_new, for the mover
 // (a gain of an own group, a loss of an enemy group); a loss of 0.01 or less is no change.

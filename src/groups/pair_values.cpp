@@ -94,6 +94,9 @@ void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], fl
   }
   save_mal_links(e);
   MoveMap scratch_map = {};
+  // The pair calls share the trial board: only group links change between them.
+  PairCallMemo pairs;
+  pairs.clear();
 
   int list[kFoundCap];
   for (int side = 0; side < 2; ++side) {
@@ -115,7 +118,7 @@ void mal_safety_ft1(GoEngine& e, int x, int y, int new_dol, int old_status[], fl
         relate_pair_links(e, p, k, enemy);
         set_link(e, p, k, L2);
         float r = 0;
-        eval_move_safety_core(e, x, y, new_dol, k, p, old_status, base, face_safety, 1, scratch_map, &r, stability);
+        eval_move_safety_core(e, x, y, new_dol, k, p, old_status, base, face_safety, 1, scratch_map, &r, stability, &pairs);
         double w = 0.5 * e.safety_trial_result - r;
         if (enemy) {
           if (e.safety_trial_total < fb1) fb1 = e.safety_trial_total;

@@ -364,6 +364,63 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   return r;
 }
 
+namespace {
+
+// Whether the group's link row, over the ids up to malnumber, holds the values
+// of its saved copy; compared once per call.
+bool row_as_saved(const GoEngine& e, int m, KeptLinkSafety& K) {
+  if (K.same[m] < 0) {
+    const MalRecord* r = e.mal_ptr(m);
+    const int n = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
+    K.same[m] = std::memcmp(r->mal_link + 1, r->mal_link_prev + 1, sizeof(float) * n) == 0 ? 1 : 0;
+  }
+  return K.same[m] == 1;
+}
+
+// Whether the links among the listed groups, each to each, hold their saved values.
+bool links_among_as_saved(const GoEngine& e, const int list[], int count, KeptLinkSafety& K) {
+  for (int i = 0; i < count; ++i) {
+    const int a = list[i];
+    if (row_as_saved(e, a, K)) continue;
+    const MalRecord* r = e.mal_ptr(a);
+    for (int j = 0; j < count; ++j) {
+      const int b = list[j];
+      if (b != a && std::memcmp(&r->mal_link[b], &r->mal_link_prev[b], sizeof(float)) != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// mal_link_safety reads the group's row (its strongly linked groups and their
+// links) and, of the groups it links to, their links to each other; when all
+// of them hold the saved values, the value is the one kept for the saved links.
+// A row as saved links the same groups as when the value was kept.
+double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& K) {
+  if (e.mal_links_saved != 1 || mal < 1 || mal >= kMalCap || e.malnumber >= kMalCap || !row_as_saved(e, mal, K))
+    return mal_link_safety(e, mal, 0, ps);
+  int linked[kMalCap];
+  int count;
+  const bool known = K.known[mal] == 1 && std::memcmp(&K.ps[mal], &ps, sizeof ps) == 0;
+  if (known) {
+    count = K.linked[mal][0];
+    for (int i = 0; i < count; ++i) linked[i] = K.linked[mal][i + 1];
+  } else {
+    count = strongly_linked_groups(e, mal, linked);
+  }
+  if (!links_among_as_saved(e, linked, count, K)) return mal_link_safety(e, mal, 0, ps);
+  if (known) return K.value[mal];
+  const double v = mal_link_safety(e, mal, 0, ps);
+  if (count > KeptLinkSafety::kLinked) return v;
+  K.linked[mal][0] = static_cast<std::int16_t>(count);
+  for (int i = 0; i < count; ++i) K.linked[mal][i + 1] = static_cast<std::int16_t>(linked[i]);
+  K.known[mal] = 1;
+  K.ps[mal] = ps;
+  K.value[mal] = v;
+  return v;
+}
+
 // Opens the keeping of shared eye values unless it is open; true when this call opened it.
 bool open_link_safety_memo(GoEngine& e) {
   auto& M = e.link_safety_memo;

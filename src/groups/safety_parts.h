@@ -2,6 +2,9 @@
 // capture potential) and from its links to friendly groups.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "board/engine.h"
 
 namespace tavik {
@@ -21,6 +24,27 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2);
 // The group's safety once its two best mutually independent links are
 // counted, from the own-part safety ps; flag 1 also writes trial_delta.
 double mal_link_safety(GoEngine& e, int mal, int flag, float ps);
+
+// The link safeties (flag 0) of the groups kept through the pair values of one
+// candidate: the trial board and every group's parts stand still between the
+// calls and only group links change, so a group's value is kept while its link
+// row and the links among the groups it links to hold their saved values (mal_link_prev).
+struct KeptLinkSafety {
+  static constexpr int kLinked = 8;  // a group linked to more groups keeps no value
+  unsigned char known[kMalCap];
+  float ps[kMalCap];
+  double value[kMalCap];
+  std::int16_t linked[kMalCap][kLinked + 1];  // count, then the groups its row links above 0.15
+  signed char same[kMalCap];  // for the current call: -1 not compared yet, 0 changed, 1 as saved
+
+  // Forgets every kept value.
+  void clear() { std::memset(known, 0, sizeof known); }
+  // Starts a call: every link row is compared with its saved copy again.
+  void begin_call() { std::memset(same, -1, sizeof same); }
+};
+// mal_link_safety (flag 0) of the group, kept in kept while the links it reads
+// hold their saved values.
+double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& kept);
 // Keeps the eye values that linked groups' areas share from one reading to
 // the next while no area changes, unless already kept; true when this call
 // started the keeping (and so ends it with close_link_safety_memo).

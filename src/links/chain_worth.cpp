@@ -482,6 +482,8 @@ float dol_capture_value(GoEngine& e, int d) {
 void point_mal_gain(GoEngine& e, int x, int y, int c, float* out_own, float* out_enemy) {
   float best_own = 0.0f, best_enemy = 0.0f;
   bool skip_near = false;
+  // How closely the enemy presses on the point: the same for every group of colour c.
+  int own_grade = -1;
   const int last = e.real_malnumber < kMalCap - 1 ? e.real_malnumber : kMalCap - 1;
   for (int m = 1; m <= last; ++m) {
     if (e.mal_stones[m] < 1) continue;
@@ -498,7 +500,8 @@ void point_mal_gain(GoEngine& e, int x, int y, int c, float* out_own, float* out
     }
     v = weigh_point_value(e, v, x, y);
     if (e.color_of_mal[m] == c) {
-      const int grade = enemy_contact_grade(e, m, x, y);
+      if (own_grade < 0) own_grade = enemy_contact_grade(e, m, x, y);
+      const int grade = own_grade;
       if (grade >= 3) v *= 1.15f;
       else if (grade == 1) v *= 0.85f;
       else if (grade == 0) v *= 0.7f;

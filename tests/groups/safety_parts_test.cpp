@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "groups/attack_target.h"
 #include "groups/safety_corrections.h"
+#include "links/pair_links.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
 
@@ -161,6 +164,45 @@ TEST_F(LinkFixture, StatusCapsAndTheIsolatedGroup) {
   e->mal_ptr(1)->ext_value = 0.01f;
   EXPECT_NEAR(mal_link_safety(*e, 1, 0, 0.05f), 0.01 * 0.05 * 50, 1e-6);
   EXPECT_NEAR(mal_link_safety(*e, 1, 0, 0.1f), 0.1 - 0.01 * 0.02 * 50, 1e-6);
+}
+
+// The kept link safeties of the pair values answer as fresh reads while the
+// links change and come back: a change in the group's own row, or between two
+// groups it links to, is seen; links as saved give the kept value.
+TEST_F(LinkFixture, KeptLinkSafetyFollowsTheLinksItReads) {
+  group(1, 0.1f, 0.1f, 8, 0.2f);
+  group(2, 0.3f, 0.3f, 30, 0.7f);
+  group(3, 0.3f, 0.3f, 25, 0.7f);
+  group(4, 0.2f, 0.2f, 12, 0.4f);
+  link(1, 2, 0.5f);
+  link(1, 3, 0.6f);
+  link(2, 3, 0.9f);
+  link(3, 4, 0.5f);
+  save_mal_links(*e);
+  auto kept = std::make_unique<KeptLinkSafety>();
+  kept->clear();
+  struct Step {
+    const char* what;
+    int a, b;
+    float v;
+  };
+  const Step steps[] = {
+      {"as saved", 0, 0, 0},
+      {"the group's own row", 1, 2, 0.3f},
+      {"between two groups it links to", 2, 3, 0.0f},
+      {"as saved again", 0, 0, 0},
+      {"a new link of the group", 1, 4, 0.7f},
+      {"between groups it does not link to", 2, 4, 0.8f},
+  };
+  for (const Step& s : steps) {
+    restore_mal_links(*e);
+    if (s.a != 0) link(s.a, s.b, s.v);
+    kept->begin_call();
+    for (int m = 1; m <= 4; ++m) {
+      const double v = kept_mal_link_safety(*e, m, 0.2f, *kept);
+      EXPECT_EQ(v, mal_link_safety(*e, m, 0, 0.2f)) << s.what << ", group " << m;
+    }
+  }
 }
 
 // The shared eye space of two linked groups counts once, and the candidate's
