@@ -310,6 +310,7 @@ struct GoEngine {
 
   // capture search: the loop, its candidates and entry points
   int search_node_count;  // trial moves the capture searches have played (a running count)
+  std::uint32_t search_serial;  // capture searches begun (a running count): tells whether any search ran between two reads
 
   // chase reading, races and cutting-point values
 
@@ -462,6 +463,29 @@ struct GoEngine {
   // --- local shape rules ---
   int cut_followup_flag;  // 1 while a cut follow-up raises the recorded values of 100 or more
   int split_relink_flag;  // 1: the next cut context estimates the relinked groups (one request)
+  // The capture read of the cut stone that a rule of the window being built
+  // played on the centre, kept for the other orientations of the same window
+  // (shapes/cut_stone_read.h): what the read asked, what it answered and what
+  // it left in the search's outputs, the found set and the face list.
+  struct CutStoneReadMemo {
+    static constexpr int kChains = 256;  // chain counts above this keep no entry
+    static constexpr int kFound = 16;
+    static constexpr int kPoints = 16;
+    std::uint32_t window;  // the window of the read, 0 for none
+    std::uint32_t search;  // search_serial right after the read
+    int x, y, colour, dol, dolnumber, trial_depth;
+    int result, best_x, best_y, nodes;
+    int found_count;
+    int found[kFound];
+    int point_count;
+    int point_x[kPoints];
+    int point_y[kPoints];
+    int status[kChains];  // dol_status of chains 1..dolnumber
+    int weight[kChains];  // the search weights of chains 1..dolnumber
+  };
+  CutStoneReadMemo cut_stone_memo;
+  std::uint32_t window_serial;   // shape windows begun (a running count)
+  std::uint32_t current_window;  // the serial of the window whose rules run now, 0 outside a window
 
   // --- capture search: memo of the two-liberty read (face2_alive) ---
   Face2MemoEntry face2_memo[kFace2MemoSize];  // answers by board and chain; a pure answer, never stale

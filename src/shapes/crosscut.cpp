@@ -10,6 +10,7 @@
 #include "groups/mal_build.h"
 #include "groups/weight_curves.h"
 #include "links/cut_tests.h"
+#include "shapes/cut_stone_read.h"
 #include "shapes/group_lookups.h"
 #include "shapes/point_copy.h"
 #include "shapes/split_context.h"
@@ -108,9 +109,7 @@ void crosscut(GoEngine& e, int o, const ShapeWindow& w, MoveMap map, bool light)
     return false;
   };
   if (!light && !saving_gate(5.0f)) return end();
-  mark_related_dols(e, dC);
-  search_dol(e, dC, en, 1, 0);
-  const bool captured = e.search_result == -7;
+  const bool captured = cut_stone_captured(e, cx, cy, o, dC);
   e.split_relink_flag = 1;
   SplitContext ctx{};
   if (!split_context(e, cx, cy, dC, d54, d65, ctx)) return end();

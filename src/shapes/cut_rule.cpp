@@ -8,6 +8,7 @@
 #include "shapes/crosscut.h"
 #include "shapes/cut_notation.h"
 #include "shapes/cut_rules.h"
+#include "shapes/cut_stone_read.h"
 #include "shapes/recorders.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_weights.h"
@@ -346,7 +347,9 @@ struct CutShapes : CutNotation {
     // An enemy stone on 54: the own chain on 56 must survive the cut.
     const bool played = fmake_do(e, X(55), Y(55), 1, o, 30);
     bool captured = false;
-    if (real(D(56))) {
+    if (real(D(56)) && played) {
+      captured = cut_stone_captured(e, X(55), Y(55), o, D(56));
+    } else if (real(D(56))) {
       mark_related_dols(e, D(56));
       search_dol(e, D(56), en, 1, 0);
       captured = e.search_result == -7;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board/points.h"
+#include "shapes/cut_stone_read.h"
 
 namespace tavik {
 
@@ -36,10 +37,12 @@ void fill_open_orientations(const GoEngine& e, const StrengthPlanes& sp, int x0,
 void build_shape_window(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map,
                         MoveMap aux_map) {
   if (window_pan(e, x0, y0, 1, 55) != 0) return;
+  const std::uint32_t outer = begin_shape_window(e);
   fill_open_orientations(
       e, sp, x0, y0, kInitW1, [&](int k) { return shape_rules_open(e, colour, x0, y0, k); },
       [&] { shape_rules_closed(e, colour, x0, y0); },
       [&](const ShapeWindow& w) { run_shape_rules(e, colour, w, value_map, aux_map); });
+  end_shape_window(e, outer);
 }
 
 // W2 window: the look-ahead shape rules with their value map, the window
@@ -51,10 +54,12 @@ void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const Strength
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) near = near || e.pan[x0 + dx][y0 + dy] == colour;
   if (!near) return;
+  const std::uint32_t outer = begin_shape_window(e);
   fill_open_orientations(
       e, sp, x0, y0, kInitW2, [&](int k) { return shape_rules2_open(e, colour, x0, y0, k); },
       [&] { shape_rules2_closed(e, colour, x0, y0); },
       [&](const ShapeWindow& w) { run_shape_rules2(e, colour, w, value_map); });
+  end_shape_window(e, outer);
 }
 
 // W3 window: the endgame and urgent shape rules with their value map.

@@ -243,6 +243,7 @@ void record_search_result(GoEngine& e, int dol, int r, int flag, int& kill_count
 }
 
 void search(GoEngine& e, int dol, int colour, int mode, int flag) {
+  ++e.search_serial;
   SearchState s;
   // The root-extras mark of the visited map starts clear in every search: the
   // map's cells off the board are not refilled from node to node.

@@ -234,6 +234,7 @@ const std::vector<Region>& regions() {
       REGION(atari_log, K::kScratch),
       REGION(back_attack_trial, K::kPlain),
       REGION(search_node_count, K::kScratch),
+      REGION(search_serial, K::kScratch),
       REGION(dol_links_saved, K::kScratch),
       REGION(link_slot, K::kScratch),
       REGION(link_slot_owner, K::kScratch),
@@ -335,6 +336,10 @@ const std::vector<Region>& regions() {
       REGION(husu_diff1, K::kPlain),
       REGION(husu_diff2, K::kPlain),
       REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
+      // shape rules: the cut stone's read kept within one window, and the window serials
+      REGION(cut_stone_memo, K::kScratch),
+      REGION(window_serial, K::kScratch),
+      REGION(current_window, K::kScratch),
       // chain links: the liberty safety memo (a reader's answers kept, not a position)
       REGION(face_memo, K::kScratch),
       // capture search: the long atari lists the two-liberty read memo names
