@@ -16,8 +16,6 @@
 #include "shapes/split_context.h"
 #include "tactics/cut_values.h"
 #include "tactics/hogu.h"
-#include "tactics/search_entry.h"
-#include "tactics/search_weights.h"
 
 namespace tavik {
 
