@@ -8,6 +8,7 @@
 #include "groups/safety_parts.h"
 #include "groups/threat.h"
 #include "groups/weight_curves.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik {
 namespace {
@@ -156,9 +157,8 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
   side_mal_jump_diag(e, -1, x2, y2);
   for (int i = 1; i <= e.found_count; ++i)
     if (e.found_list[i] >= 1 && e.found_list[i] <= e.real_malnumber) groups[++n] = e.found_list[i];
-  int found[kFoundCap];
-  const int found_n = e.found_count;
-  for (int i = 1; i <= found_n; ++i) found[i] = e.found_list[i];
+  FoundCopy found;
+  copy_found(e, found);
 
   // New eye values of the colours of the groups around, only at the empty
   // marked points some group of that colour counts: its empty area points,
@@ -185,8 +185,7 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
       }
   }
   // The eye tests leave the found set as the group search left it.
-  e.found_count = found_n;
-  for (int i = 1; i <= found_n; ++i) e.found_list[i] = found[i];
+  put_back_found(e, found);
 
   double sum = 0;
   for (int i = 1; i <= n; ++i) {

@@ -78,6 +78,15 @@ inline void copy_face_list(const GoEngine& e, int n, FaceCopy& out) {
   out.n = n;
 }
 
+// Puts the face list back as copy_face_list kept it.
+inline void put_back_face_list(GoEngine& e, const FaceCopy& kept) {
+  for (int i = 1; i <= kept.n; ++i) {
+    e.point_list.x[i] = kept.x[i];
+    e.point_list.y[i] = kept.y[i];
+  }
+  e.point_list.count = kept.n;
+}
+
 // Lists up to `limit` liberties of chain d and copies them.
 inline void copy_faces(GoEngine& e, int d, int limit, FaceCopy& out) {
   copy_face_list(e, find_dol_free_side_point(e, d, limit), out);
@@ -108,6 +117,12 @@ struct FoundCopy {
 inline void copy_found(const GoEngine& e, FoundCopy& out) {
   out.n = e.found_count < kFoundCap ? e.found_count : kFoundCap - 1;
   for (int i = 1; i <= out.n; ++i) out.id[i] = e.found_list[i];
+}
+
+// Puts the found set back as copy_found kept it.
+inline void put_back_found(GoEngine& e, const FoundCopy& kept) {
+  for (int i = 1; i <= kept.n; ++i) e.found_list[i] = kept.id[i];
+  e.found_count = kept.n;
 }
 
 }  // namespace tavik

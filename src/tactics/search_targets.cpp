@@ -300,25 +300,14 @@ void tx_target_pass(GoEngine& e, int dol) {
 int read_tx_class(GoEngine& e, int c) {
   if (e.trial_depth != e.tx_class_depth) debug_trace("error in tx class", c);
   // The read leaves a found set and a point list of its own: the asker's are put back.
-  const int found_count = e.found_count, point_count = e.point_list.count;
-  const int found_n = found_count >= 0 && found_count < kFoundCap ? found_count : kFoundCap - 1;
-  const int points_n = point_count >= 0 && point_count < kPointListCap ? point_count : kPointListCap - 1;
-  int found[kFoundCap];
-  int px[kPointListCap], py[kPointListCap];
-  for (int i = 1; i <= found_n; ++i) found[i] = e.found_list[i];
-  for (int i = 1; i <= points_n; ++i) {
-    px[i] = e.point_list.x[i];
-    py[i] = e.point_list.y[i];
-  }
+  FoundCopy found;
+  FaceCopy points;
+  copy_found(e, found);
+  copy_face_list(e, e.point_list.count, points);
   const int k = e.dol_face[c] == 2 ? two_liberty_class(e, c) : one_liberty_class(e, c);
   e.dol_tx_class[c] = k;
-  e.found_count = found_count;
-  for (int i = 1; i <= found_n; ++i) e.found_list[i] = found[i];
-  e.point_list.count = point_count;
-  for (int i = 1; i <= points_n; ++i) {
-    e.point_list.x[i] = px[i];
-    e.point_list.y[i] = py[i];
-  }
+  put_back_found(e, found);
+  put_back_face_list(e, points);
   return k;
 }
 
