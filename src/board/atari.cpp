@@ -26,13 +26,14 @@ void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
   int seen[5];
   int n = 0;
   const int cell = cell_of(x, y);
-  // Each chain on the neighbours once, in the order of kSlotCell.
+  // Each chain in atari on the neighbours once, in the order of kSlotCell
+  // (spreading changes no liberty count).
   auto side = [&](int p) __attribute__((always_inline)) {
     if ((&e.pan[0][0])[p] == 0) return;
     const int c = (&e.dol_pan[0][0])[p];
-    if (list_holds(seen, n, c)) return;
+    if (e.dol_face[c] != 1 || list_holds(seen, n, c)) return;
     seen[++n] = c;
-    if (e.dol_face[c] == 1) spread_dansu(e, c);
+    spread_dansu(e, c);
   };
   side(cell + 21);
   side(cell - 21);

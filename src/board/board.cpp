@@ -119,9 +119,9 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
 }  // namespace
 
 bool opens_chain(const GoEngine& e, int x, int y, int colour) {
-  for (int i = 0; i < 4; ++i)
-    if (e.pan[x + kJoinX[i]][y + kJoinY[i]] == colour) return false;
-  return true;
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  return pan[cell - 21] != colour && pan[cell + 21] != colour && pan[cell - 1] != colour && pan[cell + 1] != colour;
 }
 
 bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {

@@ -167,10 +167,11 @@ void save_atari_lists(GoEngine& e, int slot) {
 
 void restore_atari_lists(GoEngine& e, int slot) {
   const int mark = e.slot_atari_mark[slot];
+  const int last = e.dolnumber;  // the lists put back change no chain id
   for (int p = e.atari_log_count - 1; p >= mark; --p) {
     const AtariLogEntry& r = e.atari_log[p];
     const int d = r.dol;
-    if (d > e.dolnumber || e.dol_stones[d] <= 0) continue;
+    if (d > last || e.dol_stones[d] <= 0) continue;
     unpack_atari_list(r.list, e.dol_dansu[d]);
   }
   if (mark < e.atari_log_count) e.atari_log_count = mark;
