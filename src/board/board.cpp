@@ -118,16 +118,6 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
 
 }  // namespace
 
-bool opens_chain(const GoEngine& e, int x, int y, int colour) {
-  const int* pan = &e.pan[0][0];
-  const int cell = cell_of(x, y);
-  return pan[cell - 21] != colour && pan[cell + 21] != colour && pan[cell - 1] != colour && pan[cell + 1] != colour;
-}
-
-bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
-  return opens_chain(e, x, y, colour) && (e.dolnumber >= kDolCap - 1 || !link_slot_left(e));
-}
-
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   const int a = e.dol_pan[x][y];
   const int b = e.dol_pan[nx][ny];
@@ -423,22 +413,8 @@ void add_recount_dol(GoEngine& e, int x, int y) {
 
 bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return true;
-  const int* pan = &e.pan[0][0];
-  const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
-  if (pan[cell] != 0) return true;
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kSlotCell[i];
-    const int c = pan[n];
-    if (c == 0) {
-      if (cell_on_board(n)) return false;
-    } else if (c == -colour) {
-      if (e.dol_face[ids[n]] < 2) return false;
-    } else if (e.dol_face[ids[n]] >= 2) {
-      return false;
-    }
-  }
-  return true;
+  return e.pan[x][y] != 0 || stones::closed_point(e, cell, colour);
 }
 
 bool is_pe_forbidden(GoEngine& e, int x, int y) {

@@ -3,6 +3,7 @@
 
 #include "board/atari.h"
 #include "board/engine.h"
+#include "board/points.h"
 
 namespace tavik::stones {
 
@@ -10,9 +11,34 @@ namespace tavik::stones {
 enum class Kind { kGame, kTrial, kWeighted };
 
 // Whether a stone of colour at (x,y) would open a chain of its own (no neighbour of its colour).
-bool opens_chain(const GoEngine& e, int x, int y, int colour);
+inline bool opens_chain(const GoEngine& e, int x, int y, int colour) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  return pan[cell - 21] != colour && pan[cell + 21] != colour && pan[cell - 1] != colour && pan[cell + 1] != colour;
+}
 // Whether a stone of colour at (x,y) would open a chain and no chain id is left for it.
-bool no_chain_id_left(const GoEngine& e, int x, int y, int colour);
+inline bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
+  return opens_chain(e, x, y, colour) && (e.dolnumber >= kDolCap - 1 || !link_slot_left(e));
+}
+// is_illegal_point for the empty playing point on cell: whether every side
+// is closed (the edge, an enemy chain with two liberties or more, an own
+// chain in atari).
+[[gnu::always_inline]] inline bool closed_point(const GoEngine& e, int cell, int colour) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kSlotCell[i];
+    const int c = pan[n];
+    if (c == 0) {
+      if (cell_on_board(n)) return false;
+    } else if (c == -colour) {
+      if (e.dol_face[ids[n]] < 2) return false;
+    } else if (e.dol_face[ids[n]] >= 2) {
+      return false;
+    }
+  }
+  return true;
+}
 // Puts a stone of colour on (x,y), joins its own neighbours, opens a chain
 // when it has none, and counts the liberties of the stone's chain. When the
 // stone joins a chain that was in atari and jump is given, the enemy chains
