@@ -19,6 +19,25 @@ inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   side(cell - 1);
 }
 
+// add_near_dansu, written out for the stone's own chain in SetupDansu.
+[[gnu::always_inline]] inline void add_near_atari(GoEngine& e, int x, int y, int d) {
+  const int enemy = -e.color_of_dol[d];
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  auto near = [&](int n) __attribute__((always_inline)) {
+    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_dansu(e, d, ids[n]);
+  };
+  near(cell + 22);
+  near(cell + 20);
+  near(cell - 20);
+  near(cell - 22);
+  if (x <= 17) near(cell + 42);
+  if (x >= 3) near(cell - 42);
+  if (y <= 17) near(cell + 2);
+  if (y >= 3) near(cell - 2);
+}
+
 }  // namespace
 
 void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
@@ -43,7 +62,7 @@ void SetupDansu(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
     debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
     return;
   }
-  add_near_dansu(e, x, y, d);
+  add_near_atari(e, x, y, d);
   if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
   if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d, jump);
 }
@@ -85,23 +104,7 @@ void spread_dansu_face(GoEngine& e, int x, int y, int a) {
   spread_dansu_cell(e, cell_of(x, y), a, -e.color_of_dol[a]);
 }
 
-void add_near_dansu(GoEngine& e, int x, int y, int d) {
-  const int enemy = -e.color_of_dol[d];
-  const int* pan = &e.pan[0][0];
-  const int* ids = &e.dol_pan[0][0];
-  const int cell = cell_of(x, y);
-  auto near = [&](int n) {
-    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_dansu(e, d, ids[n]);
-  };
-  near(cell + 22);
-  near(cell + 20);
-  near(cell - 20);
-  near(cell - 22);
-  if (x <= 17) near(cell + 42);
-  if (x >= 3) near(cell - 42);
-  if (y <= 17) near(cell + 2);
-  if (y >= 3) near(cell - 2);
-}
+void add_near_dansu(GoEngine& e, int x, int y, int d) { add_near_atari(e, x, y, d); }
 
 void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   e.found_count = 0;

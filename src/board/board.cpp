@@ -184,15 +184,26 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJump
   bool joined = false;
   const int cell = cell_of(x, y);
   for (int i = 0; i < 4; ++i) {
-    if ((&e.pan[0][0])[cell + kJoinCell[i]] == colour) {
+    const int n = cell + kJoinCell[i];
+    if ((&e.pan[0][0])[n] != colour) continue;
+    if (joined) {
       join(e, x, y, x + kJoinX[i], y + kJoinY[i], keep, kind);
-      joined = true;
+      continue;
     }
+    // The first own neighbour: the stone joins its chain (join with no chain on the stone yet).
+    const int b = (&e.dol_pan[0][0])[n];
+    e.dol_pan[x][y] = b;
+    if (kind == Kind::kWeighted) raise_dol_weight(e, b);
+    append_stone(e, b, x, y);
+    e.joined_dols[0] = b;
+    if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+    joined = true;
   }
   if (!joined) {
     const int d = ++e.dolnumber;
     if (d > e.dol_high_water) e.dol_high_water = d;
-    if (!open_link_slot(e, d)) debug_trace("error in place: no link slot for chain %d", d);
+    // A trial chain's id keeps its slot when the stone gives it back.
+    if (e.link_slot[d] == 0 && !open_link_slot(e, d)) debug_trace("error in place: no link slot for chain %d", d);
     if (kind == Kind::kGame) open_fresh_chain(e, d);
     e.dol_pan[x][y] = d;
     e.color_of_dol[d] = colour;
