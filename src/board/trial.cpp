@@ -20,6 +20,52 @@ void close_atari_epoch(GoEngine& e, int slot) {
   if (e.trial_depth == 0) e.atari_log_count = 0;
 }
 
+// restore_atari_lists, written out in the take-back.
+[[gnu::always_inline]] inline void put_back_atari_lists(GoEngine& e, int slot) {
+  const int mark = e.slot_atari_mark[slot];
+  const int last = e.dolnumber;  // the lists put back change no chain id
+  for (int p = e.atari_log_count - 1; p >= mark; --p) {
+    const AtariLogEntry& r = e.atari_log[p];
+    const int d = r.dol;
+    if (d > last || e.dol_stones[d] <= 0) continue;
+    unpack_atari_list(r.list, e.dol_dansu[d]);
+  }
+  if (mark < e.atari_log_count) e.atari_log_count = mark;
+  close_atari_epoch(e, slot);
+}
+
+// restore, written out in recover.
+[[gnu::always_inline]] inline void take_back(GoEngine& e, int x, int y, int slot) {
+  const int c = e.pan[x][y];
+  if (c == 0 || !valid_slot(slot)) {
+    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
+    return;
+  }
+  e.pan[x][y] = 0;
+  e.dol_pan[x][y] = 0;
+  if (stones::opens_chain(e, x, y, c)) {
+    e.dol_stones[e.dolnumber] = 0;
+    --e.dolnumber;
+  }
+  for (int j = 0; j < 4; ++j) {
+    const int s = e.slot_ids[slot][j];
+    if (s < 0) break;
+    const int saved = e.slot_stones[slot][j];
+    // A chain the stone absorbed gets its stones back; the one that
+    // absorbed still holds its own.
+    if (e.color_of_dol[s] == c && saved >= 1 &&
+        e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
+      const DolRecord* r = e.dol_ptr(s);
+      for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
+    }
+    e.dol_face[s] = e.slot_faces[slot][j];
+    e.dol_stones[s] = saved;
+    e.dol_value[s] = e.slot_value[slot][j];
+    e.dol_value2[s] = e.slot_value2[slot][j];
+  }
+  put_back_atari_lists(e, slot);
+}
+
 }  // namespace
 
 bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -69,7 +115,7 @@ void recover(GoEngine& e, int x, int y, int slot) {
   const SlotRecord* rec = e.slot_ptr(slot);
   for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
     e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
-  restore(e, x, y, slot);
+  take_back(e, x, y, slot);
   const int n = e.slot_captured_count[slot];
   if (n > 4) debug_trace("error in recover: %d captured chains", n);
   for (int k = 1; k <= n && k <= 4; ++k) {
@@ -123,36 +169,7 @@ void data_save(GoEngine& e, int x, int y, int slot) {
   e.slot_played[slot] = 1;
 }
 
-void restore(GoEngine& e, int x, int y, int slot) {
-  const int c = e.pan[x][y];
-  if (c == 0 || !valid_slot(slot)) {
-    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
-    return;
-  }
-  e.pan[x][y] = 0;
-  e.dol_pan[x][y] = 0;
-  if (stones::opens_chain(e, x, y, c)) {
-    e.dol_stones[e.dolnumber] = 0;
-    --e.dolnumber;
-  }
-  for (int j = 0; j < 4; ++j) {
-    const int s = e.slot_ids[slot][j];
-    if (s < 0) break;
-    const int saved = e.slot_stones[slot][j];
-    // A chain the stone absorbed gets its stones back; the one that
-    // absorbed still holds its own.
-    if (e.color_of_dol[s] == c && saved >= 1 &&
-        e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
-      const DolRecord* r = e.dol_ptr(s);
-      for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
-    }
-    e.dol_face[s] = e.slot_faces[slot][j];
-    e.dol_stones[s] = saved;
-    e.dol_value[s] = e.slot_value[slot][j];
-    e.dol_value2[s] = e.slot_value2[slot][j];
-  }
-  restore_atari_lists(e, slot);
-}
+void restore(GoEngine& e, int x, int y, int slot) { take_back(e, x, y, slot); }
 
 bool atari_journal_has_room(const GoEngine& e) {
   return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
@@ -165,18 +182,7 @@ void save_atari_lists(GoEngine& e, int slot) {
   ++e.trial_depth;
 }
 
-void restore_atari_lists(GoEngine& e, int slot) {
-  const int mark = e.slot_atari_mark[slot];
-  const int last = e.dolnumber;  // the lists put back change no chain id
-  for (int p = e.atari_log_count - 1; p >= mark; --p) {
-    const AtariLogEntry& r = e.atari_log[p];
-    const int d = r.dol;
-    if (d > last || e.dol_stones[d] <= 0) continue;
-    unpack_atari_list(r.list, e.dol_dansu[d]);
-  }
-  if (mark < e.atari_log_count) e.atari_log_count = mark;
-  close_atari_epoch(e, slot);
-}
+void restore_atari_lists(GoEngine& e, int slot) { put_back_atari_lists(e, slot); }
 
 namespace {
 // Copies a count and its 1-based x and y entries.
