@@ -401,12 +401,24 @@ void change_side(GoEngine& e, int x, int y) { stones::capture(e, x, y, -1); }
 
 void remove_dol(GoEngine& e, int d) {
   const int enemy = -e.color_of_dol[d];
+  int* pan = &e.pan[0][0];
+  int* ids = &e.dol_pan[0][0];
   each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (e.pan[nx][ny] == enemy) add_recount_dol(e, nx, ny);
-    });
-    e.pan[x][y] = 0;
-    e.dol_pan[x][y] = 0;
+    const int cell = cell_of(x, y);
+    // The neighbours in the usual order; add_recount_dol on the enemy stones.
+    for (int i = 0; i < 4; ++i) {
+      const int n = cell + kStepCell[i];
+      if (pan[n] != enemy) continue;
+      const int r = ids[n];
+      if (list_holds(e.recount_list, e.recount_count, r)) continue;
+      if (e.recount_count >= kRecountCap - 1) {
+        debug_trace("recount list full");
+        continue;
+      }
+      e.recount_list[++e.recount_count] = r;
+    }
+    pan[cell] = 0;
+    ids[cell] = 0;
   });
   e.dol_stones[d] = 0;
 }

@@ -327,18 +327,27 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
 }
 
 void get_one_face(GoEngine& e, int d, int* x, int* y) {
-  bool found = false;
-  each_dol_stone(e, d, [&](int sx, int sy) {
-    if (found) return;
+  if (!valid_dol(d)) {
+    debug_trace("error in chain id %d", d);
+    return;
+  }
+  const int* pan = &e.pan[0][0];
+  const DolRecord* r = e.dol_ptr(d);
+  const int n = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  for (int k = 1; k <= n; ++k) {
+    const int sx = r->stone_x[k], sy = r->stone_y[k];
+    const int cell = cell_of(sx, sy);
+    bool found = false;
     for (int i = 0; i < 4; ++i) {
-      const int nx = sx + kSlotX[i], ny = sy + kSlotY[i];
-      if (empty_point(e, nx, ny)) {
-        *x = nx;
-        *y = ny;
+      const int c = cell + kSlotCell[i];
+      if (pan[c] == 0 && cell_on_board(c)) {
+        *x = sx + kSlotX[i];
+        *y = sy + kSlotY[i];
         found = true;
       }
     }
-  });
+    if (found) return;
+  }
 }
 
 // ---- point collectors ----
