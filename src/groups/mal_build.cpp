@@ -322,17 +322,25 @@ bool any_link_between(const GoEngine& e, int a, int b) {
   return false;
 }
 
-// Bit sets over group ids: which entries of a link row pass a bar.
+// Bit sets over group ids: which entries of a link row pass a bar. The rows
+// hold only the words that ids up to top need, so a clear touches no more.
 struct LinkBits {
   static constexpr int kWords = (kMalLast >> 6) + 1;
-  std::uint64_t bits[kMalLast + 1][kWords];
-  void clear(int top) { std::memset(bits, 0, sizeof(bits[0]) * (top + 1)); }
-  void set(int m, int n) { bits[m][n >> 6] |= std::uint64_t{1} << (n & 63); }
+  std::uint64_t bits[(kMalLast + 1) * kWords];
+  int words = kWords;
+  // Empties rows 0..top, each of the words that ids up to top need.
+  void clear(int top) {
+    words = (top >> 6) + 1;
+    std::memset(bits, 0, sizeof(bits[0]) * words * (top + 1));
+  }
+  // Sets the bit of id n in row m.
+  void set(int m, int n) { bits[m * words + (n >> 6)] |= std::uint64_t{1} << (n & 63); }
   // The first id from n on (at most top) whose bit is set in row m, or top + 1.
   int next(int m, int n, int top) const {
+    const std::uint64_t* row = bits + m * words;
     while (n <= top) {
       const int w = n >> 6;
-      const std::uint64_t v = bits[m][w] >> (n & 63);
+      const std::uint64_t v = row[w] >> (n & 63);
       if (v != 0) {
         n += std::countr_zero(v);
         return n <= top ? n : top + 1;
