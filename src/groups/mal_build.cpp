@@ -351,6 +351,54 @@ struct LinkBits {
   }
 };
 
+// The marks of mark_linked_groups when no chain is listed twice: every listed
+// chain's link row is scanned along the slots in runs of sixteen, and a link
+// above 0 marks the pair of the two chains' groups, the same marks as reading
+// each listed slot of the row. False (nothing marked) when a listed chain has
+// no slot or shares its slot with another listed chain.
+bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[], int used, LinkBits& linked) {
+  if (used == 0) return true;
+  int hi = 0;
+  for (int a = 0; a < used; ++a) {
+    if (slot[a] <= 0 || slot[a] >= kLinkSlotCap) return false;
+    if (slot[a] > hi) hi = slot[a];
+  }
+  // The group of the listed chain holding each slot, 0 for the others.
+  short slot_group[kLinkSlotCap];
+  std::memset(slot_group, 0, sizeof(short) * (hi + 1));
+  for (int a = 0; a < used; ++a) {
+    if (slot_group[slot[a]] != 0) return false;
+    slot_group[slot[a]] = group[a];
+  }
+  // The rows are read in runs of sixteen up to the run holding hi; the slots
+  // past hi belong to no listed chain.
+  const int end = ((hi - 1) >> 4 << 4) + 17;  // one past the last run
+  const int scan_end = end <= kLinkSlotCap ? end : 1;  // rows too short for the last run are read one by one
+  if (scan_end > hi + 1) std::memset(slot_group + hi + 1, 0, sizeof(short) * (scan_end - hi - 1));
+  for (int a = 0; a < used; ++a) {
+    const float* row = e.link_rows[slot[a]];
+    const int ga = group[a];
+    const auto mark = [&](int t) {
+      const int gb = slot_group[t];
+      if (gb != 0 && row[t] > 0.0f) linked.set(ga < gb ? ga : gb, ga < gb ? gb : ga);
+    };
+    int s = 1;
+    // A float above 0 has bits other than 0: only the entries of a run whose
+    // bits are not all 0 can hold a link.
+    for (; s < scan_end; s += 16) {
+      std::uint32_t w[16];
+      std::memcpy(w, row + s, sizeof w);
+      std::uint32_t any = 0;
+      for (int j = 0; j < 16; ++j) any |= w[j];
+      if (any == 0) continue;
+      for (int j = 0; j < 16; ++j)
+        if (w[j] != 0) mark(s + j);
+    }
+    for (; s <= hi; ++s) mark(s);
+  }
+  return true;
+}
+
 // Marks in linked, for every pair of the live groups (ascending ids) one of
 // whose chains has a link above 0 to a chain of the other either way, the bit
 // of the lower id's row; false (nothing marked) when the chains are too many to list.
@@ -380,6 +428,7 @@ bool mark_linked_groups(const GoEngine& e, const int live[], int n_live, LinkBit
     shared = shared || (w & bit) != 0;
     w |= bit;
   }
+  if (!shared && mark_by_row_scan(e, group, slot, used, linked)) return true;
   for (int a = 0; a < used; ++a) {
     const float* row = e.link_rows[slot[a]];
     const int ga = group[a];
