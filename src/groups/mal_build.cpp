@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/core.h"
 #include "board/points.h"
@@ -388,9 +391,17 @@ bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[]
     for (; s < scan_end; s += 16) {
       std::uint32_t w[16];
       std::memcpy(w, row + s, sizeof w);
+#if defined(__SSE2__)
+      // The bits of the run or-ed four lanes at a time.
+      const __m128i* q = reinterpret_cast<const __m128i*>(w);
+      const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
+                                       _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) continue;
+#else
       std::uint32_t any = 0;
       for (int j = 0; j < 16; ++j) any |= w[j];
       if (any == 0) continue;
+#endif
       for (int j = 0; j < 16; ++j)
         if (w[j] != 0) mark(s + j);
     }
