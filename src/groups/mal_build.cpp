@@ -392,18 +392,29 @@ bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[]
       std::uint32_t w[16];
       std::memcpy(w, row + s, sizeof w);
 #if defined(__SSE2__)
-      // The bits of the run or-ed four lanes at a time.
+      // The bits of the run or-ed four lanes at a time; then the entries whose
+      // bits are not all 0, one mask bit each.
       const __m128i* q = reinterpret_cast<const __m128i*>(w);
-      const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
-                                       _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) continue;
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i w0 = _mm_loadu_si128(q), w1 = _mm_loadu_si128(q + 1);
+      const __m128i w2 = _mm_loadu_si128(q + 2), w3 = _mm_loadu_si128(q + 3);
+      const __m128i any = _mm_or_si128(_mm_or_si128(w0, w1), _mm_or_si128(w2, w3));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+      const auto lanes = [&](__m128i v) {
+        return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)))) ^ 0xFu;
+      };
+      unsigned nonzero = lanes(w0) | lanes(w1) << 4 | lanes(w2) << 8 | lanes(w3) << 12;
+      while (nonzero != 0) {
+        mark(s + std::countr_zero(nonzero));
+        nonzero &= nonzero - 1;
+      }
 #else
       std::uint32_t any = 0;
       for (int j = 0; j < 16; ++j) any |= w[j];
       if (any == 0) continue;
-#endif
       for (int j = 0; j < 16; ++j)
         if (w[j] != 0) mark(s + j);
+#endif
     }
     for (; s <= hi; ++s) mark(s);
   }
