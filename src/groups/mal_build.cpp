@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/core.h"
 #include "board/points.h"
@@ -322,17 +325,25 @@ bool any_link_between(const GoEngine& e, int a, int b) {
   return false;
 }
 
-// Bit sets over group ids: which entries of a link row pass a bar.
+// Bit sets over group ids: which entries of a link row pass a bar. The rows
+// hold only the words that ids up to top need, so a clear touches no more.
 struct LinkBits {
   static constexpr int kWords = (kMalLast >> 6) + 1;
-  std::uint64_t bits[kMalLast + 1][kWords];
-  void clear(int top) { std::memset(bits, 0, sizeof(bits[0]) * (top + 1)); }
-  void set(int m, int n) { bits[m][n >> 6] |= std::uint64_t{1} << (n & 63); }
+  std::uint64_t bits[(kMalLast + 1) * kWords];
+  int words = kWords;
+  // Empties rows 0..top, each of the words that ids up to top need.
+  void clear(int top) {
+    words = (top >> 6) + 1;
+    std::memset(bits, 0, sizeof(bits[0]) * words * (top + 1));
+  }
+  // Sets the bit of id n in row m.
+  void set(int m, int n) { bits[m * words + (n >> 6)] |= std::uint64_t{1} << (n & 63); }
   // The first id from n on (at most top) whose bit is set in row m, or top + 1.
   int next(int m, int n, int top) const {
+    const std::uint64_t* row = bits + m * words;
     while (n <= top) {
       const int w = n >> 6;
-      const std::uint64_t v = bits[m][w] >> (n & 63);
+      const std::uint64_t v = row[w] >> (n & 63);
       if (v != 0) {
         n += std::countr_zero(v);
         return n <= top ? n : top + 1;
@@ -342,6 +353,73 @@ struct LinkBits {
     return top + 1;
   }
 };
+
+// The marks of mark_linked_groups when no chain is listed twice: every listed
+// chain's link row is scanned along the slots in runs of sixteen, and a link
+// above 0 marks the pair of the two chains' groups, the same marks as reading
+// each listed slot of the row. False (nothing marked) when a listed chain has
+// no slot or shares its slot with another listed chain.
+bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[], int used, LinkBits& linked) {
+  if (used == 0) return true;
+  int hi = 0;
+  for (int a = 0; a < used; ++a) {
+    if (slot[a] <= 0 || slot[a] >= kLinkSlotCap) return false;
+    if (slot[a] > hi) hi = slot[a];
+  }
+  // The group of the listed chain holding each slot, 0 for the others.
+  short slot_group[kLinkSlotCap];
+  std::memset(slot_group, 0, sizeof(short) * (hi + 1));
+  for (int a = 0; a < used; ++a) {
+    if (slot_group[slot[a]] != 0) return false;
+    slot_group[slot[a]] = group[a];
+  }
+  // The rows are read in runs of sixteen up to the run holding hi; the slots
+  // past hi belong to no listed chain.
+  const int end = ((hi - 1) >> 4 << 4) + 17;  // one past the last run
+  const int scan_end = end <= kLinkSlotCap ? end : 1;  // rows too short for the last run are read one by one
+  if (scan_end > hi + 1) std::memset(slot_group + hi + 1, 0, sizeof(short) * (scan_end - hi - 1));
+  for (int a = 0; a < used; ++a) {
+    const float* row = e.link_rows[slot[a]];
+    const int ga = group[a];
+    const auto mark = [&](int t) {
+      const int gb = slot_group[t];
+      if (gb != 0 && row[t] > 0.0f) linked.set(ga < gb ? ga : gb, ga < gb ? gb : ga);
+    };
+    int s = 1;
+    // A float above 0 has bits other than 0: only the entries of a run whose
+    // bits are not all 0 can hold a link.
+    for (; s < scan_end; s += 16) {
+      std::uint32_t w[16];
+      std::memcpy(w, row + s, sizeof w);
+#if defined(__SSE2__)
+      // The bits of the run or-ed four lanes at a time; then the entries whose
+      // bits are not all 0, one mask bit each.
+      const __m128i* q = reinterpret_cast<const __m128i*>(w);
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i w0 = _mm_loadu_si128(q), w1 = _mm_loadu_si128(q + 1);
+      const __m128i w2 = _mm_loadu_si128(q + 2), w3 = _mm_loadu_si128(q + 3);
+      const __m128i any = _mm_or_si128(_mm_or_si128(w0, w1), _mm_or_si128(w2, w3));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+      const auto lanes = [&](__m128i v) {
+        return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)))) ^ 0xFu;
+      };
+      unsigned nonzero = lanes(w0) | lanes(w1) << 4 | lanes(w2) << 8 | lanes(w3) << 12;
+      while (nonzero != 0) {
+        mark(s + std::countr_zero(nonzero));
+        nonzero &= nonzero - 1;
+      }
+#else
+      std::uint32_t any = 0;
+      for (int j = 0; j < 16; ++j) any |= w[j];
+      if (any == 0) continue;
+      for (int j = 0; j < 16; ++j)
+        if (w[j] != 0) mark(s + j);
+#endif
+    }
+    for (; s <= hi; ++s) mark(s);
+  }
+  return true;
+}
 
 // Marks in linked, for every pair of the live groups (ascending ids) one of
 // whose chains has a link above 0 to a chain of the other either way, the bit
@@ -372,6 +450,7 @@ bool mark_linked_groups(const GoEngine& e, const int live[], int n_live, LinkBit
     shared = shared || (w & bit) != 0;
     w |= bit;
   }
+  if (!shared && mark_by_row_scan(e, group, slot, used, linked)) return true;
   for (int a = 0; a < used; ++a) {
     const float* row = e.link_rows[slot[a]];
     const int ga = group[a];

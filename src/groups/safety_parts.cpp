@@ -1,6 +1,9 @@
 #include "groups/safety_parts.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/liberty.h"
 #include "board/points.h"
@@ -253,9 +256,16 @@ int strongly_linked_groups(const GoEngine& e, int mal, int linked[]) {
   const int n = e.malnumber;
   int count = 0, k = 1;
   for (; k + 7 <= n; k += 8) {
+#if defined(__SSE2__)
+    // The same test four lanes at a time: a lane compares as the float does.
+    const __m128 bar = _mm_set1_ps(0.15f);
+    const __m128 hit = _mm_or_ps(_mm_cmpge_ps(_mm_loadu_ps(row + k), bar), _mm_cmpge_ps(_mm_loadu_ps(row + k + 4), bar));
+    if (_mm_movemask_ps(hit) == 0) continue;
+#else
     int any = 0;
     for (int j = 0; j < 8; ++j) any |= row[k + j] >= 0.15f;
     if (any == 0) continue;
+#endif
     for (int j = k; j < k + 8; ++j)
       if (row[j] > 0.15 && j != mal && e.mal_stones[j] > 0) linked[count++] = j;
   }
