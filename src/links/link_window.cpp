@@ -270,8 +270,19 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
   fill_link_planes(e, dol, p, 1, 19, 1, 19, true);
 }
 
+int link_row_top(const GoEngine& e) {
+  const int top = std::max(e.dolnumber, e.dol_high_water);
+  return top < kDolCap ? top : kDolCap - 1;
+}
+
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
-  std::memset(row + 1, 0, sizeof(float) * (kDolCap - 1));
+  const int top = link_row_top(e);
+  std::memset(row + top + 1, 0, sizeof(float) * (kDolCap - 1 - top));
+  eval_dol_links_by_shape(e, dol, top, row);
+}
+
+void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
+  std::memset(row + 1, 0, sizeof(float) * top);
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
   // Only the points near the chain are filled: its windows read no other.
   ShapePlanes planes;

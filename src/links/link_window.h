@@ -171,6 +171,12 @@ float late_game_damping(int move_number, float v);
 // The shape-rule part of a chain's link row: row[1..] := 0.0, then every rule
 // set raises the chains it links to d around every stone of d.
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]);
+// The same with row[1..top] := 0.0 alone, the entries above top left as they
+// are; top at least link_row_top(e) (the rules raise no chain above it).
+void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]);
+// The highest chain id any chain has held (and so the highest a link row
+// holds a link at), at most kDolCap - 1.
+int link_row_top(const GoEngine& e);
 // Fills the whole-board planes for the colour of chain dol.
 void build_link_planes(GoEngine& e, int dol, LinkPlanes& planes);
 // Fills the window around the stone (x0, y0) of chain dol in each of the eight
