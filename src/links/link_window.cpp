@@ -272,6 +272,11 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
   LinkWindow w;
   w.lazy_classes = &classes;
   w.lazy_counts = true;
+  const bool black = e.color_of_dol[dol] == 1;
+  w.count_maps[0] = black ? &e.strong4_black : &e.strong4_white;
+  w.count_maps[1] = black ? &e.strong8_black : &e.strong8_white;
+  w.count_maps[2] = black ? &e.strong4_white : &e.strong4_black;
+  w.count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
   each_dol_stone(e, dol, [&](int x, int y) {
     w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
     fill_shape_window(planes, x, y, w);

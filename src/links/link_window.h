@@ -58,6 +58,9 @@ struct LinkWindow {
   // they are then read from the board's maps at the cell's point (the stone
   // and chain on it from the planes dol and colour).
   bool lazy_counts = false;
+  // For lazy_counts: the board's strong-stone maps that own4, own8, enemy4
+  // and enemy8 are read from, in that order, for the colour of the row's chain.
+  const IntMap* count_maps[4] = {};
 };
 
 // The class plane of p at the board point (x,y), for the colour o of the
@@ -101,10 +104,10 @@ class LinkCells {
   bool off(int a, int b) const { return colour(a, b) < -10; }
   bool on(int a, int b) const { return colour(a, b) >= -9; }
 
-  int o4(int a, int b) const { return count(w_.own4, a, b, true, true); }
-  int o8(int a, int b) const { return count(w_.own8, a, b, true, false); }
-  int e4(int a, int b) const { return count(w_.enemy4, a, b, false, true); }
-  int e8(int a, int b) const { return count(w_.enemy8, a, b, false, false); }
+  int o4(int a, int b) const { return count(w_.own4, a, b, 0); }
+  int o8(int a, int b) const { return count(w_.own8, a, b, 1); }
+  int e4(int a, int b) const { return count(w_.enemy4, a, b, 2); }
+  int e8(int a, int b) const { return count(w_.enemy8, a, b, 3); }
   int oc(int a, int b) const { return cls(w_.own_class, a, b, true); }
   int ec(int a, int b) const { return cls(w_.enemy_class, a, b, false); }
   float f(int a, int b) const {
@@ -136,29 +139,26 @@ class LinkCells {
     if (ta < -4 || ta > 4 || tb < -4 || tb > 4) return -1;
     return kLinkCentre + 11 * ta + tb;
   }
-  // The strong-stone plane p of the own colour (own) or the other, counted
-  // on the four (four) or eight neighbours, at the cell.
-  int count(const int (&p)[kLinkWindowCells], int a, int b, bool own, bool four) const {
+  // The strong-stone plane p (number k of count_maps) at the cell.
+  int count(const int (&p)[kLinkWindowCells], int a, int b, int k) const {
     const int i = cell(a, b);
     if (i < 0) return 0;
-    return w_.lazy_counts ? board_count(i, own, four) : p[i];
+    return w_.lazy_counts ? board_count(i, k) : p[i];
   }
-  // That plane read from the board at cell i: the strong stones of the colour
-  // around the point, plus 1 for a strong stone of it on the point.
-  int board_count(int i, bool own, bool four) const {
+  // That plane read from the board at cell i: the strong stones of the
+  // colour around the point, plus 1 for a strong stone of it on the point.
+  int board_count(int i, int k) const {
     const int c = w_.colour[i];
     if (c == kOffBoardColour) return 0;
-    const bool black = (o_ == 1) == own;
-    const IntMap& m = four ? (black ? e_.strong4_black : e_.strong4_white) : (black ? e_.strong8_black : e_.strong8_white);
     const int strong = c != 0 && e_.dol_face[w_.dol[i]] >= 2 ? c : 0;
-    return m[w_.x[i]][w_.y[i]] + (strong == (own ? o_ : -o_) ? 1 : 0);
+    return (*w_.count_maps[k])[w_.x[i]][w_.y[i]] + (strong == (k < 2 ? o_ : -o_) ? 1 : 0);
   }
   int cls(const int (&p)[kLinkWindowCells], int a, int b, bool own) const {
     const int i = cell(a, b);
     if (i < 0) return 0;
     if (w_.lazy_classes == nullptr) return p[i];
     if (w_.colour[i] == kOffBoardColour) return 0;
-    const int count4 = w_.lazy_counts ? board_count(i, own, true) : own ? w_.own4[i] : w_.enemy4[i];
+    const int count4 = w_.lazy_counts ? board_count(i, own ? 0 : 2) : own ? w_.own4[i] : w_.enemy4[i];
     return lazy_link_class(e_, *w_.lazy_classes, w_.x[i], w_.y[i], o_, own, count4);
   }
   int per_dol(const int (&t)[kDolCap], int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? t[k] : 0; }
