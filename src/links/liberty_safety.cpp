@@ -1,5 +1,7 @@
 #include "links/liberty_safety.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -274,6 +276,25 @@ void widen_into(const PointRows& marks, int r, PointRows& reach) {
   }
 }
 
+// Whether a force row of the board differs from the kept one at some point
+// (by !=, so a point that is not a number always differs).
+bool force_row_differs(const float (&a)[21], const float (&b)[21]) {
+  __m128 diff = _mm_cmpneq_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+  for (int y = 4; y < 20; y += 4) diff = _mm_or_ps(diff, _mm_cmpneq_ps(_mm_loadu_ps(a + y), _mm_loadu_ps(b + y)));
+  return _mm_movemask_ps(diff) != 0 || a[20] != b[20];
+}
+
+// Whether a row of the board differs from the kept one in a stone or a chain id at some point.
+bool board_row_differs(const int (&pan)[21], const int (&kept_pan)[21], const int (&ids)[21], const int (&kept_ids)[21]) {
+  auto at = [](const int* p, int y) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + y)); };
+  __m128i acc = _mm_setzero_si128();
+  for (int y = 0; y < 20; y += 4)
+    acc = _mm_or_si128(acc, _mm_or_si128(_mm_xor_si128(at(pan, y), at(kept_pan, y)),
+                                         _mm_xor_si128(at(ids, y), at(kept_ids, y))));
+  const bool vector_part = _mm_movemask_epi8(_mm_cmpeq_epi32(acc, _mm_setzero_si128())) != 0xFFFF;
+  return vector_part || pan[20] != kept_pan[20] || ids[20] != kept_ids[20];
+}
+
 // Drops the entries of the chains that the change from the kept board to this
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
@@ -288,13 +309,12 @@ void drop_changed_entries(GoEngine& e, int last) {
   for (int x = 0; x <= 20; ++x) {
     // Most rows stand as they were: a row is walked point by point only when
     // some point of it differs.
-    int force_row = 0, board_row = 0;
-    for (int y = 0; y <= 20; ++y) force_row |= e.force_map[x][y] != m.force[x][y] ? 1 : 0;
-    for (int y = 0; y <= 20; ++y) board_row |= (e.pan[x][y] ^ m.pan[x][y]) | (e.dol_pan[x][y] ^ m.dol_pan[x][y]);
-    if (force_row != 0)
+    const bool force_row = force_row_differs(e.force_map[x], m.force[x]);
+    const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
+    if (force_row)
       for (int y = 0; y <= 20; ++y)
         if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
-    if (board_row == 0) continue;
+    if (!board_row) continue;
     for (int y = 0; y <= 20; ++y) {
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
       changed[x] |= std::uint32_t{1} << y;

@@ -1,7 +1,9 @@
 #include "links/link_row.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "board/board.h"
 #include "board/liberty.h"
@@ -62,7 +64,10 @@ float status_cap(float v, int status) {
 }  // namespace
 
 void dol_link_row(GoEngine& e, int d, float row[]) {
-  eval_dol_links_by_shape(e, d, row);
+  // No chain id above top was ever opened: the readers of the row read no
+  // entry above it, and it is cleared no further.
+  const int top = link_row_top(e);
+  eval_dol_links_by_shape(e, d, top, row);
   if (!valid_dol(d) || d == 0) return;
   const int c = e.color_of_dol[d];
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
@@ -83,7 +88,9 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   bool near[kDolCap];
   std::fill(near, near + last + 1, false);
   mark_near_chains(e, d, near);
-  std::uint8_t walls[kDolCap] = {};
+  // The marks are made at chains on the board alone, none above top.
+  std::uint8_t walls[kDolCap];
+  std::memset(walls, 0, static_cast<std::size_t>(top) + 1);
   mark_wall_links(e, d, walls);
   PairShapeMarks shapes;
   shapes.marks = walls;

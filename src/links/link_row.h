@@ -7,9 +7,10 @@
 
 namespace tavik {
 
-// row[1..] := the links of chain dol to every chain (1.0 for itself, 0.0 for
-// the other colour), capped by the statuses of both chains; row[0] is not
-// touched and no chain record is written.
+// row[1..top] := the links of chain dol to every chain (1.0 for itself, 0.0
+// for the other colour), capped by the statuses of both chains, top being
+// link_row_top (the highest chain id ever opened); row[0] and the entries
+// above top are not touched and no chain record is written.
 void dol_link_row(GoEngine& e, int dol, float row[]);
 
 // Whether the stone on (x,y) belongs with group mal: one of the listed chains

@@ -137,13 +137,13 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
 // The planes of the shape row with a margin of four lines past the board on
 // each side, (x,y) at [x + 4][y + 4], so that each row of a window around a
 // stone is one run of cells; points past the board read as the window's cells
-// off the board do.
+// off the board do. The strong-stone planes and the force are not kept: the
+// windows read them from the board.
 constexpr int kShapeMargin = 4;
 constexpr int kShapeSide = 19 + 2 * kShapeMargin + 2;
 using ShapePlane = int[kShapeSide][kShapeSide];
 struct ShapePlanes {
-  ShapePlane dol, colour, own8, own4, enemy8, enemy4;
-  float force[kShapeSide][kShapeSide];
+  ShapePlane dol, colour;
 };
 
 // Sets the points y0..y1 of the shape planes' row x (off the board) to what a
@@ -154,13 +154,11 @@ void clear_shape_run(ShapePlanes& p, int x, int y0, int y1) {
     const int py = y + kShapeMargin;
     p.dol[px][py] = 0;
     p.colour[px][py] = kOffBoardColour;
-    p.own8[px][py] = p.own4[px][py] = p.enemy8[px][py] = p.enemy4[px][py] = 0;
-    p.force[px][py] = 0.0f;
   }
 }
 
-// Fills the shape planes for the colour of chain dol on the points within
-// four lines (both ways) of a stone of dol: the only points its windows show.
+// Fills the shape planes on the points within four lines (both ways) of a
+// stone of chain dol: the only points its windows show.
 void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
   int x0 = 19, x1 = 1, y0 = 19, y1 = 1;
   each_dol_stone(e, dol, [&](int x, int y) {
@@ -169,12 +167,6 @@ void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
     y0 = std::min(y0, y - 4);
     y1 = std::max(y1, y + 4);
   });
-  const int o = e.color_of_dol[dol];
-  const float of = static_cast<float>(o);
-  const IntMap& s8o = o == 1 ? e.strong8_black : e.strong8_white;
-  const IntMap& s4o = o == 1 ? e.strong4_black : e.strong4_white;
-  const IntMap& s8e = o == 1 ? e.strong8_white : e.strong8_black;
-  const IntMap& s4e = o == 1 ? e.strong4_white : e.strong4_black;
   // The board part of each row lies between the points off the board.
   const int b0 = std::max(y0, 1), b1 = std::min(y1, 19);
   for (int x = x0; x <= x1; ++x) {
@@ -188,33 +180,20 @@ void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
     for (int y = b0; y <= b1; ++y) {
       const int py = y + kShapeMargin;
       const int c = e.pan[x][y];
-      const int k = e.dol_pan[x][y];
-      const int strong = c != 0 && e.dol_face[k] >= 2 ? c : 0;
-      const int own_self = strong == o ? 1 : 0, enemy_self = strong == -o ? 1 : 0;
-      p.dol[px][py] = c != 0 ? k : 0;
+      p.dol[px][py] = c != 0 ? e.dol_pan[x][y] : 0;
       p.colour[px][py] = c;
-      p.own8[px][py] = s8o[x][y] + own_self;
-      p.own4[px][py] = s4o[x][y] + own_self;
-      p.enemy8[px][py] = s8e[x][y] + enemy_self;
-      p.enemy4[px][py] = s4e[x][y] + enemy_self;
-      p.force[px][py] = e.force_map[x][y] * of;
     }
   }
 }
 
-// Fills the upright window around the stone (x0, y0) from the shape planes,
-// one run of nine cells per row of each plane.
+// Fills the chains, colours and points of the upright window around the stone
+// (x0, y0) from the shape planes, one run of nine cells per row of each plane.
 void fill_shape_window(const ShapePlanes& p, int x0, int y0, LinkWindow& w) {
   for (int a = -4; a <= 4; ++a) {
     const int px = x0 + a + kShapeMargin, py = y0;  // y0 - 4 + kShapeMargin
     const int i = kLinkCentre + 11 * a - 4;
     std::memcpy(&w.dol[i], &p.dol[px][py], 9 * sizeof(int));
     std::memcpy(&w.colour[i], &p.colour[px][py], 9 * sizeof(int));
-    std::memcpy(&w.own8[i], &p.own8[px][py], 9 * sizeof(int));
-    std::memcpy(&w.own4[i], &p.own4[px][py], 9 * sizeof(int));
-    std::memcpy(&w.enemy8[i], &p.enemy8[px][py], 9 * sizeof(int));
-    std::memcpy(&w.enemy4[i], &p.enemy4[px][py], 9 * sizeof(int));
-    std::memcpy(&w.force[i], &p.force[px][py], 9 * sizeof(float));
     for (int b = 0; b < 9; ++b) {
       w.x[i + b] = x0 + a;
       w.y[i + b] = y0 - 4 + b;
@@ -270,8 +249,19 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& p) {
   fill_link_planes(e, dol, p, 1, 19, 1, 19, true);
 }
 
+int link_row_top(const GoEngine& e) {
+  const int top = std::max(e.dolnumber, e.dol_high_water);
+  return top < kDolCap ? top : kDolCap - 1;
+}
+
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
-  std::memset(row + 1, 0, sizeof(float) * (kDolCap - 1));
+  const int top = link_row_top(e);
+  std::memset(row + top + 1, 0, sizeof(float) * (kDolCap - 1 - top));
+  eval_dol_links_by_shape(e, dol, top, row);
+}
+
+void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
+  std::memset(row + 1, 0, sizeof(float) * top);
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
   // Only the points near the chain are filled: its windows read no other.
   ShapePlanes planes;
@@ -281,6 +271,12 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
   LinkClasses classes;
   LinkWindow w;
   w.lazy_classes = &classes;
+  w.lazy_counts = true;
+  const bool black = e.color_of_dol[dol] == 1;
+  w.count_maps[0] = black ? &e.strong4_black : &e.strong4_white;
+  w.count_maps[1] = black ? &e.strong8_black : &e.strong8_white;
+  w.count_maps[2] = black ? &e.strong4_white : &e.strong4_black;
+  w.count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
   each_dol_stone(e, dol, [&](int x, int y) {
     w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
     fill_shape_window(planes, x, y, w);
@@ -292,6 +288,7 @@ void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const 
                       LinkWindow& w) {
   w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
   w.lazy_classes = nullptr;
+  w.lazy_counts = false;
   fill_window_cells(e, x0, y0, kOrient[orientation - 1], p, true, w);
 }
 

@@ -54,6 +54,13 @@ struct LinkWindow {
   // Set when the class planes above were not copied: the classes are then
   // read from these planes, each filled on its first read.
   LinkClasses* lazy_classes = nullptr;
+  // Set when the strong-stone planes and the force above were not copied:
+  // they are then read from the board's maps at the cell's point (the stone
+  // and chain on it from the planes dol and colour).
+  bool lazy_counts = false;
+  // For lazy_counts: the board's strong-stone maps that own4, own8, enemy4
+  // and enemy8 are read from, in that order, for the colour of the row's chain.
+  const IntMap* count_maps[4] = {};
 };
 
 // The class plane of p at the board point (x,y), for the colour o of the
@@ -97,13 +104,19 @@ class LinkCells {
   bool off(int a, int b) const { return colour(a, b) < -10; }
   bool on(int a, int b) const { return colour(a, b) >= -9; }
 
-  int o4(int a, int b) const { return plane(w_.own4, a, b); }
-  int o8(int a, int b) const { return plane(w_.own8, a, b); }
-  int e4(int a, int b) const { return plane(w_.enemy4, a, b); }
-  int e8(int a, int b) const { return plane(w_.enemy8, a, b); }
+  int o4(int a, int b) const { return count(w_.own4, a, b, 0); }
+  int o8(int a, int b) const { return count(w_.own8, a, b, 1); }
+  int e4(int a, int b) const { return count(w_.enemy4, a, b, 2); }
+  int e8(int a, int b) const { return count(w_.enemy8, a, b, 3); }
   int oc(int a, int b) const { return cls(w_.own_class, a, b, true); }
   int ec(int a, int b) const { return cls(w_.enemy_class, a, b, false); }
-  float f(int a, int b) const { int i = cell(a, b); return i < 0 ? 0.0f : w_.force[i]; }
+  float f(int a, int b) const {
+    const int i = cell(a, b);
+    if (i < 0) return 0.0f;
+    if (!w_.lazy_counts) return w_.force[i];
+    if (w_.colour[i] == kOffBoardColour) return 0.0f;
+    return e_.force_map[w_.x[i]][w_.y[i]] * static_cast<float>(o_);
+  }
 
   // The chain on the cell (0 for none) and its tables; a cell without a stone reads 0.
   int dol(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.dol[i]; }
@@ -126,13 +139,27 @@ class LinkCells {
     if (ta < -4 || ta > 4 || tb < -4 || tb > 4) return -1;
     return kLinkCentre + 11 * ta + tb;
   }
-  int plane(const int (&p)[kLinkWindowCells], int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : p[i]; }
+  // The strong-stone plane p (number k of count_maps) at the cell.
+  int count(const int (&p)[kLinkWindowCells], int a, int b, int k) const {
+    const int i = cell(a, b);
+    if (i < 0) return 0;
+    return w_.lazy_counts ? board_count(i, k) : p[i];
+  }
+  // That plane read from the board at cell i: the strong stones of the
+  // colour around the point, plus 1 for a strong stone of it on the point.
+  int board_count(int i, int k) const {
+    const int c = w_.colour[i];
+    if (c == kOffBoardColour) return 0;
+    const int strong = c != 0 && e_.dol_face[w_.dol[i]] >= 2 ? c : 0;
+    return (*w_.count_maps[k])[w_.x[i]][w_.y[i]] + (strong == (k < 2 ? o_ : -o_) ? 1 : 0);
+  }
   int cls(const int (&p)[kLinkWindowCells], int a, int b, bool own) const {
     const int i = cell(a, b);
     if (i < 0) return 0;
     if (w_.lazy_classes == nullptr) return p[i];
     if (w_.colour[i] == kOffBoardColour) return 0;
-    return lazy_link_class(e_, *w_.lazy_classes, w_.x[i], w_.y[i], o_, own, own ? w_.own4[i] : w_.enemy4[i]);
+    const int count4 = w_.lazy_counts ? board_count(i, own ? 0 : 2) : own ? w_.own4[i] : w_.enemy4[i];
+    return lazy_link_class(e_, *w_.lazy_classes, w_.x[i], w_.y[i], o_, own, count4);
   }
   int per_dol(const int (&t)[kDolCap], int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? t[k] : 0; }
 
@@ -171,6 +198,12 @@ float late_game_damping(int move_number, float v);
 // The shape-rule part of a chain's link row: row[1..] := 0.0, then every rule
 // set raises the chains it links to d around every stone of d.
 void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]);
+// The same with row[1..top] := 0.0 alone, the entries above top left as they
+// are; top at least link_row_top(e) (the rules raise no chain above it).
+void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]);
+// The highest chain id any chain has held (and so the highest a link row
+// holds a link at), at most kDolCap - 1.
+int link_row_top(const GoEngine& e);
 // Fills the whole-board planes for the colour of chain dol.
 void build_link_planes(GoEngine& e, int dol, LinkPlanes& planes);
 // Fills the window around the stone (x0, y0) of chain dol in each of the eight
