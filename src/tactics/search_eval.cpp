@@ -1,5 +1,7 @@
 #include "tactics/search_eval.h"
 
+#include <type_traits>
+
 #include "board/core.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
@@ -191,14 +193,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int triA = 0, triB = 0;
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int dx = kJoinX[i], dy = kJoinY[i];
+  // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
+  auto step = [&](auto I) __attribute__((always_inline)) {
+    constexpr int i = decltype(I)::value;
+    constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    if (!on_board(nx, ny)) continue;
+    if (!on_board(nx, ny)) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
-    const int side = dx != 0 ? 1 : 21;
+    constexpr int side = dx != 0 ? 1 : 21;
     const int across = dx != 0 ? y : x;
     const bool d_on[2] = {across >= 2, across <= 18};
     if (pan[N] == 0) {
@@ -258,7 +262,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
           if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
         }
       }
-      continue;
+      return;
     }
     const int c = (&e.dol_pan[0][0])[N];
     ++occ;
@@ -284,7 +288,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (e.dol_face[c] == 2) enemy2 = 1;
       if (e.dol_face[c] == 1) atari_chain = c;
     }
-  }
+  };
+  step(std::integral_constant<int, 0>{});
+  step(std::integral_constant<int, 1>{});
+  step(std::integral_constant<int, 2>{});
+  step(std::integral_constant<int, 3>{});
   const int tri = triA + triB;
 
   // ---- after the survey ----
