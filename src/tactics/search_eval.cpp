@@ -202,13 +202,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
+    // A diagonal point off the board, and the point M beside it, are cells around
+    // the board: they hold no stone, so no test below passes there.
     constexpr int side = dx != 0 ? 1 : 21;
     const int across = dx != 0 ? y : x;
-    const bool d_on[2] = {across >= 2, across <= 18};
     if (pan[N] == 0) {
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
-        if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
         const int Dc = N + s * side;
         const int dv = pan[Dc], mv = pan[P + s * side];
@@ -274,7 +274,6 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         sumlib += e.dol_face[c] - 1;
       }
       for (int k = 0; k < 2; ++k) {
-        if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
         const int dv = pan[N + s * side], mv = pan[P + s * side];
         if (dv == S && mv == 0) ++triA;
@@ -315,9 +314,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   // ---- liberty estimate ----
   est = sumlib - tri - occ + 4;
   bool exact = own_cnt >= 3 || (own_cnt == 2 && (tri >= 1 || enemy_cnt >= 1) && est < 5) || atari_chain != 0;
-  for (int i = 0; i < 4 && !exact; ++i) {
-    const int dx = kJoinX[i], dy = kJoinY[i];
-    if (empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S) && n_own >= 1) exact = true;
+  // An own stone two points away in line over an empty point asks for the exact
+  // count too, once the candidate touches an own chain.
+  if (!exact && n_own >= 1) {
+    // Whether the step (dx,dy) holds such a stone, the direction known when compiled.
+    auto jump = [&](auto I) __attribute__((always_inline)) {
+      constexpr int dx = kJoinX[decltype(I)::value], dy = kJoinY[decltype(I)::value];
+      return empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S);
+    };
+    exact = jump(std::integral_constant<int, 0>{}) || jump(std::integral_constant<int, 1>{}) ||
+            jump(std::integral_constant<int, 2>{}) || jump(std::integral_constant<int, 3>{});
   }
   if (exact) est = make_face2(e, S, x, y, n_own, own);
 
