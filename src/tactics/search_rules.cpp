@@ -306,7 +306,10 @@ void cap_own_eye_fill(GoEngine& e, int /*dol*/, int side) {
     const int x = t.x[k], y = t.y[k];
     int c = 0, own = 0, ox = 0, oy = 0;
     bool mixed = false, open = false;
-    for (int i = 0; i < 4; ++i) {
+    // An enemy neighbour settles that the point is no own eye, and so do two
+    // open ones: the rest of the neighbours is not read then.
+    int opens = 0;
+    for (int i = 0; i < 4 && c < 100 && opens < 2; ++i) {
       const int nx = x + kJoinX[i], ny = y + kJoinY[i];
       if (!on_board(nx, ny)) {
         ++c;
@@ -321,6 +324,7 @@ void cap_own_eye_fill(GoEngine& e, int /*dol*/, int side) {
         ox = nx;
         oy = ny;
         open = true;
+        ++opens;
       }
     }
     if (c != 3 || mixed || own == 0 || e.dol_face[own] < 2 || !open) continue;
