@@ -191,6 +191,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int own[5] = {0, 0, 0, 0, 0}, enemy[5] = {0, 0, 0, 0, 0};
   int n_own = 0, n_enemy = 0, sumlib = 0, own_atari = 0, enemy2 = 0, atari_chain = 0, cap = 0;
   int triA = 0, triB = 0;
+  // The liberty codes of the listed chains (100 for one liberty, 10 for two,
+  // 1 for three) and the stones of the own ones, summed as they are listed.
+  int ecode = 0, ocode = 0, ostones = 0;
+  auto code = [](int l) { return l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0; };
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
   // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
@@ -272,6 +276,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (!list_holds(own, n_own, c) && n_own < 4) {
         own[++n_own] = c;
         sumlib += e.dol_face[c] - 1;
+        ocode += code(e.dol_face[c]);
+        ostones += e.dol_stones[c];
       }
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
@@ -283,6 +289,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (!list_holds(enemy, n_enemy, c) && n_enemy < 4) {
         enemy[++n_enemy] = c;
         if (e.dol_face[c] == 1) cap += e.dol_stones[c];
+        ecode += code(e.dol_face[c]);
       }
       if (e.dol_face[c] == 2) enemy2 = 1;
       if (e.dol_face[c] == 1) atari_chain = c;
@@ -304,7 +311,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;
-  int est = 0, ecode = 0;
+  int est = 0;
   bool ko = false;
   if (atari_chain == T) {
     total = 999 * e.dol_stones[T];
@@ -328,16 +335,6 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (exact) est = make_face2(e, S, x, y, n_own, own);
 
   // ---- codes, ko and filter ----
-  int ocode = 0, ostones = 0;
-  for (int i = 1; i <= n_enemy; ++i) {
-    const int l = e.dol_face[enemy[i]];
-    ecode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
-  }
-  for (int i = 1; i <= n_own; ++i) {
-    const int l = e.dol_face[own[i]];
-    ocode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
-    ostones += e.dol_stones[own[i]];
-  }
   // Only a one-liberty stone can be a ko stone (Pe), and only a stone left
   // with one liberty, or two without a capture, can be a self-atari.
   ko = ecode >= 1 && ostones == 0 && est == 1 && Pe(e, x, y, est, cap, S);
