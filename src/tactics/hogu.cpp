@@ -535,6 +535,10 @@ bool is_hogu_point(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e,
 
 bool is_hogu_point_nb(GoEngine& e, int c, int x, int y) { return hogu_point_rule(e, c, x, y, true); }
 
+bool is_empty_hogu_point(GoEngine& e, int c, int x, int y) {
+  return hogu_point_scanned(e, c, x, y, false, scan_hogu(e, c, x, y, false));
+}
+
 bool is_safe_point(GoEngine& e, int c, int x, int y) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   int s = strong4(e, c, x, y);

@@ -24,6 +24,9 @@ bool is_hogu_simple(GoEngine& e, int c, int x, int y);
 // Is (x, y) a point c can count as its own: a tiger's mouth, an enemy stone in
 // atari or an own stone of a strong chain? False off the board.
 bool is_hogu_point(GoEngine& e, int c, int x, int y);
+// is_hogu_point of an empty board point (x, y), read without the range and
+// stone tests.
+bool is_empty_hogu_point(GoEngine& e, int c, int x, int y);
 // is_hogu_point, stricter for two walls.
 bool is_hogu_point_nb(GoEngine& e, int c, int x, int y);
 // Can c play (x, y) safely, judged by the strong stones around it?

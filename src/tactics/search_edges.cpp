@@ -61,7 +61,7 @@ int walls_of(const GoEngine& e, int c, int x, int y) {
 
 // is_hogu_point of colour c at the empty board point (x,y): a point with no
 // stone of c beside it is no tiger's mouth of c.
-bool empty_hogu_point(GoEngine& e, int c, int x, int y) { return walls_of(e, c, x, y) >= 1 && is_hogu_point(e, c, x, y); }
+bool empty_hogu_point(GoEngine& e, int c, int x, int y) { return walls_of(e, c, x, y) >= 1 && is_empty_hogu_point(e, c, x, y); }
 
 // is_hogu_edge of colour c at the empty board point (x,y): it needs two walls,
 // stones of c or edges of the board.

@@ -1,5 +1,7 @@
 #include "tactics/search_eval.h"
 
+#include <type_traits>
+
 #include "board/core.h"
 #include "links/cut_tests.h"
 #include "links/pair_links.h"
@@ -189,22 +191,28 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   int own[5] = {0, 0, 0, 0, 0}, enemy[5] = {0, 0, 0, 0, 0};
   int n_own = 0, n_enemy = 0, sumlib = 0, own_atari = 0, enemy2 = 0, atari_chain = 0, cap = 0;
   int triA = 0, triB = 0;
+  // The liberty codes of the listed chains (100 for one liberty, 10 for two,
+  // 1 for three) and the stones of the own ones, summed as they are listed.
+  int ecode = 0, ocode = 0, ostones = 0;
+  auto code = [](int l) { return l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0; };
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int dx = kJoinX[i], dy = kJoinY[i];
+  // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
+  auto step = [&](auto I) __attribute__((always_inline)) {
+    constexpr int i = decltype(I)::value;
+    constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    if (!on_board(nx, ny)) continue;
+    if (!on_board(nx, ny)) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
-    const int side = dx != 0 ? 1 : 21;
+    // A diagonal point off the board, and the point M beside it, are cells around
+    // the board: they hold no stone, so no test below passes there.
+    constexpr int side = dx != 0 ? 1 : 21;
     const int across = dx != 0 ? y : x;
-    const bool d_on[2] = {across >= 2, across <= 18};
     if (pan[N] == 0) {
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
-        if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
         const int Dc = N + s * side;
         const int dv = pan[Dc], mv = pan[P + s * side];
@@ -258,7 +266,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
           if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
         }
       }
-      continue;
+      return;
     }
     const int c = (&e.dol_pan[0][0])[N];
     ++occ;
@@ -268,9 +276,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (!list_holds(own, n_own, c) && n_own < 4) {
         own[++n_own] = c;
         sumlib += e.dol_face[c] - 1;
+        ocode += code(e.dol_face[c]);
+        ostones += e.dol_stones[c];
       }
       for (int k = 0; k < 2; ++k) {
-        if (!d_on[k]) continue;
         const int s = k == 0 ? -1 : 1;
         const int dv = pan[N + s * side], mv = pan[P + s * side];
         if (dv == S && mv == 0) ++triA;
@@ -280,11 +289,16 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (!list_holds(enemy, n_enemy, c) && n_enemy < 4) {
         enemy[++n_enemy] = c;
         if (e.dol_face[c] == 1) cap += e.dol_stones[c];
+        ecode += code(e.dol_face[c]);
       }
       if (e.dol_face[c] == 2) enemy2 = 1;
       if (e.dol_face[c] == 1) atari_chain = c;
     }
-  }
+  };
+  step(std::integral_constant<int, 0>{});
+  step(std::integral_constant<int, 1>{});
+  step(std::integral_constant<int, 2>{});
+  step(std::integral_constant<int, 3>{});
   const int tri = triA + triB;
 
   // ---- after the survey ----
@@ -297,7 +311,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;
-  int est = 0, ecode = 0;
+  int est = 0;
   bool ko = false;
   if (atari_chain == T) {
     total = 999 * e.dol_stones[T];
@@ -307,23 +321,20 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   // ---- liberty estimate ----
   est = sumlib - tri - occ + 4;
   bool exact = own_cnt >= 3 || (own_cnt == 2 && (tri >= 1 || enemy_cnt >= 1) && est < 5) || atari_chain != 0;
-  for (int i = 0; i < 4 && !exact; ++i) {
-    const int dx = kJoinX[i], dy = kJoinY[i];
-    if (empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S) && n_own >= 1) exact = true;
+  // An own stone two points away in line over an empty point asks for the exact
+  // count too, once the candidate touches an own chain.
+  if (!exact && n_own >= 1) {
+    // Whether the step (dx,dy) holds such a stone, the direction known when compiled.
+    auto jump = [&](auto I) __attribute__((always_inline)) {
+      constexpr int dx = kJoinX[decltype(I)::value], dy = kJoinY[decltype(I)::value];
+      return empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S);
+    };
+    exact = jump(std::integral_constant<int, 0>{}) || jump(std::integral_constant<int, 1>{}) ||
+            jump(std::integral_constant<int, 2>{}) || jump(std::integral_constant<int, 3>{});
   }
   if (exact) est = make_face2(e, S, x, y, n_own, own);
 
   // ---- codes, ko and filter ----
-  int ocode = 0, ostones = 0;
-  for (int i = 1; i <= n_enemy; ++i) {
-    const int l = e.dol_face[enemy[i]];
-    ecode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
-  }
-  for (int i = 1; i <= n_own; ++i) {
-    const int l = e.dol_face[own[i]];
-    ocode += l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0;
-    ostones += e.dol_stones[own[i]];
-  }
   // Only a one-liberty stone can be a ko stone (Pe), and only a stone left
   // with one liberty, or two without a capture, can be a self-atari.
   ko = ecode >= 1 && ostones == 0 && est == 1 && Pe(e, x, y, est, cap, S);

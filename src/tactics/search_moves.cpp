@@ -116,11 +116,15 @@ bool surrounded_by(const GoEngine& e, int x, int y, int colour) {
   return true;
 }
 
+// Scores the board point (x,y), not offered before at the node, and admits it
+// unless it may not be played (add_search_move past its range and repeat tests).
+void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count);
+
 // Offers (x,y) when it is an empty point of the board; true when it was empty.
 bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
   if (!empty_point(e, x, y)) return false;
   // A point the node has offered once is not scored again.
-  if (visited[x][y] == 0) add_search_move(e, x, y, dol, visited, count);
+  if (visited[x][y] == 0) admit_search_move(e, x, y, dol, visited, count);
   return true;
 }
 
@@ -231,6 +235,13 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
     return;
   }
   if (visited[x][y] != 0) return;
+  admit_search_move(e, x, y, dol, visited, count);
+}
+
+namespace {
+
+// Scores a fresh board point of the node and admits it unless it may not be played.
+void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
@@ -254,6 +265,8 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
   e.search_cand.y[count] = y;
   e.search_cand.count = count;
 }
+
+}  // namespace
 
 bool is_ko_eye_fill(GoEngine& e, int dol, int x, int y, int colour) {
   int one_lib = 0, one_lib_count = 0;

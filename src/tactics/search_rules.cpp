@@ -231,9 +231,20 @@ void add_race_moves(GoEngine& e, int dol) {
   const int LT = e.dol_face[dol];
   FaceCopy tl;
   copy_faces(e, dol, kFaceCopyCap - 1, tl);
-  int h = 0;
-  for (int i = 1; i <= tl.n; ++i)
-    if (is_hogu_edge(e, owner, tl.x[i], tl.y[i])) h = 1;
+  // Whether a liberty of the target is a tiger's mouth of its owner: asked once, when first needed.
+  int h = -1;
+  auto mouth = [&] {
+    if (h < 0) {
+      h = 0;
+      for (int i = 1; i <= tl.n && h == 0; ++i)
+        if (is_hogu_edge(e, owner, tl.x[i], tl.y[i])) h = 1;
+    }
+    return h;
+  };
+  // The liberties an enemy stone on each target liberty would have, read once
+  // per colour (-1 until read): the board is the same for every enemy chain.
+  int stone_libs[kFaceCopyCap];
+  int libs_colour = 0;
   e.found_count = 0;
   dol_side_enemy_jump(e, dol);
   FoundCopy enemies;
@@ -242,10 +253,17 @@ void add_race_moves(GoEngine& e, int dol) {
     const int en = enemies.id[i];
     const int Le = e.dol_face[en], ec = e.color_of_dol[en];
     if (Le >= 7 || e.dol_weight[en] >= 6) continue;
+    if (ec != libs_colour) {
+      libs_colour = ec;
+      for (int j = 1; j <= tl.n; ++j) stone_libs[j] = -1;
+    }
     int a = 0;
-    for (int j = 1; j <= tl.n; ++j)
-      if (touches_dol(e, en, tl.x[j], tl.y[j]) && make_face1(e, ec, tl.x[j], tl.y[j]) <= Le) ++a;
-    if (a < 1 || Le < LT + a - 2 || Le > LT + a + h) continue;
+    for (int j = 1; j <= tl.n; ++j) {
+      if (!touches_dol(e, en, tl.x[j], tl.y[j])) continue;
+      if (stone_libs[j] < 0) stone_libs[j] = make_face1(e, ec, tl.x[j], tl.y[j]);
+      if (stone_libs[j] <= Le) ++a;
+    }
+    if (a < 1 || Le < LT + a - 2 || Le > LT + a + mouth()) continue;
     FaceCopy el;
     copy_faces(e, en, kFaceCopyCap - 1, el);
     int px = 0, py = 0;
@@ -276,7 +294,7 @@ void add_race_moves(GoEngine& e, int dol) {
       }
     }
     if (!found) continue;
-    if (Le == LT + a + h) a = 0;
+    if (Le == LT + a + mouth()) a = 0;
     add_race_move(e, px, py, en, a);
   }
 }
@@ -288,7 +306,10 @@ void cap_own_eye_fill(GoEngine& e, int /*dol*/, int side) {
     const int x = t.x[k], y = t.y[k];
     int c = 0, own = 0, ox = 0, oy = 0;
     bool mixed = false, open = false;
-    for (int i = 0; i < 4; ++i) {
+    // An enemy neighbour settles that the point is no own eye, and so do two
+    // open ones: the rest of the neighbours is not read then.
+    int opens = 0;
+    for (int i = 0; i < 4 && c < 100 && opens < 2; ++i) {
       const int nx = x + kJoinX[i], ny = y + kJoinY[i];
       if (!on_board(nx, ny)) {
         ++c;
@@ -303,6 +324,7 @@ void cap_own_eye_fill(GoEngine& e, int /*dol*/, int side) {
         ox = nx;
         oy = ny;
         open = true;
+        ++opens;
       }
     }
     if (c != 3 || mixed || own == 0 || e.dol_face[own] < 2 || !open) continue;

@@ -93,6 +93,21 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
   const bool empty = e.pan[x][y] == 0;
   EXPECT_EQ(unchanged(e, [&] { return hogu_class(e, 1, x, y, true); }), !empty ? 0 : k.hogu ? 2 : k.point ? 1 : 0);
   EXPECT_EQ(hogu_class(e, 1, x, y, false), empty && k.hogu ? 2 : 0);
+  if (empty) EXPECT_EQ(unchanged(e, [&] { return is_empty_hogu_point(e, 1, x, y); }), k.point);
+}
+
+// The test of an empty point answers as is_hogu_point on every empty point of
+// the diagram, for both colours.
+TEST_P(HoguPointTest, EmptyPointTestMatchesThePointTest) {
+  const HoguCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  SCOPED_TRACE(board_text(e));
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0) continue;
+      for (int c : {1, -1})
+        EXPECT_EQ(is_empty_hogu_point(e, c, x, y), is_hogu_point(e, c, x, y)) << "colour " << c << " at " << x << "," << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases), case_name);
