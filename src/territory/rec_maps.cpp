@@ -584,6 +584,13 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
 
 }  // namespace
 
+// add_capture_chance for the entries of the n listed chains only; the other entries are left.
+void add_capture_chance_for(GoEngine& e, float* values, const int ids[], int n) {
+  NeededChains need;
+  for (int k = 0; k < n; ++k) need.add(ids[k]);
+  add_capture_chance_to(e, values, need);
+}
+
 // How much a stone of the side to move on (x,y) weakens enemy and strengthens own chains.
 void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,
                     float* strengthen) {
