@@ -18,6 +18,7 @@
 #include "links/life_value.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
 #include "tactics/liberty_shortcuts.h"
 #include "territory/force.h"
 #include "territory/territory_maps.h"
@@ -240,6 +241,164 @@ float estimate_before(GoEngine& e, int f, int mode, const float working[], const
   return v;
 }
 
+// The links of the chains of the set after the trial stone: for each chain,
+// the live chains of its colour (in id order) that its link row ties to it by
+// more than 0.2; no other chain can raise its estimate.
+struct SetLinks {
+  static constexpr int kPool = 1024;
+  int first[kRecChainCap + 1];  // pool index of the chain's first link
+  int count[kRecChainCap + 1];
+  int ids[kPool];
+  float link[kPool];
+  int used = 0;
+};
+
+// Lists into links the chains that chain f (entry k of the set) may be
+// raised by; false when the pool is full.
+bool list_set_links(GoEngine& e, int f, int k, SetLinks& links) {
+  float row[kDolCap];
+  dol_link_row(e, f, row);
+  const int c = e.color_of_dol[f];
+  links.first[k] = links.used;
+  links.count[k] = 0;
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
+    if (d == f || e.dol_stones[d] <= 0 || e.color_of_dol[d] != c || row[d] <= 0.2f) continue;
+    if (links.used >= SetLinks::kPool) return false;
+    links.ids[links.used] = d;
+    links.link[links.used] = row[d];
+    ++links.used;
+    ++links.count[k];
+  }
+  return true;
+}
+
+// estimate_with_row from the listed links of entry k of the set: a link of
+// 0.2 or less raises nothing, so the skipped chains change nothing.
+float estimate_with_links(GoEngine& e, int f, int k, int mode, const float working[], const RecChains& r,
+                          const SetLinks& links) {
+  float s = working[f];
+  for (int i = links.first[k]; i < links.first[k] + links.count[k]; ++i) {
+    const int d = links.ids[i];
+    float u = 0.0f;
+    if (!link_raise(e, f, d, mode, links.link[i], working[d], &u)) continue;
+    if (set_index(r, d) != 0) u *= 1.3f;
+    s = raised_by_link(s, u, working[d], mode);
+  }
+  return finish_estimate(e, f, s, working);
+}
+
+// The chains whose corrected safety the estimates after the trial stone
+// read: marked by id and listed.
+struct NeededChains {
+  unsigned char mark[kDolCap] = {};
+  int ids[kDolCap];
+  int n = 0;
+  // Marks chain d unless it is marked already.
+  void add(int d) {
+    if (d <= 0 || d >= kDolCap || mark[d]) return;
+    mark[d] = 1;
+    ids[n++] = d;
+  }
+};
+
+// Marks the chains that the estimate of chain f (entry k of the set) reads:
+// f, its listed links and, for the closest-liberty correction, the chains of
+// its colour next to its liberties.
+void mark_estimate_reads(GoEngine& e, int f, int k, const SetLinks& links, NeededChains& need) {
+  need.add(f);
+  for (int i = links.first[k]; i < links.first[k] + links.count[k]; ++i) need.add(links.ids[i]);
+  if (e.dol_face[f] >= 6 || !valid_dol(f)) return;
+  const int c = e.color_of_dol[f];
+  FaceCopy libs;
+  copy_faces(e, f, 10, libs);
+  for (int i = 1; i <= libs.n; ++i) {
+    e.found_count = 0;
+    side_dol_cross(e, c, libs.x[i], libs.y[i]);
+    for (int j = 1; j <= e.found_count; ++j) need.add(e.found_list[j]);
+  }
+}
+
+// add_capture_chance for the marked entries of values only: every chain that
+// has a marked enemy neighbour spreads its chance to them in id order, and the
+// marked chains are damped by their own chance; the other entries are left.
+// A chain next to a marked chain or one empty point away is one of its own
+// such enemies, so the spreading chains are found from the marked ones.
+void add_capture_chance_to(GoEngine& e, float* values, const NeededChains& need) {
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  float copy[kDolCap], chance[kDolCap];
+  unsigned char known[kDolCap];
+  std::memcpy(copy, values, sizeof(float) * (last + 1));
+  // The (spreading chain, marked chain) pairs, sorted by the spreading chain.
+  constexpr int kPairs = 2048;
+  int from[kPairs], to[kPairs];
+  int pairs = 0;
+  for (int k = 0; k < need.n; ++k) {
+    const int en = need.ids[k];
+    known[en] = 0;
+    if (en > last || e.dol_stones[en] <= 0) continue;
+    e.found_count = 0;
+    dol_side_enemy_jump(e, en);
+    for (int i = 1; i <= e.found_count; ++i) {
+      const int d = e.found_list[i];
+      if (d > last || e.dol_stones[d] <= 0) continue;
+      if (pairs >= kPairs) {
+        // Too many to list: every chain is walked as add_capture_chance does.
+        pairs = -1;
+        break;
+      }
+      int at = pairs++;
+      for (; at > 0 && from[at - 1] > d; --at) {
+        from[at] = from[at - 1];
+        to[at] = to[at - 1];
+      }
+      from[at] = d;
+      to[at] = en;
+    }
+    if (pairs < 0) break;
+  }
+  auto spread_from = [&](int d, const auto& each_enemy) {
+    const float c = own_capture_chance(e, d);
+    if (need.mark[d]) {
+      chance[d] = c;
+      known[d] = 1;
+    }
+    const float c2 = spread_capture_chance(e, d, c, copy[d]);
+    each_enemy([&](int en) { values[en] += c2 * (1.0f - values[en]); });
+  };
+  if (pairs >= 0) {
+    for (int i = 0; i < pairs;) {
+      const int d = from[i];
+      int j = i;
+      while (j < pairs && from[j] == d) ++j;
+      spread_from(d, [&](const auto& apply) {
+        for (int k = i; k < j; ++k) apply(to[k]);
+      });
+      i = j;
+    }
+  } else {
+    for (int k = 0; k < need.n; ++k) known[need.ids[k]] = 0;
+    for (int d = 1; d <= last; ++d) {
+      if (e.dol_stones[d] <= 0) continue;
+      e.found_count = 0;
+      dol_side_enemy_jump(e, d);
+      int enemies[kFoundCap];
+      int n = 0;
+      for (int i = 1; i <= e.found_count; ++i)
+        if (need.mark[e.found_list[i]]) enemies[n++] = e.found_list[i];
+      if (n == 0) continue;
+      spread_from(d, [&](const auto& apply) {
+        for (int k = 0; k < n; ++k) apply(enemies[k]);
+      });
+    }
+  }
+  for (int k = 0; k < need.n; ++k) {
+    const int d = need.ids[k];
+    if (d > last || e.dol_stones[d] <= 0) continue;
+    if (!known[d]) chance[d] = own_capture_chance(e, d);
+    values[d] = values[d] / (1.0f + chance[d]);
+  }
+}
+
 // Whether (x,y) is in the 1-based move list of n entries.
 bool listed_move(int n, const int xs[], const int ys[], int x, int y) {
   for (int k = 1; k <= n && k < kDolMoveCap; ++k)
@@ -363,7 +522,19 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
     if (e.color_of_dol[d] == c && listed_move(rec->save_count, rec->save_x, rec->save_y, x, y)) e.dol_status[d] = 4;
     if (e.color_of_dol[d] == -c && listed_move(rec->kill_count, rec->kill_x, rec->kill_y, x, y)) e.dol_status[d] = 0;
   }
-  add_capture_chance(e, working);
+  // Only the chains that the estimates below read need the capture chances.
+  SetLinks links;
+  bool listed = true;
+  for (int k = 1; k <= r.set[0] && listed; ++k)
+    if (e.dol_stones[r.set[k]] > 0) listed = list_set_links(e, r.set[k], k, links);
+  if (listed) {
+    NeededChains need;
+    for (int k = 1; k <= r.set[0]; ++k)
+      if (e.dol_stones[r.set[k]] > 0) mark_estimate_reads(e, r.set[k], k, links, need);
+    add_capture_chance_to(e, working, need);
+  } else {
+    add_capture_chance(e, working);
+  }
 
   const float cap = mode == 0 ? 0.2f : 0.15f;
   auto capped = [&](float v) { return v > cap ? cap : v; };
@@ -371,7 +542,8 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
   for (int k = 1; k <= r.set[0]; ++k) {
     const int f = r.set[k];
     if (e.dol_stones[f] <= 0) continue;
-    const float after = estimate_chain(e, f, mode, working, r);
+    const float after = listed ? estimate_with_links(e, f, k, mode, working, r, links)
+                               : estimate_chain(e, f, mode, working, r);
     if (f == t) {
       for (int i = 1; i <= r.own[0]; ++i) {
         const int o = r.own[i];
@@ -411,6 +583,13 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
 }
 
 }  // namespace
+
+// add_capture_chance for the entries of the n listed chains only; the other entries are left.
+void add_capture_chance_for(GoEngine& e, float* values, const int ids[], int n) {
+  NeededChains need;
+  for (int k = 0; k < n; ++k) need.add(ids[k]);
+  add_capture_chance_to(e, values, need);
+}
 
 // How much a stone of the side to move on (x,y) weakens enemy and strengthens own chains.
 void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,

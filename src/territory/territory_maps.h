@@ -105,6 +105,11 @@ void fill_rec_map_b(GoEngine& e, MoveMap rec, float weight);
 void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken,
                     float* strengthen);
 
+// add_capture_chance for the entries of the n listed chains only (every
+// value a listed live chain gets is the one add_capture_chance gives it); the
+// other entries are left as they were.
+void add_capture_chance_for(GoEngine& e, float* values, const int ids[], int n);
+
 // Overwrites the map with the rec values of the points around one group.
 void fill_mal_rec_map(GoEngine& e, int mal, MoveMap map);
 

@@ -187,13 +187,16 @@ void fill_zone_safeties(GoEngine& e, ZoneSafeties& z) {
   }
 }
 
-// The room count of trial_count, with the zone safety of a point and colour
-// from zone_of(point x, point y, colour).
-template <typename ZoneOf>
-double room_count(GoEngine& e, int x, int y, int c, ZoneOf zone_of) {
-  RoomWindow w;
+// The shaded room window of trial_count around (x,y): the same for both colours.
+void fill_shaded_room_window(const GoEngine& e, int x, int y, RoomWindow& w) {
   fill_room_window(e, x, y, w, true);
   shade_room_window(w);
+}
+
+// The room count of trial_count from the shaded room window w of (x,y), with
+// the zone safety of a point and colour from zone_of(point x, point y, colour).
+template <typename ZoneOf>
+double room_count_in(GoEngine& e, int x, int y, int c, const RoomWindow& w, ZoneOf zone_of) {
   float count = 0.0f;
   for (int dx = -3; dx <= 3; ++dx)
     for (int dy = -3; dy <= 3; ++dy) {
@@ -213,6 +216,15 @@ double room_count(GoEngine& e, int x, int y, int c, ZoneOf zone_of) {
     }
   if (e.pan[x][y] != 0) count *= 0.7;
   return count;
+}
+
+// The room count of trial_count, with the zone safety of a point and colour
+// from zone_of(point x, point y, colour).
+template <typename ZoneOf>
+double room_count(GoEngine& e, int x, int y, int c, ZoneOf zone_of) {
+  RoomWindow w;
+  fill_shaded_room_window(e, x, y, w);
+  return room_count_in(e, x, y, c, w, zone_of);
 }
 
 }  // namespace
@@ -323,8 +335,10 @@ void make_trial_stone_maps(GoEngine& e) {
   auto zone_of = [&](int x, int y, int c) { return c > 0 ? zones.black[x][y] : zones.white[x][y]; };
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
-      e.trial_count_black[x][y] = room_count(e, x, y, 1, zone_of);
-      e.trial_count_white[x][y] = room_count(e, x, y, -1, zone_of);
+      RoomWindow w;
+      fill_shaded_room_window(e, x, y, w);
+      e.trial_count_black[x][y] = room_count_in(e, x, y, 1, w, zone_of);
+      e.trial_count_white[x][y] = room_count_in(e, x, y, -1, w, zone_of);
     }
   float liberty_safeties[kDolCap];
   float safeties[kDolCap];

@@ -3,12 +3,17 @@
 // certainty damping and the weakening part kept in rec_plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "board/core.h"
+#include "board/points.h"
+#include "board/trial.h"
 #include "support/diagram.h"
 #include "territory/move_maps_fixture.h"
+#include "links/chain_safety.h"
 #include "links/liberty_safety.h"
 #include "territory/territory_maps.h"
 #include "groups/weight_curves.h"
@@ -241,6 +246,58 @@ TEST(RecPointEval, PlayingIntoTheEnemyTigersMouthQuartersTheStrengthening) {
   const RecParts zero = black_rec_parts(e, 10, 10, 0, at(11, 9), 0.0f);
   EXPECT_GT(zero.strengthen, zero.scale * 0.15f * 0.25f);
   EXPECT_LE(zero.strengthen, zero.scale * 0.2f * 0.25f);
+}
+
+// The capture chances of some chains only: every listed live chain gets the
+// value of the full correction, bit for bit, and the other entries stay; on
+// the board as it stands and with a trial stone that shortens an enemy chain.
+TEST(CaptureChanceFor, ListedChainsGetTheValuesOfTheFullCorrection) {
+  GoEngine& e = test::middle_game(1);
+  int tx = 0, ty = 0;
+  for (int x = 1; x <= 19 && tx == 0; ++x)
+    for (int y = 1; y <= 19 && tx == 0; ++y) {
+      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, 1)) continue;
+      for (int i = 0; i < 4; ++i) {
+        const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+        if (on_board(nx, ny) && e.pan[nx][ny] == -1 && libs_at(e, nx, ny) == 2) tx = x, ty = y;
+      }
+    }
+  ASSERT_NE(tx, 0);
+  for (const bool trial : {false, true}) {
+    SCOPED_TRACE(trial ? "with the trial stone" : "on the board");
+    if (trial) {
+      ASSERT_TRUE(fmake_do(e, tx, ty, 1, 1, kSlotTrial));
+    }
+    const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+    float base[kDolCap] = {}, full[kDolCap];
+    int live[kDolCap];
+    int n_live = 0;
+    for (int d = 1; d <= last; ++d) {
+      base[d] = e.dol_stones[d] > 0 ? dol_face_safety(e, d) : 0.5f;
+      if (e.dol_stones[d] > 0) live[n_live++] = d;
+    }
+    std::copy(base, base + kDolCap, full);
+    add_capture_chance(e, full);
+    int changed = 0;
+    for (int k = 0; k < n_live; ++k) changed += full[live[k]] != base[live[k]];
+    ASSERT_GT(changed, 0);
+    // All chains, each chain alone, and every third chain.
+    std::vector<std::vector<int>> lists = {std::vector<int>(live, live + n_live)};
+    for (int k = 0; k < n_live; ++k) lists.push_back({live[k]});
+    std::vector<int> thirds;
+    for (int k = 0; k < n_live; k += 3) thirds.push_back(live[k]);
+    lists.push_back(thirds);
+    for (const auto& ids : lists) {
+      float part[kDolCap];
+      std::copy(base, base + kDolCap, part);
+      add_capture_chance_for(e, part, ids.data(), static_cast<int>(ids.size()));
+      for (int d = 1; d <= last; ++d) {
+        const bool listed = std::find(ids.begin(), ids.end(), d) != ids.end();
+        EXPECT_EQ(part[d], listed && e.dol_stones[d] > 0 ? full[d] : base[d]) << "chain " << d;
+      }
+    }
+    if (trial) recover(e, tx, ty, kSlotTrial);
+  }
 }
 
 }  // namespace
