@@ -49,12 +49,18 @@ int spare_mal(GoEngine& e, int dol) {
 
 }  // namespace
 
-// The chain's group, the safest own group around it, or the spare group.
-int mal_of_dol_or_spare(GoEngine& e, int dol) {
+// The chain's group or the safest own group around it; 0 when it has neither.
+int own_mal_of_dol(GoEngine& e, int dol) {
   const int own = e.mal_dol[dol];
   if (live_mal(own)) return own;
   const int m = safest_own_mal_around(e, dol, nullptr, 0);
-  return live_mal(m) ? m : spare_mal(e, dol);
+  return live_mal(m) ? m : 0;
+}
+
+// The chain's group, the safest own group around it, or the spare group.
+int mal_of_dol_or_spare(GoEngine& e, int dol) {
+  const int m = own_mal_of_dol(e, dol);
+  return m != 0 ? m : spare_mal(e, dol);
 }
 
 // As mal_of_dol_or_spare, leaving out the own groups around (x,y).

@@ -9,6 +9,8 @@ namespace tavik {
 // The chain's group, else the safest own group around its stones, else the
 // spare group record kMalScratch sized by the chain's worth.
 int mal_of_dol_or_spare(GoEngine& e, int dol);
+// The chain's group or the safest own group around it; 0 when it has neither.
+int own_mal_of_dol(GoEngine& e, int dol);
 // As mal_of_dol_or_spare, passing over the own groups around (x,y).
 int mal_of_dol_apart_or_spare(GoEngine& e, int x, int y, int dol);
 // The chain's group when the chain existed at the analysis, else the safest

@@ -35,7 +35,7 @@ float stone_group_safety(GoEngine& e, int x, int y) {
   const int m = e.mal_pan[x][y];
   if (trusted_mal(e, m)) return e.mal_ptr(m)->saf;
 
-  const int m2 = mal_of_dol_or_spare(e, e.dol_pan[x][y]);
+  const int m2 = own_mal_of_dol(e, e.dol_pan[x][y]);
   if (trusted_mal(e, m2)) {
     const float g0 = e.mal_ptr(m2)->saf;
     const int stones = e.mal_stones[m2];
