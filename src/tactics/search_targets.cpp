@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/core.h"
 #include "links/pair_links.h"
@@ -136,6 +139,39 @@ void last_cut(GoEngine& e, int d) {
   e.dol_target_weight[d] = w <= 2.0f ? 0.0f : w;
 }
 
+// Lists in live, in chain order, the chains 1..n on the board that hold an
+// urgency, a weight factor or a single liberty; returns their number.
+int changeable_chains(const GoEngine& e, int n, int live[]) {
+  int nl = 0;
+  int d = 1;
+#if defined(__SSE2__)
+  // Four chains at a time: a lane is listed when its stones are above 0 and
+  // its urgency or weight bits are not 0 or its liberties are 1.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi32(1);
+  for (; d + 3 <= n; d += 4) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_urgency + d));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_target_weight + d));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_face + d));
+    const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
+    const __m128i blank = _mm_andnot_si128(_mm_cmpeq_epi32(f, one), _mm_cmpeq_epi32(_mm_or_si128(u, w), zero));
+    const __m128i keep = _mm_andnot_si128(blank, _mm_cmpgt_epi32(st, zero));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
+    while (bits != 0) {
+      live[nl++] = d + std::countr_zero(bits);
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; d <= n; ++d) {
+    const bool blank = (e.dol_urgency[d] | std::bit_cast<std::int32_t>(e.dol_target_weight[d])) == 0 &&
+                       e.dol_face[d] != 1;
+    live[nl] = d;
+    nl += (e.dol_stones[d] > 0) & !blank;
+  }
+  return nl;
+}
+
 }  // namespace
 
 void tx_target_pass(GoEngine& e, int dol) {
@@ -157,8 +193,10 @@ void tx_target_pass(GoEngine& e, int dol) {
   first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
                 best, second);
   best[0] = second[0] = 0;
-  for (int d = 1; d <= n; ++d)
-    if (e.dol_stones[d] >= 1 && e.dol_weight[d] >= 1) weighted[nw++] = d;
+  for (int d = 1; d <= n; ++d) {
+    weighted[nw] = d;
+    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
+  }
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.
@@ -290,13 +328,7 @@ void tx_target_pass(GoEngine& e, int dol) {
   // and one with urgency 0, weight factor +0 and more than one liberty, is
   // left as it stands by every one of them.
   int live[kDolCap];
-  int nl = 0;
-  for (int d = 1; d <= n; ++d) {
-    const bool blank = (e.dol_urgency[d] | std::bit_cast<std::int32_t>(e.dol_target_weight[d])) == 0 &&
-                       e.dol_face[d] != 1;
-    live[nl] = d;
-    nl += (e.dol_stones[d] > 0) & !blank;
-  }
+  const int nl = changeable_chains(e, n, live);
   // Below eleven plies the steps run chain by chain: each reads and changes
   // only the urgency and the weight factor of its own chain.
   const bool shared_step = e.deep >= 11;
