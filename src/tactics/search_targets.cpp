@@ -1,5 +1,11 @@
 #include "tactics/search_targets.h"
 
+#include <bit>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/core.h"
 #include "links/pair_links.h"
 #include "tactics/hogu_face.h"
@@ -80,6 +86,92 @@ void first_classes(int n, const int* __restrict stones, const int* __restrict we
   }
 }
 
+// The closing steps of the target pass for chain d (on the board) of the
+// node of chain dol (colour t, lt liberties): an urgency lowered for a chain
+// in atari that cannot extend, safety by liberties, and a lower urgency for
+// the target's friends when the target is short of liberties. unasked is the
+// last chain whose safety test was left out after the last one asked.
+void close_chain(GoEngine& e, int d, int dol, int t, int lt, int& unasked) {
+  if (lt >= 3 && e.dol_face[d] == 1 && e.dol_weight[d] >= 3 && e.dol_dansu[d][0] == 0) {
+    int lx = 0, ly = 0;
+    get_one_face(e, d, &lx, &ly);
+    if (is_illegal_point(e, lx, ly, e.color_of_dol[d])) {
+      if (lt >= 4) {
+        e.dol_urgency[d] = 2;
+        e.dol_target_weight[d] = 2.0f;
+      } else {
+        if (e.dol_urgency[d] > 6) e.dol_urgency[d] = 6;
+        if (e.dol_target_weight[d] > 6.0f) e.dol_target_weight[d] = 6.0f;
+      }
+    }
+  }
+  if (e.dol_urgency[d] >= 1) {
+    // Safety by liberties lowers only an urgency above 2 or a weight factor
+    // above 2; the last test left out after the last one asked is asked at
+    // the end, so that the point list stands as the whole run leaves it.
+    if (e.dol_urgency[d] <= 2 && e.dol_target_weight[d] <= 2.0f) {
+      unasked = d;
+    } else {
+      unasked = 0;
+      if (dol_safe_by_faces(e, d)) {
+        if (e.dol_urgency[d] > 2) {
+          e.dol_urgency[d] = static_cast<int>(e.dol_urgency[d] * 0.3);
+          if (e.dol_urgency[d] < 2) e.dol_urgency[d] = 2;
+        }
+        if (e.dol_target_weight[d] > 2.0f) {
+          e.dol_target_weight[d] *= 0.3f;
+          if (e.dol_target_weight[d] < 2.0f) e.dol_target_weight[d] = 2.0f;
+        }
+      }
+    }
+  }
+  if (lt <= 3 && d != dol && e.color_of_dol[d] == t) {
+    const int u = e.dol_urgency[d];
+    if (u >= 5) scale(e, d, u >= 16 ? 0.5 : u >= 9 ? 0.6 : 0.7);
+  }
+}
+
+// Drops an urgency of at most 2 and a weight factor of at most 2 of chain d (on the board) to 0.
+void last_cut(GoEngine& e, int d) {
+  const int u = e.dol_urgency[d];
+  const float w = e.dol_target_weight[d];
+  e.dol_urgency[d] = u <= 2 ? 0 : u;
+  e.dol_target_weight[d] = w <= 2.0f ? 0.0f : w;
+}
+
+// Lists in live, in chain order, the chains 1..n on the board that hold an
+// urgency, a weight factor or a single liberty; returns their number.
+int changeable_chains(const GoEngine& e, int n, int live[]) {
+  int nl = 0;
+  int d = 1;
+#if defined(__SSE2__)
+  // Four chains at a time: a lane is listed when its stones are above 0 and
+  // its urgency or weight bits are not 0 or its liberties are 1.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi32(1);
+  for (; d + 3 <= n; d += 4) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_urgency + d));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_target_weight + d));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_face + d));
+    const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
+    const __m128i blank = _mm_andnot_si128(_mm_cmpeq_epi32(f, one), _mm_cmpeq_epi32(_mm_or_si128(u, w), zero));
+    const __m128i keep = _mm_andnot_si128(blank, _mm_cmpgt_epi32(st, zero));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
+    while (bits != 0) {
+      live[nl++] = d + std::countr_zero(bits);
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; d <= n; ++d) {
+    const bool blank = (e.dol_urgency[d] | std::bit_cast<std::int32_t>(e.dol_target_weight[d])) == 0 &&
+                       e.dol_face[d] != 1;
+    live[nl] = d;
+    nl += (e.dol_stones[d] > 0) & !blank;
+  }
+  return nl;
+}
+
 }  // namespace
 
 void tx_target_pass(GoEngine& e, int dol) {
@@ -101,8 +193,10 @@ void tx_target_pass(GoEngine& e, int dol) {
   first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
                 best, second);
   best[0] = second[0] = 0;
-  for (int d = 1; d <= n; ++d)
-    if (e.dol_stones[d] >= 1 && e.dol_weight[d] >= 1) weighted[nw++] = d;
+  for (int d = 1; d <= n; ++d) {
+    weighted[nw] = d;
+    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
+  }
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.
@@ -230,70 +324,34 @@ void tx_target_pass(GoEngine& e, int dol) {
     }
   }
 
+  // The chains the closing steps below can change: a chain off the board,
+  // and one with urgency 0, weight factor +0 and more than one liberty, is
+  // left as it stands by every one of them.
+  int live[kDolCap];
+  const int nl = changeable_chains(e, n, live);
+  // Below eleven plies the steps run chain by chain: each reads and changes
+  // only the urgency and the weight factor of its own chain.
+  const bool shared_step = e.deep >= 11;
   int unasked = 0;
-  for (int d = 1; d <= n; ++d) {
-    if (lt >= 3 && e.dol_face[d] == 1 && e.dol_weight[d] >= 3 && e.dol_stones[d] > 0 &&
-        e.dol_dansu[d][0] == 0) {
-      int lx = 0, ly = 0;
-      get_one_face(e, d, &lx, &ly);
-      if (is_illegal_point(e, lx, ly, e.color_of_dol[d])) {
-        if (lt >= 4) {
-          e.dol_urgency[d] = 2;
-          e.dol_target_weight[d] = 2.0f;
-        } else {
-          if (e.dol_urgency[d] > 6) e.dol_urgency[d] = 6;
-          if (e.dol_target_weight[d] > 6.0f) e.dol_target_weight[d] = 6.0f;
-        }
-      }
-    }
-    if (e.dol_stones[d] > 0 && e.dol_urgency[d] >= 1) {
-      // Safety by liberties lowers only an urgency above 2 or a weight factor
-      // above 2; the last test left out after the last one asked is asked at
-      // the end, so that the point list stands as the whole run leaves it.
-      if (e.dol_urgency[d] <= 2 && e.dol_target_weight[d] <= 2.0f) {
-        unasked = d;
-        continue;
-      }
-      unasked = 0;
-      if (!dol_safe_by_faces(e, d)) continue;
-      if (e.dol_urgency[d] > 2) {
-        e.dol_urgency[d] = static_cast<int>(e.dol_urgency[d] * 0.3);
-        if (e.dol_urgency[d] < 2) e.dol_urgency[d] = 2;
-      }
-      if (e.dol_target_weight[d] > 2.0f) {
-        e.dol_target_weight[d] *= 0.3f;
-        if (e.dol_target_weight[d] < 2.0f) e.dol_target_weight[d] = 2.0f;
-      }
-    }
+  for (int i = 0; i < nl; ++i) {
+    const int d = live[i];
+    close_chain(e, d, dol, t, lt, unasked);
+    if (!shared_step) last_cut(e, d);
   }
   if (unasked != 0) dol_safe_by_faces(e, unasked);
 
-  if (lt <= 3) {
-    for (int d = 1; d <= n; ++d) {
-      if (d == dol || e.dol_stones[d] < 1 || e.color_of_dol[d] != t) continue;
-      const int u = e.dol_urgency[d];
-      if (u >= 5) scale(e, d, u >= 16 ? 0.5 : u >= 9 ? 0.6 : 0.7);
-    }
-  }
-
-  if (e.deep >= 11) {
+  if (shared_step) {
     dol_side_shared_face(e, dol);
     FoundCopy shared;
     copy_found(e, shared);
     const bool deeper = e.deep >= 14;
-    for (int d = 1; d <= n; ++d) {
-      if (d == dol || e.dol_stones[d] < 1 || e.color_of_dol[d] != t || e.dol_urgency[d] < 3) continue;
+    for (int i = 0; i < nl; ++i) {
+      const int d = live[i];
+      if (d == dol || e.color_of_dol[d] != t || e.dol_urgency[d] < 3) continue;
       const bool in = list_holds(shared.id, shared.n, d);
       scale(e, d, in ? (deeper ? 0.4 : 0.7) : (deeper ? 0.2 : 0.45));
     }
-  }
-
-  for (int d = 1; d <= n; ++d) {
-    const bool on = e.dol_stones[d] >= 1;
-    const int u = e.dol_urgency[d];
-    const float w = e.dol_target_weight[d];
-    e.dol_urgency[d] = (on & (u <= 2)) ? 0 : u;
-    e.dol_target_weight[d] = (on & (w <= 2.0f)) ? 0.0f : w;
+    for (int i = 0; i < nl; ++i) last_cut(e, live[i]);
   }
 }
 
