@@ -18,7 +18,7 @@ struct BoardKey {
   std::uint64_t white[kBoardKeyWords];
 };
 
-inline constexpr int kFace2MemoBits = 14;
+inline constexpr int kFace2MemoBits = 13;
 inline constexpr int kFace2MemoSize = 1 << kFace2MemoBits;  // entries, a power of two
 inline constexpr int kFace2MemoWays = 2;                    // entries a board and tag may use, side by side
 inline constexpr int kFace2MemoList = 8;                    // found ids kept per entry
