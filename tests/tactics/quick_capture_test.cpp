@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "board/slots.h"
+#include "board/trial.h"
+
 #include "reading.h"
 
 namespace tavik::test {
@@ -138,6 +143,45 @@ TEST(SetAllDolDangerFlags, MarksEveryChain) {
   EXPECT_EQ(e.dol_danger[far], 1);                 // weight below 1
   for (int d = 1; d <= e.dolnumber; ++d) e.dol_danger[d] = 0;
   EXPECT_EQ(engine_diff(*before, e), "");
+}
+
+// The danger pass reads the escape points once per board and chain: passes
+// for one target after another on one board, on the board of a trial stone
+// and again once it is taken back, mark every chain as a pass that keeps
+// nothing from before does.
+TEST(SetAllDolDangerFlags, KeptEscapePointsMatchFreshReads) {
+  GoEngine& e = position(kCramped, at(9, 8));
+  place(e, R"(
+      . X . . .
+      X O . O .
+      . X O X .
+      . . X . .
+  )", at(3, 2));
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 10;
+  auto dangers = [](const GoEngine& g) { return std::vector<int>(g.dol_danger + 1, g.dol_danger + g.dolnumber + 1); };
+  auto fresh = [&](int target) {
+    auto c = copy_engine(e);
+    c->escape_memo = {};
+    set_all_dol_danger_flags(*c, target);
+    return dangers(*c);
+  };
+  auto every_target = [&](const char* board) {
+    int read = 0;
+    for (int t = 1; t <= e.dolnumber; ++t) {
+      if (e.dol_stones[t] == 0) continue;
+      const std::vector<int> want = fresh(t);
+      set_all_dol_danger_flags(e, t);
+      EXPECT_EQ(dangers(e), want) << board << ", target " << t << "\n" << board_text(e);
+      ++read;
+    }
+    EXPECT_GE(read, 6) << board;
+  };
+  every_target("the position");
+  every_target("the position again");
+  ASSERT_TRUE(fmake_do(e, 8, 10, 1, X, kSlotTrial)) << board_text(e);
+  every_target("a trial stone");
+  recover(e, 8, 10, kSlotTrial);
+  every_target("the stone taken back");
 }
 
 }  // namespace
