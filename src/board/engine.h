@@ -311,6 +311,9 @@ struct GoEngine {
   // capture search: the loop, its candidates and entry points
   int search_node_count;  // trial moves the capture searches have played (a running count)
   std::uint32_t search_serial;  // capture searches begun (a running count): tells whether any search ran between two reads
+  // The escape points that the danger pass of the search weights found on
+  // the last board it read (tactics/quick_capture.h).
+  EscapeMemo escape_memo;
 
   // chase reading, races and cutting-point values
 

@@ -1,6 +1,9 @@
 #include "tactics/quick_capture.h"
 
+#include <cstring>
+
 #include "board/core.h"
+#include "tactics/board_key.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
@@ -51,6 +54,72 @@ int find_escape_points(GoEngine& e, int d, int ex[3], int ey[3]) {
     ++k;
   }
   e.cur_side = saved_side;
+  return k;
+}
+
+// Whether the escape reads of one chain can play their stones whatever went
+// before: room for three more trial stones in the journal, and chain ids and
+// link slots for two new chains. Then the escape points are those of the
+// stones on the board alone.
+bool escape_reads_have_room(const GoEngine& e) {
+  return e.trial_depth + 3 < kSlotCount && e.atari_log_count + 3 * kAtariLogPerStone <= kAtariLogCap &&
+         e.dolnumber + 3 < kDolCap - 1 && (e.link_slot_free_count >= 3 || e.link_slots_opened + 4 < kLinkSlotCap);
+}
+
+// Binds the escape memo to the board as it stands; false when no memo may
+// answer on it (a mark on a point, atari lists too long, or no room).
+bool bind_escape_memo(GoEngine& e) {
+  EscapeMemo& m = e.escape_memo;
+  if (!escape_reads_have_room(e)) return false;
+  BoardStamp stamp;
+  stamp_board(e, stamp);
+  if (!stamp.usable) return false;
+  const bool same = m.board != 0 && m.dolnumber == e.dolnumber && m.atari_n == stamp.atari_n &&
+                    m.atari_serial == stamp.atari_serial && same_board_key(m.key, stamp.key) &&
+                    (stamp.atari_serial != 0 ||
+                     std::memcmp(m.atari, stamp.atari, sizeof(stamp.atari[0]) * stamp.atari_n) == 0);
+  if (same) return true;
+  if (++m.last_board == 0) {
+    // Every serial is given: the entries go, and the count starts again.
+    for (EscapeMemo::Entry& a : m.at) a.board = 0;
+    m.last_board = 1;
+  }
+  m.board = m.last_board;
+  m.key = stamp.key;
+  m.atari_n = stamp.atari_n;
+  m.atari_serial = stamp.atari_serial;
+  if (stamp.atari_serial == 0) std::memcpy(m.atari, stamp.atari, sizeof(stamp.atari[0]) * stamp.atari_n);
+  m.dolnumber = e.dolnumber;
+  return true;
+}
+
+// find_escape_points of a chain of two to four liberties on the board the
+// escape memo is bound to: the points found before on the same stones with
+// the liberties listed in the same order, else read and kept.
+int kept_escape_points(GoEngine& e, int d, int ex[3], int ey[3]) {
+  EscapeMemo& m = e.escape_memo;
+  EscapeMemo::Entry& a = m.at[d];
+  const DolRecord* r = e.dol_ptr(d);
+  const int first = 21 * r->stone_x[1] + r->stone_y[1];
+  const int n = find_dol_free_side_point(e, d, 200);
+  if (n < 1 || n > EscapeMemo::kLibs) return find_escape_points(e, d, ex, ey);
+  std::int16_t libs[EscapeMemo::kLibs];
+  for (int i = 0; i < n; ++i) libs[i] = static_cast<std::int16_t>(21 * e.point_list.x[i + 1] + e.point_list.y[i + 1]);
+  if (a.board == m.board && a.first == first && a.libs_n == n &&
+      std::memcmp(a.libs, libs, sizeof(libs[0]) * n) == 0) {
+    for (int i = 0; i < a.escapes; ++i) {
+      ex[i] = a.escape[i] / 21;
+      ey[i] = a.escape[i] % 21;
+    }
+    return a.escapes;
+  }
+  const int k = find_escape_points(e, d, ex, ey);
+  a.first = static_cast<std::int16_t>(first);
+  a.libs_n = static_cast<std::int8_t>(n);
+  std::memcpy(a.libs, libs, sizeof(libs[0]) * n);
+  a.escapes = static_cast<std::int8_t>(k);
+  for (int i = 0; i < k; ++i) a.escape[i] = static_cast<std::int16_t>(21 * ex[i] + ey[i]);
+  a.board = m.board;
   return k;
 }
 
@@ -190,6 +259,9 @@ void set_all_dol_danger_flags(GoEngine& e, int dol) {
   int esc_x[kDolCap][2];
   int esc_y[kDolCap][2];
   int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  // The escape points are read once per board and chain: the passes of many
+  // targets on one board ask for the same ones.
+  const bool kept = bind_escape_memo(e);
   for (int d = 1; d <= last; ++d) {
     int c = e.color_of_dol[d];
     if (e.dol_weight[d] < 1 || d == dol) {
@@ -210,7 +282,7 @@ void set_all_dol_danger_flags(GoEngine& e, int dol) {
       continue;
     }
     int ex[3], ey[3];
-    int k = find_escape_points(e, d, ex, ey);
+    int k = kept ? kept_escape_points(e, d, ex, ey) : find_escape_points(e, d, ex, ey);
     bool f = e.dol_dansu[d][0] != 0 && !face1_face(e, e.dol_dansu[d][1]);
     int danger = 1;
     if (k == 0) {

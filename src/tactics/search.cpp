@@ -251,7 +251,10 @@ void search(GoEngine& e, int dol, int colour, int mode, int flag) {
   e.root_capture_seen = 0;
   e.search_mode = mode;
   const int D = search_max_depth(e, mode);
-  for (int d = 0; d < kSlotCount; ++d) {
+  // The search goes no deeper than D, so only the entries 0..D+1 are ever
+  // read: the deeper ones are left unset.
+  const int top = D + 2 < kSlotCount ? D + 2 : kSlotCount;
+  for (int d = 0; d < top; ++d) {
     s.node_width[d] = s.node_result[d] = s.ko_taker[d] = s.node_passed[d] = s.widths[d] = 0;
     for (int k = 0; k < kSearchWidthCap; ++k) s.ko_retake[d][k] = 0;
   }

@@ -235,6 +235,7 @@ const std::vector<Region>& regions() {
       REGION(back_attack_trial, K::kPlain),
       REGION(search_node_count, K::kScratch),
       REGION(search_serial, K::kScratch),
+      REGION(escape_memo, K::kScratch),  // escape points of the danger pass, by board and chain
       REGION(dol_links_saved, K::kScratch),
       REGION(link_slot, K::kScratch),
       REGION(link_slot_owner, K::kScratch),

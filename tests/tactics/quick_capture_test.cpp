@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "board/slots.h"
+#include "board/trial.h"
+
 #include "reading.h"
 
 namespace tavik::test {
@@ -140,5 +145,49 @@ TEST(SetAllDolDangerFlags, MarksEveryChain) {
   EXPECT_EQ(engine_diff(*before, e), "");
 }
 
+// The danger pass reads the escape points once per board and chain: passes
+// for one target after another on one board, and on the board of each trial
+// stone around the chains after passes on the board without it, mark every
+// chain as a pass that keeps nothing from before does.
+TEST(SetAllDolDangerFlags, KeptEscapePointsMatchFreshReads) {
+  GoEngine& e = position(kCramped, at(9, 8));
+  place(e, R"(
+      . X . . .
+      X O . O .
+      . X O X .
+      . . X . .
+  )", at(3, 2));
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 10;
+  std::vector<int> targets;
+  for (int t = 1; t <= e.dolnumber; ++t)
+    if (e.dol_stones[t] > 0) targets.push_back(t);
+  ASSERT_GE(targets.size(), 6u);
+  // The danger flags of every chain after the pass for each target.
+  auto passes = [&](bool fresh) {
+    std::vector<std::vector<int>> all;
+    for (int t : targets) {
+      if (fresh) e.escape_memo = {};
+      set_all_dol_danger_flags(e, t);
+      all.emplace_back(e.dol_danger + 1, e.dol_danger + e.dolnumber + 1);
+    }
+    return all;
+  };
+  const auto root = passes(true);
+  EXPECT_EQ(passes(false), root);
+  EXPECT_EQ(passes(false), root);
+  int boards = 0;
+  for (int x = 2; x <= 14; ++x)
+    for (int y = 1; y <= 14; ++y)
+      for (int colour : {X, O}) {
+        passes(false);
+        if (e.pan[x][y] != 0 || !fmake_do(e, x, y, 1, colour, kSlotTrial)) continue;
+        ++boards;
+        const auto kept = passes(false);
+        EXPECT_EQ(kept, passes(true)) << x << "," << y << " colour " << colour << "\n" << board_text(e);
+        recover(e, x, y, kSlotTrial);
+      }
+  EXPECT_GE(boards, 100);
+  EXPECT_EQ(passes(false), root);
+}
 }  // namespace
 }  // namespace tavik::test
