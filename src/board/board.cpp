@@ -116,17 +116,22 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
   return n;
 }
 
+// The stone on (x,y), on no chain yet, joins chain b of its first own neighbour.
+[[gnu::always_inline]] inline void join_first(GoEngine& e, int x, int y, int b, Kind kind) {
+  e.dol_pan[x][y] = b;
+  if (kind == Kind::kWeighted) raise_dol_weight(e, b);
+  append_stone(e, b, x, y);
+  e.joined_dols[0] = b;
+  if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+}
+
 }  // namespace
 
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   const int a = e.dol_pan[x][y];
   const int b = e.dol_pan[nx][ny];
   if (a == 0) {
-    e.dol_pan[x][y] = b;
-    if (kind == Kind::kWeighted) raise_dol_weight(e, b);
-    append_stone(e, b, x, y);
-    e.joined_dols[0] = b;
-    if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+    join_first(e, x, y, b, kind);
     return;
   }
   if (a == b) return;
@@ -190,13 +195,8 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJump
       join(e, x, y, x + kJoinX[i], y + kJoinY[i], keep, kind);
       continue;
     }
-    // The first own neighbour: the stone joins its chain (join with no chain on the stone yet).
-    const int b = (&e.dol_pan[0][0])[n];
-    e.dol_pan[x][y] = b;
-    if (kind == Kind::kWeighted) raise_dol_weight(e, b);
-    append_stone(e, b, x, y);
-    e.joined_dols[0] = b;
-    if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
+    // The first own neighbour: the stone joins its chain.
+    join_first(e, x, y, (&e.dol_pan[0][0])[n], kind);
     joined = true;
   }
   if (!joined) {
@@ -322,6 +322,17 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
 
 namespace {
 
+// Lists chain d among the chains whose liberties are counted again, once.
+[[gnu::always_inline]] inline void add_recount_id(GoEngine& e, int d) {
+  if (list_holds(e.recount_list, e.recount_count, d)) return;
+  // One entry stays free for the end mark of the slot's recount record.
+  if (e.recount_count >= kRecountCap - 1) {
+    debug_trace("recount list full");
+    return;
+  }
+  e.recount_list[++e.recount_count] = d;
+}
+
 // How many sides of (x,y) are closed: the edge, or a stone of colour whose
 // chain has two liberties or more.
 int closed_sides(const GoEngine& e, int x, int y, int colour) {
@@ -409,13 +420,7 @@ void remove_dol(GoEngine& e, int d) {
     for (int i = 0; i < 4; ++i) {
       const int n = cell + kStepCell[i];
       if (pan[n] != enemy) continue;
-      const int r = ids[n];
-      if (list_holds(e.recount_list, e.recount_count, r)) continue;
-      if (e.recount_count >= kRecountCap - 1) {
-        debug_trace("recount list full");
-        continue;
-      }
-      e.recount_list[++e.recount_count] = r;
+      add_recount_id(e, ids[n]);
     }
     pan[cell] = 0;
     ids[cell] = 0;
@@ -423,16 +428,7 @@ void remove_dol(GoEngine& e, int d) {
   e.dol_stones[d] = 0;
 }
 
-void add_recount_dol(GoEngine& e, int x, int y) {
-  const int d = e.dol_pan[x][y];
-  if (list_holds(e.recount_list, e.recount_count, d)) return;
-  // One entry stays free for the end mark of the slot's recount record.
-  if (e.recount_count >= kRecountCap - 1) {
-    debug_trace("recount list full");
-    return;
-  }
-  e.recount_list[++e.recount_count] = d;
-}
+void add_recount_dol(GoEngine& e, int x, int y) { add_recount_id(e, e.dol_pan[x][y]); }
 
 bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return true;

@@ -96,6 +96,11 @@ bool same_board_key(const BoardKey& key, const BoardKey& other) {
   return diff == 0;
 }
 
+bool same_stamp(const BoardStamp& a, const BoardStamp& b) {
+  return a.atari_n == b.atari_n && a.atari_serial == b.atari_serial && same_board_key(a.key, b.key) &&
+         (a.atari_serial != 0 || std::memcmp(a.atari, b.atari, sizeof(a.atari[0]) * a.atari_n) == 0);
+}
+
 int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   int n = 0;
   // Writes the words of chain c; false when they need more than cap.

@@ -16,6 +16,8 @@ void stamp_board(GoEngine& e, BoardStamp& stamp);
 std::uint32_t keep_atari_lists(GoEngine& e, const std::int16_t words[], int n);
 // Does key hold the same stones as other?
 bool same_board_key(const BoardKey& key, const BoardKey& other);
+// Do two usable stamps show the same stones and the same atari lists?
+bool same_stamp(const BoardStamp& a, const BoardStamp& b);
 // Picks a memo entry for the stamped board and a tag, among 2^bits entries.
 inline unsigned memo_index(const BoardStamp& stamp, std::uint64_t tag, int bits) {
   const std::uint64_t h = (stamp.hash ^ (tag * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;

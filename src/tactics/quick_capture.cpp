@@ -74,21 +74,14 @@ bool bind_escape_memo(GoEngine& e) {
   BoardStamp stamp;
   stamp_board(e, stamp);
   if (!stamp.usable) return false;
-  const bool same = m.board != 0 && m.dolnumber == e.dolnumber && m.atari_n == stamp.atari_n &&
-                    m.atari_serial == stamp.atari_serial && same_board_key(m.key, stamp.key) &&
-                    (stamp.atari_serial != 0 ||
-                     std::memcmp(m.atari, stamp.atari, sizeof(stamp.atari[0]) * stamp.atari_n) == 0);
-  if (same) return true;
+  if (m.board != 0 && m.dolnumber == e.dolnumber && same_stamp(m.stamp, stamp)) return true;
   if (++m.last_board == 0) {
     // Every serial is given: the entries go, and the count starts again.
     for (EscapeMemo::Entry& a : m.at) a.board = 0;
     m.last_board = 1;
   }
   m.board = m.last_board;
-  m.key = stamp.key;
-  m.atari_n = stamp.atari_n;
-  m.atari_serial = stamp.atari_serial;
-  if (stamp.atari_serial == 0) std::memcpy(m.atari, stamp.atari, sizeof(stamp.atari[0]) * stamp.atari_n);
+  m.stamp = stamp;
   m.dolnumber = e.dolnumber;
   return true;
 }

@@ -32,10 +32,7 @@ struct EscapeMemo {
     std::int16_t libs[kLibs];      // the liberties (21x + y), in listing order
     std::int16_t escape[3];        // the escape points (21x + y)
   };
-  BoardKey key;
-  std::int16_t atari[kFace2MemoAtari];
-  int atari_n;
-  std::uint32_t atari_serial;
+  BoardStamp stamp;
   int dolnumber;
   std::uint32_t board;       // the serial of the board above, 0 for none
   std::uint32_t last_board;  // serials given (a running count)

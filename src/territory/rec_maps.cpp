@@ -320,7 +320,8 @@ void mark_estimate_reads(GoEngine& e, int f, int k, const SetLinks& links, Neede
 
 // add_capture_chance for the marked entries of values only: every chain that
 // has a marked enemy neighbour spreads its chance to them in id order, and the
-// marked chains are damped by their own chance; the other entries are left.
+// marked chains are damped by their own chance; the other entries are left,
+// unless the pairs are too many to list, when every entry is corrected.
 // A chain next to a marked chain or one empty point away is one of its own
 // such enemies, so the spreading chains are found from the marked ones.
 void add_capture_chance_to(GoEngine& e, float* values, const NeededChains& need) {
@@ -342,9 +343,9 @@ void add_capture_chance_to(GoEngine& e, float* values, const NeededChains& need)
       const int d = e.found_list[i];
       if (d > last || e.dol_stones[d] <= 0) continue;
       if (pairs >= kPairs) {
-        // Too many to list: every chain is walked as add_capture_chance does.
-        pairs = -1;
-        break;
+        // Too many to list: every entry gets the whole correction.
+        add_capture_chance(e, values);
+        return;
       }
       int at = pairs++;
       for (; at > 0 && from[at - 1] > d; --at) {
@@ -354,42 +355,23 @@ void add_capture_chance_to(GoEngine& e, float* values, const NeededChains& need)
       from[at] = d;
       to[at] = en;
     }
-    if (pairs < 0) break;
   }
-  auto spread_from = [&](int d, const auto& each_enemy) {
+  // Chain d spreads its chance to the marked chains of pairs i..j-1.
+  auto spread_from = [&](int d, int i, int j) {
     const float c = own_capture_chance(e, d);
     if (need.mark[d]) {
       chance[d] = c;
       known[d] = 1;
     }
     const float c2 = spread_capture_chance(e, d, c, copy[d]);
-    each_enemy([&](int en) { values[en] += c2 * (1.0f - values[en]); });
+    for (int k = i; k < j; ++k) values[to[k]] += c2 * (1.0f - values[to[k]]);
   };
-  if (pairs >= 0) {
-    for (int i = 0; i < pairs;) {
-      const int d = from[i];
-      int j = i;
-      while (j < pairs && from[j] == d) ++j;
-      spread_from(d, [&](const auto& apply) {
-        for (int k = i; k < j; ++k) apply(to[k]);
-      });
-      i = j;
-    }
-  } else {
-    for (int k = 0; k < need.n; ++k) known[need.ids[k]] = 0;
-    for (int d = 1; d <= last; ++d) {
-      if (e.dol_stones[d] <= 0) continue;
-      e.found_count = 0;
-      dol_side_enemy_jump(e, d);
-      int enemies[kFoundCap];
-      int n = 0;
-      for (int i = 1; i <= e.found_count; ++i)
-        if (need.mark[e.found_list[i]]) enemies[n++] = e.found_list[i];
-      if (n == 0) continue;
-      spread_from(d, [&](const auto& apply) {
-        for (int k = 0; k < n; ++k) apply(enemies[k]);
-      });
-    }
+  for (int i = 0; i < pairs;) {
+    const int d = from[i];
+    int j = i;
+    while (j < pairs && from[j] == d) ++j;
+    spread_from(d, i, j);
+    i = j;
   }
   for (int k = 0; k < need.n; ++k) {
     const int d = need.ids[k];
@@ -584,7 +566,7 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
 
 }  // namespace
 
-// add_capture_chance for the entries of the n listed chains only; the other entries are left.
+// add_capture_chance for the entries of the n listed chains only (see territory_maps.h).
 void add_capture_chance_for(GoEngine& e, float* values, const int ids[], int n) {
   NeededChains need;
   for (int k = 0; k < n; ++k) need.add(ids[k]);

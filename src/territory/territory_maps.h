@@ -107,7 +107,8 @@ void rec_point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, fl
 
 // add_capture_chance for the entries of the n listed chains only (every
 // value a listed live chain gets is the one add_capture_chance gives it); the
-// other entries are left as they were.
+// other entries are left as they were, unless the listed chains have too many
+// enemy neighbours to pair, when every entry gets the whole correction.
 void add_capture_chance_for(GoEngine& e, float* values, const int ids[], int n);
 
 // Overwrites the map with the rec values of the points around one group.
