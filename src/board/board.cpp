@@ -181,7 +181,11 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   if (kind == Kind::kGame) close_link_slot(e, absorbed);
 }
 
-void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJumpSet* jump) {
+namespace {
+
+// place, written out where the kind of stone is known.
+[[gnu::always_inline]] inline void place_stone(GoEngine& e, int x, int y, int keep, int colour, Kind kind,
+                                               EnemyJumpSet* jump) {
   e.pan[x][y] = colour;
   e.dol_pan[x][y] = 0;
   for (int& j : e.joined_dols) j = 0;
@@ -235,8 +239,9 @@ void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJump
     update_dol_weights_after_move(e, old_libs, e.dol_face[d], d, x, y, keep);
 }
 
-void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJumpSet* jump) {
-  const bool game = slot < 0;
+// capture, written out where the kind of stone is known.
+[[gnu::always_inline]] inline void capture_stones(GoEngine& e, int x, int y, int slot, bool game, bool weighted,
+                                                  const EnemyJumpSet* jump) {
   const int d = e.dol_pan[x][y];
   e.recount_count = 0;
   if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
@@ -316,6 +321,23 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
   }
   if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
   SetupDansu(e, x, y, k == 0 ? jump : nullptr);
+}
+
+}  // namespace
+
+void place(GoEngine& e, int x, int y, int keep, int colour, Kind kind, EnemyJumpSet* jump) {
+  place_stone(e, x, y, keep, colour, kind, jump);
+}
+
+void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJumpSet* jump) {
+  capture_stones(e, x, y, slot, slot < 0, weighted, jump);
+}
+
+void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  EnemyJumpSet jump;
+  jump.valid = false;
+  place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);
+  capture_stones(e, x, y, slot, false, false, &jump);
 }
 
 }  // namespace stones

@@ -56,5 +56,8 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind);
 // those that come out with three or more liberties.
 // A jump set read by place is used by the atari lists when no chain was captured.
 void capture(GoEngine& e, int x, int y, int slot, bool weighted = false, const EnemyJumpSet* jump = nullptr);
+// A plain trial stone into the slot: place, then capture with the enemy
+// chains place read around a chain it brought out of atari.
+void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);
 
 }  // namespace tavik::stones

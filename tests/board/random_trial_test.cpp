@@ -155,6 +155,61 @@ TEST(RandomTrials, NestedTrialStonesComeBackExactly) {
               t.merges);
 }
 
+// A trial stone played in one step (fmake_do) leaves every byte of the
+// engine as its plain steps do: the slot save, the stone with a fresh
+// liberty count, the capture step with every chain read afresh. Only the
+// atari-list journal may hold its records in another order.
+TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
+  int compared = 0, out_of_atari = 0, out_by_capture = 0;
+  auto after = new_engine();
+  DiffOptions all_but_journal = every_byte();
+  all_but_journal.skip = {"atari_log", "atari_logged_at"};
+  auto compare_at = [&](GoEngine& e, int x, int y, int colour, int keep) {
+    ASSERT_TRUE(fmake_do(e, x, y, keep, colour, kSlotTrial));
+    out_of_atari += e.merge_atari_flag;
+    out_by_capture += e.merge_atari_flag == 1 && e.slot_captured_count[kSlotTrial] > 0;
+    std::memcpy(static_cast<void*>(after.get()), &e, sizeof(GoEngine));
+    recover(e, x, y, kSlotTrial);
+    data_save(e, x, y, kSlotTrial);
+    fmake_dol_core(e, x, y, keep, colour, kSlotTrial);
+    fchange_side(e, x, y, kSlotTrial, colour);
+    ASSERT_EQ(engine_diff(*after, e, all_but_journal), "")
+        << "trial stone at (" << x << "," << y << ") colour " << colour << "\n"
+        << board_text(e);
+    recover(e, x, y, kSlotTrial);
+    ++compared;
+  };
+  for (unsigned seed : {7u, 19u, 31u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 45);
+      // Every stone beside a chain in atari, then stones anywhere.
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          for (int colour : {1, -1}) {
+            if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
+            bool beside_atari = false;
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+              beside_atari = beside_atari || (e->pan[nx][ny] != 0 && e->dol_face[e->dol_pan[nx][ny]] == 1);
+            if (beside_atari) compare_at(*e, x, y, colour, 1);
+            if (::testing::Test::HasFatalFailure()) return;
+          }
+      for (int trial = 0; trial < 30; ++trial) {
+        auto [x, y] = pick.next(*e, 0.9);
+        const int colour = pick.chance(0.5) ? 1 : -1;
+        if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
+        compare_at(*e, x, y, colour, pick.chance(0.3) ? e->dol_pan[x + pick.below(3) - 1][y] : 1);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+  }
+  std::printf("%d compared, %d out of atari, %d of them by a capture\n", compared, out_of_atari, out_by_capture);
+  EXPECT_GT(compared, 300);
+  EXPECT_GT(out_of_atari, 30);
+  EXPECT_GT(out_by_capture, 0);
+}
+
 // The face list as the read left it, as points.
 std::vector<std::pair<int, int>> face_points(const GoEngine& e) {
   std::vector<std::pair<int, int>> out;
