@@ -340,6 +340,11 @@ void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   capture_stones(e, x, y, slot, false, false, &jump);
 }
 
+void play_weighted_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  place_stone(e, x, y, keep, colour, Kind::kWeighted, nullptr);
+  capture_stones(e, x, y, slot, false, true, nullptr);
+}
+
 }  // namespace stones
 
 namespace {

@@ -59,5 +59,8 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted = false, const E
 // A plain trial stone into the slot: place, then capture with the enemy
 // chains place read around a chain it brought out of atari.
 void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);
+// A weighted trial stone into the slot: place and capture of the weighted
+// kind, each chain read afresh.
+void play_weighted_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);
 
 }  // namespace tavik::stones

@@ -68,8 +68,7 @@ int fmake_do_capture(GoEngine& e, int x, int y, int chain, int colour, int slot)
     }
   }
   data_save_w(e, x, y, slot);
-  fmake_dol_core_w(e, x, y, chain, colour, slot);
-  fchange_side_w(e, x, y, slot, colour);
+  stones::play_weighted_trial(e, x, y, chain, colour, slot);
   return r;
 }
 

@@ -11,6 +11,8 @@
 
 #include "board/core.h"
 #include "board/random_play.h"
+#include "board/slots.h"
+#include "board/trial_weighted.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -155,29 +157,49 @@ TEST(RandomTrials, NestedTrialStonesComeBackExactly) {
               t.merges);
 }
 
-// A trial stone played in one step (fmake_do) leaves every byte of the
-// engine as its plain steps do: the slot save, the stone with a fresh
-// liberty count, the capture step with every chain read afresh. Only the
-// atari-list journal may hold its records in another order.
+// A trial stone played in one step (fmake_do, and fmake_do_capture for the
+// weighted kind) leaves every byte of the engine as its plain steps do: the
+// slot save, the stone with a fresh liberty count, the capture step with
+// every chain read afresh. Only the atari-list journal may hold its records
+// in another order.
 TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
   int compared = 0, out_of_atari = 0, out_by_capture = 0;
   auto after = new_engine();
   DiffOptions all_but_journal = every_byte();
   all_but_journal.skip = {"atari_log", "atari_logged_at"};
   auto compare_at = [&](GoEngine& e, int x, int y, int colour, int keep) {
-    ASSERT_TRUE(fmake_do(e, x, y, keep, colour, kSlotTrial));
-    out_of_atari += e.merge_atari_flag;
-    out_by_capture += e.merge_atari_flag == 1 && e.slot_captured_count[kSlotTrial] > 0;
-    std::memcpy(static_cast<void*>(after.get()), &e, sizeof(GoEngine));
-    recover(e, x, y, kSlotTrial);
-    data_save(e, x, y, kSlotTrial);
-    fmake_dol_core(e, x, y, keep, colour, kSlotTrial);
-    fchange_side(e, x, y, kSlotTrial, colour);
-    ASSERT_EQ(engine_diff(*after, e, all_but_journal), "")
-        << "trial stone at (" << x << "," << y << ") colour " << colour << "\n"
-        << board_text(e);
-    recover(e, x, y, kSlotTrial);
-    ++compared;
+    for (const bool weighted : {false, true}) {
+      const int slot = weighted ? kSlotSearchFirst : kSlotTrial;
+      if (weighted) {
+        fmake_do_capture(e, x, y, keep, colour, slot);
+      } else {
+        ASSERT_TRUE(fmake_do(e, x, y, keep, colour, slot));
+      }
+      ASSERT_EQ(e.slot_played[slot], 1);
+      out_of_atari += e.merge_atari_flag;
+      out_by_capture += e.merge_atari_flag == 1 && e.slot_captured_count[slot] > 0;
+      std::memcpy(static_cast<void*>(after.get()), &e, sizeof(GoEngine));
+      if (weighted) {
+        recover_w(e, x, y, slot);
+        data_save_w(e, x, y, slot);
+        fmake_dol_core_w(e, x, y, keep, colour, slot);
+        fchange_side_w(e, x, y, slot, colour);
+      } else {
+        recover(e, x, y, slot);
+        data_save(e, x, y, slot);
+        fmake_dol_core(e, x, y, keep, colour, slot);
+        fchange_side(e, x, y, slot, colour);
+      }
+      ASSERT_EQ(engine_diff(*after, e, all_but_journal), "")
+          << (weighted ? "weighted " : "") << "trial stone at (" << x << "," << y << ") colour " << colour << "\n"
+          << board_text(e);
+      if (weighted) {
+        recover_w(e, x, y, slot);
+      } else {
+        recover(e, x, y, slot);
+      }
+      ++compared;
+    }
   };
   for (unsigned seed : {7u, 19u, 31u}) {
     auto e = new_engine();
@@ -205,8 +227,8 @@ TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
     }
   }
   std::printf("%d compared, %d out of atari, %d of them by a capture\n", compared, out_of_atari, out_by_capture);
-  EXPECT_GT(compared, 300);
-  EXPECT_GT(out_of_atari, 30);
+  EXPECT_GT(compared, 600);
+  EXPECT_GT(out_of_atari, 60);
   EXPECT_GT(out_by_capture, 0);
 }
 
