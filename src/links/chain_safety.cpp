@@ -96,21 +96,28 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
   spread_face_safety(e, values);
   const int last = last_dol(e);
   // Only a live chain safer than 0.8 raises another, and neither the values
-  // nor the chains change below: those chains are listed once, in id order.
-  int raisers[kDolCap];
+  // nor the chains nor the links change below: those chains are listed once,
+  // in id order, with their values and link slots.
+  int raisers[kDolCap], slots[kDolCap];
+  float raiser_values[kDolCap];
   int n = 0;
   for (int j = 1; j <= last; ++j)
-    if (live(e, j) && values[j] > 0.8f) raisers[n++] = j;
+    if (live(e, j) && values[j] > 0.8f) {
+      raisers[n] = j;
+      slots[n] = e.link_slot[j];
+      raiser_values[n++] = values[j];
+    }
   for (int d = 1; d <= last; ++d) {
     if (!live(e, d)) {
       out[d] = 0.0f;
       continue;
     }
     float s = values[d];
+    // The link of d to another chain j, dol_link_at(e, d, j), from d's row of slots.
+    const float* links = e.link_rows[e.link_slot[d]];
     for (int k = 0; k < n; ++k) {
-      const int j = raisers[k];
-      if (j == d) continue;
-      const float c = dol_link_at(e, d, j), v = values[j];
+      if (raisers[k] == d) continue;
+      const float c = links[slots[k]], v = raiser_values[k];
       if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
     }
     float v = s;

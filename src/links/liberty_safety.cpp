@@ -256,23 +256,35 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
 
 using FaceMemo = GoEngine::FaceSafetyMemo;
 
-// How far from a stone of the chain its liberty safety reads: the score of a
-// liberty's neighbour looks at points two further, four lines from the stone;
-// the force is read only at the liberties and their neighbours.
+// How far from a stone of the chain its liberty safety reads, in steps
+// along the lines (|dx| + |dy|): a liberty is one step from a stone, its
+// neighbours two, and the score of a point looks at the points one and two
+// steps from it, four steps from the stone at most; the tiger's-mouth and
+// real-liberty tests look no further than three. A chain whose liberties or
+// stones the reading counts has a stone within those four steps, and every
+// stone of a changed chain counts as a changed point. The force is read
+// only at the liberties and their neighbours, two steps from a stone.
 constexpr int kFaceMemoReach = 4;
 constexpr int kFaceMemoForceReach = 2;
 
 // Board rows of points, bit y of row x for (x,y).
 using PointRows = std::uint32_t[21];
 
-// Adds to reach the points within r lines (both ways) of a point of marks.
+// Adds to reach the points within r steps along the lines (|dx| + |dy| <= r)
+// of a point of marks.
 void widen_into(const PointRows& marks, int r, PointRows& reach) {
-  // A row without marks widens into nothing.
+  // A row without marks widens into nothing; the rows k lines away take the
+  // marks widened by r - k along the row, from the farthest rows in. (A mark
+  // pushed past the row's last point is never read, and coming back it only
+  // falls on points the widening marked already.)
   for (int x = 0; x <= 20; ++x) {
     if (marks[x] == 0) continue;
-    std::uint32_t v = marks[x];
-    for (int k = 1; k <= r; ++k) v |= (marks[x] << k) | (marks[x] >> k);
-    for (int k = std::max(0, x - r); k <= std::min(20, x + r); ++k) reach[k] |= v;
+    std::uint32_t w = marks[x];
+    for (int k = r; k >= 0; --k) {
+      if (x - k >= 0) reach[x - k] |= w;
+      if (k > 0 && x + k <= 20) reach[x + k] |= w;
+      w |= (w << 1) | (w >> 1);
+    }
   }
 }
 

@@ -253,6 +253,68 @@ TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterEachChange) {
   }
 }
 
+// A stone can change the safety of a chain only within four steps along the
+// lines of one of its stones, or through a chain whose stones come that
+// close: the memo keeps the other answers. After a stone of either colour on
+// every point around a few chains, and after its take-back, every kept
+// answer must be the one a fresh reading gives, with the same found set and
+// face list; a reach shorter by one step fails here.
+TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterAStoneOnEveryPoint) {
+  auto e = strong_position(R"(
+      . . . . . . . . . .
+      . . X X . . . . . .
+      . . . X . O . . . .
+      . . . . . . . X . .
+      . O . . . . X X . .
+      . . X . . O . . . .
+      . . X O . . . . O .
+      . . . . . X . . . .
+      . . . . . . . . . .
+  )", at(3, 3));
+  auto kept_memo = std::make_unique<GoEngine::FaceSafetyMemo>();
+  int compared = 0;
+  auto same_as_fresh = [&](int px, int py, int colour) {
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0) continue;
+      for (int k = 0; k < 2; ++k) {
+        auto read = [&] { return k == 0 ? dol_face_safety(*e, d) : dol_face_safety_b(*e, d); };
+        const float kept = read();
+        const int found = e->found_count;
+        const FaceList points = e->point_list;
+        int found_ids[kFoundCap];
+        for (int i = 1; i <= found && i < kFoundCap; ++i) found_ids[i] = e->found_list[i];
+        *kept_memo = e->face_memo;
+        std::memset(static_cast<void*>(&e->face_memo), 0, sizeof e->face_memo);
+        const float fresh = read();
+        ASSERT_EQ(kept, fresh) << "stone " << colour << " at " << px << "," << py << ", chain " << d
+                               << ", weighting " << k << board_text(*e);
+        ASSERT_EQ(e->found_count, found) << px << "," << py << ", chain " << d;
+        for (int i = 1; i <= found && i < kFoundCap; ++i) {
+          ASSERT_EQ(e->found_list[i], found_ids[i]);
+        }
+        ASSERT_EQ(e->point_list.count, points.count) << px << "," << py << ", chain " << d;
+        for (int i = 1; i <= points.count; ++i) {
+          ASSERT_EQ(e->point_list.x[i], points.x[i]);
+          ASSERT_EQ(e->point_list.y[i], points.y[i]);
+        }
+        e->face_memo = *kept_memo;
+        ++compared;
+      }
+    }
+  };
+  same_as_fresh(0, 0, 0);
+  for (int x = 2; x <= 13; ++x)
+    for (int y = 2; y <= 12; ++y)
+      for (int colour : {1, -1}) {
+        if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, colour, kSlotTrialSeqLast)) continue;
+        same_as_fresh(x, y, colour);
+        recover(*e, x, y, kSlotTrialSeqLast);
+        same_as_fresh(x, y, colour);
+        if (HasFatalFailure()) return;
+      }
+  EXPECT_GT(compared, 1000);
+}
+
 // A run of reads on a standing board brings the memo up to the board once:
 // after each change it must answer every chain as a reading with an empty
 // memo does, the chains that hold an enemy in atari (read past the memo)
