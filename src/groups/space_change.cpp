@@ -2,6 +2,8 @@
 #include "groups/small_dol_eyes.h"
 #include "groups/space_change.h"
 
+#include <algorithm>
+
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -149,6 +151,11 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
     for (int y = y2 - 2; y <= y2 + 2; ++y)
       if (empty_point(e, x, y)) mark[x][y] = 2;
 
+  // Every marked point lies in the box around the two squares: the scans
+  // below visit the box alone, in the order of the whole board.
+  const int lo_x = std::max(1, std::min(x1, x2) - 2), hi_x = std::min(19, std::max(x1, x2) + 2);
+  const int lo_y = std::max(1, std::min(y1, y2) - 2), hi_y = std::min(19, std::max(y1, y2) + 2);
+
   int groups[kFoundCap], n = 0;
   e.found_count = 0;
   side_mal_jump_diag(e, 1, x1, y1);
@@ -173,8 +180,8 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
     bool any = false;
     for (int i = 1; i <= n && !any; ++i) any = e.color_of_mal[groups[i]] == c;
     if (!any) continue;
-    for (int x = 1; x <= 19; ++x)
-      for (int y = 1; y <= 19; ++y) {
+    for (int x = lo_x; x <= hi_x; ++x)
+      for (int y = lo_y; y <= hi_y; ++y) {
         if (mark[x][y] == 0 || e.pan[x][y] != 0) continue;
         bool counts = (mark[x][y] == 1 && c == stone1) || (mark[x][y] == 2 && c == stone2);
         for (int i = 1; i <= n && !counts; ++i) {
@@ -195,8 +202,8 @@ float local_mal_space_change(GoEngine& e, int colour, int x1, int y1, int x2, in
     const FloatMap& stored = eye_plane(e, c);
     const int side = c == 1 ? 0 : 1;
     double d = 0;
-    for (int x = 1; x <= 19; ++x)
-      for (int y = 1; y <= 19; ++y) {
+    for (int x = lo_x; x <= hi_x; ++x)
+      for (int y = lo_y; y <= hi_y; ++y) {
         if (mark[x][y] == 0) continue;
         const bool counts = (g->zone[x][y] == 2 && e.pan[x][y] == 0) || (mark[x][y] == 1 && c == stone1) ||
                             (mark[x][y] == 2 && c == stone2);
