@@ -247,11 +247,16 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others) {
-    // Then the liberties of the other own chains that the stone joins.
+    // Then the liberties of the other own chains that the stone joins. The
+    // empty neighbours of (x,y) are counted already (as fresh or as the
+    // chain's): a liberty one step from (x,y) is none of the new ones.
     PointBits seen = libs.cells;
-    each_new_empty_cell_beside(e, x, y, seen, [](int, int, int) {});
     for (int i = 1; i <= e.found_count; ++i)
-      if (e.found_list[i] != libs.dol) each_new_dol_liberty(e, e.found_list[i], seen, [&](int, int, int) { ++n; });
+      if (e.found_list[i] != libs.dol)
+        each_new_dol_liberty(e, e.found_list[i], seen, [&](int q, int, int) {
+          const int step = q - cell;
+          n += step != 1 && step != -1 && step != 21 && step != -21;
+        });
   }
   return n < kPointListCap - 1 ? n : kPointListCap - 1;
 }

@@ -133,12 +133,13 @@ TEST(Liberties, CountBesideAChainMatchesTheFreshCount) {
   }
 }
 
-// A stone on a liberty of the two-stone chain joins it with two lone stones
-// that share a liberty with each other, and one of them a liberty with the
-// chain: each shared liberty counts once, from the set as from the board.
+// A stone on a liberty of the two-stone chain joins it with two other
+// chains that share a liberty with each other; one shares a liberty with the
+// chain, the other one with the stone alone: each shared liberty counts
+// once, from the set as from the board.
 TEST(Liberties, CountBesideAChainJoiningTwoOthersCountsSharedLibertiesOnce) {
   GoEngine& e = position(R"(
-      . . . . . . .
+      . . . . X . .
       . X X . X . .
       . . . X . . .
       . . . . . . O
@@ -148,7 +149,7 @@ TEST(Liberties, CountBesideAChainJoiningTwoOthersCountsSharedLibertiesOnce) {
   find_dol_free_side_point(e, d, 101, libs);
   ASSERT_EQ(libs.count, 6);
   const int fresh = make_face1(e, kBlack, 8, 6);
-  ASSERT_EQ(fresh, 10);
+  ASSERT_EQ(fresh, 11);
   const std::vector<int> fresh_found = found_ids(e);
   ASSERT_EQ(fresh_found.size(), 3u);
   e.found_count = 0;
