@@ -42,17 +42,53 @@ bool list_has(const int xs[], const int ys[], int x, int y) {
   return false;
 }
 
-// Lifts the enemy chains in atari around (x,y) off the board (board cells
-// only) and remembers them in lifted[1..]; returns how many.
-int lift_captures(GoEngine& e, int colour, int x, int y, int lifted[5]) {
-  e.found_count = 0;
-  side_dol_cross_libs(e, -colour, x, y, 1);
-  int n = 0;
-  for (int i = 1; i <= e.found_count && n < 4; ++i) {
-    lifted[++n] = e.found_list[i];
-    each_dol_stone(e, lifted[n], [&](int sx, int sy) { e.pan[sx][sy] = 0; });
+// The chains around a point that a stone there captures or joins.
+struct CrossChains {
+  int lifted[5];  // the enemy chains in atari, 1-based
+  int nl = 0;
+  int joined[6];  // the own chains, 1-based
+  int nj = 0;
+};
+
+// Reads the point on cell and its neighbours, in the order of kStepCell, for
+// a stone of colour there: the enemy chains in atari into r.lifted, as
+// side_dol_cross_libs finds them, and with Own the own chains into r.joined,
+// as side_dol_cross finds them. Colour 0 is taken as 2: nothing matches.
+template <bool Own>
+[[gnu::always_inline]] inline void read_cross(const GoEngine& e, int colour, int cell, CrossChains& r) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int own = colour != 0 ? colour : 2;
+  const int enemy = colour != 0 ? -colour : 2;
+  auto side = [&](int c) __attribute__((always_inline)) {
+    const int v = pan[c];
+    const int id = ids[c];
+    if (id == 0) return;
+    if (Own && v == own) {
+      if (!list_holds(r.joined, r.nj, id)) r.joined[++r.nj] = id;
+    } else if (v == enemy && e.dol_face[id] == 1 && !list_holds(r.lifted, r.nl, id)) {
+      r.lifted[++r.nl] = id;  // four neighbours at most
+    }
+  };
+  side(cell);
+  side(cell + 1);
+  side(cell - 1);
+  side(cell + 21);
+  side(cell - 21);
+}
+
+// Reads the chains around (x,y) for a stone of colour there and lifts the
+// captured ones off the board (board cells only); the found set holds the
+// captured chains, as side_dol_cross_libs leaves it. Lifting takes enemy
+// stones only, so the own chains read are those around the point after it.
+template <bool Own>
+[[gnu::always_inline]] inline void lift_captures(GoEngine& e, int colour, int x, int y, CrossChains& r) {
+  read_cross<Own>(e, colour, cell_of(x, y), r);
+  for (int i = 1; i <= r.nl; ++i) {
+    e.found_list[i] = r.lifted[i];
+    each_dol_stone(e, r.lifted[i], [&](int sx, int sy) { e.pan[sx][sy] = 0; });
   }
-  return n;
+  e.found_count = r.nl;
 }
 
 // Puts the lifted chains back on the board.
@@ -154,18 +190,19 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
     return 3;
   }
   e.pan[x][y] = colour;
-  int lifted[5];
-  const int nl = lift_captures(e, colour, x, y, lifted);
+  CrossChains around;
+  lift_captures<true>(e, colour, x, y, around);
+  // The found set becomes the own chains, as side_dol_cross leaves it.
+  for (int i = 1; i <= around.nj; ++i) e.found_list[i] = around.joined[i];
+  e.found_count = around.nj;
   PointBits seen = kBorderCells;
   int n = 0;
   auto count_new = [&](int, int, int) {
     if (n < kPointListCap - 1) ++n;
   };
   each_new_empty_cell_beside(e, x, y, seen, count_new);
-  e.found_count = 0;
-  side_dol_cross(e, colour, x, y);
-  for (int i = 1; i <= e.found_count; ++i) each_new_dol_liberty(e, e.found_list[i], seen, count_new);
-  put_back(e, lifted, nl);
+  for (int i = 1; i <= around.nj; ++i) each_new_dol_liberty(e, around.joined[i], seen, count_new);
+  put_back(e, around.lifted, around.nl);
   e.pan[x][y] = 0;
   return n;
 }
@@ -210,11 +247,16 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others) {
-    // Then the liberties of the other own chains that the stone joins.
+    // Then the liberties of the other own chains that the stone joins. The
+    // empty neighbours of (x,y) are counted already (as fresh or as the
+    // chain's): a liberty one step from (x,y) is none of the new ones.
     PointBits seen = libs.cells;
-    each_new_empty_cell_beside(e, x, y, seen, [](int, int, int) {});
     for (int i = 1; i <= e.found_count; ++i)
-      if (e.found_list[i] != libs.dol) each_new_dol_liberty(e, e.found_list[i], seen, [&](int, int, int) { ++n; });
+      if (e.found_list[i] != libs.dol)
+        each_new_dol_liberty(e, e.found_list[i], seen, [&](int q, int, int) {
+          const int step = q - cell;
+          n += step != 1 && step != -1 && step != 21 && step != -21;
+        });
   }
   return n < kPointListCap - 1 ? n : kPointListCap - 1;
 }
@@ -231,8 +273,8 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   } else {
     e.pan[x][y] = colour;
   }
-  int lifted[5];
-  const int nl = lift_captures(e, colour, x, y, lifted);
+  CrossChains around;
+  lift_captures<false>(e, colour, x, y, around);
   PointBits seen = kBorderCells;
   int& count = e.point_list.count;
   for (int i = 0; i < 4; ++i) {
@@ -241,7 +283,7 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   for (int i = 1; i <= n; ++i)
     each_new_dol_liberty(e, chains[i], seen, [&](int, int px, int py) { append_face_entry(e, px, py, count); });
-  put_back(e, lifted, nl);
+  put_back(e, around.lifted, around.nl);
   if (!occupied) e.pan[x][y] = 0;
   return e.point_list.count;
 }

@@ -1,6 +1,7 @@
 // Liberty counts, the trial liberty counts with captures, and the point collectors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/core.h"
@@ -60,6 +61,38 @@ TEST(Liberties, TrialCountIncludesCapturesAndLeavesTheBoard) {
   EXPECT_EQ(face_points(e), (Points{{1, 3}}));
 }
 
+// make_face1 against the stone played for real: at every empty point of a
+// few random boards, for either colour, the count is the liberty count of
+// the trial stone's chain (captures taken), and the found set holds the own
+// chains on the point and its neighbours in the usual order.
+TEST(Liberties, TrialCountMatchesTheStonePlayed) {
+  for (unsigned seed : {5u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int round = 0; round < 5; ++round) {
+      random_stones(*e, pick, 30);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) {
+          if (e->pan[x][y] != 0) continue;
+          for (int colour : {kBlack, kWhite}) {
+            const int count = make_face1(*e, colour, x, y);
+            std::vector<int> own;
+            for (auto [px, py] : {std::pair{x, y}, {x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}}) {
+              const int id = e->dol_pan[px][py];
+              const bool holds = (px == x && py == y) || e->pan[px][py] == colour;  // the stone itself
+              if (holds && id != 0 && std::find(own.begin(), own.end(), id) == own.end())
+                own.push_back(id);
+            }
+            EXPECT_EQ(found_ids(*e), own) << "seed " << seed << " at " << x << "," << y;
+            if (!fmake_do(*e, x, y, 1, colour, kSlotTrial)) continue;
+            EXPECT_EQ(count, e->dol_face[e->dol_pan[x][y]]) << "seed " << seed << " at " << x << "," << y;
+            recover(*e, x, y, kSlotTrial);
+          }
+        }
+    }
+  }
+}
+
 // The liberty set that find_dol_free_side_point fills on its walk, read by
 // make_face1_beside: the same face list as the plain walk, and at every
 // liberty of every chain (and at points that are none) make_face1's count and
@@ -98,6 +131,32 @@ TEST(Liberties, CountBesideAChainMatchesTheFreshCount) {
       }
     }
   }
+}
+
+// A stone on a liberty of the two-stone chain joins it with two other
+// chains that share a liberty with each other; one shares a liberty with the
+// chain, the other one with the stone alone: each shared liberty counts
+// once, from the set as from the board.
+TEST(Liberties, CountBesideAChainJoiningTwoOthersCountsSharedLibertiesOnce) {
+  GoEngine& e = position(R"(
+      . . . . X . .
+      . X X . X . .
+      . . . X . . .
+      . . . . . . O
+  )", at(5, 5));
+  const int d = chain_at(e, 6, 6);
+  ChainLiberties libs;
+  find_dol_free_side_point(e, d, 101, libs);
+  ASSERT_EQ(libs.count, 6);
+  const int fresh = make_face1(e, kBlack, 8, 6);
+  ASSERT_EQ(fresh, 11);
+  const std::vector<int> fresh_found = found_ids(e);
+  ASSERT_EQ(fresh_found.size(), 3u);
+  e.found_count = 0;
+  EXPECT_EQ(make_face1_beside(e, kBlack, 8, 6, libs), fresh);
+  EXPECT_EQ(found_ids(e), fresh_found);
+  // One other chain only, beside a liberty the chain shares with it.
+  EXPECT_EQ(make_face1_beside(e, kBlack, 7, 7, libs), make_face1(e, kBlack, 7, 7));
 }
 
 struct CollectorCase {
