@@ -56,6 +56,14 @@ int one_liberty_class(GoEngine& e, int d) {
   return face1_face(e, d) ? 1 : 0;
 }
 
+// Leaves the class of chain c of one or two liberties to be read when it is
+// first asked: the reads find the board of the pass either way.
+void leave_unread(GoEngine& e, int c, bool read[]) {
+  if (read[c]) return;
+  e.dol_tx_class[c] = kTxClassUnread;
+  read[c] = true;
+}
+
 // Puts chain d into the enemy list, fewest liberties first (ties keep the lower number first).
 void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
   int pos = count + 1;
@@ -243,26 +251,32 @@ void tx_target_pass(GoEngine& e, int dol) {
     const int c = adjacent.id[i];
     const int l = e.dol_face[c];
     const int big = e.dol_stones[c] >= 3 ? 50 : e.dol_stones[c] == 2 ? 40 : 30;
+    // A chain whose urgency stands above every raise its class could give
+    // keeps it, and its class is read when it is first asked.
     if (l == 3) {
       raise_to(e, c, 2);
     } else if (l == 2) {
-      if (!read[c]) {
-        e.dol_tx_class[c] = two_liberty_class(e, c);
-        read[c] = true;
-      }
-      if (tx_class(e, c) == 0) {
-        raise_to(e, c, lt >= 3 ? big : 10);
+      const int lost = lt >= 3 ? big : 10;
+      if (e.dol_urgency[c] > lost) {  // lost is 10 or more: above the 4 of a living chain too
+        leave_unread(e, c, read);
       } else {
-        raise_to(e, c, 4);
+        if (!read[c]) {
+          e.dol_tx_class[c] = two_liberty_class(e, c);
+          read[c] = true;
+        }
+        raise_to(e, c, tx_class(e, c) == 0 ? lost : 4);
       }
     } else if (l == 1) {
-      if (!read[c]) {
-        e.dol_tx_class[c] = one_liberty_class(e, c);
-        read[c] = true;
-      }
       if (lt < 2) {
+        leave_unread(e, c, read);
         raise_to(e, c, 15);
+      } else if (e.dol_urgency[c] > big) {
+        leave_unread(e, c, read);
       } else {
+        if (!read[c]) {
+          e.dol_tx_class[c] = one_liberty_class(e, c);
+          read[c] = true;
+        }
         raise_to(e, c, tx_class(e, c) == 1 ? big : 10);
       }
     }
@@ -296,10 +310,14 @@ void tx_target_pass(GoEngine& e, int dol) {
     if (l == 3) {
       raise_to(e, c, 1);
     } else if (l == 2) {
-      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
-      raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
+      if (e.dol_urgency[c] > 5) {
+        if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
+      } else {
+        if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
+        raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
+      }
     } else if (l == 1) {
-      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);
+      if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
       raise_to(e, c, 6);
     }
   }
