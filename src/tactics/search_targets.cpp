@@ -180,6 +180,32 @@ int changeable_chains(const GoEngine& e, int n, int live[]) {
   return nl;
 }
 
+// Lists in out, in chain order, the chains 1..n on the board with search
+// weight; returns their number.
+int weighted_chains(const GoEngine& e, int n, int out[]) {
+  int nw = 0;
+  int d = 1;
+#if defined(__SSE2__)
+  // Four chains at a time: a lane is listed when its stones and its weight are above 0.
+  const __m128i zero = _mm_setzero_si128();
+  for (; d + 3 <= n; d += 4) {
+    const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_weight + d));
+    const __m128i keep = _mm_and_si128(_mm_cmpgt_epi32(st, zero), _mm_cmpgt_epi32(w, zero));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
+    while (bits != 0) {
+      out[nw++] = d + std::countr_zero(bits);
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; d <= n; ++d) {
+    out[nw] = d;
+    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
+  }
+  return nw;
+}
+
 }  // namespace
 
 void tx_target_pass(GoEngine& e, int dol) {
@@ -190,7 +216,6 @@ void tx_target_pass(GoEngine& e, int dol) {
   int best[kDolCap], second[kDolCap];
   // The chains on the board with search weight, in chain order.
   int weighted[kDolCap];
-  int nw = 0;
   // Every read of the node finds the board as it stands here.
   e.tx_stamp_taken = false;
   e.tx_class_depth = e.trial_depth;
@@ -201,10 +226,7 @@ void tx_target_pass(GoEngine& e, int dol) {
   first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
                 best, second);
   best[0] = second[0] = 0;
-  for (int d = 1; d <= n; ++d) {
-    weighted[nw] = d;
-    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
-  }
+  const int nw = weighted_chains(e, n, weighted);
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.

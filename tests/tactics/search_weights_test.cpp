@@ -382,6 +382,34 @@ TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
   }
 }
 
+TEST(TxTargetPass, ListsTheGainsOfEveryWeightedChainAndNoOther) {
+  // The gain lists go to the chains with stones and search weight, picked
+  // four ids at a time and then one by one: weights on every third id, and
+  // on each id alone, over a board of more chains than one step takes.
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  place(e, R"(
+      X . O . X
+      . . . . .
+      O . X . O
+  )", at(1, 1));
+  const int t = chain_at(e, 9, 9);
+  ASSERT_GE(e.dolnumber, 9);
+  for (int pattern = 0; pattern <= e.dolnumber; ++pattern) {
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      e.dol_weight[d] = pattern == 0 ? (d % 3 == 1 ? 3 : 0) : d == pattern ? 3 : 0;
+      e.dol_ptr(d)->increase_face_count = -1;
+    }
+    e.dol_weight[t] = 30;
+    e.deep = 1;
+    e.cur_side = 1;
+    tx_target_pass(e, t);
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      const bool weighted = e.dol_stones[d] >= 1 && (d == t || (pattern == 0 ? d % 3 == 1 : d == pattern));
+      EXPECT_EQ(e.dol_ptr(d)->increase_face_count >= 0, weighted) << "pattern " << pattern << ", chain " << d;
+    }
+  }
+}
+
 TEST(TxTargetPass, ClassesOfUnweightedChainsAnswerAsFreshReads) {
   // Only the target has search weight. The pass gives a class to the enemy
   // chains on the cross of the target and to the chains around a stone of the
