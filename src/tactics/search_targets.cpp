@@ -56,6 +56,14 @@ int one_liberty_class(GoEngine& e, int d) {
   return face1_face(e, d) ? 1 : 0;
 }
 
+// Leaves the class of chain c of one or two liberties to be read when it is
+// first asked: the reads find the board of the pass either way.
+void leave_unread(GoEngine& e, int c, bool read[]) {
+  if (read[c]) return;
+  e.dol_tx_class[c] = kTxClassUnread;
+  read[c] = true;
+}
+
 // Puts chain d into the enemy list, fewest liberties first (ties keep the lower number first).
 void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
   int pos = count + 1;
@@ -172,6 +180,32 @@ int changeable_chains(const GoEngine& e, int n, int live[]) {
   return nl;
 }
 
+// Lists in out, in chain order, the chains 1..n on the board with search
+// weight; returns their number.
+int weighted_chains(const GoEngine& e, int n, int out[]) {
+  int nw = 0;
+  int d = 1;
+#if defined(__SSE2__)
+  // Four chains at a time: a lane is listed when its stones and its weight are above 0.
+  const __m128i zero = _mm_setzero_si128();
+  for (; d + 3 <= n; d += 4) {
+    const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_weight + d));
+    const __m128i keep = _mm_and_si128(_mm_cmpgt_epi32(st, zero), _mm_cmpgt_epi32(w, zero));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
+    while (bits != 0) {
+      out[nw++] = d + std::countr_zero(bits);
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; d <= n; ++d) {
+    out[nw] = d;
+    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
+  }
+  return nw;
+}
+
 }  // namespace
 
 void tx_target_pass(GoEngine& e, int dol) {
@@ -182,7 +216,6 @@ void tx_target_pass(GoEngine& e, int dol) {
   int best[kDolCap], second[kDolCap];
   // The chains on the board with search weight, in chain order.
   int weighted[kDolCap];
-  int nw = 0;
   // Every read of the node finds the board as it stands here.
   e.tx_stamp_taken = false;
   e.tx_class_depth = e.trial_depth;
@@ -193,10 +226,7 @@ void tx_target_pass(GoEngine& e, int dol) {
   first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
                 best, second);
   best[0] = second[0] = 0;
-  for (int d = 1; d <= n; ++d) {
-    weighted[nw] = d;
-    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
-  }
+  const int nw = weighted_chains(e, n, weighted);
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.
@@ -243,26 +273,32 @@ void tx_target_pass(GoEngine& e, int dol) {
     const int c = adjacent.id[i];
     const int l = e.dol_face[c];
     const int big = e.dol_stones[c] >= 3 ? 50 : e.dol_stones[c] == 2 ? 40 : 30;
+    // A chain whose urgency stands above every raise its class could give
+    // keeps it, and its class is read when it is first asked.
     if (l == 3) {
       raise_to(e, c, 2);
     } else if (l == 2) {
-      if (!read[c]) {
-        e.dol_tx_class[c] = two_liberty_class(e, c);
-        read[c] = true;
-      }
-      if (tx_class(e, c) == 0) {
-        raise_to(e, c, lt >= 3 ? big : 10);
+      const int lost = lt >= 3 ? big : 10;
+      if (e.dol_urgency[c] > lost) {  // lost is 10 or more: above the 4 of a living chain too
+        leave_unread(e, c, read);
       } else {
-        raise_to(e, c, 4);
+        if (!read[c]) {
+          e.dol_tx_class[c] = two_liberty_class(e, c);
+          read[c] = true;
+        }
+        raise_to(e, c, tx_class(e, c) == 0 ? lost : 4);
       }
     } else if (l == 1) {
-      if (!read[c]) {
-        e.dol_tx_class[c] = one_liberty_class(e, c);
-        read[c] = true;
-      }
       if (lt < 2) {
+        leave_unread(e, c, read);
         raise_to(e, c, 15);
+      } else if (e.dol_urgency[c] > big) {
+        leave_unread(e, c, read);
       } else {
+        if (!read[c]) {
+          e.dol_tx_class[c] = one_liberty_class(e, c);
+          read[c] = true;
+        }
         raise_to(e, c, tx_class(e, c) == 1 ? big : 10);
       }
     }
@@ -296,10 +332,14 @@ void tx_target_pass(GoEngine& e, int dol) {
     if (l == 3) {
       raise_to(e, c, 1);
     } else if (l == 2) {
-      if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
-      raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
+      if (e.dol_urgency[c] > 5) {
+        if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
+      } else {
+        if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
+        raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
+      }
     } else if (l == 1) {
-      if (!read[c]) e.dol_tx_class[c] = one_liberty_class(e, c);
+      if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
       raise_to(e, c, 6);
     }
   }

@@ -6,6 +6,7 @@
 #include "board/trial_weighted.h"
 #include "reading.h"
 #include "search_fixtures.h"
+#include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/race_urgency.h"
 #include "tactics/search_targets.h"
@@ -379,6 +380,98 @@ TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
     }
     EXPECT_GE(unread, 1) << c.name;
   }
+}
+
+TEST(TxTargetPass, ListsTheGainsOfEveryWeightedChainAndNoOther) {
+  // The gain lists go to the chains with stones and search weight, picked
+  // four ids at a time and then one by one: weights on every third id, and
+  // on each id alone, over a board of more chains than one step takes.
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  place(e, R"(
+      X . O . X
+      . . . . .
+      O . X . O
+  )", at(1, 1));
+  const int t = chain_at(e, 9, 9);
+  ASSERT_GE(e.dolnumber, 9);
+  for (int pattern = 0; pattern <= e.dolnumber; ++pattern) {
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      e.dol_weight[d] = pattern == 0 ? (d % 3 == 1 ? 3 : 0) : d == pattern ? 3 : 0;
+      e.dol_ptr(d)->increase_face_count = -1;
+    }
+    e.dol_weight[t] = 30;
+    e.deep = 1;
+    e.cur_side = 1;
+    tx_target_pass(e, t);
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      const bool weighted = e.dol_stones[d] >= 1 && (d == t || (pattern == 0 ? d % 3 == 1 : d == pattern));
+      EXPECT_EQ(e.dol_ptr(d)->increase_face_count >= 0, weighted) << "pattern " << pattern << ", chain " << d;
+    }
+  }
+}
+
+TEST(TxTargetPass, ClassesOfUnweightedChainsAnswerAsFreshReads) {
+  // Only the target has search weight. The pass gives a class to the enemy
+  // chains on the cross of the target and to the chains around a stone of the
+  // path (read, or left for the first ask): they answer as fresh reads of the
+  // board, and every other chain of one or two liberties answers 1. The last
+  // board holds a white stone in atari that cannot extend, beside a black
+  // stone in atari.
+  const char* kBoards[] = {kSearchFight, R"(
+      . O X . O .
+      O X X O X .
+      X O O X X .
+      . X O . . .
+  )", R"(
+      . O X . .
+      X X . . .
+  )", R"(
+      . X O . .
+      O X O . .
+      . O . . .
+  )", R"(
+      X O . O X
+      . X O X .
+      . . X . .
+  )"};
+  int read = 0;
+  for (const char* board : kBoards) {
+    GoEngine& e = position(board, at(1, 1));
+    for (int to_move : {1, -1}) {
+      for (int t = 1; t <= e.dolnumber; ++t) {
+        for (int p = 1; p <= e.dolnumber; ++p) {
+          if (e.dol_stones[t] < 1 || e.dol_stones[p] < 1 || e.dol_face[p] > 2) continue;
+          for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 0;
+          e.dol_weight[t] = 30;
+          e.deep = 2;
+          e.cur_side = to_move;
+          const int px = e.dol_ptr(p)->stone_x[1], py = e.dol_ptr(p)->stone_y[1];
+          e.search_path_x[1] = px;  // a stone of chain p above the node
+          e.search_path_y[1] = py;
+          // The chains that get a class.
+          e.found_count = 0;
+          dol_side_enemy_cross(e, t);
+          add_found_id(e, p);
+          side_dol_cross(e, -e.color_of_dol[p], px, py);
+          const FoundCopy classed = [&] {
+            FoundCopy f;
+            copy_found(e, f);
+            return f;
+          }();
+          tx_target_pass(e, t);
+          for (int d = 1; d <= e.dolnumber; ++d) {
+            const int l = e.dol_face[d];
+            if (e.dol_stones[d] < 1 || l > 2 || d == t) continue;
+            const bool asked = list_holds(classed.id, classed.n, d);
+            const int fresh = !asked ? 1 : l == 2 ? (face2_alive(e, d) ? 2 : 0) : (face1_face(e, d) ? 1 : 0);
+            EXPECT_EQ(tx_class(e, d), fresh) << "target " << t << ", path chain " << p << ", chain " << d;
+            read += asked && fresh != 1;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(read, 10);
 }
 
 }  // namespace
