@@ -151,18 +151,36 @@ namespace {
 
 // A listed stone E as the visibility test sees it from the source S: E, the
 // step from E to S, E's own product with that step and the distance between
-// E and S.
+// E and S, with E and the step also as floats (every coordinate is exact there).
 struct ListedStone {
   int x, y, to_sx, to_sy, own;
   float to_s;
+  float fx, fy, f_to_sx, f_to_sy;
 };
 
 // The listed stone on (ex,ey) as seen from the source (x,y).
 ListedStone listed_from(int x, int y, int ex, int ey) {
   const int to_sx = x - ex, to_sy = y - ey;
-  return {ex, ey, to_sx, to_sy, ex * to_sx + ey * to_sy,
-          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+  return {ex,
+          ey,
+          to_sx,
+          to_sy,
+          ex * to_sx + ey * to_sy,
+          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy)),
+          static_cast<float>(ex),
+          static_cast<float>(ey),
+          static_cast<float>(to_sx),
+          static_cast<float>(to_sy)};
 }
+
+// 1 / d for the Manhattan distances d between two points of the padded board.
+struct InverseDistances {
+  float v[41];
+  constexpr InverseDistances() : v{} {
+    for (int d = 1; d <= 40; ++d) v[d] = 1.0f / d;
+  }
+};
+constexpr InverseDistances kInverseDistance{};
 
 // try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
 int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
@@ -175,11 +193,13 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
   }
   if (e.respread_count >= max_count) return 0;
 
-  float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  // The share starts at 1 / d, at least 1/40, above the limit below.
+  float p = kInverseDistance.v[std::abs(x - cx) + std::abs(y - cy)];
   // No factor below is larger than 1 in size, so once the share is down to
   // the limit the stone stays hidden.
   const bool late = e.move_number > 10;
-  if (late && std::fabs(p) <= 0.015) return 0;
+  const float fcx = static_cast<float>(cx);
+  const float fcy = static_cast<float>(cy);
   for (int k = 1; k <= e.respread_count; ++k) {
     const ListedStone& l = listed[k];
     // A listed stone that sees the candidate and the source at less than a right
@@ -192,10 +212,10 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
     const float d1 = std::sqrt(static_cast<float>(to_c2));
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
-    const float qx = ex + l.to_sx * d1 / d2;
-    const float qy = ey + l.to_sy * d1 / d2;
-    const float dx = cx - qx;
-    const float dy = cy - qy;
+    const float qx = l.fx + l.f_to_sx * d1 / d2;
+    const float qy = l.fy + l.f_to_sy * d1 / d2;
+    const float dx = fcx - qx;
+    const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
     const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
