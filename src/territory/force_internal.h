@@ -18,6 +18,19 @@ inline FloatMap& trial_count_of(GoEngine& e, int c) {
 // Whether a coordinate lies on lines 5 to 15.
 inline bool in_middle(int v) { return v >= 5 && v <= 15; }
 
+// The bound past which force_at halves a value, by the number of the point's
+// coordinates on lines 5 to 15 (0, 1 or 2): it follows from the move number
+// alone, so one set serves every point of a board.
+struct ForceLimits {
+  float by_middles[3];
+};
+
+// The bounds of force_at for the engine's move number.
+ForceLimits force_limits(const GoEngine& e);
+
+// force_at with the bounds of force_limits for this move.
+double force_at(const GoEngine& e, int x, int y, const ForceLimits& limits);
+
 // Sets both force sums to 0 at every point of the board.
 void clear_force_sums(GoEngine& e);
 

@@ -55,8 +55,25 @@ constexpr RegionConstants kCorner{0.4, 0.03, 0.1, 0.15, 6.67};
 
 }  // namespace
 
+// The bounds past which force_at halves a value, by the number of middle lines of the point.
+ForceLimits force_limits(const GoEngine& e) {
+  ForceLimits l;
+  l.by_middles[0] = 0.35f;
+  if (e.move_number >= 70) {
+    l.by_middles[1] = 0.35f;
+    l.by_middles[2] = 0.35f;
+  } else {
+    l.by_middles[1] = (e.move_number * 0.01 + 0.3) * 0.35;
+    l.by_middles[2] = e.move_number * 0.005;
+  }
+  return l;
+}
+
 // How strongly black (positive) or white (negative) holds the point, from the two force sums.
-double force_at(GoEngine& e, int x, int y) {
+double force_at(GoEngine& e, int x, int y) { return force_at(e, x, y, force_limits(e)); }
+
+// force_at with the bounds of force_limits for this move.
+double force_at(const GoEngine& e, int x, int y, const ForceLimits& limits) {
   float sb = e.black_force_sum[x][y] + e.opening_bias;
   float sw = e.white_force_sum[x][y] - e.opening_bias;
   if (sb > 0.3) {
@@ -93,16 +110,7 @@ double force_at(GoEngine& e, int x, int y) {
     }
   }
 
-  float limit;
-  if (middles == 0) {
-    limit = 0.35f;
-  } else if (e.move_number >= 70) {
-    limit = 0.35f;
-  } else if (middles == 2) {
-    limit = e.move_number * 0.005;
-  } else {
-    limit = (e.move_number * 0.01 + 0.3) * 0.35;
-  }
+  const float limit = limits.by_middles[middles];
   if (v > limit) {
     v = limit + (v - limit) / 2;
   } else if (v < -limit) {
@@ -115,12 +123,13 @@ double force_at(GoEngine& e, int x, int y) {
 
 // Gives every stone its stone force and every empty point its force value.
 void refresh_force_map(GoEngine& e) {
+  const ForceLimits limits = force_limits(e);
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0) {
         stone_force(e, x, y);
       } else {
-        e.force_map[x][y] = force_at(e, x, y);
+        e.force_map[x][y] = force_at(e, x, y, limits);
       }
     }
 }

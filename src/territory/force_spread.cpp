@@ -151,18 +151,36 @@ namespace {
 
 // A listed stone E as the visibility test sees it from the source S: E, the
 // step from E to S, E's own product with that step and the distance between
-// E and S.
+// E and S, with E and the step also as floats (every coordinate is exact there).
 struct ListedStone {
   int x, y, to_sx, to_sy, own;
   float to_s;
+  float fx, fy, f_to_sx, f_to_sy;
 };
 
 // The listed stone on (ex,ey) as seen from the source (x,y).
 ListedStone listed_from(int x, int y, int ex, int ey) {
   const int to_sx = x - ex, to_sy = y - ey;
-  return {ex, ey, to_sx, to_sy, ex * to_sx + ey * to_sy,
-          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy))};
+  return {ex,
+          ey,
+          to_sx,
+          to_sy,
+          ex * to_sx + ey * to_sy,
+          std::sqrt(static_cast<float>(to_sx * to_sx + to_sy * to_sy)),
+          static_cast<float>(ex),
+          static_cast<float>(ey),
+          static_cast<float>(to_sx),
+          static_cast<float>(to_sy)};
 }
+
+// 1 / d for the Manhattan distances d between two points of the padded board.
+struct InverseDistances {
+  float v[41];
+  constexpr InverseDistances() : v{} {
+    for (int d = 1; d <= 40; ++d) v[d] = 1.0f / d;
+  }
+};
+constexpr InverseDistances kInverseDistance{};
 
 // try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
 int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
@@ -175,11 +193,13 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
   }
   if (e.respread_count >= max_count) return 0;
 
-  float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  // The share starts at 1 / d, at least 1/40, above the limit below.
+  float p = kInverseDistance.v[std::abs(x - cx) + std::abs(y - cy)];
   // No factor below is larger than 1 in size, so once the share is down to
   // the limit the stone stays hidden.
   const bool late = e.move_number > 10;
-  if (late && std::fabs(p) <= 0.015) return 0;
+  const float fcx = static_cast<float>(cx);
+  const float fcy = static_cast<float>(cy);
   for (int k = 1; k <= e.respread_count; ++k) {
     const ListedStone& l = listed[k];
     // A listed stone that sees the candidate and the source at less than a right
@@ -192,10 +212,10 @@ int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, in
     const float d1 = std::sqrt(static_cast<float>(to_c2));
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
-    const float qx = ex + l.to_sx * d1 / d2;
-    const float qy = ey + l.to_sy * d1 / d2;
-    const float dx = cx - qx;
-    const float dy = cy - qy;
+    const float qx = l.fx + l.f_to_sx * d1 / d2;
+    const float qy = l.fy + l.f_to_sy * d1 / d2;
+    const float dx = fcx - qx;
+    const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
     const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
@@ -267,59 +287,103 @@ void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_r
 
 namespace {
 
-// Which neighbour of the source the blocker is: its shadow darkens further.
-// An orthogonal neighbour ahead of the source in the shadow's own direction
-// darkens every cell of its shadow, one elsewhere only the cells beyond the source.
-enum class Near { kNone, kDiagonal, kOrthogonalAhead, kOrthogonal };
+// The most rings of a shadow that can reach the board from a blocker on the
+// padded board.
+constexpr int kShadowRings = 20;
 
-// The points of a shadow: the source S, the blocker B, the forward and lateral
-// coordinates of B and S, and the forward steps that stay on the board.
+// The step of ring r of a shadow, base / (2r + 1), for a friendly blocker
+// (base 0.891, row 0) and an enemy one (0.851, row 1).
+struct ShadowSteps {
+  float v[2][kShadowRings + 1];
+  constexpr ShadowSteps() : v{} {
+    for (int r = 1; r <= kShadowRings; ++r) {
+      v[0][r] = 0.891f / (2 * r + 1);
+      v[1][r] = 0.851f / (2 * r + 1);
+    }
+  }
+};
+constexpr ShadowSteps kShadowSteps{};
+
+// A shadow: the lateral point b_lat of the blocker, its lateral and forward
+// distances from the source, the side toward which the shadow drifts, the
+// forward steps fwd_lo..fwd_hi that stay on the board, the plane cell of
+// forward step 0 and lateral point 0, and the extra factor that a cell whose
+// forward step is extra_fwd_max or less takes behind a blocker next to the source.
 struct ShadowFrame {
-  int sx, sy, bx, by;
-  int b_fwd, b_lat, s_lat, lat_diff, fwd_diff;
+  int b_lat, lat_diff, fwd_diff, drift_sign;
   int fwd_lo, fwd_hi;
+  float* origin;
   float base;
+  const float* steps;  // the step of each ring
+  int extra_fwd_max;
+  double extra;
 };
 
-// Multiplies the cell at forward step fwd and lateral point lat by f, and a
-// cell behind a neighbouring blocker once more.
-template <bool AlongX, int Sign, Near N>
-inline void shade_cell(FloatMap& plane, const ShadowFrame& s, int fwd, int lat, float f) {
-  const int p = s.b_fwd + Sign * fwd;
-  const int i = AlongX ? p : lat;
-  const int j = AlongX ? lat : p;
-  plane[i][j] *= f;
-  if constexpr (N == Near::kDiagonal) {
-    plane[i][j] *= 0.701;
-  } else if constexpr (N == Near::kOrthogonalAhead) {
-    plane[i][j] *= 0.601;
-  } else if constexpr (N == Near::kOrthogonal) {
-    if ((i - s.sx) * (s.bx - s.sx) + (j - s.sy) * (s.by - s.sy) > 0) plane[i][j] *= 0.601;
+// The cell at forward step fwd and lateral point lat is origin + fwd *
+// FwdStride + lat * LatStride: [p][lat] along x, [lat][p] along y, with p =
+// b_fwd + sign fwd.
+template <bool AlongX, int Sign>
+constexpr int kFwdStride = AlongX ? 21 * Sign : Sign;
+template <bool AlongX>
+constexpr int kLatStride = AlongX ? 1 : 21;
+
+// Multiplies the run of n cells from p on, Stride apart, by base - m * step
+// for m = m0, m0 + 1, ...; with Extra each cell then takes the extra factor.
+template <int Stride, bool Extra>
+inline void shade_side_run(float* p, int n, int m0, float base, float step, double extra) {
+  for (int t = 0; t < n; ++t) {
+    float v = p[t * Stride] * (base - (m0 + t) * step);
+    if constexpr (Extra) v = v * extra;
+    p[t * Stride] = v;
   }
 }
 
-// The side column of ring r at lateral distance r on the given side of the
-// blocker, for the drift d of the shadow's line.
-template <bool AlongX, int Sign, Near N, int Side>
-inline void shade_side_column(FloatMap& plane, const ShadowFrame& s, int r, int d, float step) {
-  constexpr int corner_side = AlongX ? 1 : -1;
-  const int lat = s.b_lat + Side * r;
-  if (lat < 1 || lat > 19) return;
-  int last = Side == corner_side ? r : r - 1;
-  int first = -Side * d;
-  if (first < -r) first = -r;
-  if (first < s.fwd_lo) first = s.fwd_lo;
+// Multiplies the n cells from p on, Stride apart, whose lateral distances from
+// the line are a0, a0 + 1, ... (a0 may be below 0), by the size of that
+// distance times step; with Extra each cell then takes the extra factor.
+template <int Stride, bool Extra>
+inline void shade_row_run(float* p, int n, int a0, float step, double extra) {
+  for (int t = 0; t < n; ++t) {
+    float v = p[t * Stride] * (std::abs(a0 + t) * step);
+    if constexpr (Extra) v = v * extra;
+    p[t * Stride] = v;
+  }
+}
+
+// The side column of a ring at lateral point lat, forward steps first..last
+// clipped to the board, whose first cell has the factor base - m0 step.
+template <bool AlongX, int Sign, bool Extra>
+inline void shade_side_column(const ShadowFrame& s, int lat, int first, int last, int m0,
+                              float step) {
+  constexpr int fs = kFwdStride<AlongX, Sign>;
+  if (first < s.fwd_lo) {
+    m0 += s.fwd_lo - first;
+    first = s.fwd_lo;
+  }
   if (last > s.fwd_hi) last = s.fwd_hi;
-  for (int fwd = first; fwd <= last; ++fwd)
-    shade_cell<AlongX, Sign, N>(plane, s, fwd, lat, s.base - (fwd + Side * d + 1) * step);
+  if (first > last) return;
+  float* p = s.origin + first * fs + lat * kLatStride<AlongX>;
+  int dark = 0;  // the cells from first on that take the extra factor
+  if constexpr (Extra) {
+    dark = (s.extra_fwd_max < last ? s.extra_fwd_max : last) - first + 1;
+    if (dark < 0) dark = 0;
+    shade_side_run<fs, true>(p, dark, m0, s.base, step, s.extra);
+  }
+  shade_side_run<fs, false>(p + dark * fs, last - first + 1 - dark, m0 + dark, s.base, step, s.extra);
 }
 
 // The shadow behind the blocker, ring by ring out to limit - 1: the row at
-// forward step r and the two side columns at lateral distance r. The ranges
-// keep every cell on the board, and no cell is met twice.
-template <bool AlongX, int Sign, Near N>
-void shade_behind(FloatMap& plane, const ShadowFrame& s, int limit) {
-  constexpr int corner_side = AlongX ? 1 : -1;
+// forward step r, then the side columns at lateral distance r on the +lateral
+// and on the -lateral side. The ranges keep every cell on the board, and no
+// cell is met twice. With Extra the cells up to extra_fwd_max take the extra
+// factor. The far corner on the +lateral side belongs to the +lateral side for
+// the x kernels, the one on the -lateral side to the -lateral side for the y kernels.
+template <bool AlongX, int Sign, bool Extra>
+void shade_behind(const ShadowFrame& s, int limit) {
+  constexpr int fs = kFwdStride<AlongX, Sign>;
+  constexpr int ls = kLatStride<AlongX>;
+  constexpr int corner_plus = AlongX ? 1 : 0;
+  constexpr int corner_minus = 1 - corner_plus;
   const int b_lat = s.b_lat;
   // Past the last forward step on the board and both side columns off it, a
   // ring has no cell left.
@@ -327,40 +391,62 @@ void shade_behind(FloatMap& plane, const ShadowFrame& s, int limit) {
   if (b_lat - 1 > last_ring) last_ring = b_lat - 1;
   if (19 - b_lat > last_ring) last_ring = 19 - b_lat;
   if (limit - 1 < last_ring) last_ring = limit - 1;
+  // k = r * lat_diff / fwd_diff rounded half up, kept as the quotient and the
+  // remainder of (2 r lat_diff + fwd_diff) / (2 fwd_diff): the quotient of
+  // small integers lies at least 1 / (2 fwd_diff) from any other half.
+  const int den = 2 * s.fwd_diff;
+  int k = 0, rem = s.fwd_diff;
   for (int r = 1; r <= last_ring; ++r) {
-    const float step = s.base / (2 * r + 1);
-    // r * lat_diff / fwd_diff rounded half up: the quotient of small integers
-    // lies at least 1 / (2 fwd_diff) from any other half.
-    const int k = (2 * r * s.lat_diff + s.fwd_diff) / (2 * s.fwd_diff);
-    const int d = b_lat > s.s_lat ? k : -k;  // drift of the line from the source through B
+    const float step = s.steps[r];
+    rem += 2 * s.lat_diff;
+    while (rem >= den) {
+      rem -= den;
+      ++k;
+    }
+    const int d = s.drift_sign * k;  // drift of the line from the source through B
     if (r <= s.fwd_hi) {  // fwd_lo is 0 or less
       // The corner on the corner side is left to its side column.
-      int lat_lo = corner_side > 0 ? b_lat - r : b_lat - r + 1;
-      int lat_hi = corner_side > 0 ? b_lat + r - 1 : b_lat + r;
+      int lat_lo = b_lat - r + corner_minus;
+      int lat_hi = b_lat + r - corner_plus;
       if (lat_lo < 1) lat_lo = 1;
       if (lat_hi > 19) lat_hi = 19;
-      const int centre = b_lat + d;
-      for (int lat = lat_lo; lat <= lat_hi; ++lat)
-        shade_cell<AlongX, Sign, N>(plane, s, r, lat, std::abs(lat - centre) * step);
+      float* p = s.origin + r * fs + lat_lo * ls;
+      const int n = lat_hi - lat_lo + 1;
+      const int a0 = lat_lo - (b_lat + d);
+      if (Extra && r <= s.extra_fwd_max) {
+        shade_row_run<ls, true>(p, n, a0, step, s.extra);
+      } else {
+        shade_row_run<ls, false>(p, n, a0, step, s.extra);
+      }
     }
-    shade_side_column<AlongX, Sign, N, 1>(plane, s, r, d, step);
-    shade_side_column<AlongX, Sign, N, -1>(plane, s, r, d, step);
+    // Side +1 starts at forward step -d, side -1 at d (never before -r); the
+    // factor of forward step fwd is base - (fwd + side d + 1) step.
+    if (b_lat + r <= 19) {
+      const int first = -d > -r ? -d : -r;
+      shade_side_column<AlongX, Sign, Extra>(s, b_lat + r, first, r - 1 + corner_plus,
+                                             first + d + 1, step);
+    }
+    if (b_lat - r >= 1) {
+      const int first = d > -r ? d : -r;
+      shade_side_column<AlongX, Sign, Extra>(s, b_lat - r, first, r - 1 + corner_minus,
+                                             first - d + 1, step);
+    }
   }
 }
 
-// shade_behind for the direction and the kind of neighbour.
-template <Near N>
-void shade_behind_for(FloatMap& plane, const ShadowFrame& s, int limit, bool along_x, int sign) {
+// shade_behind for the direction of the shadow.
+template <bool Extra>
+void shade_behind_for(const ShadowFrame& s, int limit, bool along_x, int sign) {
   if (along_x) {
     if (sign > 0) {
-      shade_behind<true, 1, N>(plane, s, limit);
+      shade_behind<true, 1, Extra>(s, limit);
     } else {
-      shade_behind<true, -1, N>(plane, s, limit);
+      shade_behind<true, -1, Extra>(s, limit);
     }
   } else if (sign > 0) {
-    shade_behind<false, 1, N>(plane, s, limit);
+    shade_behind<false, 1, Extra>(s, limit);
   } else {
-    shade_behind<false, -1, N>(plane, s, limit);
+    shade_behind<false, -1, Extra>(s, limit);
   }
 }
 
@@ -371,34 +457,42 @@ void shade_behind_for(FloatMap& plane, const ShadowFrame& s, int limit, bool alo
 // for the y kernels.
 void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool along_x, int sign) {
   ShadowFrame s;
-  s.sx = sx;
-  s.sy = sy;
-  s.bx = bx;
-  s.by = by;
-  s.b_fwd = along_x ? bx : by;
+  const int b_fwd = along_x ? bx : by;
   const int s_fwd = along_x ? sx : sy;
   s.b_lat = along_x ? by : bx;
-  s.s_lat = along_x ? sy : sx;
-  s.fwd_diff = std::abs(s.b_fwd - s_fwd);
-  s.lat_diff = std::abs(s.b_lat - s.s_lat);
+  const int s_lat = along_x ? sy : sx;
+  s.fwd_diff = std::abs(b_fwd - s_fwd);
+  s.lat_diff = std::abs(s.b_lat - s_lat);
   if (s.fwd_diff == 0) return;  // no direction to shadow in
+  s.drift_sign = s.b_lat > s_lat ? 1 : -1;
 
   // An enemy stone shadows a little more than a friendly one.
-  s.base = e.pan[sx][sy] == e.pan[bx][by] ? 0.891f : 0.851f;
+  const bool friendly = e.pan[sx][sy] == e.pan[bx][by];
+  s.base = friendly ? 0.891f : 0.851f;
+  s.steps = kShadowSteps.v[friendly ? 0 : 1];
+  // The forward steps that stay on the board; cells off the board are left out.
+  s.fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
+  s.fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
+  s.origin = along_x ? &e.oriented_force[b_fwd][0] : &e.oriented_force[0][b_fwd];
   const int adx = std::abs(bx - sx);
   const int ady = std::abs(by - sy);
-  // The forward steps that stay on the board; cells off the board are left out.
-  s.fwd_lo = sign > 0 ? 1 - s.b_fwd : s.b_fwd - 19;
-  s.fwd_hi = sign > 0 ? 19 - s.b_fwd : s.b_fwd - 1;
   if (adx == 1 && ady == 1) {
-    shade_behind_for<Near::kDiagonal>(e.oriented_force, s, limit, along_x, sign);
-  } else if (adx + ady == 1 && sign * (s.b_fwd - s_fwd) > 0) {
-    // Every cell of the shadow lies beyond the source: its forward step is 0 or more.
-    shade_behind_for<Near::kOrthogonalAhead>(e.oriented_force, s, limit, along_x, sign);
+    // A diagonal neighbour darkens every cell of its shadow further.
+    s.extra = 0.701;
+    s.extra_fwd_max = limit;
+    shade_behind_for<true>(s, limit, along_x, sign);
   } else if (adx + ady == 1) {
-    shade_behind_for<Near::kOrthogonal>(e.oriented_force, s, limit, along_x, sign);
+    // An orthogonal neighbour darkens further the cells beyond the source:
+    // every cell when it lies ahead of the source in the shadow's own
+    // direction, else the cells of forward step 0 or less (its shadow has no
+    // drift, so these are the cells level with B on the side columns).
+    s.extra = 0.601;
+    s.extra_fwd_max = sign * (b_fwd - s_fwd) > 0 ? limit : 0;
+    shade_behind_for<true>(s, limit, along_x, sign);
   } else {
-    shade_behind_for<Near::kNone>(e.oriented_force, s, limit, along_x, sign);
+    s.extra = 1.0;
+    s.extra_fwd_max = 0;
+    shade_behind_for<false>(s, limit, along_x, sign);
   }
 }
 

@@ -112,11 +112,12 @@ void drop_wrong_signed_sums(GoEngine& e, int i, int j, float limit, bool trace) 
 
 // Drops the wrong-signed sums at the empty points and refreshes force_map there.
 void correct_sums_and_refresh(GoEngine& e, float limit, bool trace) {
+  const ForceLimits limits = force_limits(e);
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
       drop_wrong_signed_sums(e, i, j, limit, trace);
-      e.force_map[i][j] = force_at(e, i, j);
+      e.force_map[i][j] = force_at(e, i, j, limits);
     }
 }
 
@@ -237,9 +238,10 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
 namespace {
 
 // Adds the change of the force value at the empty point (cx,cy), weighted by
-// w, to the own and the opponent part of a gain.
-void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, float& own, float& opp) {
-  const float now = force_at(e, cx, cy);
+// w, to the own and the opponent part of a gain; limits are the bounds of force_at.
+void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
+                               float& own, float& opp) {
+  const float now = force_at(e, cx, cy, limits);
   const float old = e.force_map[cx][cy];
   const int s = e.cur_side;
   float a, b;
@@ -274,7 +276,7 @@ void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, float& own,
 // w, to trial_gain.
 void add_weighted_cell_gain(GoEngine& e, int cx, int cy, float w) {
   float* gain = trial_gain(e);
-  add_weighted_cell_gain_to(e, cx, cy, w, gain[0], gain[1]);
+  add_weighted_cell_gain_to(e, cx, cy, w, force_limits(e), gain[0], gain[1]);
 }
 
 // The weight of the point (cx,cy) in the measure of a trial stone of the side
@@ -334,11 +336,12 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
   // The two parts are summed point by point in the order of the board.
   float own = 0.0f, opp = 0.0f;
   const bool clamp = e.respread_count == 0;
+  const ForceLimits limits = force_limits(e);
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
       if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-      add_weighted_cell_gain_to(e, i, j, weights[i][j], own, opp);
+      add_weighted_cell_gain_to(e, i, j, weights[i][j], limits, own, opp);
     }
   float* gain = trial_gain(e);
   gain[0] = own;
@@ -432,13 +435,14 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   float delta = 0.0f;
   const bool clamp = e.respread_count == 0;
   const float k = e.move_number > 70 ? 1.0f : e.move_number / 70.0f;
+  const ForceLimits limits = force_limits(e);
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
       if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
       w = point_position_weight(e, i, j, w);
-      delta += w * (force_at(e, i, j) - e.force_map[i][j]);
+      delta += w * (force_at(e, i, j, limits) - e.force_map[i][j]);
     }
   for (int i = 1; i <= n; ++i) delta -= 7 * e.force_map[xs[i]][ys[i]];
   e.force_delta = delta;

@@ -51,26 +51,25 @@ void write_strong_counts(GoEngine& e, int x, int y, int b4, int b8, int w4, int 
 
 // The strong stones of the 7x7 window around a point (x,y), read once for
 // the recounts of the 5x5 window inside it: cell [i - x + 3][j - y + 3] holds
-// 1 for a strong black stone on (i,j), -1 for a strong white one, else 0.
+// 1 for a strong black stone on (i,j), 16 for a strong white one, else 0, so
+// that the sum of up to four cells counts the black stones in its low four
+// bits and the white ones above them.
 struct StrongWindow {
-  signed char cell[7][7];
+  unsigned char cell[7][7];
 };
 
 // Reads the strong stones of the window around (x,y); the cells past the
-// border lines are never read.
+// border lines are never read and stay 0.
 void read_strong_window(const GoEngine& e, int x, int y, StrongWindow& w) {
+  const int i_lo = x - 3 < 0 ? 3 - x : 0, i_hi = x + 3 > 20 ? 23 - x : 6;
+  const int j_lo = y - 3 < 0 ? 3 - y : 0, j_hi = y + 3 > 20 ? 23 - y : 6;
   for (int i = 0; i < 7; ++i)
-    for (int j = 0; j < 7; ++j) {
+    for (int j = 0; j < 7; ++j) w.cell[i][j] = 0;
+  for (int i = i_lo; i <= i_hi; ++i)
+    for (int j = j_lo; j <= j_hi; ++j) {
       const int px = x - 3 + i, py = y - 3 + j;
-      signed char v = 0;
-      if (px >= 0 && px <= 20 && py >= 0 && py <= 20) {
-        if (strong_stone(e, px, py, 1)) {
-          v = 1;
-        } else if (strong_stone(e, px, py, -1)) {
-          v = -1;
-        }
-      }
-      w.cell[i][j] = v;
+      const int c = e.pan[px][py];
+      if ((c == 1 || c == -1) && libs_at(e, px, py) >= 2) w.cell[i][j] = c == 1 ? 1 : 16;
     }
 }
 
@@ -78,17 +77,11 @@ void read_strong_window(const GoEngine& e, int x, int y, StrongWindow& w) {
 // around (x,y), from the strong stones read into w.
 void count_strong_in_window(GoEngine& e, int x, int y, int dx, int dy, const StrongWindow& w) {
   const int i = dx + 3, j = dy + 3;
-  int b4 = 0, w4 = 0, b8 = 0, w8 = 0;
-  const signed char cross[4] = {w.cell[i - 1][j], w.cell[i + 1][j], w.cell[i][j - 1], w.cell[i][j + 1]};
-  const signed char diag[4] = {w.cell[i - 1][j - 1], w.cell[i - 1][j + 1], w.cell[i + 1][j - 1],
-                               w.cell[i + 1][j + 1]};
-  for (int k = 0; k < 4; ++k) {
-    b4 += cross[k] > 0;
-    w4 += cross[k] < 0;
-    b8 += diag[k] > 0;
-    w8 += diag[k] < 0;
-  }
-  write_strong_counts(e, x + dx, y + dy, b4, b4 + b8, w4, w4 + w8);
+  const int cross = w.cell[i - 1][j] + w.cell[i + 1][j] + w.cell[i][j - 1] + w.cell[i][j + 1];
+  const int diag = w.cell[i - 1][j - 1] + w.cell[i - 1][j + 1] + w.cell[i + 1][j - 1] +
+                   w.cell[i + 1][j + 1];
+  const int b4 = cross & 15, w4 = cross >> 4;
+  write_strong_counts(e, x + dx, y + dy, b4, b4 + (diag & 15), w4, w4 + (diag >> 4));
 }
 
 }  // namespace

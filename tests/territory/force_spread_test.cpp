@@ -2,6 +2,9 @@
 // its way, and the ring walk that picks out the visible stones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "territory/force.h"
@@ -154,6 +157,92 @@ TEST_F(SpreadTest, ShadowsStayOnTheBoard) {
   EXPECT_EQ(e.oriented_force[0][0], 1.0f);
   EXPECT_EQ(e.oriented_force[0][1], 1.0f);
   EXPECT_EQ(e.oriented_force[20][20], 1.0f);
+}
+
+// The shadow of cast_shadow worked out the plain way: every ring out to
+// limit - 1 in full, each cell tested for the board, in the order of the rings.
+void plain_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool along_x, int sign) {
+  const int b_fwd = along_x ? bx : by, s_fwd = along_x ? sx : sy;
+  const int b_lat = along_x ? by : bx, s_lat = along_x ? sy : sx;
+  const int fwd_diff = std::abs(b_fwd - s_fwd), lat_diff = std::abs(b_lat - s_lat);
+  if (fwd_diff == 0) return;
+  const float base = e.pan[sx][sy] == e.pan[bx][by] ? 0.891f : 0.851f;
+  const int adx = std::abs(bx - sx), ady = std::abs(by - sy);
+  const int corner_side = along_x ? 1 : -1;
+  auto shade = [&](int fwd, int lat, float f) {
+    const int p = b_fwd + sign * fwd;
+    const int i = along_x ? p : lat, j = along_x ? lat : p;
+    if (i < 1 || i > 19 || j < 1 || j > 19) return;
+    e.oriented_force[i][j] *= f;
+    if (adx == 1 && ady == 1) {
+      e.oriented_force[i][j] *= 0.701;
+    } else if (adx + ady == 1 &&
+               (sign * (b_fwd - s_fwd) > 0 || (i - sx) * (bx - sx) + (j - sy) * (by - sy) > 0)) {
+      e.oriented_force[i][j] *= 0.601;
+    }
+  };
+  for (int r = 1; r < limit; ++r) {
+    const float step = base / (2 * r + 1);
+    const int k = (2 * r * lat_diff + fwd_diff) / (2 * fwd_diff);
+    const int d = b_lat > s_lat ? k : -k;
+    const int lo = corner_side > 0 ? b_lat - r : b_lat - r + 1;
+    for (int lat = lo; lat <= lo + 2 * r - 1; ++lat) shade(r, lat, std::abs(lat - (b_lat + d)) * step);
+    for (int side = 1; side >= -1; side -= 2) {
+      const int last = side == corner_side ? r : r - 1;
+      for (int fwd = std::max(-side * d, -r); fwd <= last; ++fwd)
+        shade(fwd, b_lat + side * r, base - (fwd + side * d + 1) * step);
+    }
+  }
+}
+
+// Every shadow of every kernel, from sources all over the board onto blockers
+// near and far (next to the source, on the edges, in the corners), of both
+// colours: bit for bit the plain shadow, and nothing outside the board changes.
+TEST_F(SpreadTest, ShadowsMatchThePlainRingWalk) {
+  using Kernel = void (*)(GoEngine&, int, int, int, int, int);
+  const struct {
+    Kernel kernel;
+    bool along_x;
+    int sign;
+  } kernels[] = {{shadow_toward_plus_x, true, 1},
+                 {shadow_toward_minus_x, true, -1},
+                 {shadow_toward_plus_y, false, 1},
+                 {shadow_toward_minus_y, false, -1}};
+  const int sources[] = {1, 2, 5, 10, 15, 18, 19};
+  auto fill_plane = [](float plane[21][21]) {
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 20; ++j) plane[i][j] = 0.3f + 0.01f * i - 0.007f * j;
+  };
+  auto fresh = std::make_unique<GoEngine>();
+  int checked = 0;
+  for (int sx : sources)
+    for (int sy : sources)
+      for (int bx = 1; bx <= 19; ++bx)
+        for (int by = 1; by <= 19; ++by) {
+          if (bx == sx && by == sy) continue;
+          // Near blockers all around, far ones on a coarser grid.
+          const bool near = std::abs(bx - sx) <= 3 && std::abs(by - sy) <= 3;
+          if (!near && (bx % 3 != 1 || by % 4 != 1)) continue;
+          for (int colour : {1, -1})
+            for (const auto& k : kernels)
+              for (int limit : {kShadowLimit, 5}) {
+                e.pan[sx][sy] = 1;
+                e.pan[bx][by] = colour;
+                fill_plane(e.oriented_force);
+                k.kernel(e, sx, sy, bx, by, limit);
+                fill_plane(fresh->oriented_force);
+                fresh->pan[sx][sy] = 1;
+                fresh->pan[bx][by] = colour;
+                plain_shadow(*fresh, sx, sy, bx, by, limit, k.along_x, k.sign);
+                ASSERT_EQ(std::memcmp(e.oriented_force, fresh->oriented_force, sizeof(FloatMap)), 0)
+                    << "source (" << sx << "," << sy << ") blocker (" << bx << "," << by
+                    << ") colour " << colour << " along_x " << k.along_x << " sign " << k.sign
+                    << " limit " << limit;
+                e.pan[bx][by] = fresh->pan[bx][by] = 0;
+                ++checked;
+              }
+        }
+  EXPECT_GT(checked, 10000);
 }
 
 // Lists the stones of the re-spread list as "x,y " pairs.

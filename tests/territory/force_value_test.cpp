@@ -66,6 +66,8 @@ TEST_F(ForceValueTest, ForceAtTheWorkedValues) {
       {0, 10, 10, 0.05f, -0.02f, 0.1},
       {20, 10, 10, 0.05f, -0.02f, 0.15},
       {0, 2, 2, 0.05f, -0.02f, 0.24},
+      // and a side point everything above (move x 0.01 + 0.3) x 0.35
+      {20, 10, 2, 0.05f, -0.02f, 0.175 + (0.0105 / 0.045 - 0.175) / 2},
       // saturated sums: above 0.3 counts as 0.25
       {100, 10, 10, 0.5f, -0.5f, 0.0},
   };

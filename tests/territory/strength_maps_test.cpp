@@ -119,6 +119,38 @@ TEST(StrengthMaps, StoneInAtariRaisesForceButNotTheSums) {
   recover(e, 10, 10, kSlotTrial);
 }
 
+// The recount of the window around a trial stone gives every point what the
+// point-by-point recount gives it: stones of both colours, one in atari, a
+// capture, trial stones in a corner, on an edge and in the open.
+TEST(StrengthMaps, WindowRecountMatchesThePointRecount) {
+  GoEngine& e = position(R"(
+      . . O . . . .
+      X O . O . . .
+      . X O . X X .
+      O . . X O O X
+      . O X . X O .
+      . . O X O . .
+      . . . . . . .
+  )", at(1, 1));
+  make_strength_maps(e);
+  const struct {
+    int x, y, colour;
+  } trials[] = {{1, 1, 1},  {1, 3, 1},  {4, 3, -1}, {3, 4, 1}, {7, 5, 1},
+                {6, 6, -1}, {4, 1, -1}, {2, 7, 1},  {19, 19, -1}, {10, 1, 1}};
+  for (const auto& t : trials) {
+    if (!fmake_do(e, t.x, t.y, 1, t.colour, kSlotTrial)) continue;
+    LocalSave buffers;
+    buffers.save(e, t.x, t.y);
+    auto plain = test::copy_engine(e);
+    for (int x = t.x - 2; x <= t.x + 2; ++x)
+      for (int y = t.y - 2; y <= t.y + 2; ++y)
+        if (x >= 1 && x <= 19 && y >= 1 && y <= 19) count_strong_neighbours(*plain, x, y);
+    EXPECT_EQ(test::engine_diff(*plain, e), "") << "trial (" << t.x << "," << t.y << ")";
+    buffers.restore(e, t.x, t.y);
+    recover(e, t.x, t.y, kSlotTrial);
+  }
+}
+
 TEST(StrengthMaps, SaveThenRestoreGivesBackTheWindow) {
   GoEngine& e = position(R"(
       X . . . .
