@@ -723,6 +723,10 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   e.found_count = 0;
   dol_side_enemy_jump(e, d);
   copy_found(e, enemies);
+  // The reads take their trial stones back and kill plays none, so the board
+  // and its atari lists stand as they stood: one stamp serves every enemy.
+  BoardStamp stamp;
+  bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {
     int en = enemies.id[k];
     int f = e.dol_face[en];
@@ -733,7 +737,11 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
       if (kill(e, en) < need) continue;
       if (pinched(e, en, c)) continue;
     }
-    if (f == 2 && !face2_alive(e, en)) return false;
+    if (f == 2 && !stamped) {
+      stamp_board(e, stamp);
+      stamped = true;
+    }
+    if (f == 2 && !face2_alive_on(e, en, &stamp)) return false;
     if (f == 3 && !face3(e, en)) return false;
   }
   return true;

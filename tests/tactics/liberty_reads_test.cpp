@@ -145,6 +145,42 @@ TEST(AtariListTable, ASerialNamesOneListsOnly) {
   EXPECT_EQ(keep(a), 2u);
 }
 
+// The stamp holds every point of the board, the edge points of both ends
+// included, and is unusable once a point holds a reader's mark.
+TEST(StampBoard, HoldsEveryPointAndRefusesMarks) {
+  auto e = new_engine();
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) e->pan[x][y] = (x * 7 + y * 3) % 3 - 1;
+  BoardStamp stamp;
+  stamp_board(*e, stamp);
+  ASSERT_TRUE(stamp.usable);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int c = 21 * x + y - kBoardKeyFirst;
+      const bool black = (stamp.key.black[c / 64] >> (c % 64)) & 1;
+      const bool white = (stamp.key.white[c / 64] >> (c % 64)) & 1;
+      EXPECT_EQ(black, e->pan[x][y] == 1) << "(" << x << ", " << y << ")";
+      EXPECT_EQ(white, e->pan[x][y] == -1) << "(" << x << ", " << y << ")";
+    }
+  for (const At p : {at(1, 1), at(19, 19), at(10, 10)}) {
+    const int kept = e->pan[p.x][p.y];
+    e->pan[p.x][p.y] = kept == 1 ? -1 : 1;
+    BoardStamp other;
+    stamp_board(*e, other);
+    EXPECT_FALSE(same_stamp(stamp, other)) << "(" << p.x << ", " << p.y << ")";
+    EXPECT_NE(other.hash, stamp.hash);
+    for (const int mark : {2, -2}) {
+      e->pan[p.x][p.y] = mark;
+      stamp_board(*e, other);
+      EXPECT_FALSE(other.usable) << "mark " << mark << " on (" << p.x << ", " << p.y << ")";
+    }
+    e->pan[p.x][p.y] = kept;
+  }
+  BoardStamp again;
+  stamp_board(*e, again);
+  EXPECT_TRUE(same_stamp(stamp, again));
+}
+
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids
   // answers as it does for the same chain with a small id.
@@ -403,6 +439,45 @@ TEST(EnemyNeighboursAlive, APinchedEdgeStoneIsNotRead) {
   // Deep searches leave small chains alone.
   read.search_mode = 4;
   EXPECT_TRUE(unchanged(read, [&] { return enemy_neighbours_alive(read, chain_at(read, 3, 1)); }));
+}
+
+// The enemies read one by one, each with the two- or three-liberty read.
+bool enemies_read_one_by_one(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_jump(e, d);
+  const std::vector<int> enemies = found_ids(e);
+  for (const int en : enemies) {
+    const int f = e.dol_face[en];
+    if ((f != 2 && f != 3) || e.color_of_dol[en] != -e.color_of_dol[d] || e.dol_stones[en] < 3) continue;
+    if (f == 2 && !face2_alive(e, en)) return false;
+    if (f == 3 && !face3(e, en)) return false;
+  }
+  return true;
+}
+
+TEST(EnemyNeighboursAlive, ReadsEachEnemyOnTheBoardAsItStands) {
+  // Two white chains of three stones beside the black chain; a trial stone
+  // joined to a black stone on the right changes what the white chains can
+  // do, with their liberties and the chain count as they were.
+  GoEngine& e = position(R"(
+      . . . . . . . .
+      . . X X . . . X
+      . X O O O . . .
+      . X X X X . . .
+      . X O O O . . .
+      . . X X . . . X
+      . . . . . . . .
+  )", at(4, 5));
+  const int d = chain_at(e, 6, 8);
+  const At trials[] = {at(0, 0), at(10, 6), at(10, 10), at(11, 7), at(11, 9), at(11, 5), at(11, 11)};
+  for (const At t : trials) {
+    if (t.x != 0) ASSERT_TRUE(fmake_do(e, t.x, t.y, 1, X, kSlotTrial));
+    auto plain = copy_engine(e);
+    for (Face2MemoEntry& entry : plain->face2_memo) entry.tag = 0;
+    const bool expected = enemies_read_one_by_one(*plain, d);
+    EXPECT_EQ(unchanged(e, [&] { return enemy_neighbours_alive(e, d); }), expected) << board_text(e);
+    if (t.x != 0) recover(e, t.x, t.y, kSlotTrial);
+  }
 }
 
 }  // namespace
