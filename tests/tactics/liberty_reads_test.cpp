@@ -373,6 +373,79 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
   }
 }
 
+// An extension that leaves the chain in atari is told without the stone: the
+// engine, its stone lists, found set and face list included, is left as the
+// played and taken back stone leaves it, but for the stone's slot record and
+// journal. Cases the stone has to be played for are in the table too.
+TEST(Face1Face, AnExtensionLeftInAtariLeavesTheEngineOfThePlayedStone) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin;
+    At chain;
+  };
+  const Case cases[] = {
+      {"a_ladder_step", R"(
+          . . . .
+          O . O .
+          O X O .
+          . O . .
+       )", at(8, 8), at(9, 10)},
+      // The stone joins the chain first and then a second chain in atari.
+      {"joins_a_second_chain", R"(
+          . . . . .
+          . . O O .
+          . O . X O
+          . O X O .
+          . . . . .
+       )", at(6, 8), at(9, 10)},
+      // The enemy beside the point keeps two liberties after the stone.
+      {"an_enemy_keeps_two", R"(
+          . . . . .
+          . O . O .
+          O . . O .
+          O X O . .
+          . O . . .
+       )", at(7, 7), at(8, 10)},
+      // The stone joins another chain before the chain: it is played.
+      {"joins_another_chain_first", R"(
+          . . . . .
+          . O O O .
+          . X . X O
+          . O O O .
+          . . . . .
+       )", at(6, 8), at(9, 10)},
+      // An enemy beside the point falls to atari: it is played.
+      {"an_enemy_falls_to_atari", R"(
+          . . . .
+          . . . .
+          O . O X
+          O X X O
+          . O O .
+       )", at(8, 8), at(9, 11)},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, k.origin);
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_EQ(e.dol_face[d], 1) << k.name << "\n" << board_text(e);
+    ASSERT_EQ(e.dol_dansu[d][0], 0) << k.name;
+    int lx = 0, ly = 0;
+    get_one_face(e, d, &lx, &ly);
+    auto played = copy_engine(e);
+    ASSERT_TRUE(fmake_do(*played, lx, ly, d, X, kSlotOneLib)) << k.name;
+    ASSERT_EQ(played->dol_face[d], 1) << k.name << "\n" << board_text(*played);
+    recover(*played, lx, ly, kSlotOneLib);
+    EXPECT_FALSE(face1_face(e, d)) << k.name;
+    // The slot's saved chains, its records and its part of the journal.
+    const DiffOptions journal{true,
+                              {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2",
+                               "slot_weights", "slot_captured", "slot_captured_count", "slot_pool",
+                               "slot_atari_mark", "slot_outer_mark", "atari_log", "atari_logged_at",
+                               "recount_count", "recount_list", "joined_dols", "merge_atari_flag"}};
+    EXPECT_EQ(engine_diff(*played, e, journal), "") << k.name << "\n" << board_text(e);
+  }
+}
+
 TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
   // Black (10,10) in atari plays (10,9), putting the two white stones in
   // atari; their extension at (12,10) is left with one liberty.
