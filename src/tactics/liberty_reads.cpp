@@ -89,6 +89,49 @@ struct MergeOrder {
   int seg[5];
 };
 
+// Writes d's stone list as the merge of its stone on (x, y) leaves it: its
+// own stones, then the segments of merged after the first (0 for the stone
+// itself); the number of stones.
+int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merged) {
+  DolRecord* r = e.dol_ptr(d);
+  int k = e.dol_stones[d];
+  for (int j = 1; j < merged.n; ++j) {
+    if (merged.seg[j] == 0) {
+      ++k;
+      r->stone_x[k] = x;
+      r->stone_y[k] = y;
+    } else {
+      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
+        ++k;
+        r->stone_x[k] = sx;
+        r->stone_y[k] = sy;
+      });
+    }
+  }
+  return k;
+}
+
+// The found set as the spread of d's atari lists leaves it (d in atari):
+// each stone in list order, its neighbours in the steps of kSlotCell, each
+// enemy chain once.
+void spread_found_set(GoEngine& e, int d) {
+  const int enemy = -e.color_of_dol[d];
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int* found = e.found_list;
+  int n = 0;
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int sc = cell_of(x, y);
+    for (int i = 0; i < 4; ++i) {
+      const int nc = sc + kSlotCell[i];
+      if (pan[nc] != enemy) continue;
+      const int id = ids[nc];
+      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;
+    }
+  });
+  e.found_count = n;
+}
+
 // What d's extension on its liberty tells before it is played: three
 // liberties or more, still one liberty (in atari), or play it to see.
 enum class Extension { kPlay, kThree, kAtari };
@@ -182,24 +225,8 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
   if (most < 3 && !atari_told) return Extension::kPlay;
-  // d's stone list as the merge leaves it: its own stones, then the others.
-  const MergeOrder& merged = order[at];
-  DolRecord* r = e.dol_ptr(d);
   const int own = e.dol_stones[d];
-  int k = own;
-  for (int j = 1; j < merged.n; ++j) {
-    if (merged.seg[j] == 0) {
-      ++k;
-      r->stone_x[k] = x;
-      r->stone_y[k] = y;
-    } else {
-      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
-        ++k;
-        r->stone_x[k] = sx;
-        r->stone_y[k] = sy;
-      });
-    }
-  }
+  const int k = write_merged_stones(e, d, x, y, order[at]);
   // With the stone standing, d's recount writes the face list, and the
   // enemies are read as the mended or spread atari lists read them.
   pan[cell] = c;
@@ -214,20 +241,7 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
   } else if (atari) {
-    // The spread of d's atari lists: each stone in list order, its neighbours
-    // in the steps of kSlotCell, each enemy chain once.
-    int* found = e.found_list;
-    int n = 0;
-    for (int s = 1; s <= k; ++s) {
-      const int sc = cell_of(r->stone_x[s], r->stone_y[s]);
-      for (int i = 0; i < 4; ++i) {
-        const int nc = sc + kSlotCell[i];
-        if (pan[nc] != -c) continue;
-        const int id = ids[nc];
-        if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;
-      }
-    }
-    e.found_count = n;
+    spread_found_set(e, d);
   }
   e.dol_stones[d] = own;
   pan[cell] = 0;
@@ -237,6 +251,59 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   if (e.trial_depth == 0) e.atari_log_count = 0;
   return three ? Extension::kThree : Extension::kAtari;
 }
+
+}  // namespace
+
+int libs_after_extension(GoEngine& e, int d, int x, int y, int slot) {
+  if (!valid_dol(d) || e.dol_face[d] != 2 || !on_board(x, y) || !atari_journal_has_room(e)) return 0;
+  const int c = e.color_of_dol[d];
+  if (c != 1 && c != -1) return 0;
+  int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  if (pan[cell] != 0) return 0;
+  // d first, the stone, then the other own chains in the order they join.
+  MergeOrder merged;
+  merged.n = 1;
+  merged.seg[0] = d;
+  int stones = 1 + e.dol_stones[d];
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kJoinCell[i];
+    const int v = pan[n];
+    if (v == 0) continue;
+    const int id = ids[n];
+    if (v != c) {
+      if (v != -c || id == 0 || e.dol_face[id] <= 2) return 0;
+      continue;
+    }
+    if (merged.n == 1) {
+      if (id != d) return 0;
+      merged.seg[merged.n++] = 0;
+      continue;
+    }
+    bool seen = id == d;
+    for (int j = 2; j < merged.n; ++j) seen = seen || merged.seg[j] == id;
+    if (seen) continue;
+    if (id == 0 || e.dol_face[id] <= 1) return 0;
+    merged.seg[merged.n++] = id;
+    stones += e.dol_stones[id];
+  }
+  if (merged.n == 1 || stones >= kStoneCap - 1) return 0;
+  const int own = e.dol_stones[d];
+  pan[cell] = c;
+  e.dol_stones[d] = write_merged_stones(e, d, x, y, merged);
+  const int libs = count_face(e, d);
+  if (libs == 1) spread_found_set(e, d);
+  e.dol_stones[d] = own;
+  pan[cell] = 0;
+  // d keeps its other liberty: the stone is never refused.
+  if (libs < 1) return 0;
+  e.slot_played[slot] = 0;
+  if (e.trial_depth == 0) e.atari_log_count = 0;
+  return libs;
+}
+
+namespace {
 
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
 // `deeper` reads a reply that leaves exactly two liberties; an extension to
@@ -437,9 +504,13 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
     if (e.dol_face[enemies.id[k]] <= 2) return true;
   for (int j = 1; j <= libs.n; ++j) {
     if (j == i) continue;
-    fmake_do(e, libs.x[j], libs.y[j], d, c, kFace3Defence);
-    bool works = e.dol_face[d] >= 3;
-    recover(e, libs.x[j], libs.y[j], kFace3Defence);
+    const int told = libs_after_extension(e, d, libs.x[j], libs.y[j], kFace3Defence);
+    bool works = told >= 3;
+    if (told == 0) {
+      fmake_do(e, libs.x[j], libs.y[j], d, c, kFace3Defence);
+      works = e.dol_face[d] >= 3;
+      recover(e, libs.x[j], libs.y[j], kFace3Defence);
+    }
     if (works) return true;
   }
   PointSet cand;

@@ -373,6 +373,17 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
   }
 }
 
+// Every byte of the engine but the record a played trial stone leaves behind:
+// its slot's saved chains and records, its part of the journal and the
+// scratch of its joins and recounts.
+DiffOptions but_the_stone_record() {
+  return DiffOptions{true,
+                     {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2", "slot_weights",
+                      "slot_captured", "slot_captured_count", "slot_pool", "slot_atari_mark", "slot_outer_mark",
+                      "atari_log", "atari_logged_at", "recount_count", "recount_list", "joined_dols",
+                      "merge_atari_flag"}};
+}
+
 // An extension that leaves the chain in atari is told without the stone: the
 // engine, its stone lists, found set and face list included, is left as the
 // played and taken back stone leaves it, but for the stone's slot record and
@@ -436,13 +447,76 @@ TEST(Face1Face, AnExtensionLeftInAtariLeavesTheEngineOfThePlayedStone) {
     ASSERT_EQ(played->dol_face[d], 1) << k.name << "\n" << board_text(*played);
     recover(*played, lx, ly, kSlotOneLib);
     EXPECT_FALSE(face1_face(e, d)) << k.name;
-    // The slot's saved chains, its records and its part of the journal.
-    const DiffOptions journal{true,
-                              {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2",
-                               "slot_weights", "slot_captured", "slot_captured_count", "slot_pool",
-                               "slot_atari_mark", "slot_outer_mark", "atari_log", "atari_logged_at",
-                               "recount_count", "recount_list", "joined_dols", "merge_atari_flag"}};
-    EXPECT_EQ(engine_diff(*played, e, journal), "") << k.name << "\n" << board_text(e);
+    EXPECT_EQ(engine_diff(*played, e, but_the_stone_record()), "") << k.name << "\n" << board_text(e);
+  }
+}
+
+// The liberties of a two-liberty chain after it extends, told without the
+// stone, leave the engine as the played stone does; where they cannot be
+// told nothing is written.
+TEST(LibsAfterExtension, LeavesTheEngineOfThePlayedStone) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin;
+    At chain;
+    At point;
+    int told;  // 0: the stone has to be played
+  };
+  const Case cases[] = {
+      {"gains_liberties", R"(
+          . . . .
+          O X . .
+          . O . .
+       )", at(8, 8), at(9, 9), at(10, 9), 4},
+      {"stays_at_two", R"(
+          . . . .
+          . . O .
+          O X . O
+          . O . .
+       )", at(8, 7), at(9, 9), at(10, 9), 2},
+      {"falls_to_atari", R"(
+          . . . .
+          . . O .
+          O X . O
+          . O O .
+       )", at(8, 7), at(9, 9), at(10, 9), 1},
+      {"joins_a_second_chain", R"(
+          . . . .
+          . . X .
+          O X . O
+          . O . .
+       )", at(8, 7), at(9, 9), at(10, 9), 4},
+      {"joins_another_chain_first", R"(
+          . . . . .
+          . . . . .
+          . X . X O
+          . O . O .
+       )", at(8, 7), at(11, 9), at(10, 9), 0},
+      {"an_enemy_falls_to_atari", R"(
+          . . . . .
+          . . O X .
+          O X . O X
+          . O . . .
+       )", at(8, 7), at(9, 9), at(10, 9), 0},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, k.origin);
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_EQ(e.dol_face[d], 2) << k.name << "\n" << board_text(e);
+    auto played = copy_engine(e);
+    ASSERT_TRUE(fmake_do(*played, k.point.x, k.point.y, d, X, kSlotThreeLib)) << k.name;
+    const int libs = played->dol_face[d];
+    recover(*played, k.point.x, k.point.y, kSlotThreeLib);
+    auto before = copy_engine(e);
+    const int told = libs_after_extension(e, d, k.point.x, k.point.y, kSlotThreeLib);
+    EXPECT_EQ(told, k.told) << k.name;
+    if (told != 0) {
+      EXPECT_EQ(told, libs) << k.name;
+      EXPECT_EQ(engine_diff(*played, e, but_the_stone_record()), "") << k.name << "\n" << board_text(e);
+    } else {
+      EXPECT_EQ(engine_diff(*before, e, every_byte()), "") << k.name;
+    }
   }
 }
 
@@ -544,7 +618,9 @@ TEST(EnemyNeighboursAlive, ReadsEachEnemyOnTheBoardAsItStands) {
   const int d = chain_at(e, 6, 8);
   const At trials[] = {at(0, 0), at(10, 6), at(10, 10), at(11, 7), at(11, 9), at(11, 5), at(11, 11)};
   for (const At t : trials) {
-    if (t.x != 0) ASSERT_TRUE(fmake_do(e, t.x, t.y, 1, X, kSlotTrial));
+    if (t.x != 0) {
+      ASSERT_TRUE(fmake_do(e, t.x, t.y, 1, X, kSlotTrial));
+    }
     auto plain = copy_engine(e);
     for (Face2MemoEntry& entry : plain->face2_memo) entry.tag = 0;
     const bool expected = enemies_read_one_by_one(*plain, d);
