@@ -131,10 +131,12 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   };
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   int c = 1;
-  // Most chains have no list: they are passed over four at a time.
-  for (; c + 3 <= last; c += 4) {
-    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0]) == 0) continue;
-    for (int k = c; k < c + 4; ++k)
+  // Most chains have no list: they are passed over eight at a time.
+  for (; c + 7 <= last; c += 8) {
+    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0] |
+         e.dol_dansu[c + 4][0] | e.dol_dansu[c + 5][0] | e.dol_dansu[c + 6][0] | e.dol_dansu[c + 7][0]) == 0)
+      continue;
+    for (int k = c; k < c + 8; ++k)
       if (!put(k)) return -1;
   }
   for (; c <= last; ++c)

@@ -181,6 +181,39 @@ TEST(StampBoard, HoldsEveryPointAndRefusesMarks) {
   EXPECT_TRUE(same_stamp(stamp, again));
 }
 
+// The atari lists as the stamp writes them, chain by chain.
+std::vector<std::int16_t> atari_words_one_by_one(const GoEngine& e) {
+  std::vector<std::int16_t> w;
+  for (int c = 1; c <= e.dolnumber; ++c) {
+    const int n = e.dol_dansu[c][0];
+    if (n == 0 || e.dol_stones[c] <= 0) continue;
+    w.push_back(static_cast<std::int16_t>(e.dol_ptr(c)->stone_x[1] * 32 + e.dol_ptr(c)->stone_y[1]));
+    w.push_back(static_cast<std::int16_t>(n));
+    for (int i = 1; i <= n; ++i) {
+      const DolRecord* r = e.dol_ptr(e.dol_dansu[c][i]);
+      w.push_back(static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]));
+    }
+  }
+  return w;
+}
+
+TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
+  // Fourteen stones in atari on the edge, each listing its neighbours; the
+  // chains past the first eight and a captured chain included.
+  GoEngine& e = position(R"(
+      X O X O X O X O X O X O X O
+      . . . . . . . . . . . . . .
+  )", at(1, 1));
+  play_stone(e, X, 15, 1);
+  play_stone(e, X, 14, 2);
+  ASSERT_EQ(e.pan[14][1], 0);
+  ASSERT_GT(e.dolnumber, 8);
+  std::int16_t words[kAtariListWords];
+  const int n = atari_words(e, words, kAtariListWords);
+  EXPECT_EQ(std::vector<std::int16_t>(words, words + n), atari_words_one_by_one(e));
+  EXPECT_EQ(atari_words(e, words, 10), -1);
+}
+
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids
   // answers as it does for the same chain with a small id.
