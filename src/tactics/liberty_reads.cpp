@@ -92,7 +92,7 @@ struct MergeOrder {
 // Writes d's stone list as the merge of its stone on (x, y) leaves it: its
 // own stones, then the segments of merged after the first (0 for the stone
 // itself); the number of stones.
-int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merged) {
+[[gnu::always_inline]] inline int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merged) {
   DolRecord* r = e.dol_ptr(d);
   int k = e.dol_stones[d];
   for (int j = 1; j < merged.n; ++j) {
@@ -114,7 +114,7 @@ int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merg
 // The found set as the spread of d's atari lists leaves it (d in atari):
 // each stone in list order, its neighbours in the steps of kSlotCell, each
 // enemy chain once.
-void spread_found_set(GoEngine& e, int d) {
+[[gnu::always_inline]] inline void spread_found_set(GoEngine& e, int d) {
   const int enemy = -e.color_of_dol[d];
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
