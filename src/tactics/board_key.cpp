@@ -27,33 +27,43 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   }
   BoardKey& key = stamp.key;
   const int* cell = &e.pan[0][0] + kBoardKeyFirst;
-  std::memset(&key, 0, sizeof key);
   bool plain = true;
 #if defined(__SSE2__)
   __m128i top = _mm_setzero_si128();
 #endif
-  for (int c = 0; c < kBoardKeyCells; c += 16) {
+  // Each word of the key takes four runs of 16 cells (the last word fewer),
+  // gathered in registers and stored once.
+#pragma GCC unroll 7
+  for (int w = 0; w < kBoardKeyWords; ++w) {
+    std::uint64_t black_word = 0, white_word = 0;
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) {
+      const int c = 64 * w + 16 * q;
+      if (c >= kBoardKeyCells) break;
 #if defined(__SSE2__)
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
-    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
-    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
-    const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
-    const auto black =
-        static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
-    // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
-    top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
+      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
+      const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
+      const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
+      const auto black =
+          static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
+      // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
+      top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
 #else
-    std::uint64_t white = 0, black = 0;
-    for (int k = 0; k < 16; ++k) {
-      white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
-      black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
-      plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
-    }
+      std::uint64_t white = 0, black = 0;
+      for (int k = 0; k < 16; ++k) {
+        white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
+        black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
+        plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
+      }
 #endif
-    key.black[c / 64] |= black << (c % 64);
-    key.white[c / 64] |= white << (c % 64);
+      black_word |= black << (16 * q);
+      white_word |= white << (16 * q);
+    }
+    key.black[w] = black_word;
+    key.white[w] = white_word;
   }
 #if defined(__SSE2__)
   const __m128i two = _mm_set1_epi8(2);
@@ -121,10 +131,12 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   };
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   int c = 1;
-  // Most chains have no list: they are passed over four at a time.
-  for (; c + 3 <= last; c += 4) {
-    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0]) == 0) continue;
-    for (int k = c; k < c + 4; ++k)
+  // Most chains have no list: they are passed over eight at a time.
+  for (; c + 7 <= last; c += 8) {
+    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0] |
+         e.dol_dansu[c + 4][0] | e.dol_dansu[c + 5][0] | e.dol_dansu[c + 6][0] | e.dol_dansu[c + 7][0]) == 0)
+      continue;
+    for (int k = c; k < c + 8; ++k)
       if (!put(k)) return -1;
   }
   for (; c <= last; ++c)

@@ -75,7 +75,7 @@ bool third_attack_succeeds(GoEngine& e, int d) {
 // The first id of a full found set that no read wrote (no chain has this id).
 constexpr int kFoundUnwritten = -1;
 
-// Does the found set still hold the mark of extension_gives_three, no read
+// Does the found set still hold the mark of read_extension, no read
 // having written it since?
 bool found_set_unwritten(const GoEngine& e) {
   return e.found_count == kFoundCap - 1 && e.found_list[1] == kFoundUnwritten;
@@ -89,30 +89,85 @@ struct MergeOrder {
   int seg[5];
 };
 
-// Does d, in atari, get three liberties or more by extending on its liberty
-// (x, y) in `slot`, capturing nothing? Then the face list and the found set
-// are left as that trial stone leaves them when it is played and taken back:
-// the face list holds d's liberties as its recount after the merge lists
-// them, the found set the enemy chains beside d and its liberties, as the
-// atari lists of d's enemies are mended after the merge. False when any of
-// that does not hold (the face list may then hold the liberties the stone's
-// own recount writes there): then the stone is played. With found_later the
-// enemy chains are not read and the found set is left marked as unwritten
-// (see found_set_unwritten), for a caller that reads it only after writing it
+// Writes d's stone list as the merge of its stone on (x, y) leaves it: its
+// own stones, then the segments of merged after the first (0 for the stone
+// itself); the number of stones.
+[[gnu::always_inline]] inline int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merged) {
+  DolRecord* r = e.dol_ptr(d);
+  int k = e.dol_stones[d];
+  for (int j = 1; j < merged.n; ++j) {
+    if (merged.seg[j] == 0) {
+      ++k;
+      r->stone_x[k] = x;
+      r->stone_y[k] = y;
+    } else {
+      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
+        ++k;
+        r->stone_x[k] = sx;
+        r->stone_y[k] = sy;
+      });
+    }
+  }
+  return k;
+}
+
+// The found set as the spread of d's atari lists leaves it (d in atari):
+// each stone in list order, its neighbours in the steps of kSlotCell, each
+// enemy chain once.
+[[gnu::always_inline]] inline void spread_found_set(GoEngine& e, int d) {
+  const int enemy = -e.color_of_dol[d];
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int* found = e.found_list;
+  int n = 0;
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int sc = cell_of(x, y);
+    for (int i = 0; i < 4; ++i) {
+      const int nc = sc + kSlotCell[i];
+      if (pan[nc] != enemy) continue;
+      const int id = ids[nc];
+      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;
+    }
+  });
+  e.found_count = n;
+}
+
+// What d's extension on its liberty tells before it is played: three
+// liberties or more, still one liberty (in atari), or play it to see.
+enum class Extension { kPlay, kThree, kAtari };
+
+// d, in atari, extends on its liberty (x, y) in `slot`, capturing nothing.
+// kThree when d gets three liberties or more: then the face list and the
+// found set are left as that trial stone leaves them when it is played and
+// taken back: the face list holds d's liberties as its recount after the
+// merge lists them, the found set the enemy chains beside d and its
+// liberties, as the atari lists of d's enemies are mended after the merge.
+// kAtari when d keeps one liberty, the stone joining d first (so that the
+// merges change no stone list but d's) and no enemy chain beside it falling
+// to atari: then the stone's own chain d is the only one in atari beside it,
+// and the atari lists spread from d alone, so the found set holds the enemy
+// chains beside d's stones in the order the spread meets them, and the face
+// list d's liberties. kPlay when none of that holds (the face list may then
+// hold the liberties the stone's own recount writes there): then the stone
+// is played. With found_later a kThree extension does not read the enemy
+// chains and leaves the found set marked as unwritten (see
+// found_set_unwritten), for a caller that reads it only after writing it
 // again, and reads once more without found_later when the mark stays.
-bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
-  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return false;
+Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
+  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return Extension::kPlay;
   const int c = e.color_of_dol[d];
-  if (c != 1 && c != -1) return false;
+  if (c != 1 && c != -1) return Extension::kPlay;
   int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
-  if (pan[cell] != 0) return false;
+  if (pan[cell] != 0) return Extension::kPlay;
   // The own chains beside the point in the order the stone joins them, each
   // with the chain that holds it after the joins so far (as join merges).
   int chain[4], holder[4];
   MergeOrder order[4];
   int chains = 0, at = -1, stones = 1;
+  // An enemy chain beside the point with two liberties falls to atari.
+  bool enemy_falls = false;
   auto holder_of = [&](int id) {
     for (int k = 0; k < chains; ++k)
       if (chain[k] == id) return k;
@@ -124,10 +179,11 @@ bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot, bool foun
     if (v == 0) continue;
     const int id = ids[n];
     if (v != c) {
-      if (v != -c || id == 0 || e.dol_face[id] <= 1) return false;
+      if (v != -c || id == 0 || e.dol_face[id] <= 1) return Extension::kPlay;
+      enemy_falls = enemy_falls || e.dol_face[id] == 2;
       continue;
     }
-    if (id == 0) return false;
+    if (id == 0) return Extension::kPlay;
     int k = holder_of(id);
     if (k < 0) {
       k = chains++;
@@ -158,51 +214,96 @@ bool extension_gives_three(GoEngine& e, int d, int x, int y, int slot, bool foun
     holder[gone] = keep;
     at = keep;
   }
-  if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return false;
+  if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return Extension::kPlay;
   // Each joined chain brings at most its liberties but (x, y): too few, and
   // the stone cannot give three.
-  int most = 0;
-  for (int i = 0; i < 4; ++i) most += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
+  int open = 0;
+  for (int i = 0; i < 4; ++i) open += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
+  int most = open;
   for (int k = 0; k < chains; ++k) most += e.dol_face[chain[k]] - 1;
-  if (most < 3) return false;
-  // d's stone list as the merge leaves it: its own stones, then the others.
-  const MergeOrder& merged = order[at];
-  DolRecord* r = e.dol_ptr(d);
+  // The empty points beside the stone are liberties of d: two of them, and d
+  // is out of atari.
+  const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
+  if (most < 3 && !atari_told) return Extension::kPlay;
   const int own = e.dol_stones[d];
-  int k = own;
-  for (int j = 1; j < merged.n; ++j) {
-    if (merged.seg[j] == 0) {
-      ++k;
-      r->stone_x[k] = x;
-      r->stone_y[k] = y;
-    } else {
-      each_dol_stone(e, merged.seg[j], [&](int sx, int sy) {
-        ++k;
-        r->stone_x[k] = sx;
-        r->stone_y[k] = sy;
-      });
-    }
-  }
+  const int k = write_merged_stones(e, d, x, y, order[at]);
   // With the stone standing, d's recount writes the face list, and the
-  // enemies are read as the mended atari lists read them.
+  // enemies are read as the mended or spread atari lists read them.
   pan[cell] = c;
   e.dol_stones[d] = k;
-  const bool three = count_face(e, d) >= 3;
+  const int libs = count_face(e, d);
+  const bool three = libs >= 3;
+  const bool atari = libs == 1 && atari_told;
   if (three && found_later) {
     e.found_count = kFoundCap - 1;
     e.found_list[1] = kFoundUnwritten;
   } else if (three) {
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
+  } else if (atari) {
+    spread_found_set(e, d);
   }
   e.dol_stones[d] = own;
   pan[cell] = 0;
-  if (!three) return false;
+  if (!three && !atari) return Extension::kPlay;
   // The slot and the journal as the stone's take-back leaves them.
   e.slot_played[slot] = 0;
   if (e.trial_depth == 0) e.atari_log_count = 0;
-  return true;
+  return three ? Extension::kThree : Extension::kAtari;
 }
+
+}  // namespace
+
+int libs_after_extension(GoEngine& e, int d, int x, int y, int slot) {
+  if (!valid_dol(d) || e.dol_face[d] != 2 || !on_board(x, y) || !atari_journal_has_room(e)) return 0;
+  const int c = e.color_of_dol[d];
+  if (c != 1 && c != -1) return 0;
+  int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  if (pan[cell] != 0) return 0;
+  // d first, the stone, then the other own chains in the order they join.
+  MergeOrder merged;
+  merged.n = 1;
+  merged.seg[0] = d;
+  int stones = 1 + e.dol_stones[d];
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kJoinCell[i];
+    const int v = pan[n];
+    if (v == 0) continue;
+    const int id = ids[n];
+    if (v != c) {
+      if (v != -c || id == 0 || e.dol_face[id] <= 2) return 0;
+      continue;
+    }
+    if (merged.n == 1) {
+      if (id != d) return 0;
+      merged.seg[merged.n++] = 0;
+      continue;
+    }
+    bool seen = id == d;
+    for (int j = 2; j < merged.n; ++j) seen = seen || merged.seg[j] == id;
+    if (seen) continue;
+    if (id == 0 || e.dol_face[id] <= 1) return 0;
+    merged.seg[merged.n++] = id;
+    stones += e.dol_stones[id];
+  }
+  if (merged.n == 1 || stones >= kStoneCap - 1) return 0;
+  const int own = e.dol_stones[d];
+  pan[cell] = c;
+  e.dol_stones[d] = write_merged_stones(e, d, x, y, merged);
+  const int libs = count_face(e, d);
+  if (libs == 1) spread_found_set(e, d);
+  e.dol_stones[d] = own;
+  pan[cell] = 0;
+  // d keeps its other liberty: the stone is never refused.
+  if (libs < 1) return 0;
+  e.slot_played[slot] = 0;
+  if (e.trial_depth == 0) e.atari_log_count = 0;
+  return libs;
+}
+
+namespace {
 
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
 // `deeper` reads a reply that leaves exactly two liberties; an extension to
@@ -211,7 +312,8 @@ template <typename Deeper>
 bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   if (!legal_for(e, x, y, c)) return false;
-  if (extension_gives_three(e, d, x, y, slot, found_later)) return true;
+  const Extension told = read_extension(e, d, x, y, slot, found_later);
+  if (told != Extension::kPlay) return told == Extension::kThree;
   fmake_do(e, x, y, d, c, slot);
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());
@@ -402,9 +504,13 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
     if (e.dol_face[enemies.id[k]] <= 2) return true;
   for (int j = 1; j <= libs.n; ++j) {
     if (j == i) continue;
-    fmake_do(e, libs.x[j], libs.y[j], d, c, kFace3Defence);
-    bool works = e.dol_face[d] >= 3;
-    recover(e, libs.x[j], libs.y[j], kFace3Defence);
+    const int told = libs_after_extension(e, d, libs.x[j], libs.y[j], kFace3Defence);
+    bool works = told >= 3;
+    if (told == 0) {
+      fmake_do(e, libs.x[j], libs.y[j], d, c, kFace3Defence);
+      works = e.dol_face[d] >= 3;
+      recover(e, libs.x[j], libs.y[j], kFace3Defence);
+    }
     if (works) return true;
   }
   PointSet cand;
@@ -439,7 +545,8 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
 // The defender's play at (x, y) in the face1_face slot: does d live?
 bool face1_move_lives(GoEngine& e, int d, int x, int y) {
   int c = e.color_of_dol[d];
-  if (extension_gives_three(e, d, x, y, kFace1Defence, false)) return true;
+  const Extension told = read_extension(e, d, x, y, kFace1Defence, false);
+  if (told != Extension::kPlay) return told == Extension::kThree;
   fmake_do(e, x, y, d, c, kFace1Defence);
   int f = e.dol_face[d];
   bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
@@ -723,6 +830,10 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   e.found_count = 0;
   dol_side_enemy_jump(e, d);
   copy_found(e, enemies);
+  // The reads take their trial stones back and kill plays none, so the board
+  // and its atari lists stand as they stood: one stamp serves every enemy.
+  BoardStamp stamp;
+  bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {
     int en = enemies.id[k];
     int f = e.dol_face[en];
@@ -733,7 +844,11 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
       if (kill(e, en) < need) continue;
       if (pinched(e, en, c)) continue;
     }
-    if (f == 2 && !face2_alive(e, en)) return false;
+    if (f == 2 && !stamped) {
+      stamp_board(e, stamp);
+      stamped = true;
+    }
+    if (f == 2 && !face2_alive_on(e, en, &stamp)) return false;
     if (f == 3 && !face3(e, en)) return false;
   }
   return true;

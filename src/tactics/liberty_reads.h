@@ -13,6 +13,13 @@ bool face2_alive(GoEngine& e, int d);
 bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp);
 // Two-ply form: does the two-liberty chain d survive one attack?
 bool Is_face2_alive(GoEngine& e, int d);
+// d, with two liberties, extends on one of them, (x, y), in `slot`: its
+// liberties then, told without the stone where it joins d first, captures
+// nothing and takes no chain into the atari lists but d, with the face list
+// and found set left as the played and taken back stone leaves them (the
+// found set written only when d stays in atari). 0 when it cannot be told:
+// then nothing is written that the stone would not write.
+int libs_after_extension(GoEngine& e, int d, int x, int y, int slot);
 // Does the three-liberty chain d survive every attack on a liberty?
 bool face3(GoEngine& e, int d);
 // Does the chain d in atari escape, by a capture or by extending?

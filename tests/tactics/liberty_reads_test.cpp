@@ -145,6 +145,75 @@ TEST(AtariListTable, ASerialNamesOneListsOnly) {
   EXPECT_EQ(keep(a), 2u);
 }
 
+// The stamp holds every point of the board, the edge points of both ends
+// included, and is unusable once a point holds a reader's mark.
+TEST(StampBoard, HoldsEveryPointAndRefusesMarks) {
+  auto e = new_engine();
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) e->pan[x][y] = (x * 7 + y * 3) % 3 - 1;
+  BoardStamp stamp;
+  stamp_board(*e, stamp);
+  ASSERT_TRUE(stamp.usable);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int c = 21 * x + y - kBoardKeyFirst;
+      const bool black = (stamp.key.black[c / 64] >> (c % 64)) & 1;
+      const bool white = (stamp.key.white[c / 64] >> (c % 64)) & 1;
+      EXPECT_EQ(black, e->pan[x][y] == 1) << "(" << x << ", " << y << ")";
+      EXPECT_EQ(white, e->pan[x][y] == -1) << "(" << x << ", " << y << ")";
+    }
+  for (const At p : {at(1, 1), at(19, 19), at(10, 10)}) {
+    const int kept = e->pan[p.x][p.y];
+    e->pan[p.x][p.y] = kept == 1 ? -1 : 1;
+    BoardStamp other;
+    stamp_board(*e, other);
+    EXPECT_FALSE(same_stamp(stamp, other)) << "(" << p.x << ", " << p.y << ")";
+    EXPECT_NE(other.hash, stamp.hash);
+    for (const int mark : {2, -2}) {
+      e->pan[p.x][p.y] = mark;
+      stamp_board(*e, other);
+      EXPECT_FALSE(other.usable) << "mark " << mark << " on (" << p.x << ", " << p.y << ")";
+    }
+    e->pan[p.x][p.y] = kept;
+  }
+  BoardStamp again;
+  stamp_board(*e, again);
+  EXPECT_TRUE(same_stamp(stamp, again));
+}
+
+// The atari lists as the stamp writes them, chain by chain.
+std::vector<std::int16_t> atari_words_one_by_one(const GoEngine& e) {
+  std::vector<std::int16_t> w;
+  for (int c = 1; c <= e.dolnumber; ++c) {
+    const int n = e.dol_dansu[c][0];
+    if (n == 0 || e.dol_stones[c] <= 0) continue;
+    w.push_back(static_cast<std::int16_t>(e.dol_ptr(c)->stone_x[1] * 32 + e.dol_ptr(c)->stone_y[1]));
+    w.push_back(static_cast<std::int16_t>(n));
+    for (int i = 1; i <= n; ++i) {
+      const DolRecord* r = e.dol_ptr(e.dol_dansu[c][i]);
+      w.push_back(static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]));
+    }
+  }
+  return w;
+}
+
+TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
+  // Fourteen stones in atari on the edge, each listing its neighbours; the
+  // chains past the first eight and a captured chain included.
+  GoEngine& e = position(R"(
+      X O X O X O X O X O X O X O
+      . . . . . . . . . . . . . .
+  )", at(1, 1));
+  play_stone(e, X, 15, 1);
+  play_stone(e, X, 14, 2);
+  ASSERT_EQ(e.pan[14][1], 0);
+  ASSERT_GT(e.dolnumber, 8);
+  std::int16_t words[kAtariListWords];
+  const int n = atari_words(e, words, kAtariListWords);
+  EXPECT_EQ(std::vector<std::int16_t>(words, words + n), atari_words_one_by_one(e));
+  EXPECT_EQ(atari_words(e, words, 10), -1);
+}
+
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids
   // answers as it does for the same chain with a small id.
@@ -337,6 +406,153 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
   }
 }
 
+// Every byte of the engine but the record a played trial stone leaves behind:
+// its slot's saved chains and records, its part of the journal and the
+// scratch of its joins and recounts.
+DiffOptions but_the_stone_record() {
+  return DiffOptions{true,
+                     {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2", "slot_weights",
+                      "slot_captured", "slot_captured_count", "slot_pool", "slot_atari_mark", "slot_outer_mark",
+                      "atari_log", "atari_logged_at", "recount_count", "recount_list", "joined_dols",
+                      "merge_atari_flag"}};
+}
+
+// An extension that leaves the chain in atari is told without the stone: the
+// engine, its stone lists, found set and face list included, is left as the
+// played and taken back stone leaves it, but for the stone's slot record and
+// journal. Cases the stone has to be played for are in the table too.
+TEST(Face1Face, AnExtensionLeftInAtariLeavesTheEngineOfThePlayedStone) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin;
+    At chain;
+  };
+  const Case cases[] = {
+      {"a_ladder_step", R"(
+          . . . .
+          O . O .
+          O X O .
+          . O . .
+       )", at(8, 8), at(9, 10)},
+      // The stone joins the chain first and then a second chain in atari.
+      {"joins_a_second_chain", R"(
+          . . . . .
+          . . O O .
+          . O . X O
+          . O X O .
+          . . . . .
+       )", at(6, 8), at(9, 10)},
+      // The enemy beside the point keeps two liberties after the stone.
+      {"an_enemy_keeps_two", R"(
+          . . . . .
+          . O . O .
+          O . . O .
+          O X O . .
+          . O . . .
+       )", at(7, 7), at(8, 10)},
+      // The stone joins another chain before the chain: it is played.
+      {"joins_another_chain_first", R"(
+          . . . . .
+          . O O O .
+          . X . X O
+          . O O O .
+          . . . . .
+       )", at(6, 8), at(9, 10)},
+      // An enemy beside the point falls to atari: it is played.
+      {"an_enemy_falls_to_atari", R"(
+          . . . .
+          . . . .
+          O . O X
+          O X X O
+          . O O .
+       )", at(8, 8), at(9, 11)},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, k.origin);
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_EQ(e.dol_face[d], 1) << k.name << "\n" << board_text(e);
+    ASSERT_EQ(e.dol_dansu[d][0], 0) << k.name;
+    int lx = 0, ly = 0;
+    get_one_face(e, d, &lx, &ly);
+    auto played = copy_engine(e);
+    ASSERT_TRUE(fmake_do(*played, lx, ly, d, X, kSlotOneLib)) << k.name;
+    ASSERT_EQ(played->dol_face[d], 1) << k.name << "\n" << board_text(*played);
+    recover(*played, lx, ly, kSlotOneLib);
+    EXPECT_FALSE(face1_face(e, d)) << k.name;
+    EXPECT_EQ(engine_diff(*played, e, but_the_stone_record()), "") << k.name << "\n" << board_text(e);
+  }
+}
+
+// The liberties of a two-liberty chain after it extends, told without the
+// stone, leave the engine as the played stone does; where they cannot be
+// told nothing is written.
+TEST(LibsAfterExtension, LeavesTheEngineOfThePlayedStone) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At origin;
+    At chain;
+    At point;
+    int told;  // 0: the stone has to be played
+  };
+  const Case cases[] = {
+      {"gains_liberties", R"(
+          . . . .
+          O X . .
+          . O . .
+       )", at(8, 8), at(9, 9), at(10, 9), 4},
+      {"stays_at_two", R"(
+          . . . .
+          . . O .
+          O X . O
+          . O . .
+       )", at(8, 7), at(9, 9), at(10, 9), 2},
+      {"falls_to_atari", R"(
+          . . . .
+          . . O .
+          O X . O
+          . O O .
+       )", at(8, 7), at(9, 9), at(10, 9), 1},
+      {"joins_a_second_chain", R"(
+          . . . .
+          . . X .
+          O X . O
+          . O . .
+       )", at(8, 7), at(9, 9), at(10, 9), 4},
+      {"joins_another_chain_first", R"(
+          . . . . .
+          . . . . .
+          . X . X O
+          . O . O .
+       )", at(8, 7), at(11, 9), at(10, 9), 0},
+      {"an_enemy_falls_to_atari", R"(
+          . . . . .
+          . . O X .
+          O X . O X
+          . O . . .
+       )", at(8, 7), at(9, 9), at(10, 9), 0},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, k.origin);
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_EQ(e.dol_face[d], 2) << k.name << "\n" << board_text(e);
+    auto played = copy_engine(e);
+    ASSERT_TRUE(fmake_do(*played, k.point.x, k.point.y, d, X, kSlotThreeLib)) << k.name;
+    const int libs = played->dol_face[d];
+    recover(*played, k.point.x, k.point.y, kSlotThreeLib);
+    auto before = copy_engine(e);
+    const int told = libs_after_extension(e, d, k.point.x, k.point.y, kSlotThreeLib);
+    EXPECT_EQ(told, k.told) << k.name;
+    if (told != 0) {
+      EXPECT_EQ(told, libs) << k.name;
+      EXPECT_EQ(engine_diff(*played, e, but_the_stone_record()), "") << k.name << "\n" << board_text(e);
+    } else {
+      EXPECT_EQ(engine_diff(*before, e, every_byte()), "") << k.name;
+    }
+  }
+}
+
 TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
   // Black (10,10) in atari plays (10,9), putting the two white stones in
   // atari; their extension at (12,10) is left with one liberty.
@@ -403,6 +619,47 @@ TEST(EnemyNeighboursAlive, APinchedEdgeStoneIsNotRead) {
   // Deep searches leave small chains alone.
   read.search_mode = 4;
   EXPECT_TRUE(unchanged(read, [&] { return enemy_neighbours_alive(read, chain_at(read, 3, 1)); }));
+}
+
+// The enemies read one by one, each with the two- or three-liberty read.
+bool enemies_read_one_by_one(GoEngine& e, int d) {
+  e.found_count = 0;
+  dol_side_enemy_jump(e, d);
+  const std::vector<int> enemies = found_ids(e);
+  for (const int en : enemies) {
+    const int f = e.dol_face[en];
+    if ((f != 2 && f != 3) || e.color_of_dol[en] != -e.color_of_dol[d] || e.dol_stones[en] < 3) continue;
+    if (f == 2 && !face2_alive(e, en)) return false;
+    if (f == 3 && !face3(e, en)) return false;
+  }
+  return true;
+}
+
+TEST(EnemyNeighboursAlive, ReadsEachEnemyOnTheBoardAsItStands) {
+  // Two white chains of three stones beside the black chain; a trial stone
+  // joined to a black stone on the right changes what the white chains can
+  // do, with their liberties and the chain count as they were.
+  GoEngine& e = position(R"(
+      . . . . . . . .
+      . . X X . . . X
+      . X O O O . . .
+      . X X X X . . .
+      . X O O O . . .
+      . . X X . . . X
+      . . . . . . . .
+  )", at(4, 5));
+  const int d = chain_at(e, 6, 8);
+  const At trials[] = {at(0, 0), at(10, 6), at(10, 10), at(11, 7), at(11, 9), at(11, 5), at(11, 11)};
+  for (const At t : trials) {
+    if (t.x != 0) {
+      ASSERT_TRUE(fmake_do(e, t.x, t.y, 1, X, kSlotTrial));
+    }
+    auto plain = copy_engine(e);
+    for (Face2MemoEntry& entry : plain->face2_memo) entry.tag = 0;
+    const bool expected = enemies_read_one_by_one(*plain, d);
+    EXPECT_EQ(unchanged(e, [&] { return enemy_neighbours_alive(e, d); }), expected) << board_text(e);
+    if (t.x != 0) recover(e, t.x, t.y, kSlotTrial);
+  }
 }
 
 }  // namespace
