@@ -103,7 +103,6 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
 // offset each shows, also as steps on the point tables (21 per row) and on
 // the move maps (20 per row).
 struct CellSteps {
-  int cell[81];
   int dx[9][81];
   int dy[9][81];
   int p21[9][81];
@@ -115,7 +114,6 @@ constexpr CellSteps kCellSteps = [] {
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c, ++i) {
       const int cell = 10 * r + c;
-      t.cell[i] = cell;
       for (int k = 1; k <= 8; ++k) {
         const int dx = kWindowOffsets.dx[k][cell], dy = kWindowOffsets.dy[k][cell];
         t.dx[k][i] = dx;
@@ -127,57 +125,79 @@ constexpr CellSteps kCellSteps = [] {
   return t;
 }();
 
-// One board cell of the window: the point (x,y) at steps q21 and q20 from
-// the tables' origin.
-inline void copy_point(const GoEngine& e, const StrengthPlanes& sp, ShapeWindow& w, int cell, int x, int y,
-                       int q21, int q20) {
-  w.pan[cell] = (&e.pan[0][0])[q21];
-  w.dol[cell] = (&e.dol_pan[0][0])[q21];
-  w.x[cell] = x;
-  w.y[cell] = y;
-  w.own8[cell] = (&sp.own8[0][0])[q20];
-  w.own4[cell] = (&sp.own4[0][0])[q20];
-  w.enemy8[cell] = (&sp.enemy8[0][0])[q20];
-  w.enemy4[cell] = (&sp.enemy4[0][0])[q20];
-  w.own_class[cell] = (&sp.own_class[0][0])[q20];
-  w.enemy_class[cell] = (&sp.enemy_class[0][0])[q20];
-  w.force[cell] = (&sp.force[0][0])[q21];
-}
-
-// The nine cells of a window row from a board line that runs in steps of S
-// from src.
+// Columns lo..hi (0-based) of a window row from a board line that runs in
+// steps of S from src.
 template <int S, class T>
-inline void copy_line(const T* src, T* dst) {
-  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+inline void copy_line(const T* src, T* dst, int lo, int hi) {
+  for (int c = lo; c <= hi; ++c) dst[c] = src[c * S];
 }
 
-// The rows of a window that lies wholly on the board: each window row shows
-// a board line, in steps of S21 on the point tables and S20 on the move maps.
-template <int S21, int S20>
-void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, ShapeWindow& w) {
+// The rows of a window under an orientation whose rows run in steps of S21
+// on the point tables and S20 on the move maps: along y for S20 = +-1, along
+// x for S20 = +-20. With Clip, the part of a row that leaves the board (a
+// run at either end, or the whole row) gets the off-board values; without,
+// the window must lie wholly on the board.
+template <int S21, int S20, bool Clip>
+void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
+               ShapeWindow& w) {
+  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
   const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
   for (int r = 1; r <= 9; ++r) {
     const int i = 9 * (r - 1);
     const int cell = 10 * r + 1;
-    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
-    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
-    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
-    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
-    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
-    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
-    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
-    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
-    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
-    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    const int sx = kCellSteps.dx[k][i + 1] - kCellSteps.dx[k][i];
-    const int sy = kCellSteps.dy[k][i + 1] - kCellSteps.dy[k][i];
-    for (int c = 0; c < 9; ++c) {
+    int lo = 0, hi = 8;
+    if constexpr (Clip) {
+      // The row's fixed coordinate and the run of its moving one on the board.
+      const int fixed = sx == 0 ? x : y;
+      const int start = sx == 0 ? y : x;
+      constexpr int step = sx == 0 ? sy : sx;
+      if (fixed < 1 || fixed > 19) {
+        lo = 9;
+      } else if constexpr (step > 0) {
+        if (start < 1) lo = 1 - start;
+        if (start + 8 > 19) hi = 19 - start;
+      } else {
+        if (start > 19) lo = start - 19;
+        if (start - 8 < 1) hi = start - 1;
+      }
+      for (int c = 0; c < lo && c < 9; ++c) mark_off_board(w, cell + c, init);
+      for (int c = hi + 1 > lo ? hi + 1 : lo; c < 9; ++c) mark_off_board(w, cell + c, init);
+      if (lo > hi) continue;
+    }
+    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
+    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell, lo, hi);
+    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell, lo, hi);
+    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell, lo, hi);
+    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell, lo, hi);
+    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell, lo, hi);
+    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell, lo, hi);
+    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell, lo, hi);
+    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell, lo, hi);
+    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell, lo, hi);
+    for (int c = lo; c <= hi; ++c) {
       w.x[cell + c] = x + c * sx;
       w.y[cell + c] = y + c * sy;
     }
   }
 }
+
+// copy_rows for orientation k: orientations 1 and 5 run the rows along
+// rising y, 3 and 7 along falling y, 2 and 4 along rising x, 6 and 8 along
+// falling x.
+template <bool Clip>
+void copy_oriented_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w) {
+  switch (k) {
+    case 1: case 5: return copy_rows<1, 1, Clip>(e, sp, x0, y0, k, init, w);
+    case 3: case 7: return copy_rows<-1, -1, Clip>(e, sp, x0, y0, k, init, w);
+    case 2: case 4: return copy_rows<21, 20, Clip>(e, sp, x0, y0, k, init, w);
+    default: return copy_rows<-21, -20, Clip>(e, sp, x0, y0, k, init, w);
+  }
+}
+
+// The cells outside rows and columns 1..9: 0..10 and column 0 of rows 2..9.
+constexpr int kUnreadCells[19] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90};
 
 }  // namespace
 
@@ -185,32 +205,13 @@ void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int 
 // columns 1..9, off-board points with the off-board values.
 void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
                         const WindowInit& init, ShapeWindow& w) {
-  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
-  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) {
-    // Orientations 1 and 5 run the rows along rising y, 3 and 7 along
-    // falling y, 2 and 4 along rising x, 6 and 8 along falling x.
-    switch (k) {
-      case 1: case 5: return copy_rows<1, 1>(e, sp, x0, y0, k, w);
-      case 3: case 7: return copy_rows<-1, -1>(e, sp, x0, y0, k, w);
-      case 2: case 4: return copy_rows<21, 20>(e, sp, x0, y0, k, w);
-      default: return copy_rows<-21, -20>(e, sp, x0, y0, k, w);
-    }
-  }
-  for (int i = 0; i < 81; ++i) {
-    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    if (x < 1 || x > 19 || y < 1 || y > 19)
-      mark_off_board(w, kCellSteps.cell[i], init);
-    else
-      copy_point(e, sp, w, kCellSteps.cell[i], x, y, b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
-  }
+  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) return copy_oriented_rows<false>(e, sp, x0, y0, k, init, w);
+  copy_oriented_rows<true>(e, sp, x0, y0, k, init, w);
 }
 
 // Cells 0..10 and column 0, which no rule reads, with the off-board values.
 void mark_unread_cells(ShapeWindow& w, const WindowInit& init) {
-  for (int cell = 0; cell < kWindowCells; ++cell) {
-    if (cell > 10 && cell % 10 != 0) continue;
-    mark_off_board(w, cell, init);
-  }
+  for (const int cell : kUnreadCells) mark_off_board(w, cell, init);
 }
 
 // One orientation of the window of (x0,y0); off-board cells get the off-board values.
