@@ -39,35 +39,41 @@ bool board_settles(const StrengthTests& t) {
          (t.hogu_point == is_hogu_point || t.hogu_point == is_hogu_point_nb);
 }
 
-// strength_class without the tiger's-mouth tests where the board settles
-// them: every variant fails on a stone except the point test of an enemy
-// chain in atari, and fails on an empty point with no stone of k beside it
-// unless the two board edges of a corner stand in for walls.
+// strength_class of a stone without the tiger's-mouth tests where the board
+// settles them: every variant fails on a stone except the point test of an
+// enemy chain in atari. An empty point fails every variant when no stone of
+// k stands beside it, unless the two board edges of a corner stand in for
+// walls; build_strength_planes looks at its neighbours for both colours at once.
 int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool settles) {
   if (!settles) return strength_class(e, x, y, k, t);
   const int p = e.pan[x][y];
   if (p == k) return stone_strength(e, x, y, t.threshold);
   if (p == -k) return e.dol_face[e.dol_pan[x][y]] < 2 ? 1 : 0;
-  if (p != 0) return strength_class(e, x, y, k, t);
-  const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
-  if (!corner && e.pan[x - 1][y] != k && e.pan[x + 1][y] != k && e.pan[x][y - 1] != k && e.pan[x][y + 1] != k)
-    return 0;
   return strength_class(e, x, y, k, t);
 }
 
 }  // namespace
 
-// Strong-stone counts, classes and influence of colour at every point.
+// Strong-stone counts, classes and influence of colour at every point. The
+// classes of an empty point are taken for both colours from one look at its
+// neighbours, own colour first as plane_class takes them.
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
   const bool settles = board_settles(t);
-  for (int x = 0; x < 20; ++x)
-    for (int y = 0; y < 20; ++y) {
-      sp.own8[x][y] = sp.own4[x][y] = sp.enemy8[x][y] = sp.enemy4[x][y] = 0;
-      sp.own_class[x][y] = sp.enemy_class[x][y] = 0;
-    }
-  for (int x = 0; x < 21; ++x)
-    for (int y = 0; y < 21; ++y) sp.force[x][y] = colour == 1 ? e.force_map[x][y] : -e.force_map[x][y];
+  // Points 1..19 are all written below: only the border row and column are cleared.
+  for (int i = 0; i < 20; ++i) {
+    sp.own8[0][i] = sp.own4[0][i] = sp.enemy8[0][i] = sp.enemy4[0][i] = 0;
+    sp.own_class[0][i] = sp.enemy_class[0][i] = 0;
+    sp.own8[i][0] = sp.own4[i][0] = sp.enemy8[i][0] = sp.enemy4[i][0] = 0;
+    sp.own_class[i][0] = sp.enemy_class[i][0] = 0;
+  }
+  if (colour == 1) {
+    for (int x = 0; x < 21; ++x)
+      for (int y = 0; y < 21; ++y) sp.force[x][y] = e.force_map[x][y];
+  } else {
+    for (int x = 0; x < 21; ++x)
+      for (int y = 0; y < 21; ++y) sp.force[x][y] = -e.force_map[x][y];
+  }
   const IntMap& own8 = colour == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& own4 = colour == 1 ? e.strong4_black : e.strong4_white;
   const IntMap& enemy8 = colour == 1 ? e.strong8_white : e.strong8_black;
@@ -82,6 +88,15 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own4[x][y] = own4[x][y] + own_self;
       sp.enemy8[x][y] = enemy8[x][y] + enemy_self;
       sp.enemy4[x][y] = enemy4[x][y] + enemy_self;
+      if (settles && p == 0) {
+        const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
+        const int a = e.pan[x - 1][y], b = e.pan[x + 1][y], c = e.pan[x][y - 1], d = e.pan[x][y + 1];
+        const bool own_near = corner || a == colour || b == colour || c == colour || d == colour;
+        const bool enemy_near = corner || a == enemy || b == enemy || c == enemy || d == enemy;
+        sp.own_class[x][y] = own_near ? strength_class(e, x, y, colour, t) : 0;
+        sp.enemy_class[x][y] = enemy_near ? strength_class(e, x, y, enemy, t) : 0;
+        continue;
+      }
       sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
       sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
@@ -125,11 +140,55 @@ constexpr CellSteps kCellSteps = [] {
   return t;
 }();
 
-// Columns lo..hi (0-based) of a window row from a board line that runs in
-// steps of S from src.
+// The nine cells of a window row from a board line that runs in steps of S
+// from src.
 template <int S, class T>
-inline void copy_line(const T* src, T* dst, int lo, int hi) {
-  for (int c = lo; c <= hi; ++c) dst[c] = src[c * S];
+inline void copy_line(const T* src, T* dst) {
+  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+}
+
+// The whole window row from cell on, showing the board line from (x,y) at
+// steps q21 and q20 from the tables' origin.
+template <int S21, int S20>
+inline void copy_row(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
+                     ShapeWindow& w) {
+  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+  copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
+  copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
+  copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
+  copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
+  copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
+  copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
+  copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
+  copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
+  copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
+  for (int c = 0; c < 9; ++c) {
+    w.x[cell + c] = x + c * sx;
+    w.y[cell + c] = y + c * sy;
+  }
+}
+
+// Columns lo..hi (0-based) of the same row, cell by cell.
+template <int S21, int S20>
+inline void copy_row_part(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
+                          int lo, int hi, ShapeWindow& w) {
+  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+  const int* pan = &e.pan[0][0];
+  const int* dol = &e.dol_pan[0][0];
+  for (int c = lo; c <= hi; ++c) {
+    const int k = cell + c, a = q21 + c * S21, b = q20 + c * S20;
+    w.pan[k] = pan[a];
+    w.dol[k] = dol[a];
+    w.x[k] = x + c * sx;
+    w.y[k] = y + c * sy;
+    w.own8[k] = (&sp.own8[0][0])[b];
+    w.own4[k] = (&sp.own4[0][0])[b];
+    w.enemy8[k] = (&sp.enemy8[0][0])[b];
+    w.enemy4[k] = (&sp.enemy4[0][0])[b];
+    w.own_class[k] = (&sp.own_class[0][0])[b];
+    w.enemy_class[k] = (&sp.enemy_class[0][0])[b];
+    w.force[k] = (&sp.force[0][0])[a];
+  }
 }
 
 // The rows of a window under an orientation whose rows run in steps of S21
@@ -140,18 +199,19 @@ inline void copy_line(const T* src, T* dst, int lo, int hi) {
 template <int S21, int S20, bool Clip>
 void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
                ShapeWindow& w) {
-  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+  constexpr int sx = S20 / 20;
   const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
   for (int r = 1; r <= 9; ++r) {
     const int i = 9 * (r - 1);
     const int cell = 10 * r + 1;
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    int lo = 0, hi = 8;
+    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
     if constexpr (Clip) {
       // The row's fixed coordinate and the run of its moving one on the board.
       const int fixed = sx == 0 ? x : y;
       const int start = sx == 0 ? y : x;
-      constexpr int step = sx == 0 ? sy : sx;
+      constexpr int step = sx == 0 ? S20 : sx;
+      int lo = 0, hi = 8;
       if (fixed < 1 || fixed > 19) {
         lo = 9;
       } else if constexpr (step > 0) {
@@ -161,24 +221,14 @@ void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int 
         if (start > 19) lo = start - 19;
         if (start - 8 < 1) hi = start - 1;
       }
-      for (int c = 0; c < lo && c < 9; ++c) mark_off_board(w, cell + c, init);
-      for (int c = hi + 1 > lo ? hi + 1 : lo; c < 9; ++c) mark_off_board(w, cell + c, init);
-      if (lo > hi) continue;
+      if (lo != 0 || hi != 8) {
+        for (int c = 0; c < lo && c < 9; ++c) mark_off_board(w, cell + c, init);
+        for (int c = hi + 1 > lo ? hi + 1 : lo; c < 9; ++c) mark_off_board(w, cell + c, init);
+        copy_row_part<S21, S20>(e, sp, x, y, q21, q20, cell, lo, hi, w);
+        continue;
+      }
     }
-    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
-    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell, lo, hi);
-    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell, lo, hi);
-    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell, lo, hi);
-    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell, lo, hi);
-    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell, lo, hi);
-    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell, lo, hi);
-    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell, lo, hi);
-    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell, lo, hi);
-    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell, lo, hi);
-    for (int c = lo; c <= hi; ++c) {
-      w.x[cell + c] = x + c * sx;
-      w.y[cell + c] = y + c * sy;
-    }
+    copy_row<S21, S20>(e, sp, x, y, q21, q20, cell, w);
   }
 }
 
