@@ -410,6 +410,10 @@ TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
                 for (int dy = -1; dy <= 1; ++dy) own_near = own_near || e.pan[x + dx][y + dy] == colour;
               const bool last_diagonal = std::abs(e.move_x[4] - x) == 1 && std::abs(e.move_y[4] - y) == 1;
               const bool edge = x < 2 || x > 18 || y < 2 || y > 18;
+              bool stone_near = false;
+              for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                  stone_near = stone_near || ((dx | dy) != 0 && e.pan[x + dx][y + dy] != 0);
               const auto unfilled = [&](bool skipped, const WindowInit& init, auto rules) {
                 if (!skipped) return;
                 const Traces before = traces_of(e);
@@ -425,7 +429,7 @@ TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
                        [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); });
               unfilled(p != -colour || !last_diagonal, kInitLocal,
                        [&](const ShapeWindow& w, MoveMap m1, MoveMap) { local_shape_hooks(e, colour, w, m1); });
-              unfilled(edge || (p != 0 && p != -colour), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
+              unfilled(edge || (p != 0 && p != -colour) || (p == 0 && !stone_near), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
                 type_rules_dispatch(e, p == 0 ? 0 : 1, colour, w, m1, m2);
               });
               for (const int mode : {0, 1})
