@@ -62,8 +62,20 @@ void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const Strength
   end_shape_window(e, outer);
 }
 
-// W3 window: the endgame and urgent shape rules with their value map.
+// W3 window: the endgame and urgent shape rules with their value map. Each
+// rule first asks for a stone within two lines of the centre ((0, 2) for the
+// first, (2, 0) and (2, -1) for the farthest blocks) and reads nothing before,
+// except the block, which with no stone around values the centre 0 and keeps
+// that only where final_map3 holds less there: without such a stone and
+// with final_map3 not below 0 at the centre the window is not filled.
 void build_shape_window3(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
+  if (on_board(x0, y0) && e.final_map3[x0][y0] >= 0) {
+    bool stone_near = false;
+    for (int x = x0 - 2; x <= x0 + 2; ++x)
+      for (int y = y0 - 2; y <= y0 + 2; ++y)
+        stone_near = stone_near || (on_board(x, y) && e.pan[x][y] != 0);
+    if (!stone_near) return;
+  }
   for_each_orientation(e, sp, x0, y0, kInitW3,
                        [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, value_map); });
 }
