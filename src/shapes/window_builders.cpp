@@ -101,21 +101,26 @@ void comment_window_symmetries(GoEngine& e, int mode, int x0, int y0, const Stre
 // or a stone (mode 1), which look only at centres off the first line; both
 // stone rules look at an enemy stone, so an own stone's window is not filled.
 // Each empty-point rule asks for a stone on 44, 54, 56 or 65 before it does
-// anything, and these cells show the centre's eight neighbours in the eight
-// orientations: an empty point with no stone beside it is not filled either.
+// anything: an orientation without one is not filled, and these cells show
+// the centre's eight neighbours in the eight orientations, so an empty point
+// with no stone beside it is not looked at further.
 void type_window_symmetries(GoEngine& e, int mode, int colour, int x0, int y0, const StrengthPlanes& sp,
                             MoveMap type_map, MoveMap scratch) {
   if (x0 < 2 || x0 > 18 || y0 < 2 || y0 > 18) return;
   if (mode != 0 && e.pan[x0][y0] != -colour) return;
-  if (mode == 0) {
-    bool stone_near = false;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) stone_near = stone_near || (e.pan[x0 + dx][y0 + dy] != 0 && (dx | dy) != 0);
-    if (!stone_near) return;
-  }
-  for_each_orientation(e, sp, x0, y0, kInitType, [&](const ShapeWindow& w) {
-    type_rules_dispatch(e, mode, colour, w, type_map, scratch);
-  });
+  const auto run = [&](const ShapeWindow& w) { type_rules_dispatch(e, mode, colour, w, type_map, scratch); };
+  if (mode != 0) return for_each_orientation(e, sp, x0, y0, kInitType, run);
+  bool stone_near = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) stone_near = stone_near || (e.pan[x0 + dx][y0 + dy] != 0 && (dx | dy) != 0);
+  if (!stone_near) return;
+  const auto stone = [&](int k, int cell) {
+    const int p = window_pan(e, x0, y0, k, cell);
+    return p == 1 || p == -1;
+  };
+  fill_open_orientations(
+      e, sp, x0, y0, kInitType,
+      [&](int k) { return stone(k, 44) || stone(k, 54) || stone(k, 56) || stone(k, 65); }, [] {}, run);
 }
 
 // Final-check window: the final shape rules of candidate k.

@@ -8,6 +8,7 @@
 
 #include "support/diagram.h"
 #include "support/engine_compare.h"
+#include "shape_boards.h"
 #include "support/groups.h"
 #include "board/board.h"
 #include "groups/weight_curves.h"
@@ -131,18 +132,40 @@ TEST(TypeMap, TheDriverIsThePlainMapOfEveryWindow) {
     . O X O .
     . . O . .)",
       "O",
+      R"(
+    . X O . . . . .
+    X O . O . X . .
+    . X O X . O . .
+    . . X . O . . .
+    . O . X . X O .
+    . . . . O . . .
+    . . . . . . . .)",
+      R"(
+    . . . . . . . .
+    . X O . O . . .
+    . O X . X O . .
+    . . . X O . . .
+    . X O O X . X .
+    . . X . . O . .
+    . . . . . . . .)",
   };
   const test::At origins[] = {at(1, 1), at(8, 9), at(11, 12), at(10, 3)};
   int written = 0;
   for (const char* rows : boards)
     for (const test::At origin : origins)
-      for (const int colour : {1, -1}) {
-        GoEngine& e = position(rows, origin);
+      for (const int colour : {1, -1})
+        for (const bool settled : {false, true}) {
+        // Plain stones, or every chain settled in a group of its own with
+        // strong cutting stones, so that the cut and split rules read on.
+        GoEngine& e = settled ? test::shape_board(rows, origin, 0.5f) : position(rows, origin);
         e.cur_side = colour;
         e.level = 2;
         make_strength_maps(e);
         for (int x = 1; x <= 19; ++x)
-          for (int y = 1; y <= 19; ++y) e.jip_sum[x][y] = 0.25f * static_cast<float>((x + 2 * y) % 7);
+          for (int y = 1; y <= 19; ++y) {
+            e.jip_sum[x][y] = 0.25f * static_cast<float>((x + 2 * y) % 7);
+            e.trial_strength[x][y] = e.trial_strength_opp[x][y] = settled ? 0.95f : 0.5f;
+          }
         auto fast = test::copy_engine(e);
         auto plain = test::copy_engine(e);
         MoveMap a = {}, b = {};
@@ -153,8 +176,11 @@ TEST(TypeMap, TheDriverIsThePlainMapOfEveryWindow) {
             ASSERT_EQ(a[x][y], b[x][y]) << x << "," << y << " colour " << colour << rows << "\n" << map_text(b);
             written += a[x][y] != 0;
           }
-        EXPECT_EQ(test::engine_diff(*plain, *fast, test::every_byte()), "") << "colour " << colour << rows;
-      }
+        // The escape memo keeps answers under stamps of its own, which two
+        // copies that read the same escapes need not give alike.
+        EXPECT_EQ(test::engine_diff(*plain, *fast, test::DiffOptions{true, {"escape_memo"}}), "")
+            << "colour " << colour << rows;
+        }
   EXPECT_GT(written, 0);
 }
 
