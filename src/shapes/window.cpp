@@ -39,35 +39,41 @@ bool board_settles(const StrengthTests& t) {
          (t.hogu_point == is_hogu_point || t.hogu_point == is_hogu_point_nb);
 }
 
-// strength_class without the tiger's-mouth tests where the board settles
-// them: every variant fails on a stone except the point test of an enemy
-// chain in atari, and fails on an empty point with no stone of k beside it
-// unless the two board edges of a corner stand in for walls.
+// strength_class of a stone without the tiger's-mouth tests where the board
+// settles them: every variant fails on a stone except the point test of an
+// enemy chain in atari. An empty point fails every variant when no stone of
+// k stands beside it, unless the two board edges of a corner stand in for
+// walls; build_strength_planes looks at its neighbours for both colours at once.
 int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool settles) {
   if (!settles) return strength_class(e, x, y, k, t);
   const int p = e.pan[x][y];
   if (p == k) return stone_strength(e, x, y, t.threshold);
   if (p == -k) return e.dol_face[e.dol_pan[x][y]] < 2 ? 1 : 0;
-  if (p != 0) return strength_class(e, x, y, k, t);
-  const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
-  if (!corner && e.pan[x - 1][y] != k && e.pan[x + 1][y] != k && e.pan[x][y - 1] != k && e.pan[x][y + 1] != k)
-    return 0;
   return strength_class(e, x, y, k, t);
 }
 
 }  // namespace
 
-// Strong-stone counts, classes and influence of colour at every point.
+// Strong-stone counts, classes and influence of colour at every point. The
+// classes of an empty point are taken for both colours from one look at its
+// neighbours, own colour first as plane_class takes them.
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
   const bool settles = board_settles(t);
-  for (int x = 0; x < 20; ++x)
-    for (int y = 0; y < 20; ++y) {
-      sp.own8[x][y] = sp.own4[x][y] = sp.enemy8[x][y] = sp.enemy4[x][y] = 0;
-      sp.own_class[x][y] = sp.enemy_class[x][y] = 0;
-    }
-  for (int x = 0; x < 21; ++x)
-    for (int y = 0; y < 21; ++y) sp.force[x][y] = colour == 1 ? e.force_map[x][y] : -e.force_map[x][y];
+  // Points 1..19 are all written below: only the border row and column are cleared.
+  for (int i = 0; i < 20; ++i) {
+    sp.own8[0][i] = sp.own4[0][i] = sp.enemy8[0][i] = sp.enemy4[0][i] = 0;
+    sp.own_class[0][i] = sp.enemy_class[0][i] = 0;
+    sp.own8[i][0] = sp.own4[i][0] = sp.enemy8[i][0] = sp.enemy4[i][0] = 0;
+    sp.own_class[i][0] = sp.enemy_class[i][0] = 0;
+  }
+  if (colour == 1) {
+    for (int x = 0; x < 21; ++x)
+      for (int y = 0; y < 21; ++y) sp.force[x][y] = e.force_map[x][y];
+  } else {
+    for (int x = 0; x < 21; ++x)
+      for (int y = 0; y < 21; ++y) sp.force[x][y] = -e.force_map[x][y];
+  }
   const IntMap& own8 = colour == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& own4 = colour == 1 ? e.strong4_black : e.strong4_white;
   const IntMap& enemy8 = colour == 1 ? e.strong8_white : e.strong8_black;
@@ -82,6 +88,15 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own4[x][y] = own4[x][y] + own_self;
       sp.enemy8[x][y] = enemy8[x][y] + enemy_self;
       sp.enemy4[x][y] = enemy4[x][y] + enemy_self;
+      if (settles && p == 0) {
+        const bool corner = (x == 1 || x == 19) && (y == 1 || y == 19);
+        const int a = e.pan[x - 1][y], b = e.pan[x + 1][y], c = e.pan[x][y - 1], d = e.pan[x][y + 1];
+        const bool own_near = corner || a == colour || b == colour || c == colour || d == colour;
+        const bool enemy_near = corner || a == enemy || b == enemy || c == enemy || d == enemy;
+        sp.own_class[x][y] = own_near ? strength_class(e, x, y, colour, t) : 0;
+        sp.enemy_class[x][y] = enemy_near ? strength_class(e, x, y, enemy, t) : 0;
+        continue;
+      }
       sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
       sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
@@ -103,7 +118,6 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
 // offset each shows, also as steps on the point tables (21 per row) and on
 // the move maps (20 per row).
 struct CellSteps {
-  int cell[81];
   int dx[9][81];
   int dy[9][81];
   int p21[9][81];
@@ -115,7 +129,6 @@ constexpr CellSteps kCellSteps = [] {
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c, ++i) {
       const int cell = 10 * r + c;
-      t.cell[i] = cell;
       for (int k = 1; k <= 8; ++k) {
         const int dx = kWindowOffsets.dx[k][cell], dy = kWindowOffsets.dy[k][cell];
         t.dx[k][i] = dx;
@@ -127,23 +140,6 @@ constexpr CellSteps kCellSteps = [] {
   return t;
 }();
 
-// One board cell of the window: the point (x,y) at steps q21 and q20 from
-// the tables' origin.
-inline void copy_point(const GoEngine& e, const StrengthPlanes& sp, ShapeWindow& w, int cell, int x, int y,
-                       int q21, int q20) {
-  w.pan[cell] = (&e.pan[0][0])[q21];
-  w.dol[cell] = (&e.dol_pan[0][0])[q21];
-  w.x[cell] = x;
-  w.y[cell] = y;
-  w.own8[cell] = (&sp.own8[0][0])[q20];
-  w.own4[cell] = (&sp.own4[0][0])[q20];
-  w.enemy8[cell] = (&sp.enemy8[0][0])[q20];
-  w.enemy4[cell] = (&sp.enemy4[0][0])[q20];
-  w.own_class[cell] = (&sp.own_class[0][0])[q20];
-  w.enemy_class[cell] = (&sp.enemy_class[0][0])[q20];
-  w.force[cell] = (&sp.force[0][0])[q21];
-}
-
 // The nine cells of a window row from a board line that runs in steps of S
 // from src.
 template <int S, class T>
@@ -151,33 +147,107 @@ inline void copy_line(const T* src, T* dst) {
   for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
 }
 
-// The rows of a window that lies wholly on the board: each window row shows
-// a board line, in steps of S21 on the point tables and S20 on the move maps.
+// The whole window row from cell on, showing the board line from (x,y) at
+// steps q21 and q20 from the tables' origin.
 template <int S21, int S20>
-void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, ShapeWindow& w) {
+inline void copy_row(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
+                     ShapeWindow& w) {
+  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+  copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
+  copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
+  copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
+  copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
+  copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
+  copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
+  copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
+  copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
+  copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
+  for (int c = 0; c < 9; ++c) {
+    w.x[cell + c] = x + c * sx;
+    w.y[cell + c] = y + c * sy;
+  }
+}
+
+// Columns lo..hi (0-based) of the same row, cell by cell.
+template <int S21, int S20>
+inline void copy_row_part(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
+                          int lo, int hi, ShapeWindow& w) {
+  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+  const int* pan = &e.pan[0][0];
+  const int* dol = &e.dol_pan[0][0];
+  for (int c = lo; c <= hi; ++c) {
+    const int k = cell + c, a = q21 + c * S21, b = q20 + c * S20;
+    w.pan[k] = pan[a];
+    w.dol[k] = dol[a];
+    w.x[k] = x + c * sx;
+    w.y[k] = y + c * sy;
+    w.own8[k] = (&sp.own8[0][0])[b];
+    w.own4[k] = (&sp.own4[0][0])[b];
+    w.enemy8[k] = (&sp.enemy8[0][0])[b];
+    w.enemy4[k] = (&sp.enemy4[0][0])[b];
+    w.own_class[k] = (&sp.own_class[0][0])[b];
+    w.enemy_class[k] = (&sp.enemy_class[0][0])[b];
+    w.force[k] = (&sp.force[0][0])[a];
+  }
+}
+
+// The rows of a window under an orientation whose rows run in steps of S21
+// on the point tables and S20 on the move maps: along y for S20 = +-1, along
+// x for S20 = +-20. With Clip, the part of a row that leaves the board (a
+// run at either end, or the whole row) gets the off-board values; without,
+// the window must lie wholly on the board.
+template <int S21, int S20, bool Clip>
+void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
+               ShapeWindow& w) {
+  constexpr int sx = S20 / 20;
   const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
   for (int r = 1; r <= 9; ++r) {
     const int i = 9 * (r - 1);
     const int cell = 10 * r + 1;
-    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
-    copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
-    copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
-    copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
-    copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
-    copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
-    copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
-    copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
-    copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
-    copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    const int sx = kCellSteps.dx[k][i + 1] - kCellSteps.dx[k][i];
-    const int sy = kCellSteps.dy[k][i + 1] - kCellSteps.dy[k][i];
-    for (int c = 0; c < 9; ++c) {
-      w.x[cell + c] = x + c * sx;
-      w.y[cell + c] = y + c * sy;
+    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
+    if constexpr (Clip) {
+      // The row's fixed coordinate and the run of its moving one on the board.
+      const int fixed = sx == 0 ? x : y;
+      const int start = sx == 0 ? y : x;
+      constexpr int step = sx == 0 ? S20 : sx;
+      int lo = 0, hi = 8;
+      if (fixed < 1 || fixed > 19) {
+        lo = 9;
+      } else if constexpr (step > 0) {
+        if (start < 1) lo = 1 - start;
+        if (start + 8 > 19) hi = 19 - start;
+      } else {
+        if (start > 19) lo = start - 19;
+        if (start - 8 < 1) hi = start - 1;
+      }
+      if (lo != 0 || hi != 8) {
+        for (int c = 0; c < lo && c < 9; ++c) mark_off_board(w, cell + c, init);
+        for (int c = hi + 1 > lo ? hi + 1 : lo; c < 9; ++c) mark_off_board(w, cell + c, init);
+        copy_row_part<S21, S20>(e, sp, x, y, q21, q20, cell, lo, hi, w);
+        continue;
+      }
     }
+    copy_row<S21, S20>(e, sp, x, y, q21, q20, cell, w);
   }
 }
+
+// copy_rows for orientation k: orientations 1 and 5 run the rows along
+// rising y, 3 and 7 along falling y, 2 and 4 along rising x, 6 and 8 along
+// falling x.
+template <bool Clip>
+void copy_oriented_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                        const WindowInit& init, ShapeWindow& w) {
+  switch (k) {
+    case 1: case 5: return copy_rows<1, 1, Clip>(e, sp, x0, y0, k, init, w);
+    case 3: case 7: return copy_rows<-1, -1, Clip>(e, sp, x0, y0, k, init, w);
+    case 2: case 4: return copy_rows<21, 20, Clip>(e, sp, x0, y0, k, init, w);
+    default: return copy_rows<-21, -20, Clip>(e, sp, x0, y0, k, init, w);
+  }
+}
+
+// The cells outside rows and columns 1..9: 0..10 and column 0 of rows 2..9.
+constexpr int kUnreadCells[19] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90};
 
 }  // namespace
 
@@ -185,32 +255,13 @@ void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int 
 // columns 1..9, off-board points with the off-board values.
 void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
                         const WindowInit& init, ShapeWindow& w) {
-  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
-  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) {
-    // Orientations 1 and 5 run the rows along rising y, 3 and 7 along
-    // falling y, 2 and 4 along rising x, 6 and 8 along falling x.
-    switch (k) {
-      case 1: case 5: return copy_rows<1, 1>(e, sp, x0, y0, k, w);
-      case 3: case 7: return copy_rows<-1, -1>(e, sp, x0, y0, k, w);
-      case 2: case 4: return copy_rows<21, 20>(e, sp, x0, y0, k, w);
-      default: return copy_rows<-21, -20>(e, sp, x0, y0, k, w);
-    }
-  }
-  for (int i = 0; i < 81; ++i) {
-    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    if (x < 1 || x > 19 || y < 1 || y > 19)
-      mark_off_board(w, kCellSteps.cell[i], init);
-    else
-      copy_point(e, sp, w, kCellSteps.cell[i], x, y, b21 + kCellSteps.p21[k][i], b20 + kCellSteps.p20[k][i]);
-  }
+  if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) return copy_oriented_rows<false>(e, sp, x0, y0, k, init, w);
+  copy_oriented_rows<true>(e, sp, x0, y0, k, init, w);
 }
 
 // Cells 0..10 and column 0, which no rule reads, with the off-board values.
 void mark_unread_cells(ShapeWindow& w, const WindowInit& init) {
-  for (int cell = 0; cell < kWindowCells; ++cell) {
-    if (cell > 10 && cell % 10 != 0) continue;
-    mark_off_board(w, cell, init);
-  }
+  for (const int cell : kUnreadCells) mark_off_board(w, cell, init);
 }
 
 // One orientation of the window of (x0,y0); off-board cells get the off-board values.

@@ -62,8 +62,20 @@ void build_shape_window2(GoEngine& e, int colour, int x0, int y0, const Strength
   end_shape_window(e, outer);
 }
 
-// W3 window: the endgame and urgent shape rules with their value map.
+// W3 window: the endgame and urgent shape rules with their value map. Each
+// rule first asks for a stone within two lines of the centre ((0, 2) for the
+// first, (2, 0) and (2, -1) for the farthest blocks) and reads nothing before,
+// except the block, which with no stone around values the centre 0 and keeps
+// that only where final_map3 holds less there: without such a stone and
+// with final_map3 not below 0 at the centre the window is not filled.
 void build_shape_window3(GoEngine& e, int colour, int x0, int y0, const StrengthPlanes& sp, MoveMap value_map) {
+  if (on_board(x0, y0) && e.final_map3[x0][y0] >= 0) {
+    bool stone_near = false;
+    for (int x = x0 - 2; x <= x0 + 2; ++x)
+      for (int y = y0 - 2; y <= y0 + 2; ++y)
+        stone_near = stone_near || (on_board(x, y) && e.pan[x][y] != 0);
+    if (!stone_near) return;
+  }
   for_each_orientation(e, sp, x0, y0, kInitW3,
                        [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, value_map); });
 }
@@ -88,13 +100,27 @@ void comment_window_symmetries(GoEngine& e, int mode, int x0, int y0, const Stre
 // Type window: the contact and cutting type rules of an empty point (mode 0)
 // or a stone (mode 1), which look only at centres off the first line; both
 // stone rules look at an enemy stone, so an own stone's window is not filled.
+// Each empty-point rule asks for a stone on 44, 54, 56 or 65 before it does
+// anything: an orientation without one is not filled, and these cells show
+// the centre's eight neighbours in the eight orientations, so an empty point
+// with no stone beside it is not looked at further.
 void type_window_symmetries(GoEngine& e, int mode, int colour, int x0, int y0, const StrengthPlanes& sp,
                             MoveMap type_map, MoveMap scratch) {
   if (x0 < 2 || x0 > 18 || y0 < 2 || y0 > 18) return;
   if (mode != 0 && e.pan[x0][y0] != -colour) return;
-  for_each_orientation(e, sp, x0, y0, kInitType, [&](const ShapeWindow& w) {
-    type_rules_dispatch(e, mode, colour, w, type_map, scratch);
-  });
+  const auto run = [&](const ShapeWindow& w) { type_rules_dispatch(e, mode, colour, w, type_map, scratch); };
+  if (mode != 0) return for_each_orientation(e, sp, x0, y0, kInitType, run);
+  bool stone_near = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) stone_near = stone_near || (e.pan[x0 + dx][y0 + dy] != 0 && (dx | dy) != 0);
+  if (!stone_near) return;
+  const auto stone = [&](int k, int cell) {
+    const int p = window_pan(e, x0, y0, k, cell);
+    return p == 1 || p == -1;
+  };
+  fill_open_orientations(
+      e, sp, x0, y0, kInitType,
+      [&](int k) { return stone(k, 44) || stone(k, 54) || stone(k, 56) || stone(k, 65); }, [] {}, run);
 }
 
 // Final-check window: the final shape rules of candidate k.

@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "shape_boards.h"
 #include "support/groups.h"
+#include "board/board.h"
 #include "groups/weight_curves.h"
 #include "territory/force.h"
 
@@ -85,6 +88,116 @@ TEST(TypeMap, TheDriverValuesThePushBesideACrosscut) {
   MoveMap theirs = {};
   make_type_map(e, -1, theirs);
   EXPECT_EQ(theirs[10][10], 1700) << "white blocks black's push\n" << map_text(theirs);
+}
+
+// make_type_map with every window filled in every orientation, as the type
+// rules define it: the driver that leaves windows unfilled must agree.
+void plain_type_map(GoEngine& e, int colour, MoveMap map) {
+  MoveMap scratch = {};
+  StrengthPlanes sp;
+  build_strength_planes(e, colour, kStrengthW1, sp);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] == 0 && is_illegal_point(e, x, y, e.cur_side)) continue;
+      const int mode = e.pan[x][y] == 0 ? 0 : 1;
+      for_each_orientation(e, sp, x, y, kInitType, [&](const ShapeWindow& w) {
+        type_rules_dispatch(e, mode, colour, w, map, scratch);
+      });
+    }
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (scratch[x][y] > map[x][y]) map[x][y] = scratch[x][y];
+}
+
+// Fights, pushes, a crosscut and lone stones by the edge and in the centre,
+// with ground to gain everywhere: the map and every byte of the engine
+// after the driver are those of the plain map, for both colours.
+TEST(TypeMap, TheDriverIsThePlainMapOfEveryWindow) {
+  const char* const boards[] = {
+      R"(
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . O X . . . .
+    . . . . . . O . .
+    . X . . . X . . .
+    . . . . . . . . .
+    . . O X . . . X .)",
+      R"(
+    . . .
+    X O .
+    . X .)",
+      R"(
+    . . . . .
+    . . X . .
+    . O X O .
+    . . O . .)",
+      "O",
+      R"(
+    . X O . . . . .
+    X O . O . X . .
+    . X O X . O . .
+    . . X . O . . .
+    . O . X . X O .
+    . . . . O . . .
+    . . . . . . . .)",
+      R"(
+    . . . . . . . .
+    . X O . O . . .
+    . O X . X O . .
+    . . . X O . . .
+    . X O O X . X .
+    . . X . . O . .
+    . . . . . . . .)",
+  };
+  const test::At origins[] = {at(1, 1), at(8, 9), at(11, 12), at(10, 3)};
+  int written = 0;
+  for (const char* rows : boards)
+    for (const test::At origin : origins)
+      for (const int colour : {1, -1})
+        for (const bool settled : {false, true}) {
+        // Plain stones, or every chain settled in a group of its own with
+        // strong cutting stones, so that the cut and split rules read on.
+        GoEngine& e = settled ? test::shape_board(rows, origin, 0.5f) : position(rows, origin);
+        e.cur_side = colour;
+        e.level = 2;
+        make_strength_maps(e);
+        for (int x = 1; x <= 19; ++x)
+          for (int y = 1; y <= 19; ++y) {
+            e.jip_sum[x][y] = 0.25f * static_cast<float>((x + 2 * y) % 7);
+            e.trial_strength[x][y] = e.trial_strength_opp[x][y] = settled ? 0.95f : 0.5f;
+          }
+        auto fast = test::copy_engine(e);
+        auto plain = test::copy_engine(e);
+        MoveMap a = {}, b = {};
+        make_type_map(*fast, colour, a);
+        plain_type_map(*plain, colour, b);
+        for (int x = 0; x < 20; ++x)
+          for (int y = 0; y < 20; ++y) {
+            ASSERT_EQ(a[x][y], b[x][y]) << x << "," << y << " colour " << colour << rows << "\n" << map_text(b);
+            written += a[x][y] != 0;
+          }
+        // The escape memo keeps answers under stamps of its own, which two
+        // copies that read the same escapes need not give alike.
+        EXPECT_EQ(test::engine_diff(*plain, *fast, test::DiffOptions{true, {"escape_memo"}}), "")
+            << "colour " << colour << rows;
+        }
+  EXPECT_GT(written, 0);
+}
+
+// The fourth-line shape below a lone enemy stone on 44 values the centre with
+// nothing on its four neighbours: the type driver must not pass over an
+// empty point whose only stone beside it stands diagonally.
+TEST(TypeMap, TheFourthLineShapeBelowNeedsOnlyTheDiagonalStone) {
+  GoEngine& e = position(".", at(1, 1));
+  ShapeWindow w = open_window();
+  column_off(w, 1);
+  w.pan[44] = -1;
+  for (int k : {55, 34, 64}) w.enemy8[k] = 1;
+  e.jip_sum[w.x[55]][w.y[55]] = 5;
+  MoveMap map = {}, scratch = {};
+  type_rule_shape_values(e, 1, w, map, scratch);
+  for (int k : {45, 54, 56, 65}) ASSERT_EQ(w.pan[k], 0);
+  EXPECT_EQ(map[w.x[55]][w.y[55]], 600);
 }
 
 // The fourth-line shape beside a lone enemy stone: the influence at 59 picks

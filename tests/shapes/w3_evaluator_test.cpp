@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "board/board.h"
 #include "choice/urgent_rules.h"
 #include "endgame/end_map.h"
 #include "groups/weight_curves.h"
@@ -177,6 +178,45 @@ TEST(ShapeRules3, EachBlockingShapeGivesItsValue) {
     EXPECT_EQ(e.final_map3[10][10], b.value) << test::board_text(e);
     EXPECT_EQ(map[10][10], 0) << "the block writes final_map3 only";
   }
+}
+
+// The W3 evaluator with every window filled in every orientation.
+void plain_shape_moves3(GoEngine& e, int colour, MoveMap map) {
+  StrengthPlanes sp;
+  build_strength_planes(e, colour, kStrengthEdge, sp);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y)
+      if (!is_illegal_point(e, x, y, colour))
+        for_each_orientation(e, sp, x, y, kInitW3, [&](const ShapeWindow& w) { run_shape_rules3(e, colour, w, map); });
+}
+
+// The evaluator, which leaves the windows without a stone near the centre
+// unfilled, against the plain one on the blocking boards by the edge and in
+// the centre, with final_map3 below 0 at some points far from any stone:
+// the map and every byte of the engine agree, for both colours.
+TEST(ShapeRules3, TheEvaluatorIsThePlainOneOfEveryWindow) {
+  int written = 0;
+  for (const Block& b : kBlocks)
+    for (const test::At origin : {at(7, 8), at(1, 1), at(13, 14)})
+      for (const int colour : {1, -1}) {
+        GoEngine& e = w3_board_of(b.rows, origin);
+        for (int x = 1; x <= 19; ++x)
+          for (int y = 1; y <= 19; ++y) e.final_map3[x][y] = (x * 7 + y) % 5 == 0 ? -3 : 0;
+        auto fast = test::copy_engine(e);
+        auto plain = test::copy_engine(e);
+        MoveMap m1 = {}, m2 = {};
+        eval_shape_moves3(*fast, colour, m1);
+        plain_shape_moves3(*plain, colour, m2);
+        for (int x = 0; x < 20; ++x)
+          for (int y = 0; y < 20; ++y) {
+            ASSERT_EQ(m1[x][y], m2[x][y]) << x << "," << y << " colour " << colour << b.rows;
+            written += m1[x][y] != 0;
+          }
+        for (int x = 0; x < 21; ++x)
+          for (int y = 0; y < 21; ++y) written += fast->final_map3[x][y] > 0;
+        EXPECT_EQ(test::engine_diff(*plain, *fast, test::every_byte()), "") << "colour " << colour << b.rows;
+      }
+  EXPECT_GT(written, 0);
 }
 
 TEST(ShapeRules3, TheBlockNeedsAnOwnGroupAndKeepsALargerValue) {

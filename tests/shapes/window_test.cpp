@@ -251,6 +251,71 @@ TEST(StrengthPlanes, ClassesAreTheFullTestsAtEveryPoint) {
     }
 }
 
+// The window of (x0,y0) under orientation k cell by cell, as the definition
+// reads: the point of each cell from orientation_offset, the off-board values
+// for cells outside rows and columns 1..9 and for points off the board.
+ShapeWindow plain_window(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
+                         const WindowInit& init) {
+  ShapeWindow w;
+  for (int cell = 0; cell < kWindowCells; ++cell) {
+    int dx = 0, dy = 0;
+    orientation_offset(k, cell / 10, cell % 10, dx, dy);
+    const int x = x0 + dx, y = y0 + dy;
+    if (cell / 10 == 0 || cell % 10 == 0 || x < 1 || x > 19 || y < 1 || y > 19) {
+      w.pan[cell] = kOffBoard;
+      w.dol[cell] = init.dol;
+      w.x[cell] = w.y[cell] = init.xy;
+      w.own8[cell] = w.own4[cell] = w.enemy8[cell] = w.enemy4[cell] = 0;
+      w.own_class[cell] = w.enemy_class[cell] = 0;
+      w.force[cell] = 0.0f;
+      continue;
+    }
+    w.pan[cell] = e.pan[x][y];
+    w.dol[cell] = e.dol_pan[x][y];
+    w.x[cell] = x;
+    w.y[cell] = y;
+    w.own8[cell] = sp.own8[x][y];
+    w.own4[cell] = sp.own4[x][y];
+    w.enemy8[cell] = sp.enemy8[x][y];
+    w.enemy4[cell] = sp.enemy4[x][y];
+    w.own_class[cell] = sp.own_class[x][y];
+    w.enemy_class[cell] = sp.enemy_class[x][y];
+    w.force[cell] = sp.force[x][y];
+  }
+  return w;
+}
+
+// The row-wise fill, which clips the rows of a window by the edge, against
+// the plain cell-by-cell window at every point and orientation, filled in
+// turn into one window as the builders fill it, so that a cell an earlier
+// orientation showed on the board must be overwritten.
+TEST(ShapeWindow, RowWiseFillIsTheCellByCellWindowAtEveryPoint) {
+  const WindowInit inits[] = {kInitW1, kInitW2, kInitW3};
+  for (const char* rows : kFightRows)
+    for (const test::At origin : kFightOrigins) {
+      GoEngine& e = test::shape_board(rows, origin, 0.4f);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) e.force_map[x][y] = 0.01f * static_cast<float>(x * 19 + y) - 1.5f;
+      for (const int colour : {1, -1}) {
+        StrengthPlanes sp;
+        build_strength_planes(e, colour, kStrengthW2, sp);
+        for (const WindowInit& init : inits)
+          for (int x0 = 1; x0 <= 19; ++x0)
+            for (int y0 = 1; y0 <= 19; ++y0) {
+              ShapeWindow w;
+              std::memset(&w, 0x5a, sizeof w);
+              mark_unread_cells(w, init);
+              for (int k = 1; k <= 8; ++k) {
+                fill_window_points(e, sp, x0, y0, k, init, w);
+                const ShapeWindow want = plain_window(e, sp, x0, y0, k, init);
+                ASSERT_EQ(std::memcmp(&w, &want, sizeof w), 0)
+                    << "window of " << x0 << "," << y0 << " orientation " << k << " colour " << colour << rows;
+              }
+            }
+      }
+    }
+}
+
 // What a window's rules leave besides their maps: the face list, the found
 // set, the chains of the trial slots, the chains' second values, the
 // comment, the urgent move and the relink request.
@@ -345,6 +410,10 @@ TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
                 for (int dy = -1; dy <= 1; ++dy) own_near = own_near || e.pan[x + dx][y + dy] == colour;
               const bool last_diagonal = std::abs(e.move_x[4] - x) == 1 && std::abs(e.move_y[4] - y) == 1;
               const bool edge = x < 2 || x > 18 || y < 2 || y > 18;
+              bool stone_near = false;
+              for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                  stone_near = stone_near || ((dx | dy) != 0 && e.pan[x + dx][y + dy] != 0);
               const auto unfilled = [&](bool skipped, const WindowInit& init, auto rules) {
                 if (!skipped) return;
                 const Traces before = traces_of(e);
@@ -360,7 +429,7 @@ TEST(ShapeWindow, UnfilledWindowsWouldLeaveNothingBehind) {
                        [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) { run_shape_rules(e, colour, w, m1, m2); });
               unfilled(p != -colour || !last_diagonal, kInitLocal,
                        [&](const ShapeWindow& w, MoveMap m1, MoveMap) { local_shape_hooks(e, colour, w, m1); });
-              unfilled(edge || (p != 0 && p != -colour), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
+              unfilled(edge || (p != 0 && p != -colour) || (p == 0 && !stone_near), kInitType, [&](const ShapeWindow& w, MoveMap m1, MoveMap m2) {
                 type_rules_dispatch(e, p == 0 ? 0 : 1, colour, w, m1, m2);
               });
               for (const int mode : {0, 1})
