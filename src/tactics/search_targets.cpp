@@ -64,6 +64,15 @@ void leave_unread(GoEngine& e, int c, bool read[]) {
   read[c] = true;
 }
 
+// The class of chain c of one or two liberties, read now unless it is read already.
+int class_now(GoEngine& e, int c, bool read[]) {
+  if (!read[c]) {
+    e.dol_tx_class[c] = e.dol_face[c] == 2 ? two_liberty_class(e, c) : one_liberty_class(e, c);
+    read[c] = true;
+  }
+  return tx_class(e, c);
+}
+
 // Puts chain d into the enemy list, fewest liberties first (ties keep the lower number first).
 void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
   int pos = count + 1;
@@ -147,6 +156,17 @@ void last_cut(GoEngine& e, int d) {
   e.dol_target_weight[d] = w <= 2.0f ? 0.0f : w;
 }
 
+#if defined(__SSE2__)
+// Appends to out the ids d..d+3 whose lane of keep is set, lowest first.
+inline void append_lanes(__m128i keep, int d, int out[], int& n) {
+  unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
+  while (bits != 0) {
+    out[n++] = d + std::countr_zero(bits);
+    bits &= bits - 1;
+  }
+}
+#endif
+
 // Lists in live, in chain order, the chains 1..n on the board that hold an
 // urgency, a weight factor or a single liberty; returns their number.
 int changeable_chains(const GoEngine& e, int n, int live[]) {
@@ -164,11 +184,7 @@ int changeable_chains(const GoEngine& e, int n, int live[]) {
     const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
     const __m128i blank = _mm_andnot_si128(_mm_cmpeq_epi32(f, one), _mm_cmpeq_epi32(_mm_or_si128(u, w), zero));
     const __m128i keep = _mm_andnot_si128(blank, _mm_cmpgt_epi32(st, zero));
-    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
-    while (bits != 0) {
-      live[nl++] = d + std::countr_zero(bits);
-      bits &= bits - 1;
-    }
+    append_lanes(keep, d, live, nl);
   }
 #endif
   for (; d <= n; ++d) {
@@ -192,11 +208,7 @@ int weighted_chains(const GoEngine& e, int n, int out[]) {
     const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_weight + d));
     const __m128i keep = _mm_and_si128(_mm_cmpgt_epi32(st, zero), _mm_cmpgt_epi32(w, zero));
-    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(keep)));
-    while (bits != 0) {
-      out[nw++] = d + std::countr_zero(bits);
-      bits &= bits - 1;
-    }
+    append_lanes(keep, d, out, nw);
   }
 #endif
   for (; d <= n; ++d) {
@@ -282,11 +294,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       if (e.dol_urgency[c] > lost) {  // lost is 10 or more: above the 4 of a living chain too
         leave_unread(e, c, read);
       } else {
-        if (!read[c]) {
-          e.dol_tx_class[c] = two_liberty_class(e, c);
-          read[c] = true;
-        }
-        raise_to(e, c, tx_class(e, c) == 0 ? lost : 4);
+        raise_to(e, c, class_now(e, c, read) == 0 ? lost : 4);
       }
     } else if (l == 1) {
       if (lt < 2) {
@@ -295,11 +303,7 @@ void tx_target_pass(GoEngine& e, int dol) {
       } else if (e.dol_urgency[c] > big) {
         leave_unread(e, c, read);
       } else {
-        if (!read[c]) {
-          e.dol_tx_class[c] = one_liberty_class(e, c);
-          read[c] = true;
-        }
-        raise_to(e, c, tx_class(e, c) == 1 ? big : 10);
+        raise_to(e, c, class_now(e, c, read) == 1 ? big : 10);
       }
     }
     if (e.dol_urgency[c] >= 2) {
@@ -332,14 +336,10 @@ void tx_target_pass(GoEngine& e, int dol) {
     if (l == 3) {
       raise_to(e, c, 1);
     } else if (l == 2) {
-      if (e.dol_urgency[c] > 5) {
-        if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
-      } else {
-        if (!read[c]) e.dol_tx_class[c] = two_liberty_class(e, c);
-        raise_to(e, c, tx_class(e, c) == 0 ? 5 : 2);
-      }
+      if (e.dol_urgency[c] > 5) leave_unread(e, c, read);
+      else raise_to(e, c, class_now(e, c, read) == 0 ? 5 : 2);
     } else if (l == 1) {
-      if (!read[c]) e.dol_tx_class[c] = kTxClassUnread;
+      leave_unread(e, c, read);
       raise_to(e, c, 6);
     }
   }

@@ -157,6 +157,16 @@ TEST(RandomTrials, NestedTrialStonesComeBackExactly) {
               t.merges);
 }
 
+// Whether a chain in atari stands beside (x,y): one of colour, or of either
+// colour for colour 0.
+bool beside_atari(const GoEngine& e, int x, int y, int colour) {
+  for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+    const int p = e.pan[nx][ny];
+    if (p != 0 && (colour == 0 || p == colour) && e.dol_face[e.dol_pan[nx][ny]] == 1) return true;
+  }
+  return false;
+}
+
 // A trial stone played in one step (fmake_do, and fmake_do_capture for the
 // weighted kind) leaves every byte of the engine as its plain steps do: the
 // slot save, the stone with a fresh liberty count, the capture step with
@@ -211,10 +221,7 @@ TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
         for (int y = 1; y <= 19; ++y)
           for (int colour : {1, -1}) {
             if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
-            bool beside_atari = false;
-            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
-              beside_atari = beside_atari || (e->pan[nx][ny] != 0 && e->dol_face[e->dol_pan[nx][ny]] == 1);
-            if (beside_atari) compare_at(*e, x, y, colour, 1);
+            if (beside_atari(*e, x, y, 0)) compare_at(*e, x, y, colour, 1);
             if (::testing::Test::HasFatalFailure()) return;
           }
       for (int trial = 0; trial < 30; ++trial) {
@@ -257,10 +264,7 @@ TEST(RandomTrials, StoneLeavingAtariLeavesTheFoundSetAndFaceListOfFreshReads) {
         for (int y = 1; y <= 19; ++y)
           for (int colour : {1, -1}) {
             if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
-            bool beside_atari = false;
-            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
-              beside_atari = beside_atari || (e->pan[nx][ny] == colour && e->dol_face[e->dol_pan[nx][ny]] == 1);
-            if (!beside_atari || !fmake_do(*e, x, y, 1, colour, kSlotTrial)) continue;
+            if (!beside_atari(*e, x, y, colour) || !fmake_do(*e, x, y, 1, colour, kSlotTrial)) continue;
             const int d = e->dol_pan[x][y];
             if (e->dol_face[d] >= 2) {
               const bool captured = e->slot_captured_count[kSlotTrial] > 0;

@@ -14,6 +14,27 @@
 
 namespace tavik::test {
 
+// Two fights of cuts and crosscuts, with chains of two liberties and stones
+// in atari, for the tests that compare a fast window or map with a plain one.
+inline constexpr const char* kCutFightRows[] = {
+    R"(
+    . X O . . . . .
+    X O . O . X . .
+    . X O X . O . .
+    . . X . O . . .
+    . O . X . X O .
+    . . . . O . . .
+    . . . . . . . .)",
+    R"(
+    . . . . . . . .
+    . X O . O . . .
+    . O X . X O . .
+    . . . X O . . .
+    . X O O X . X .
+    . . X . . O . .
+    . . . . . . . .)",
+};
+
 // The diagram's stones (X black, O white) from origin in the one engine of
 // the tests, black to play: every chain safe (status 4, safety 0.6, second
 // value 30), a group of its own of safety saf with size and size weight 10.

@@ -132,22 +132,8 @@ TEST(TypeMap, TheDriverIsThePlainMapOfEveryWindow) {
     . O X O .
     . . O . .)",
       "O",
-      R"(
-    . X O . . . . .
-    X O . O . X . .
-    . X O X . O . .
-    . . X . O . . .
-    . O . X . X O .
-    . . . . O . . .
-    . . . . . . . .)",
-      R"(
-    . . . . . . . .
-    . X O . O . . .
-    . O X . X O . .
-    . . . X O . . .
-    . X O O X . X .
-    . . X . . O . .
-    . . . . . . . .)",
+      test::kCutFightRows[0],
+      test::kCutFightRows[1],
   };
   const test::At origins[] = {at(1, 1), at(8, 9), at(11, 12), at(10, 3)};
   int written = 0;

@@ -208,22 +208,8 @@ TEST(StrengthPlanes, AStoneOfTwoLibertiesCountsItselfOneInAtariDoesNot) {
 // by the edge, in a corner and in the centre, and a cut of two enemy stones
 // two lines apart.
 const char* const kFightRows[] = {
-    R"(
-      . X O . . . . .
-      X O . O . X . .
-      . X O X . O . .
-      . . X . O . . .
-      . O . X . X O .
-      . . . . O . . .
-      . . . . . . . .)",
-    R"(
-      . . . . . . . .
-      . X O . O . . .
-      . O X . X O . .
-      . . . X O . . .
-      . X O O X . X .
-      . . X . . O . .
-      . . . . . . . .)",
+    test::kCutFightRows[0],
+    test::kCutFightRows[1],
     R"(
       . . . . . . .
       . . . . . . .
