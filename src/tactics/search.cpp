@@ -78,21 +78,6 @@ void ko_rule(GoEngine& e, int dol, int& R, bool attacker) {
   }
 }
 
-// Lists the chains on the board whose urgency is 2 or more into relevant[1..n]
-// and answers n; the chain tables are read through locals, which no entry
-// written to the list can change.
-int urgent_dols(const GoEngine& e, int relevant[]) {
-  const int last = e.dolnumber < kDolCap - 1 ? e.dolnumber : kDolCap - 1;
-  const int* urgency = e.dol_urgency;
-  const int* stones = e.dol_stones;
-  int found[kFoundCap];
-  int n = 0;
-  for (int c = 1; c <= last; ++c)
-    if (urgency[c] >= 2 && stones[c] >= 1 && n < kFoundCap - 1) found[++n] = c;
-  for (int i = 1; i <= n; ++i) relevant[i] = found[i];
-  return n;
-}
-
 // Appends a root move to a killing or saving list pair of the engine and the chain's record.
 void list_root_move(int& counter, int xs[], int ys[], int& rec_count, int rec_x[], int rec_y[], int x, int y) {
   if (counter >= kSearchMoveCap - 1) {
@@ -279,10 +264,10 @@ void search(GoEngine& e, int dol, int colour, int mode, int flag) {
       else if (mode >= 3) set_width_mode3(e, s.widths);
       const int w = s.widths[deep];
       reset_search_moves(e, s.visited, s.node_passed, 10);
-      tx_target_pass(e, dol);
+      // The relevant chains: those the pass leaves with urgency 2 or more.
+      const int n = tx_target_pass(e, dol, s.relevant);
       collect_hogu_liberties(e, dol);
       e.root_extra_moves = deep == 1 && mode >= 2 && flag == 1 ? 1 : 0;
-      const int n = urgent_dols(e, s.relevant);
       gen_search_moves(e, s.relevant, n, dol, s.visited);
       e.root_extra_moves = 0;
       if (deep == 1 && e.search_cand.count >= 1) {

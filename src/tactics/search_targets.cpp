@@ -220,7 +220,7 @@ int weighted_chains(const GoEngine& e, int n, int out[]) {
 
 }  // namespace
 
-void tx_target_pass(GoEngine& e, int dol) {
+int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
   const int t = e.color_of_dol[dol];
   const int s = e.cur_side;
   const int n = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
@@ -393,6 +393,14 @@ void tx_target_pass(GoEngine& e, int dol) {
     }
     for (int i = 0; i < nl; ++i) last_cut(e, live[i]);
   }
+
+  // A chain on the board outside the live list has urgency 0: the urgent
+  // chains are those of the list with urgency 2 or more.
+  int nu = 0;
+  if (urgent != nullptr)
+    for (int i = 0; i < nl; ++i)
+      if (e.dol_urgency[live[i]] >= 2 && nu < kFoundCap - 1) urgent[++nu] = live[i];
+  return nu;
 }
 
 int read_tx_class(GoEngine& e, int c) {

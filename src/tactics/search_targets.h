@@ -17,7 +17,10 @@ inline constexpr int kTxClassUnread = -1;
 // Prepares the class, urgency and weight factor of every chain for a node of
 // the search of chain dol. The found set is overwritten. The class of a
 // weighted chain of one or two liberties may be left unread: ask tx_class.
-void tx_target_pass(GoEngine& e, int dol);
+// With a list given, the chains on the board left with urgency 2 or more go
+// into urgent[1..n] in chain order, at most kFoundCap - 1 of them, and n is
+// answered (0 without a list).
+int tx_target_pass(GoEngine& e, int dol, int urgent[] = nullptr);
 // Reads the class that the target pass left unread for chain c, on the
 // board of the pass, leaving the found set and the point list as they stand.
 int read_tx_class(GoEngine& e, int c);

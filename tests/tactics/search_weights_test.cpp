@@ -2,6 +2,8 @@
 // the per-node targets built from them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/core.h"
 #include "board/trial_weighted.h"
 #include "reading.h"
@@ -380,6 +382,57 @@ TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
     }
     EXPECT_GE(unread, 1) << c.name;
   }
+}
+
+TEST(TxTargetPass, ListsTheUrgentChainsAsAScanOfEveryChain) {
+  // The list the pass gives equals the chains on the board with urgency 2 or
+  // more in chain order, at the root, below it and eleven plies down (where
+  // the closing steps run over all listed chains at once), with the
+  // relevance weights of the search and with weights on every id. In the
+  // last case a trial stone on (12,10) has taken the two white stones
+  // (11,9)-(11,10): their id stands empty with its weight.
+  struct Case {
+    const char* name;
+    bool all_weighted, capture;
+  };
+  const Case cases[] = {{"search weights", false, false}, {"every id weighted", true, false},
+                        {"after a capture", false, true}};
+  int listed = 0;
+  for (const Case& c : cases) {
+    for (int deep : {1, 2, 12}) {
+      for (int to_move : {1, -1}) {
+        GoEngine& e = position(kSearchFight, at(8, 8));
+        place(e, R"(
+            X O .
+            . O .
+        )", at(1, 1));
+        const int t = chain_at(e, 9, 9), taken = chain_at(e, 11, 9);
+        mark_related_dols(e, t);
+        if (c.all_weighted)
+          for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 1 + (7 * d) % 20;
+        e.dol_weight[taken] = 25;
+        for (int i = 1; i < kSlotCount; ++i) e.search_path_x[i] = e.search_path_y[i] = 10000;
+        if (c.capture) {
+          fmake_do_capture(e, 12, 10, t, 1, 1);
+          ASSERT_EQ(e.dol_stones[taken], 0) << c.name;
+          ASSERT_GE(e.dol_weight[taken], 2) << c.name;
+          e.search_path_x[1] = 12;
+          e.search_path_y[1] = 10;
+        }
+        e.deep = deep;
+        e.cur_side = to_move;
+        int urgent[kFoundCap];
+        const int n = tx_target_pass(e, t, urgent);
+        std::vector<int> scan;
+        for (int d = 1; d <= e.dolnumber; ++d)
+          if (e.dol_urgency[d] >= 2 && e.dol_stones[d] >= 1) scan.push_back(d);
+        EXPECT_EQ(std::vector<int>(urgent + 1, urgent + 1 + n), scan)
+            << c.name << ", deep " << deep << ", side " << to_move;
+        listed += n;
+      }
+    }
+  }
+  EXPECT_GE(listed, 1);
 }
 
 TEST(TxTargetPass, ListsTheGainsOfEveryWeightedChainAndNoOther) {
