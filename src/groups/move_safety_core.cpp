@@ -308,13 +308,18 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   e.link_trial_x = x, e.link_trial_y = y;
   e.link_trial_own = own_gain, e.link_trial_enemy = enemy_loss;
   e.link_trial_flag = 1;
+  // The sweep changes no group's parts: the pair gains are shared.
+  PairGainCache gains;
+  gains.clear(groups);
   if (pairs != nullptr) {
     pairs->links.begin_call();
     for (int m = 1; m <= groups; ++m)
-      if (e.mal_stones[m] > 0) fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links));
+      if (e.mal_stones[m] > 0)
+        fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links, &gains));
   } else {
     for (int m = 1; m <= groups; ++m)
-      if (e.mal_stones[m] > 0) fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf));
+      if (e.mal_stones[m] > 0)
+        fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf, &gains));
   }
   e.link_trial_flag = 0;
 
