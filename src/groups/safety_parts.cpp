@@ -344,16 +344,13 @@ double cached_pair_link_gain(GoEngine& e, int mal, int k, PairGainCache* cache) 
   return g;
 }
 
-}  // namespace
-
-// The group's safety once its two best mutually independent links are counted.
-double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache) {
+// mal_link_safety with the groups strongly_linked_groups lists for mal.
+double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int linked[], int count,
+                        PairGainCache* cache) {
   const double s0 = shrink_safety(e, ps);
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
   bool any_safe = false;
-  int linked[kMalCap];
-  const int count = strongly_linked_groups(e, mal, linked);
   for (int i = 0; i < count; ++i) {
     const int k = linked[i];
     const double l = link_of(e, mal, k);
@@ -395,6 +392,15 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* 
   }
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
+}
+
+}  // namespace
+
+// The group's safety once its two best mutually independent links are counted.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache) {
+  int linked[kMalCap];
+  const int count = strongly_linked_groups(e, mal, linked);
+  return link_safety_over(e, mal, flag, ps, linked, count, cache);
 }
 
 namespace {
@@ -442,9 +448,10 @@ double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& K, P
   } else {
     count = strongly_linked_groups(e, mal, linked);
   }
-  if (!links_among_as_saved(e, linked, count, K)) return mal_link_safety(e, mal, 0, ps, cache);
+  // A kept list is the one the row as saved gives, as a fresh listing would.
+  if (!links_among_as_saved(e, linked, count, K)) return link_safety_over(e, mal, 0, ps, linked, count, cache);
   if (known) return K.value[mal];
-  const double v = mal_link_safety(e, mal, 0, ps, cache);
+  const double v = link_safety_over(e, mal, 0, ps, linked, count, cache);
   if (count > KeptLinkSafety::kLinked) return v;
   K.linked[mal][0] = static_cast<std::int16_t>(count);
   for (int i = 0; i < count; ++i) K.linked[mal][i + 1] = static_cast<std::int16_t>(linked[i]);
