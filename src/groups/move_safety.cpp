@@ -239,15 +239,19 @@ void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, 
   // The trial board stands still through the core and the pair values.
   StabilityMemo stability;
   const bool kept_eyes = open_link_safety_memo(e);
+  // The pair values change group links only: the chain safeties the core sets
+  // on the trial board stand for them.
+  const bool pairs = e.level >= 3;
+  if (pairs) {
+    e.trial_safety_memo.active = 1;
+    e.trial_safety_memo.known = 0;
+  }
   eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 0, shape_map, out_core,
                         &stability);
   e.safety_trial_result = int(*out_core);
   enemy_ext_loss_value(e, x, y, new_dol, face_safety, out_ext_a, out_ext_b);
-  if (e.level >= 3) {
+  if (pairs) {
     const int total = e.safety_trial_total;
-    // The pair values change group links only: the trial board's chain safeties stand.
-    e.trial_safety_memo.active = 1;
-    e.trial_safety_memo.known = 0;
     mal_safety_ft1(e, x, y, new_dol, old_status, base, face_safety, out_pairs, &stability);
     e.trial_safety_memo.active = 0;
     const float scaled = *out_core * e.final_shape_weight[0];

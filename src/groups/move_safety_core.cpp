@@ -1,6 +1,7 @@
 #include "links/chain_worth.h"
 #include "groups/move_safety_core.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "board/board.h"
@@ -21,6 +22,7 @@
 #include "links/life_value.h"
 #include "shapes/w1_evaluator.h"
 #include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik {
 namespace {
@@ -40,7 +42,8 @@ void put_back_found(GoEngine& e, const int list[], int n) {
   e.found_count = n;
 }
 
-double enemy_attack_factor_of_found(GoEngine& e, int mal);
+struct LazyChainSafety;
+double enemy_attack_factor_of_found(GoEngine& e, int mal, LazyChainSafety* lazy = nullptr);
 
 // Whether the one-chain groups around the point are left alone: every strong
 // count at the point is 1 and the point is open on a line.
@@ -77,15 +80,89 @@ double surroundings_factor(GoEngine& e, int x, int y, int opp) {
   return e.found_count > 0 ? 0.95 : 0.85;
 }
 
+// The trial board's chain safeties of a lighter evaluation, each worked out
+// when it is first read, as set_dol_safety works them out for every chain at
+// once: the liberty safety after the enemy spread, raised by the links of the
+// chains safer than 0.8 and adjusted by the liberties. No chain's value reads
+// another chain's safety, so any order gives the same values. The lighter
+// evaluation reads few of them.
+struct LazyChainSafety {
+  bool on = false;
+  int chains = 0;
+  float spread[kDolCap];        // every chain's liberty safety after the enemy spread
+  unsigned char done[kDolCap];  // 1 once the chain's trial safety is written
+  // The live chains whose spread value is above 0.8, in id order, with their link slots.
+  int raisers = 0;
+  int raiser_id[kDolCap], raiser_slot[kDolCap];
+  float raiser_value[kDolCap];
+};
+
+// Writes chain d's trial safety unless it is written; the raise adds the
+// raisers' terms in id order, as set_dol_safety does.
+void settle_chain_safety(GoEngine& e, LazyChainSafety& L, int d) {
+  if (d < 1 || d > L.chains || L.done[d]) return;
+  L.done[d] = 1;
+  if (e.dol_stones[d] <= 0) return;
+  float s = L.spread[d];
+  const float* links = e.link_rows[e.link_slot[d]];
+  for (int k = 0; k < L.raisers; ++k) {
+    if (L.raiser_id[k] == d) continue;
+    const float c = links[L.raiser_slot[k]], v = L.raiser_value[k];
+    if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+  }
+  float v = s;
+  adjust_dol_safety(e, d, s, L.spread, &v);
+  e.dol_ptr(d)->safety = v;
+}
+
+// settle_chain_safety of the chains of group m, leaving the found set and the
+// face list as they were: the full setting wrote neither at this point.
+void settle_group_chains(GoEngine& e, LazyChainSafety* L, int m) {
+  if (L == nullptr || !L->on) return;
+  const MalRecord* r = e.mal_ptr(m);
+  const int n = e.mal_dol_count[m] < kMalDolCap ? e.mal_dol_count[m] : kMalDolCap - 1;
+  bool all_done = true;
+  for (int i = 1; i <= n; ++i) {
+    const int d = r->mal_dols[i];
+    if (d >= 1 && d <= L->chains && !L->done[d]) all_done = false;
+  }
+  if (all_done) return;
+  FoundCopy found;
+  copy_found(e, found);
+  FaceCopy faces;
+  copy_face_list(e, e.point_list.count, faces);
+  for (int i = 1; i <= n; ++i) settle_chain_safety(e, *L, r->mal_dols[i]);
+  put_back_face_list(e, faces);
+  put_back_found(e, found);
+}
+
 // Sets every live chain's safety on the trial board of the candidate (x,y)
 // from the chains' liberty safeties; while the pair values of one evaluation
-// run, the first call keeps the safeties and later calls put them back.
-void trial_chain_safety(GoEngine& e, int x, int y, int chains, float face_safety[]) {
+// run, the first call keeps the safeties and later calls put them back. With
+// lazy on, only the new chain's safety is set and the rest wait to be read.
+void trial_chain_safety(GoEngine& e, int x, int y, int chains, float face_safety[], int new_dol,
+                        LazyChainSafety* lazy) {
   auto& T = e.trial_safety_memo;
   const bool kept = T.active == 1 && T.known == 1 && T.chains == chains && T.x == x && T.y == y;
   if (kept) {
     for (int d = 1; d <= chains; ++d)
       if (e.dol_stones[d] > 0) e.dol_ptr(d)->safety = T.safety[d];
+    return;
+  }
+  if (lazy != nullptr && T.active != 1) {
+    lazy->on = true;
+    lazy->chains = chains;
+    std::memcpy(lazy->spread, face_safety, sizeof(float) * (chains + 1));
+    std::memset(lazy->done, 0, chains + 1);
+    spread_face_safety(e, lazy->spread);
+    lazy->raisers = 0;
+    for (int j = 1; j <= chains; ++j)
+      if (e.dol_stones[j] > 0 && lazy->spread[j] > 0.8f) {
+        lazy->raiser_id[lazy->raisers] = j;
+        lazy->raiser_slot[lazy->raisers] = e.link_slot[j];
+        lazy->raiser_value[lazy->raisers++] = lazy->spread[j];
+      }
+    settle_chain_safety(e, *lazy, new_dol);
     return;
   }
   set_dol_safety(e, face_safety);
@@ -219,7 +296,10 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   float saved_safety[kDolCap];
   const int chains = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   for (int d = 1; d <= chains; ++d) saved_safety[d] = e.dol_ptr(d)->safety;
-  trial_chain_safety(e, x, y, chains, face_safety);
+  // The lighter evaluation reads the safety of the new chain, of one-chain
+  // groups around the point and of enemy groups beside weak groups of ours.
+  LazyChainSafety lazy;
+  trial_chain_safety(e, x, y, chains, face_safety, new_dol, mode == 1 ? &lazy : nullptr);
   e.trial_dol_safety = e.dol_ptr(new_dol)->safety;
   float saved_gung[kMalCap], saved_saf[kMalCap];
   for (int m = 1; m <= groups; ++m) saved_gung[m] = e.mal_ptr(m)->gung, saved_saf[m] = e.mal_ptr(m)->saf;
@@ -228,13 +308,18 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
   e.link_trial_x = x, e.link_trial_y = y;
   e.link_trial_own = own_gain, e.link_trial_enemy = enemy_loss;
   e.link_trial_flag = 1;
+  // The sweep changes no group's parts: the pair gains are shared.
+  PairGainCache gains;
+  gains.clear(groups);
   if (pairs != nullptr) {
     pairs->links.begin_call();
     for (int m = 1; m <= groups; ++m)
-      if (e.mal_stones[m] > 0) fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links));
+      if (e.mal_stones[m] > 0)
+        fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links, &gains));
   } else {
     for (int m = 1; m <= groups; ++m)
-      if (e.mal_stones[m] > 0) fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf));
+      if (e.mal_stones[m] > 0)
+        fresh[m] = float(mal_link_safety(e, m, mode == 0 ? 1 : 0, e.mal_ptr(m)->p_saf, &gains));
   }
   e.link_trial_flag = 0;
 
@@ -266,6 +351,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
       const int m = around[i];
       if (e.mal_dol_count[m] != 1) continue;
       const int c = e.mal_ptr(m)->mal_dols[1];
+      settle_group_chains(e, &lazy, m);
       double D = chain_scale(e.dol_ptr(c)->safety) - chain_scale(saved_safety[c]);
       if (D > 0.1)
         D = 0.1 + (D - 0.1) * 0.5;
@@ -378,7 +464,7 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
       } else {
         put_back_found(e, own_around, own_count);
       }
-      attack_factor = enemy_attack_factor_of_found(e, m);
+      attack_factor = enemy_attack_factor_of_found(e, m, &lazy);
     }
     double T = attack_factor * V * 340;
     if (r->urgent_flag != 1) {
@@ -535,7 +621,7 @@ namespace {
 
 // enemy_mal_attack_factor of the enemy group mal, with the found set holding
 // our groups around the point.
-double enemy_attack_factor_of_found(GoEngine& e, int mal) {
+double enemy_attack_factor_of_found(GoEngine& e, int mal, LazyChainSafety* lazy) {
   double s = -1;
   for (int i = 1; i <= e.found_count; ++i) {
     const int g = e.found_list[i];
@@ -543,13 +629,17 @@ double enemy_attack_factor_of_found(GoEngine& e, int mal) {
   }
   if (s < 0) return 1.0;
   const double a = s <= 0.2 ? (0.2 - s) * 5 : 0.0;
+  const double r = e.recheck_rec_value;
+  const double z = r < 200 ? 0.0 : r - 200 <= 1500 ? (r - 200) * 0.000667 : 1.0;
+  // With no weak group of ours, q is a zero times a finite figure and 1 - q
+  // is exactly 1: the mean chain safety is not needed.
+  if (a == 0) return z + (1 - z) * 1.0;
+  settle_group_chains(e, lazy, mal);
   const double md = mal_mean_dol_safety(e, mal), ext = e.mal_ptr(mal)->ext_value;
   double b = md < 0.75 ? 0.0 : md < 0.95 ? (md - 0.75) * ext * 5 : ext;
   b = b > 0.3 ? 1.0 : b * 3.333;
   const double c = md >= 0.8 ? (md - 0.8) * 5 : 0.0;
   const double q = (1 - e.result_certainty) * a * ((1 - c) * b + c);
-  const double r = e.recheck_rec_value;
-  const double z = r < 200 ? 0.0 : r - 200 <= 1500 ? (r - 200) * 0.000667 : 1.0;
   return z + (1 - z) * (1 - q);
 }
 

@@ -323,19 +323,39 @@ double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
   return v < 1.0 ? v : 1.0;
 }
 
-// The group's safety once its two best mutually independent links are counted.
-double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
+namespace {
+
+// mal_pair_link_gain(e, mal, k), from the cache where k, a lower group, read it.
+double cached_pair_link_gain(GoEngine& e, int mal, int k, PairGainCache* cache) {
+  if (cache == nullptr || mal >= kMalCap) return mal_pair_link_gain(e, mal, k);
+  if (k < mal) {
+    if (e.mal_ptr(k)->gung != e.mal_ptr(mal)->gung && e.color_of_mal[k] == e.color_of_mal[mal])
+      for (int i = 0; i < cache->count[k]; ++i)
+        if (cache->other[k][i] == mal) return cache->gain[k][i];
+    return mal_pair_link_gain(e, mal, k);
+  }
+  const double g = mal_pair_link_gain(e, mal, k);
+  const int n = cache->count[mal];
+  if (n < PairGainCache::kPerGroup) {
+    cache->other[mal][n] = static_cast<std::int16_t>(k);
+    cache->gain[mal][n] = g;
+    cache->count[mal] = static_cast<unsigned char>(n + 1);
+  }
+  return g;
+}
+
+// mal_link_safety with the groups strongly_linked_groups lists for mal.
+double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int linked[], int count,
+                        PairGainCache* cache) {
   const double s0 = shrink_safety(e, ps);
   int best1 = 0, best2 = 0;
   double gain1 = 0, gain2 = 0, top = 0;
   bool any_safe = false;
-  int linked[kMalCap];
-  const int count = strongly_linked_groups(e, mal, linked);
   for (int i = 0; i < count; ++i) {
     const int k = linked[i];
     const double l = link_of(e, mal, k);
     if (e.mal_ptr(k)->saf > 0.03) any_safe = true;
-    double g = mal_pair_link_gain(e, mal, k);
+    double g = cached_pair_link_gain(e, mal, k, cache);
     if (g < ps) g = ps;
     const double d = shrink_safety(e, float(g)) - s0;
     const double w = l > 0.5 ? 1.0 : l > 0.2 ? (l - 0.2) * 2.67 + 0.2 : l;
@@ -374,6 +394,15 @@ double mal_link_safety(GoEngine& e, int mal, int flag, float ps) {
   return r;
 }
 
+}  // namespace
+
+// The group's safety once its two best mutually independent links are counted.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache) {
+  int linked[kMalCap];
+  const int count = strongly_linked_groups(e, mal, linked);
+  return link_safety_over(e, mal, flag, ps, linked, count, cache);
+}
+
 namespace {
 
 // Whether the group's link row, over the ids up to malnumber, holds the values
@@ -407,9 +436,9 @@ bool links_among_as_saved(const GoEngine& e, const int list[], int count, KeptLi
 // links) and, of the groups it links to, their links to each other; when all
 // of them hold the saved values, the value is the one kept for the saved links.
 // A row as saved links the same groups as when the value was kept.
-double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& K) {
+double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& K, PairGainCache* cache) {
   if (e.mal_links_saved != 1 || mal < 1 || mal >= kMalCap || e.malnumber >= kMalCap || !row_as_saved(e, mal, K))
-    return mal_link_safety(e, mal, 0, ps);
+    return mal_link_safety(e, mal, 0, ps, cache);
   int linked[kMalCap];
   int count;
   const bool known = K.known[mal] == 1 && std::memcmp(&K.ps[mal], &ps, sizeof ps) == 0;
@@ -419,9 +448,10 @@ double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& K) {
   } else {
     count = strongly_linked_groups(e, mal, linked);
   }
-  if (!links_among_as_saved(e, linked, count, K)) return mal_link_safety(e, mal, 0, ps);
+  // A kept list is the one the row as saved gives, as a fresh listing would.
+  if (!links_among_as_saved(e, linked, count, K)) return link_safety_over(e, mal, 0, ps, linked, count, cache);
   if (known) return K.value[mal];
-  const double v = mal_link_safety(e, mal, 0, ps);
+  const double v = link_safety_over(e, mal, 0, ps, linked, count, cache);
   if (count > KeptLinkSafety::kLinked) return v;
   K.linked[mal][0] = static_cast<std::int16_t>(count);
   for (int i = 0; i < count; ++i) K.linked[mal][i + 1] = static_cast<std::int16_t>(linked[i]);

@@ -21,9 +21,25 @@ void make_mal_p_saf(GoEngine& e, int mal);
 // The safety that two linked groups would have as one group (0..1).
 double mal_pair_link_gain(GoEngine& e, int m1, int m2);
 
+// The pair link gains of one sweep of link safeties over the groups, while no
+// group's parts, area, chain liberties or trial point change. The gain of two
+// groups of one colour and of different gung is the same either way round (the
+// group of smaller gung gives up the shared eye space, and every other term is
+// symmetric), so a group's gain with a lower group is the one that group read.
+struct PairGainCache {
+  static constexpr int kPerGroup = 8;  // gains kept per group, with higher groups
+  unsigned char count[kMalCap];
+  std::int16_t other[kMalCap][kPerGroup];
+  double gain[kMalCap][kPerGroup];
+
+  // Forgets the gains of groups 1..groups.
+  void clear(int groups) { std::memset(count, 0, sizeof(unsigned char) * (groups + 1)); }
+};
+
 // The group's safety once its two best mutually independent links are
-// counted, from the own-part safety ps; flag 1 also writes trial_delta.
-double mal_link_safety(GoEngine& e, int mal, int flag, float ps);
+// counted, from the own-part safety ps; flag 1 also writes trial_delta. The
+// cache, when given, shares pair gains across one sweep over the groups.
+double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache = nullptr);
 
 // The link safeties (flag 0) of the groups kept through the pair values of one
 // candidate: the trial board and every group's parts stand still between the
@@ -44,7 +60,7 @@ struct KeptLinkSafety {
 };
 // mal_link_safety (flag 0) of the group, kept in kept while the links it reads
 // hold their saved values.
-double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& kept);
+double kept_mal_link_safety(GoEngine& e, int mal, float ps, KeptLinkSafety& kept, PairGainCache* cache = nullptr);
 // Keeps the eye values that linked groups' areas share from one reading to
 // the next while no area changes, unless already kept; true when this call
 // started the keeping (and so ends it with close_link_safety_memo).

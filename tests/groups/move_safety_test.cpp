@@ -275,6 +275,36 @@ TEST(MoveSafetyCore, KeptChainSafetiesMatchFreshReadings) {
   EXPECT_EQ(tried, 3);
 }
 
+// The lighter evaluation works out a chain's trial safety only when it reads
+// it; at every point around the fight, with groups of their own safety and
+// with weak groups whose enemies' chains are read, it values the point and
+// leaves the engine exactly as the evaluation that sets every chain's safety.
+TEST(MoveSafetyCore, LightPassReadsChainSafetiesAsTheFullSetting) {
+  for (float p_saf : {-1.0f, 0.1f}) {
+    const auto probe = fight(3, p_saf);
+    float base[kMalCap] = {};
+    for (int m = 1; m <= probe->malnumber; ++m) base[m] = probe->mal_ptr(m)->saf;
+    int evaluated = 0;
+    for (int x = 3; x <= 13; ++x)
+      for (int y = 3; y <= 12; ++y) {
+        if (probe->pan[x][y] != 0) continue;
+        auto lazy = copy_engine(*probe);
+        auto full = copy_engine(*probe);
+        // An open memo of the pair values makes the core set every chain's safety.
+        full->trial_safety_memo.active = 1;
+        full->trial_safety_memo.known = 0;
+        float read = -1, set = -2;
+        eval_move_safety_pass(*lazy, x, y, &read, base);
+        eval_move_safety_pass(*full, x, y, &set, base);
+        EXPECT_EQ(std::memcmp(&read, &set, sizeof read), 0) << read << " " << set << " at " << x << "," << y;
+        std::memcpy(&lazy->trial_safety_memo, &full->trial_safety_memo, sizeof lazy->trial_safety_memo);
+        EXPECT_EQ(engine_diff(*full, *lazy), "") << "at " << x << "," << y << " saf " << p_saf;
+        ++evaluated;
+      }
+    EXPECT_GT(evaluated, 40) << p_saf;
+  }
+}
+
 // Black to play at (10,10) inside a white tiger's mouth: nothing is played
 // and every output is 0.
 TEST(MoveSafety, AnOpponentsTigersMouthIsNotPlayed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "groups/attack_target.h"
@@ -222,6 +223,41 @@ TEST_F(LinkFixture, PairGainSharesTheEyeSpaceOnce) {
   e->link_trial_own = 4;
   e->cur_side = 1;
   EXPECT_NEAR(mal_pair_link_gain(*e, 1, 2), 0.6 + 0.4 * 0.45 * 0.93, 1e-6);
+}
+
+// A sweep of link safeties that shares its pair gains gives every group the
+// value of a sweep that reads each pair afresh. Two groups of equal gung, or
+// of the two colours beside the trial point, value their pair differently
+// either way round, and their gains are not shared.
+TEST_F(LinkFixture, SharedPairGainsGiveTheSameSweep) {
+  group(1, 0.1f, 0.1f, 8, 0.2f);
+  MalRecord* b = group(2, 0.3f, 0.2f, 20, 0.5f);
+  MalRecord* c = group(3, 0.2f, 0.3f, 20, 0.4f);
+  MalRecord* d = group(4, 0.2f, 0.2f, 12, 0.3f);
+  group(5, 0.3f, 0.3f, 25, 0.6f);
+  e->color_of_mal[5] = -1;
+  c->eye_space = 30;
+  for (int y = 1; y <= 4; ++y) b->zone[5][y] = c->zone[5][y] = 2, e->eye_value_black[5][y] = 1.0f;
+  d->zone[9][9] = 2;
+  link(1, 2, 0.5f);
+  link(1, 3, 0.6f);
+  link(2, 3, 0.9f);
+  link(3, 4, 0.5f);
+  link(4, 5, 0.4f);
+  link(1, 4, 0.3f);
+  e->link_trial_flag = 1;
+  e->link_trial_x = 9, e->link_trial_y = 9;
+  e->link_trial_own = 3, e->link_trial_enemy = 2;
+  e->cur_side = 1;
+  EXPECT_NE(mal_pair_link_gain(*e, 2, 3), mal_pair_link_gain(*e, 3, 2));
+  EXPECT_NE(mal_pair_link_gain(*e, 4, 5), mal_pair_link_gain(*e, 5, 4));
+  auto cache = std::make_unique<PairGainCache>();
+  cache->clear(5);
+  for (int m = 1; m <= 5; ++m) {
+    const double shared = mal_link_safety(*e, m, 0, 0.2f, cache.get());
+    const double fresh = mal_link_safety(*e, m, 0, 0.2f);
+    EXPECT_EQ(std::memcmp(&shared, &fresh, sizeof shared), 0) << "group " << m << ": " << shared << " " << fresh;
+  }
 }
 
 // A one-chain group of at most four stones: its anti and ext figures are
