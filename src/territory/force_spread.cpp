@@ -182,9 +182,12 @@ struct InverseDistances {
 };
 constexpr InverseDistances kInverseDistance{};
 
-// try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
-int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
-                         int black_seen, int white_seen, const ListedStone listed[]) {
+// try_respread_stone with the listed stones as seen from (x,y) in
+// listed[1..respread_count]; inline in the collector's ring walk, which meets
+// most stones of the board.
+[[gnu::always_inline]] inline int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy,
+                                                     int ring, int max_count, int black_seen,
+                                                     int white_seen, const ListedStone listed[]) {
   const int c = e.pan[cx][cy];
   if (ring <= 2) return append_respread(e, cx, cy) ? c : 0;
   if (e.respread_count == 0) {
