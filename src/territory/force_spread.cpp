@@ -342,9 +342,9 @@ struct ShadowFrame {
   float* origin;
   float base;
   const float* steps;  // the step of each ring
-  // The factor tables of the blocker's kind; null when the drift can pass the
-  // ring (a blocker further to the side than ahead), whose factors are worked
-  // out run by run.
+  // The factor tables of the blocker's kind, read when the drift stays within
+  // every ring; else (a blocker further to the side than ahead) the factors
+  // are worked out run by run.
   const float (*side)[2 * kShadowRings + 2];
   const float (*row)[2 * kRowSpan + 1];
   int extra_fwd_max;
@@ -371,27 +371,28 @@ inline void shade_run(float* __restrict p, int n, const float* __restrict fac, d
 }
 
 // The side factors base - m step of a run of n cells whose first has m = m0,
-// from the table when the frame has one, else worked out into buf.
+// from the table when Tabled, else worked out into buf.
+template <bool Tabled>
 inline const float* side_factors(const ShadowFrame& s, int r, int m0, int n, float step,
                                  float* buf) {
-  if (s.side != nullptr) return s.side[r] + m0;
+  if constexpr (Tabled) return s.side[r] + m0;
   for (int t = 0; t < n; ++t) buf[t] = s.base - (m0 + t) * step;
   return buf;
 }
 
 // The row factors |a| step of a run of n cells whose first lies a0 from the
-// line (a0 may be below 0), from the table when the frame has one, else
-// worked out into buf.
+// line (a0 may be below 0), from the table when Tabled, else worked out into buf.
+template <bool Tabled>
 inline const float* row_factors(const ShadowFrame& s, int r, int a0, int n, float step,
                                 float* buf) {
-  if (s.row != nullptr) return s.row[r] + kRowSpan + a0;
+  if constexpr (Tabled) return s.row[r] + kRowSpan + a0;
   for (int t = 0; t < n; ++t) buf[t] = std::abs(a0 + t) * step;
   return buf;
 }
 
 // The side column of a ring r at lateral point lat, forward steps first..last
 // clipped to the board, whose first cell has the factor base - m0 step.
-template <bool AlongX, int Sign, bool Extra>
+template <bool AlongX, int Sign, bool Extra, bool Tabled>
 inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, int last, int m0,
                               float step) {
   constexpr int fs = kFwdStride<AlongX, Sign>;
@@ -404,7 +405,7 @@ inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, i
   float* p = s.origin + first * fs + lat * kLatStride<AlongX>;
   const int n = last - first + 1;
   float buf[21];
-  const float* fac = side_factors(s, r, m0, n, step, buf);
+  const float* fac = side_factors<Tabled>(s, r, m0, n, step, buf);
   int dark = 0;  // the cells from first on that take the extra factor
   if constexpr (Extra) {
     dark = (s.extra_fwd_max < last ? s.extra_fwd_max : last) - first + 1;
@@ -420,7 +421,7 @@ inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, i
 // cell is met twice. With Extra the cells up to extra_fwd_max take the extra
 // factor. The far corner on the +lateral side belongs to the +lateral side for
 // the x kernels, the one on the -lateral side to the -lateral side for the y kernels.
-template <bool AlongX, int Sign, bool Extra>
+template <bool AlongX, int Sign, bool Extra, bool Tabled>
 void shade_behind(const ShadowFrame& s, int limit) {
   constexpr int fs = kFwdStride<AlongX, Sign>;
   constexpr int ls = kLatStride<AlongX>;
@@ -455,7 +456,7 @@ void shade_behind(const ShadowFrame& s, int limit) {
       float* p = s.origin + r * fs + lat_lo * ls;
       const int n = lat_hi - lat_lo + 1;
       float buf[21];
-      const float* fac = row_factors(s, r, lat_lo - (b_lat + d), n, step, buf);
+      const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
       if (Extra && r <= s.extra_fwd_max) {
         shade_run<ls, true>(p, n, fac, s.extra);
       } else {
@@ -466,30 +467,42 @@ void shade_behind(const ShadowFrame& s, int limit) {
     // factor of forward step fwd is base - (fwd + side d + 1) step.
     if (b_lat + r <= 19) {
       const int first = -d > -r ? -d : -r;
-      shade_side_column<AlongX, Sign, Extra>(s, r, b_lat + r, first, r - 1 + corner_plus,
+      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
                                              first + d + 1, step);
     }
     if (b_lat - r >= 1) {
       const int first = d > -r ? d : -r;
-      shade_side_column<AlongX, Sign, Extra>(s, r, b_lat - r, first, r - 1 + corner_minus,
+      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
                                              first - d + 1, step);
     }
   }
 }
 
 // shade_behind for the direction of the shadow.
-template <bool Extra>
+template <bool Extra, bool Tabled = true>
 void shade_behind_for(const ShadowFrame& s, int limit, bool along_x, int sign) {
   if (along_x) {
     if (sign > 0) {
-      shade_behind<true, 1, Extra>(s, limit);
+      shade_behind<true, 1, Extra, Tabled>(s, limit);
     } else {
-      shade_behind<true, -1, Extra>(s, limit);
+      shade_behind<true, -1, Extra, Tabled>(s, limit);
     }
   } else if (sign > 0) {
-    shade_behind<false, 1, Extra>(s, limit);
+    shade_behind<false, 1, Extra, Tabled>(s, limit);
   } else {
-    shade_behind<false, -1, Extra>(s, limit);
+    shade_behind<false, -1, Extra, Tabled>(s, limit);
+  }
+}
+
+// shade_behind_for a blocker further to the side than ahead, whose drift can
+// pass the ring and whose factors are worked out run by run: only the
+// direction kernels called on their own meet it.
+[[gnu::noinline, gnu::cold]] void shade_wide_behind_for(const ShadowFrame& s, int limit,
+                                                        bool along_x, int sign) {
+  if (s.extra != 1.0) {
+    shade_behind_for<true, false>(s, limit, along_x, sign);
+  } else {
+    shade_behind_for<false, false>(s, limit, along_x, sign);
   }
 }
 
@@ -513,11 +526,8 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
   const bool friendly = e.pan[sx][sy] == e.pan[bx][by];
   s.base = friendly ? 0.891f : 0.851f;
   s.steps = kShadowSteps.v[friendly ? 0 : 1];
-  // With the lateral distance no larger than the forward one the drift of ring
-  // r is at most r, and every factor the rings read is in the tables.
-  const bool tabled = s.lat_diff <= s.fwd_diff;
-  s.side = tabled ? kShadowFactors.side[friendly ? 0 : 1] : nullptr;
-  s.row = tabled ? kShadowFactors.row[friendly ? 0 : 1] : nullptr;
+  s.side = kShadowFactors.side[friendly ? 0 : 1];
+  s.row = kShadowFactors.row[friendly ? 0 : 1];
   // The forward steps that stay on the board; cells off the board are left out.
   s.fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
   s.fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
@@ -528,7 +538,6 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     // A diagonal neighbour darkens every cell of its shadow further.
     s.extra = 0.701;
     s.extra_fwd_max = limit;
-    shade_behind_for<true>(s, limit, along_x, sign);
   } else if (adx + ady == 1) {
     // An orthogonal neighbour darkens further the cells beyond the source:
     // every cell when it lies ahead of the source in the shadow's own
@@ -536,10 +545,17 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     // drift, so these are the cells level with B on the side columns).
     s.extra = 0.601;
     s.extra_fwd_max = sign * (b_fwd - s_fwd) > 0 ? limit : 0;
-    shade_behind_for<true>(s, limit, along_x, sign);
   } else {
     s.extra = 1.0;
     s.extra_fwd_max = 0;
+  }
+  // With the lateral distance no larger than the forward one the drift of ring
+  // r is at most r, and every factor the rings read is in the tables.
+  if (s.lat_diff > s.fwd_diff) {
+    shade_wide_behind_for(s, limit, along_x, sign);
+  } else if (s.extra != 1.0) {
+    shade_behind_for<true>(s, limit, along_x, sign);
+  } else {
     shade_behind_for<false>(s, limit, along_x, sign);
   }
 }
