@@ -16,7 +16,7 @@ inline FloatMap& trial_count_of(GoEngine& e, int c) {
 }
 
 // Whether a coordinate lies on lines 5 to 15.
-inline bool in_middle(int v) { return v >= 5 && v <= 15; }
+constexpr bool in_middle(int v) { return v >= 5 && v <= 15; }
 
 // The bound past which force_at halves a value, by the number of the point's
 // coordinates on lines 5 to 15 (0, 1 or 2): it follows from the move number

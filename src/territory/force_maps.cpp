@@ -53,6 +53,19 @@ constexpr RegionConstants kCentre{0.2, 0.01, 0.08, 0.17, 6.0};
 constexpr RegionConstants kSide{0.35, 0.025, 0.1, 0.15, 6.67};
 constexpr RegionConstants kCorner{0.4, 0.03, 0.1, 0.15, 6.67};
 
+// The constants by the number of a point's coordinates on lines 5 to 15.
+constexpr RegionConstants kByMiddles[3] = {kCorner, kSide, kCentre};
+
+// The number of coordinates on lines 5 to 15 of every cell of the padded board.
+struct MiddleCounts {
+  unsigned char v[21][21];
+  constexpr MiddleCounts() : v{} {
+    for (int x = 0; x <= 20; ++x)
+      for (int y = 0; y <= 20; ++y) v[x][y] = (in_middle(x) ? 1 : 0) + (in_middle(y) ? 1 : 0);
+  }
+};
+constexpr MiddleCounts kMiddleCounts{};
+
 }  // namespace
 
 // The bounds past which force_at halves a value, by the number of middle lines of the point.
@@ -87,8 +100,8 @@ double force_at(const GoEngine& e, int x, int y, const ForceLimits& limits) {
     sw = -0.2 + (sw + 0.2) / 2;
   }
 
-  const int middles = in_middle(x) + in_middle(y);
-  const RegionConstants& k = middles == 2 ? kCentre : middles == 1 ? kSide : kCorner;
+  const int middles = kMiddleCounts.v[x][y];
+  const RegionConstants& k = kByMiddles[middles];
 
   // The lead of the stronger side over the weaker side's force, damped to 0 as
   // the weaker side's force grows past the threshold.

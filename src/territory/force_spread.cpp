@@ -182,9 +182,12 @@ struct InverseDistances {
 };
 constexpr InverseDistances kInverseDistance{};
 
-// try_respread_stone with the listed stones as seen from (x,y) in listed[1..respread_count].
-int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count,
-                         int black_seen, int white_seen, const ListedStone listed[]) {
+// try_respread_stone with the listed stones as seen from (x,y) in
+// listed[1..respread_count]; inline in the collector's ring walk, which meets
+// most stones of the board.
+[[gnu::always_inline]] inline int judge_respread_stone(GoEngine& e, int x, int y, int cx, int cy,
+                                                     int ring, int max_count, int black_seen,
+                                                     int white_seen, const ListedStone listed[]) {
   const int c = e.pan[cx][cy];
   if (ring <= 2) return append_respread(e, cx, cy) ? c : 0;
   if (e.respread_count == 0) {
@@ -304,6 +307,30 @@ struct ShadowSteps {
 };
 constexpr ShadowSteps kShadowSteps{};
 
+// The most lateral distance from the drifting line that a row of ring r meets
+// when the drift stays within r: 2r.
+constexpr int kRowSpan = 2 * kShadowRings;
+
+// The factors of ring r, worked out once with the same float products: the
+// side factor base - m step for m = 0 .. 2r + 1, and the row factor |a| step
+// for the lateral distance a = -2r .. 2r (at a + kRowSpan). A shadow whose
+// drift stays within its ring (its blocker lies no further to the side than
+// ahead, as every shadow of shadow_from) reads only these.
+struct ShadowFactors {
+  float side[2][kShadowRings + 1][2 * kShadowRings + 2];
+  float row[2][kShadowRings + 1][2 * kRowSpan + 1];
+  constexpr ShadowFactors() : side{}, row{} {
+    const float bases[2] = {0.891f, 0.851f};
+    for (int f = 0; f < 2; ++f)
+      for (int r = 1; r <= kShadowRings; ++r) {
+        const float step = kShadowSteps.v[f][r];
+        for (int m = 0; m <= 2 * r + 1; ++m) side[f][r][m] = bases[f] - m * step;
+        for (int a = -2 * r; a <= 2 * r; ++a) row[f][r][a + kRowSpan] = (a < 0 ? -a : a) * step;
+      }
+  }
+};
+constexpr ShadowFactors kShadowFactors{};
+
 // A shadow: the lateral point b_lat of the blocker, its lateral and forward
 // distances from the source, the side toward which the shadow drifts, the
 // forward steps fwd_lo..fwd_hi that stay on the board, the plane cell of
@@ -315,6 +342,11 @@ struct ShadowFrame {
   float* origin;
   float base;
   const float* steps;  // the step of each ring
+  // The factor tables of the blocker's kind, read when the drift stays within
+  // every ring; else (a blocker further to the side than ahead) the factors
+  // are worked out run by run.
+  const float (*side)[2 * kShadowRings + 2];
+  const float (*row)[2 * kRowSpan + 1];
   int extra_fwd_max;
   double extra;
 };
@@ -327,33 +359,41 @@ constexpr int kFwdStride = AlongX ? 21 * Sign : Sign;
 template <bool AlongX>
 constexpr int kLatStride = AlongX ? 1 : 21;
 
-// Multiplies the run of n cells from p on, Stride apart, by base - m * step
-// for m = m0, m0 + 1, ...; with Extra each cell then takes the extra factor.
+// Multiplies the run of n cells from p on, Stride apart, by the factors
+// fac[0], fac[1], ...; with Extra each cell then takes the extra factor.
 template <int Stride, bool Extra>
-inline void shade_side_run(float* p, int n, int m0, float base, float step, double extra) {
+inline void shade_run(float* __restrict p, int n, const float* __restrict fac, double extra) {
   for (int t = 0; t < n; ++t) {
-    float v = p[t * Stride] * (base - (m0 + t) * step);
+    float v = p[t * Stride] * fac[t];
     if constexpr (Extra) v = v * extra;
     p[t * Stride] = v;
   }
 }
 
-// Multiplies the n cells from p on, Stride apart, whose lateral distances from
-// the line are a0, a0 + 1, ... (a0 may be below 0), by the size of that
-// distance times step; with Extra each cell then takes the extra factor.
-template <int Stride, bool Extra>
-inline void shade_row_run(float* p, int n, int a0, float step, double extra) {
-  for (int t = 0; t < n; ++t) {
-    float v = p[t * Stride] * (std::abs(a0 + t) * step);
-    if constexpr (Extra) v = v * extra;
-    p[t * Stride] = v;
-  }
+// The side factors base - m step of a run of n cells whose first has m = m0,
+// from the table when Tabled, else worked out into buf.
+template <bool Tabled>
+inline const float* side_factors(const ShadowFrame& s, int r, int m0, int n, float step,
+                                 float* buf) {
+  if constexpr (Tabled) return s.side[r] + m0;
+  for (int t = 0; t < n; ++t) buf[t] = s.base - (m0 + t) * step;
+  return buf;
 }
 
-// The side column of a ring at lateral point lat, forward steps first..last
+// The row factors |a| step of a run of n cells whose first lies a0 from the
+// line (a0 may be below 0), from the table when Tabled, else worked out into buf.
+template <bool Tabled>
+inline const float* row_factors(const ShadowFrame& s, int r, int a0, int n, float step,
+                                float* buf) {
+  if constexpr (Tabled) return s.row[r] + kRowSpan + a0;
+  for (int t = 0; t < n; ++t) buf[t] = std::abs(a0 + t) * step;
+  return buf;
+}
+
+// The side column of a ring r at lateral point lat, forward steps first..last
 // clipped to the board, whose first cell has the factor base - m0 step.
-template <bool AlongX, int Sign, bool Extra>
-inline void shade_side_column(const ShadowFrame& s, int lat, int first, int last, int m0,
+template <bool AlongX, int Sign, bool Extra, bool Tabled>
+inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, int last, int m0,
                               float step) {
   constexpr int fs = kFwdStride<AlongX, Sign>;
   if (first < s.fwd_lo) {
@@ -363,13 +403,16 @@ inline void shade_side_column(const ShadowFrame& s, int lat, int first, int last
   if (last > s.fwd_hi) last = s.fwd_hi;
   if (first > last) return;
   float* p = s.origin + first * fs + lat * kLatStride<AlongX>;
+  const int n = last - first + 1;
+  float buf[21];
+  const float* fac = side_factors<Tabled>(s, r, m0, n, step, buf);
   int dark = 0;  // the cells from first on that take the extra factor
   if constexpr (Extra) {
     dark = (s.extra_fwd_max < last ? s.extra_fwd_max : last) - first + 1;
     if (dark < 0) dark = 0;
-    shade_side_run<fs, true>(p, dark, m0, s.base, step, s.extra);
+    shade_run<fs, true>(p, dark, fac, s.extra);
   }
-  shade_side_run<fs, false>(p + dark * fs, last - first + 1 - dark, m0 + dark, s.base, step, s.extra);
+  shade_run<fs, false>(p + dark * fs, n - dark, fac + dark, s.extra);
 }
 
 // The shadow behind the blocker, ring by ring out to limit - 1: the row at
@@ -378,7 +421,7 @@ inline void shade_side_column(const ShadowFrame& s, int lat, int first, int last
 // cell is met twice. With Extra the cells up to extra_fwd_max take the extra
 // factor. The far corner on the +lateral side belongs to the +lateral side for
 // the x kernels, the one on the -lateral side to the -lateral side for the y kernels.
-template <bool AlongX, int Sign, bool Extra>
+template <bool AlongX, int Sign, bool Extra, bool Tabled>
 void shade_behind(const ShadowFrame& s, int limit) {
   constexpr int fs = kFwdStride<AlongX, Sign>;
   constexpr int ls = kLatStride<AlongX>;
@@ -412,41 +455,54 @@ void shade_behind(const ShadowFrame& s, int limit) {
       if (lat_hi > 19) lat_hi = 19;
       float* p = s.origin + r * fs + lat_lo * ls;
       const int n = lat_hi - lat_lo + 1;
-      const int a0 = lat_lo - (b_lat + d);
+      float buf[21];
+      const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
       if (Extra && r <= s.extra_fwd_max) {
-        shade_row_run<ls, true>(p, n, a0, step, s.extra);
+        shade_run<ls, true>(p, n, fac, s.extra);
       } else {
-        shade_row_run<ls, false>(p, n, a0, step, s.extra);
+        shade_run<ls, false>(p, n, fac, s.extra);
       }
     }
     // Side +1 starts at forward step -d, side -1 at d (never before -r); the
     // factor of forward step fwd is base - (fwd + side d + 1) step.
     if (b_lat + r <= 19) {
       const int first = -d > -r ? -d : -r;
-      shade_side_column<AlongX, Sign, Extra>(s, b_lat + r, first, r - 1 + corner_plus,
+      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
                                              first + d + 1, step);
     }
     if (b_lat - r >= 1) {
       const int first = d > -r ? d : -r;
-      shade_side_column<AlongX, Sign, Extra>(s, b_lat - r, first, r - 1 + corner_minus,
+      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
                                              first - d + 1, step);
     }
   }
 }
 
 // shade_behind for the direction of the shadow.
-template <bool Extra>
+template <bool Extra, bool Tabled = true>
 void shade_behind_for(const ShadowFrame& s, int limit, bool along_x, int sign) {
   if (along_x) {
     if (sign > 0) {
-      shade_behind<true, 1, Extra>(s, limit);
+      shade_behind<true, 1, Extra, Tabled>(s, limit);
     } else {
-      shade_behind<true, -1, Extra>(s, limit);
+      shade_behind<true, -1, Extra, Tabled>(s, limit);
     }
   } else if (sign > 0) {
-    shade_behind<false, 1, Extra>(s, limit);
+    shade_behind<false, 1, Extra, Tabled>(s, limit);
   } else {
-    shade_behind<false, -1, Extra>(s, limit);
+    shade_behind<false, -1, Extra, Tabled>(s, limit);
+  }
+}
+
+// shade_behind_for a blocker further to the side than ahead, whose drift can
+// pass the ring and whose factors are worked out run by run: only the
+// direction kernels called on their own meet it.
+[[gnu::noinline, gnu::cold]] void shade_wide_behind_for(const ShadowFrame& s, int limit,
+                                                        bool along_x, int sign) {
+  if (s.extra != 1.0) {
+    shade_behind_for<true, false>(s, limit, along_x, sign);
+  } else {
+    shade_behind_for<false, false>(s, limit, along_x, sign);
   }
 }
 
@@ -470,6 +526,8 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
   const bool friendly = e.pan[sx][sy] == e.pan[bx][by];
   s.base = friendly ? 0.891f : 0.851f;
   s.steps = kShadowSteps.v[friendly ? 0 : 1];
+  s.side = kShadowFactors.side[friendly ? 0 : 1];
+  s.row = kShadowFactors.row[friendly ? 0 : 1];
   // The forward steps that stay on the board; cells off the board are left out.
   s.fwd_lo = sign > 0 ? 1 - b_fwd : b_fwd - 19;
   s.fwd_hi = sign > 0 ? 19 - b_fwd : b_fwd - 1;
@@ -480,7 +538,6 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     // A diagonal neighbour darkens every cell of its shadow further.
     s.extra = 0.701;
     s.extra_fwd_max = limit;
-    shade_behind_for<true>(s, limit, along_x, sign);
   } else if (adx + ady == 1) {
     // An orthogonal neighbour darkens further the cells beyond the source:
     // every cell when it lies ahead of the source in the shadow's own
@@ -488,10 +545,17 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
     // drift, so these are the cells level with B on the side columns).
     s.extra = 0.601;
     s.extra_fwd_max = sign * (b_fwd - s_fwd) > 0 ? limit : 0;
-    shade_behind_for<true>(s, limit, along_x, sign);
   } else {
     s.extra = 1.0;
     s.extra_fwd_max = 0;
+  }
+  // With the lateral distance no larger than the forward one the drift of ring
+  // r is at most r, and every factor the rings read is in the tables.
+  if (s.lat_diff > s.fwd_diff) {
+    shade_wide_behind_for(s, limit, along_x, sign);
+  } else if (s.extra != 1.0) {
+    shade_behind_for<true>(s, limit, along_x, sign);
+  } else {
     shade_behind_for<false>(s, limit, along_x, sign);
   }
 }

@@ -35,6 +35,15 @@ inline float moved_if_empty(int point, float moved, float old) {
                               (std::bit_cast<std::uint32_t>(old) & keep));
 }
 
+// Adds o - a at every empty point to sum; the planes are apart, so each row
+// is worked out without a test of their overlap.
+void add_change_to_sum(float (*__restrict sum)[21], const float (*__restrict o)[21],
+                       const float (*__restrict a)[21], const int (*__restrict pan)[21]) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      sum[i][j] = moved_if_empty(pan[i][j], sum[i][j] + (o[i][j] - a[i][j]), sum[i][j]);
+}
+
 // Adds f times oriented_force at every empty point to colour c's sum.
 void add_spread_to_sum(GoEngine& e, int c, float f) {
   FloatMap& sum = force_sum_of(e, c);
@@ -72,11 +81,7 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
   FloatMap& sum = force_sum_of(e, c);
   if (!write_record) {
     // The shadowed spread is the applied one.
-    const FloatMap& applied = rec->applied;
-    for (int i = 1; i <= 19; ++i)
-      for (int j = 1; j <= 19; ++j)
-        sum[i][j] = moved_if_empty(e.pan[i][j], sum[i][j] + (e.oriented_force[i][j] - applied[i][j]),
-                                   sum[i][j]);
+    add_change_to_sum(sum, e.oriented_force, rec->applied, e.pan);
     return;
   }
   for (int i = 1; i <= 19; ++i)

@@ -15,6 +15,21 @@ bool strong_stone(const GoEngine& e, int x, int y, int c) {
 // The buffer cell of the window point (dx, dy).
 int window_cell(int dx, int dy) { return 21 + 6 * dx + dy; }
 
+// Calls visit(dx, dy, px, py) for every point (px, py) = (x + dx, y + dy) of
+// the 5x5 window around (x,y) that lies on the board, dx and then dy running
+// from -2 to 2; a window inside the board meets every point without a test.
+template <typename Visit>
+inline void each_window_point(int x, int y, Visit visit) {
+  if (x >= 3 && x <= 17 && y >= 3 && y <= 17) {
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy) visit(dx, dy, x + dx, y + dy);
+    return;
+  }
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy)
+      if (on_board(x + dx, y + dy)) visit(dx, dy, x + dx, y + dy);
+}
+
 // The patched force of an empty point near a new stone of colour c: the
 // stronger step when no strong enemy stone stands around the point.
 float patched_force(float f, int c, bool strong_step) {
@@ -126,21 +141,18 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
                      LocalIntBuffer s4w, LocalIntBuffer s8w, LocalIntBuffer s4, LocalIntBuffer s8,
                      LocalFloatBuffer force, LocalFloatBuffer black_sum,
                      LocalFloatBuffer white_sum) {
-  for (int dx = -2; dx <= 2; ++dx)
-    for (int dy = -2; dy <= 2; ++dy) {
-      const int px = x + dx, py = y + dy;
-      if (!on_board(px, py)) continue;
-      const int k = window_cell(dx, dy);
-      s4b[k] = e.strong4_black[px][py];
-      s8b[k] = e.strong8_black[px][py];
-      s4w[k] = e.strong4_white[px][py];
-      s8w[k] = e.strong8_white[px][py];
-      s4[k] = e.strong4_both[px][py];
-      s8[k] = e.strong8_both[px][py];
-      force[k] = e.force_map[px][py];
-      black_sum[k] = e.black_force_sum[px][py];
-      white_sum[k] = e.white_force_sum[px][py];
-    }
+  each_window_point(x, y, [&](int dx, int dy, int px, int py) {
+    const int k = window_cell(dx, dy);
+    s4b[k] = e.strong4_black[px][py];
+    s8b[k] = e.strong8_black[px][py];
+    s4w[k] = e.strong4_white[px][py];
+    s8w[k] = e.strong8_white[px][py];
+    s4[k] = e.strong4_both[px][py];
+    s8[k] = e.strong8_both[px][py];
+    force[k] = e.force_map[px][py];
+    black_sum[k] = e.black_force_sum[px][py];
+    white_sum[k] = e.white_force_sum[px][py];
+  });
 
   // A refused trial stone placed nothing: only the counts are refreshed.
   const int c = on_board(x, y) ? e.pan[x][y] : 0;
@@ -149,28 +161,23 @@ void save_local_maps(GoEngine& e, int x, int y, LocalIntBuffer s4b, LocalIntBuff
   // The stone forces and patches below leave the stones and liberties as they are.
   StrongWindow strong;
   read_strong_window(e, x, y, strong);
-  for (int dx = -2; dx <= 2; ++dx)
-    for (int dy = -2; dy <= 2; ++dy) {
-      const int px = x + dx, py = y + dy;
-      if (!on_board(px, py)) continue;
-      count_strong_in_window(e, x, y, dx, dy, strong);
-      stone_force(e, px, py);
-      if (c == 0 || e.pan[px][py] != 0) continue;
-      const bool inner = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
-      const int enemy8 = c > 0 ? e.strong8_white[px][py] : e.strong8_black[px][py];
-      e.force_map[px][py] = patched_force(e.force_map[px][py], c, inner && enemy8 == 0);
-      const float gain = (inner ? 0.15 : 0.07) * s;
-      if (c > 0) {
-        e.black_force_sum[px][py] += gain;
-      } else {
-        e.white_force_sum[px][py] -= gain;
-      }
+  each_window_point(x, y, [&](int dx, int dy, int px, int py) {
+    count_strong_in_window(e, x, y, dx, dy, strong);
+    stone_force(e, px, py);
+    if (c == 0 || e.pan[px][py] != 0) return;
+    const bool inner = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+    const int enemy8 = c > 0 ? e.strong8_white[px][py] : e.strong8_black[px][py];
+    e.force_map[px][py] = patched_force(e.force_map[px][py], c, inner && enemy8 == 0);
+    const float gain = (inner ? 0.15 : 0.07) * s;
+    if (c > 0) {
+      e.black_force_sum[px][py] += gain;
+    } else {
+      e.white_force_sum[px][py] -= gain;
     }
-  for (int dx = -2; dx <= 2; ++dx)
-    for (int dy = -2; dy <= 2; ++dy) {
-      const int px = x + dx, py = y + dy;
-      if (on_board(px, py)) e.force_map_neg[px][py] = 0.0f - e.force_map[px][py];
-    }
+  });
+  each_window_point(x, y, [&](int, int, int px, int py) {
+    e.force_map_neg[px][py] = 0.0f - e.force_map[px][py];
+  });
 }
 
 // Puts back the window saved around (x,y) after the trial stone is taken back.
@@ -179,22 +186,19 @@ void restore_local_maps(GoEngine& e, int x, int y, const LocalIntBuffer s4b,
                         const LocalIntBuffer s8w, const LocalIntBuffer s4,
                         const LocalIntBuffer s8, const LocalFloatBuffer force,
                         const LocalFloatBuffer black_sum, const LocalFloatBuffer white_sum) {
-  for (int dx = -2; dx <= 2; ++dx)
-    for (int dy = -2; dy <= 2; ++dy) {
-      const int px = x + dx, py = y + dy;
-      if (!on_board(px, py)) continue;
-      const int k = window_cell(dx, dy);
-      e.strong4_black[px][py] = s4b[k];
-      e.strong8_black[px][py] = s8b[k];
-      e.strong4_white[px][py] = s4w[k];
-      e.strong8_white[px][py] = s8w[k];
-      e.strong4_both[px][py] = s4[k];
-      e.strong8_both[px][py] = s8[k];
-      e.force_map[px][py] = force[k];
-      e.black_force_sum[px][py] = black_sum[k];
-      e.white_force_sum[px][py] = white_sum[k];
-      e.force_map_neg[px][py] = 0.0f - force[k];
-    }
+  each_window_point(x, y, [&](int dx, int dy, int px, int py) {
+    const int k = window_cell(dx, dy);
+    e.strong4_black[px][py] = s4b[k];
+    e.strong8_black[px][py] = s8b[k];
+    e.strong4_white[px][py] = s4w[k];
+    e.strong8_white[px][py] = s8w[k];
+    e.strong4_both[px][py] = s4[k];
+    e.strong8_both[px][py] = s8[k];
+    e.force_map[px][py] = force[k];
+    e.black_force_sum[px][py] = black_sum[k];
+    e.white_force_sum[px][py] = white_sum[k];
+    e.force_map_neg[px][py] = 0.0f - force[k];
+  });
 }
 
 }  // namespace tavik
