@@ -165,6 +165,9 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   int chain[4], holder[4];
   MergeOrder order[4];
   int chains = 0, at = -1, stones = 1;
+  // The empty points beside the stone, and the liberties the joined chains
+  // bring at most (all of theirs but (x, y)).
+  int open = 0, most = 0;
   // An enemy chain beside the point with two liberties falls to atari.
   bool enemy_falls = false;
   auto holder_of = [&](int id) {
@@ -175,7 +178,10 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   for (int i = 0; i < 4; ++i) {
     const int n = cell + kJoinCell[i];
     const int v = pan[n];
-    if (v == 0) continue;
+    if (v == 0) {
+      open += cell_on_board(n);
+      continue;
+    }
     const int id = ids[n];
     if (v != c) {
       if (v != -c || id == 0 || e.dol_face[id] <= 1) return Extension::kPlay;
@@ -191,6 +197,7 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
       order[k].n = 1;
       order[k].seg[0] = id;
       stones += e.dol_stones[id];
+      most += e.dol_face[id] - 1;
     }
     while (holder[k] != k) k = holder[k];
     if (at < 0) {
@@ -214,12 +221,8 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
     at = keep;
   }
   if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return Extension::kPlay;
-  // Each joined chain brings at most its liberties but (x, y): too few, and
-  // the stone cannot give three.
-  int open = 0;
-  for (int i = 0; i < 4; ++i) open += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
-  int most = open;
-  for (int k = 0; k < chains; ++k) most += e.dol_face[chain[k]] - 1;
+  // Too few liberties, and the stone cannot give three.
+  most += open;
   // The empty points beside the stone are liberties of d: two of them, and d
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
