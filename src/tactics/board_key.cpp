@@ -79,8 +79,16 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
 }
 
 std::uint32_t keep_atari_lists(GoEngine& e, const std::int16_t words[], int n) {
+  // The hash only picks the table entry, which is compared word by word: it
+  // takes the words four at a time.
   std::uint64_t h = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < n; ++i) h = (h ^ static_cast<std::uint16_t>(words[i])) * 0xFF51AFD7ED558CCDull;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, words + i, sizeof(four));
+    h = (h ^ four) * 0xFF51AFD7ED558CCDull;
+  }
+  for (; i < n; ++i) h = (h ^ static_cast<std::uint16_t>(words[i])) * 0xFF51AFD7ED558CCDull;
   h ^= h >> 31;
   AtariListTable& t = e.atari_list_table;
   AtariListTable::Lists& l = t.lists[h >> (64 - kAtariListTableBits)];
