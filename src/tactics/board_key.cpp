@@ -79,8 +79,16 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
 }
 
 std::uint32_t keep_atari_lists(GoEngine& e, const std::int16_t words[], int n) {
+  // The hash only picks the table entry, which is compared word by word: it
+  // takes the words four at a time.
   std::uint64_t h = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < n; ++i) h = (h ^ static_cast<std::uint16_t>(words[i])) * 0xFF51AFD7ED558CCDull;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, words + i, sizeof(four));
+    h = (h ^ four) * 0xFF51AFD7ED558CCDull;
+  }
+  for (; i < n; ++i) h = (h ^ static_cast<std::uint16_t>(words[i])) * 0xFF51AFD7ED558CCDull;
   h ^= h >> 31;
   AtariListTable& t = e.atari_list_table;
   AtariListTable::Lists& l = t.lists[h >> (64 - kAtariListTableBits)];
@@ -130,14 +138,28 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
     return true;
   };
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  int c = 1;
-  // Most chains have no list: they are passed over eight at a time.
-  for (; c + 7 <= last; c += 8) {
-    if ((e.dol_dansu[c][0] | e.dol_dansu[c + 1][0] | e.dol_dansu[c + 2][0] | e.dol_dansu[c + 3][0] |
-         e.dol_dansu[c + 4][0] | e.dol_dansu[c + 5][0] | e.dol_dansu[c + 6][0] | e.dol_dansu[c + 7][0]) == 0)
-      continue;
+  // The list lengths of eight chains from c on, or-ed: 0 when none has a list.
+  constexpr int kRow = kDansuCap + 1;
+  auto any8 = [&](int c) {
+    const int* l = &e.dol_dansu[c][0];
+    return l[0] | l[kRow] | l[2 * kRow] | l[3 * kRow] | l[4 * kRow] | l[5 * kRow] | l[6 * kRow] | l[7 * kRow];
+  };
+  auto put8 = [&](int c) {
     for (int k = c; k < c + 8; ++k)
-      if (!put(k)) return -1;
+      if (!put(k)) return false;
+    return true;
+  };
+  int c = 1;
+  // Most chains have no list: they are passed over sixteen at a time.
+  for (; c + 15 <= last; c += 16) {
+    const int low = any8(c), high = any8(c + 8);
+    if ((low | high) == 0) continue;
+    if (low != 0 && !put8(c)) return -1;
+    if (high != 0 && !put8(c + 8)) return -1;
+  }
+  if (c + 7 <= last) {
+    if (any8(c) != 0 && !put8(c)) return -1;
+    c += 8;
   }
   for (; c <= last; ++c)
     if (!put(c)) return -1;

@@ -63,8 +63,7 @@ bool third_attack_succeeds(GoEngine& e, int d) {
   int nx[2], ny[2];
   two_liberties(e, d, nx, ny);
   for (int k = 0; k < 2; ++k) {
-    if (!legal_for(e, nx[k], ny[k], -c)) continue;
-    fmake_do(e, nx[k], ny[k], d, -c, kAttack3);
+    if (!play_where_legal(e, nx[k], ny[k], d, -c, kAttack3)) continue;
     bool ok = e.dol_dansu[d][0] == 0 && make_face1(e, c, nx[1 - k], ny[1 - k]) < 2;
     recover(e, nx[k], ny[k], kAttack3);
     if (ok) return true;
@@ -166,6 +165,9 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   int chain[4], holder[4];
   MergeOrder order[4];
   int chains = 0, at = -1, stones = 1;
+  // The empty points beside the stone, and the liberties the joined chains
+  // bring at most (all of theirs but (x, y)).
+  int open = 0, most = 0;
   // An enemy chain beside the point with two liberties falls to atari.
   bool enemy_falls = false;
   auto holder_of = [&](int id) {
@@ -176,7 +178,10 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   for (int i = 0; i < 4; ++i) {
     const int n = cell + kJoinCell[i];
     const int v = pan[n];
-    if (v == 0) continue;
+    if (v == 0) {
+      open += cell_on_board(n);
+      continue;
+    }
     const int id = ids[n];
     if (v != c) {
       if (v != -c || id == 0 || e.dol_face[id] <= 1) return Extension::kPlay;
@@ -192,6 +197,7 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
       order[k].n = 1;
       order[k].seg[0] = id;
       stones += e.dol_stones[id];
+      most += e.dol_face[id] - 1;
     }
     while (holder[k] != k) k = holder[k];
     if (at < 0) {
@@ -215,12 +221,8 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
     at = keep;
   }
   if (at < 0 || chain[at] != d || stones >= kStoneCap - 1) return Extension::kPlay;
-  // Each joined chain brings at most its liberties but (x, y): too few, and
-  // the stone cannot give three.
-  int open = 0;
-  for (int i = 0; i < 4; ++i) open += pan[cell + kStepCell[i]] == 0 && cell_on_board(cell + kStepCell[i]);
-  int most = open;
-  for (int k = 0; k < chains; ++k) most += e.dol_face[chain[k]] - 1;
+  // Too few liberties, and the stone cannot give three.
+  most += open;
   // The empty points beside the stone are liberties of d: two of them, and d
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
@@ -329,8 +331,7 @@ template <typename Deeper>
 bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attack_slot,
                      int defence_slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
-  if (!legal_for(e, x, y, -c)) return false;
-  fmake_do(e, x, y, d, -c, attack_slot);
+  if (!play_where_legal(e, x, y, d, -c, attack_slot)) return false;
   bool success = false;
   Answers a;
   if (answer_list(e, d, ox, oy, a)) {
@@ -376,8 +377,7 @@ bool liberty_fillable(GoEngine& e, int d, int lx, int ly) {
   if (wall_count(e, ex, ey) < 2) return true;
   fmake_do(e, lx, ly, d, c, kAttack3);
   bool fillable = false;
-  if (legal_for(e, ex, ey, -c)) {
-    fmake_do(e, ex, ey, d, -c, kAttack1);
+  if (play_where_legal(e, ex, ey, d, -c, kAttack1)) {
     fillable = libs_at(e, ex, ey) != 1 && e.dol_face[d] < 2 && e.dol_dansu[d][0] == 0;
     recover(e, ex, ey, kAttack1);
   }
@@ -531,8 +531,7 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
     for (int m = 1; m <= el.n; ++m) add_candidate(cand, el.x[m], el.y[m]);
   }
   for (int k = 1; k <= cand.n; ++k) {
-    if (!legal_for(e, cand.x[k], cand.y[k], c)) continue;
-    fmake_do(e, cand.x[k], cand.y[k], d, c, kFace3Defence);
+    if (!play_where_legal(e, cand.x[k], cand.y[k], d, c, kFace3Defence)) continue;
     bool works = false;
     if (e.dol_face[d] >= 3) debug_trace("error in face3");
     else works = e.dol_face[d] == 2 && face2_alive(e, d);
@@ -577,9 +576,12 @@ bool read_has_room(const GoEngine& e) {
   if (e.trial_depth + kReadDepth > kSlotCount) return false;
   if (e.atari_log_count > kAtariLogCap - (kReadDepth + 1) * kAtariLogPerStone) return false;
   if (e.dolnumber + kReadDepth >= kDolCap - 1) return false;
+  // Room for a slot per stone needs no count of the ids that still want one.
+  const int room = e.link_slot_free_count + (kLinkSlotCap - 1 - e.link_slots_opened);
+  if (room >= kReadDepth) return true;
   int need = 0;
   for (int k = 1; k <= kReadDepth; ++k) need += e.link_slot[e.dolnumber + k] == 0;
-  return e.link_slot_free_count + (kLinkSlotCap - 1 - e.link_slots_opened) >= need;
+  return room >= need;
 }
 
 bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]);
@@ -710,9 +712,8 @@ bool Is_face2_alive(GoEngine& e, int d) {
   int lx[2], ly[2];
   two_liberties(e, d, lx, ly);
   for (int i = 0; i < 2; ++i) {
-    if (!legal_for(e, lx[i], ly[i], -c)) continue;
+    if (!play_where_legal(e, lx[i], ly[i], d, -c, kTwoPlyAttack)) continue;
     int ox = lx[1 - i], oy = ly[1 - i];
-    fmake_do(e, lx[i], ly[i], d, -c, kTwoPlyAttack);
     int n = e.dol_dansu[d][0];
     bool fails = n >= 2;
     if (n == 1) {
@@ -733,8 +734,7 @@ bool face3(GoEngine& e, int d) {
   FaceCopy libs;
   copy_faces(e, d, 3, libs);
   for (int i = 1; i <= libs.n; ++i) {
-    if (!legal_for(e, libs.x[i], libs.y[i], -c)) continue;
-    fmake_do(e, libs.x[i], libs.y[i], d, -c, kFace3Attack);
+    if (!play_where_legal(e, libs.x[i], libs.y[i], d, -c, kFace3Attack)) continue;
     bool fails = face3_attack_fails(e, d, libs, i);
     recover(e, libs.x[i], libs.y[i], kFace3Attack);
     if (!fails) return false;

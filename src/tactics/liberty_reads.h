@@ -2,11 +2,21 @@
 // fixed pattern of attacks and answers as trial stones and takes them back.
 #pragma once
 
+#include "board/board.h"
 #include "board/engine.h"
+#include "board/trial.h"
 #include "tactics/board_key.h"
 
 namespace tavik {
 
+// The legal test and then fmake_do at (x, y): false, with nothing played, when
+// the point is no legal point for colour; else true, the stone played unless
+// fmake_do refuses it for want of room (then the caller reads on as after a
+// refused stone). fmake_do makes the same tests of the point first, so the
+// legal test is made again only where it refuses.
+inline bool play_where_legal(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  return fmake_do(e, x, y, keep, colour, slot) || !is_illegal_point(e, x, y, colour);
+}
 // Does the two-liberty chain d survive every attack of the five-ply pattern?
 bool face2_alive(GoEngine& e, int d);
 // face2_alive with the board as it stands already stamped (nullptr: stamp it here).

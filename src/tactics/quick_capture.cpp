@@ -141,8 +141,7 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   } else if (second_line(x, y)) {
     if (own <= 1 && !(mode == 0 ? l0 >= 3 : l0 >= 2)) return false;
   }
-  if (is_illegal_point(e, x, y, colour)) return false;
-  fmake_do(e, x, y, dol, colour, kExtensionSlot);
+  if (!play_where_legal(e, x, y, dol, colour, kExtensionSlot)) return false;
   int l = libs_at(e, x, y);
   bool answer;
   // An extension that does not raise the liberties is never an escape.
@@ -167,8 +166,7 @@ bool try_escape_at(GoEngine& e, int x, int y, int colour, int dol, int mode) {
 bool try_extend_second(GoEngine& e, int x, int y, int colour, int dol, int mode) {
   int l1 = e.dol_face[dol];
   if (on_line1(x, y)) return false;
-  if (is_illegal_point(e, x, y, colour)) return false;
-  fmake_do(e, x, y, dol, colour, kSecondExtension);
+  if (!play_where_legal(e, x, y, dol, colour, kSecondExtension)) return false;
   int l = libs_at(e, x, y);
   bool answer = false;
   if (l - l1 >= 1) {
@@ -181,8 +179,7 @@ bool try_extend_second(GoEngine& e, int x, int y, int colour, int dol, int mode)
 
 bool escape_after_attack(GoEngine& e, int ax, int ay, int ex, int ey, int dol) {
   int c = e.color_of_dol[dol];
-  if (is_illegal_point(e, ax, ay, -c)) return false;
-  fmake_do(e, ax, ay, dol, -c, kAttackSlot);
+  if (!play_where_legal(e, ax, ay, dol, -c, kAttackSlot)) return false;
   bool r = try_escape_at(e, ex, ey, c, dol, 1);
   recover(e, ax, ay, kAttackSlot);
   return r;

@@ -553,6 +553,41 @@ TEST(LibsAfterExtension, LeavesTheEngineOfThePlayedStone) {
   }
 }
 
+// play_where_legal answers and plays as the legal test followed by fmake_do,
+// at every point near a fight with suicide, capture and occupied points, for
+// both colours, and with the journal full, where fmake_do refuses a legal stone.
+TEST(PlayWhereLegal, PlaysAsTheLegalTestAndTheStoneDo) {
+  const char* diagram = R"(
+      . O X . . .
+      O . O X . .
+      X O . O X .
+      . X O X . .
+      . . X . . .
+   )";
+  for (const bool full : {false, true}) {
+    auto plain = new_position(diagram, at(1, 1));
+    if (full) plain->atari_log_count = kAtariLogCap;
+    auto fast = copy_engine(*plain);
+    for (int x = 0; x <= 7; ++x) {
+      for (int y = 0; y <= 7; ++y) {
+        for (const int colour : {X, O}) {
+          const int held = plain->pan[x][y];
+          const bool legal = !is_illegal_point(*plain, x, y, colour);
+          if (legal) fmake_do(*plain, x, y, 1, colour, kSlotTrial);
+          EXPECT_EQ(play_where_legal(*fast, x, y, 1, colour, kSlotTrial), legal) << x << "," << y << " " << colour;
+          EXPECT_EQ(engine_diff(*plain, *fast, every_byte()), "") << x << "," << y << " " << colour << " " << full;
+          // A full journal refuses every stone.
+          if (full) EXPECT_EQ(fast->pan[x][y], held);
+          if (legal) {
+            recover(*plain, x, y, kSlotTrial);
+            recover(*fast, x, y, kSlotTrial);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
   // Black (10,10) in atari plays (10,9), putting the two white stones in
   // atari; their extension at (12,10) is left with one liberty.
