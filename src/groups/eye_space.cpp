@@ -132,8 +132,11 @@ double eye_point_value(GoEngine& e, int x, int y, int c) {
 }
 
 // eye_point_value with the diagonal answers of its eye test kept in the memo.
+// A point beside an enemy stone is worth nothing whatever its eye test says,
+// so the test is not asked there: in read mode 0 it leaves nothing but the
+// found set, which no caller of this form reads before setting it again.
 double eye_point_value(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
+  if (!on_board(x, y) || e.pan[x][y] != 0 || enemy_beside(e, x, y, c)) return 0.0;
   return eye_point_value_of_test(e, x, y, c, diag_eye_test(e, x, y, c, memo));
 }
 
