@@ -27,6 +27,8 @@ struct DiagCount {
 // The hogu and control answers of a diagonal point, from the board or from a memo.
 struct FreshDiagonals {
   GoEngine& e;
+  // The false-eye test tells a count of 4 from more: the count goes on to 5.
+  static constexpr int kFalseAt = 5;
   // Whether the opponent of c has a hogu on (x,y).
   bool hogu(int x, int y, int c) const { return is_hogu(e, -c, x, y); }
   // Whether the opponent of c controls (x,y).
@@ -37,6 +39,9 @@ struct FreshDiagonals {
 struct MemoDiagonals {
   GoEngine& e;
   DiagEyeMemo& memo;
+  // Only the eye test reads these answers, and it finds the point false once
+  // the count reaches 4: the diagonals after that cannot change it.
+  static constexpr int kFalseAt = 4;
   // Whether the opponent of c has a hogu on (x,y).
   bool hogu(int x, int y, int c) const {
     signed char& m = memo.hogu[c == 1 ? 0 : 1][x][y];
@@ -69,7 +74,7 @@ DiagCount diagonal_count(GoEngine& e, int x, int y, int c, const Diagonals& diag
       r.h += 2;
     else if (e.diag_hogu_only != 1 && diag.controlled(dx, dy, c))
       r.p += 1;
-    if (i < 3 && r.h + r.p + r.base >= 5) {
+    if (r.h + r.p + r.base >= Diagonals::kFalseAt) {
       r.is_false = true;
       return r;
     }

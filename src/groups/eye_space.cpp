@@ -132,8 +132,11 @@ double eye_point_value(GoEngine& e, int x, int y, int c) {
 }
 
 // eye_point_value with the diagonal answers of its eye test kept in the memo.
+// A point beside an enemy stone is worth nothing whatever its eye test says,
+// so the test is not asked there: in read mode 0 it leaves nothing but the
+// found set, which no caller of this form reads before setting it again.
 double eye_point_value(GoEngine& e, int x, int y, int c, DiagEyeMemo& memo) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
+  if (!on_board(x, y) || e.pan[x][y] != 0 || enemy_beside(e, x, y, c)) return 0.0;
   return eye_point_value_of_test(e, x, y, c, diag_eye_test(e, x, y, c, memo));
 }
 
@@ -146,9 +149,12 @@ double mal_eye_point_value(GoEngine& e, int x, int y, int mal) {
     if (x == e.atari_x2[k] && y == e.atari_y2[k]) return 0.0;
     if (orthogonal_neighbours(x, y, e.atari_x2[k], e.atari_y2[k])) atari_wall = true;
   }
-  if (!on_board(x, y) || e.pan[x][y] != 0) return 0.0;
+  // A point beside an enemy stone is worth nothing whatever its eye test says;
+  // the test is not asked there (it leaves only the found set and the lone
+  // stone mark, which are set again before they are read).
+  if (!on_board(x, y) || e.pan[x][y] != 0 || enemy_beside(e, x, y, c)) return 0.0;
   const int test = diag_eye_test(e, x, y, c);
-  if (test == kEyeFalse || enemy_beside(e, x, y, c)) return 0.0;
+  if (test == kEyeFalse) return 0.0;
   int n = 0;
   bool weak = false, ours = false;
   each_neighbour(x, y, [&](int nx, int ny) {

@@ -79,6 +79,8 @@ TEST(EyeTests, DiagonalMemoAnswersAsFreshReads) {
       {"walls and a doubtful diagonal", "O X X . .\nX . X . O\nX X O . .\n. . . X .", 8, 8},
       {"a corner with stones of both colours", ". X . O\nX . O .\n. X O .\nO . . .", 1, 1},
       {"a first-line group and pressing stones", ". . X . X . .\n. X . X . O .\n. O X O . . .", 7, 1},
+      // A strong diagonal and a tiger's mouth reach 4 before the last diagonals.
+      {"a count of 4 before the last diagonals", "O . . .\nX . O .\n. X . O\n. . O .", 9, 9},
   };
   for (const Case& c : cases) {
     auto e = eye_position(c.diagram, at(c.ox, c.oy));
