@@ -52,6 +52,9 @@ struct PartnerCells {
 };
 constexpr PartnerCells kPartnerCells{};
 
+void third_line_jump_under(const LinkCells& c);
+void third_line_corner_link(const LinkCells& c);
+
 // Runs the rule sets on the upright window w read in each orientation: it
 // shows what the window filled in that orientation would, the orientations
 // being symmetries of the square. Every rule set first asks for a stone of
@@ -76,7 +79,13 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
     if (at(5)) three_jump_link_rules(e, dol, w, row);
     if (at(6)) far_knight_link_rules(e, dol, w, row);
     if (at(7)) two_diagonal_link_rule(e, dol, w, row);
-    if (at(3) || at(8)) third_line_link_rules(e, dol, w, row);
+    // The jump under a stone asks for the own stone on (3,0) first, the
+    // corner link for the one on (-2,-2).
+    if (at(3) || at(8)) {
+      const LinkCells c(e, dol, w, row);
+      if (at(3)) third_line_jump_under(c);
+      if (at(8)) third_line_corner_link(c);
+    }
   }
 }
 
