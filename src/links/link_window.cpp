@@ -1,5 +1,7 @@
 #include "links/link_window.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -156,12 +158,18 @@ void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
     if (x < 1 || x > 19) {
       for (int b = 0; b < 9; ++b) dol[b] = 0, colour[b] = kOffBoardColour;
     } else if (rows_inside) {
+      // Four cells at a time: the colour as it is, the chain where a stone stands.
       const int* pan = &e.pan[x][y0 - 4];
       const int* ids = &e.dol_pan[x][y0 - 4];
-      for (int b = 0; b < 9; ++b) {
-        colour[b] = pan[b];
-        dol[b] = pan[b] != 0 ? ids[b] : 0;
+      for (int b = 0; b < 8; b += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
+        const __m128i id = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b),
+                         _mm_andnot_si128(_mm_cmpeq_epi32(c, _mm_setzero_si128()), id));
       }
+      colour[8] = pan[8];
+      dol[8] = pan[8] != 0 ? ids[8] : 0;
     } else {
       for (int b = 0; b < 9; ++b) {
         const int y = y0 - 4 + b;
@@ -171,10 +179,13 @@ void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
         dol[b] = on && c != 0 ? e.dol_pan[x][y] : 0;
       }
     }
-    for (int b = 0; b < 9; ++b) {
-      w.x[i + b] = x;
-      w.y[i + b] = y0 - 4 + b;
-    }
+    const __m128i xs = _mm_set1_epi32(x), ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i]), xs);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i + 4]), xs);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i]), ys);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), _mm_add_epi32(ys, _mm_set1_epi32(4)));
+    w.x[i + 8] = x;
+    w.y[i + 8] = y0 + 4;
   }
 }
 
