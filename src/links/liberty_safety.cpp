@@ -336,6 +336,22 @@ bool force_change_read(float a, float b) {
   return read(a) || read(b);
 }
 
+// The points y of a force row where force_change_read(a[y], b[y]) holds, as
+// bit y, four points at a time: for a float f, f > 0.8 is f >= 0.8f (the
+// least float above 0.8), and -f > 0.8 is f <= -0.8f.
+std::uint32_t force_changes_read(const float (&a)[21], const float (&b)[21]) {
+  const __m128 high = _mm_set1_ps(0.8f), low = _mm_set1_ps(-0.8f);
+  std::uint32_t bits = 0;
+  for (int y = 0; y < 20; y += 4) {
+    const __m128 va = _mm_loadu_ps(a + y), vb = _mm_loadu_ps(b + y);
+    const __m128 read = _mm_or_ps(_mm_or_ps(_mm_cmpge_ps(va, high), _mm_cmple_ps(va, low)),
+                                  _mm_or_ps(_mm_cmpge_ps(vb, high), _mm_cmple_ps(vb, low)));
+    bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(_mm_cmpneq_ps(va, vb), read))) << y;
+  }
+  if (force_change_read(a[20], b[20])) bits |= std::uint32_t{1} << 20;
+  return bits;
+}
+
 // Drops the entries of the chains that the change from the kept board to this
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
@@ -360,9 +376,7 @@ void drop_changed_entries(GoEngine& e, int last) {
     // some point of it differs.
     const bool force_row = force_row_differs(e.force_map[x], m.force[x]);
     const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
-    if (force_row)
-      for (int y = 0; y <= 20; ++y)
-        if (force_change_read(m.force[x][y], e.force_map[x][y])) force_changed[x] |= std::uint32_t{1} << y;
+    if (force_row) force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
     if (!board_row) continue;
     for (int y = 0; y <= 20; ++y) {
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;

@@ -270,7 +270,7 @@ TEST(LibertySafety, KeptAnswersFollowTheForceEachColourReads) {
     for (const auto& p : libs) e->force_map[p[0]][p[1]] = f;
   };
   auto kept_memo = std::make_unique<GoEngine::FaceSafetyMemo>();
-  const float forces[] = {0.2f, -0.9f, 0.2f, 0.9f, 0.5f, -0.5f, -0.96f, -0.85f, 0.97f, 0.0f};
+  const float forces[] = {0.2f, -0.9f, 0.2f, 0.9f, 0.5f, -0.5f, -0.96f, -0.85f, 0.97f, 0.0f, 0.8f, -0.8f, 0.7f};
   bool raised[2] = {false, false};
   for (float f : forces) {
     set_force(f);
