@@ -1,5 +1,7 @@
 #include "links/chain_safety.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -90,6 +92,37 @@ float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float v
   return s;
 }
 
+// The raisers (index k, in id order) whose link from the row links stands
+// above 0.2, leaving out the raiser d, in ascending k; at_slot[s] is k + 1
+// for the raiser of slot s above 0 (0 for none), and raisers without a slot
+// read the row at slot 0 as the plain loop does. Returns how many.
+int linked_raisers(const float* links, int d, const int raisers[], const int slots[], int n,
+                   const std::int16_t at_slot[], int top_slot, bool slotless, int out[]) {
+  int h = 0;
+  auto take = [&](int k) {
+    if (raisers[k] != d) out[h++] = k;
+  };
+  const __m128 floor = _mm_set1_ps(0.2f);
+  int s = 1;
+  for (; s + 3 <= top_slot; s += 4) {
+    unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(links + s), floor)));
+    while (mask != 0) {
+      const int k = at_slot[s + __builtin_ctz(mask)] - 1;
+      mask &= mask - 1;
+      if (k >= 0) take(k);
+    }
+  }
+  for (; s <= top_slot; ++s)
+    if (links[s] > 0.2f && at_slot[s] != 0) take(at_slot[s] - 1);
+  if (slotless && links[0] > 0.2f)
+    for (int k = 0; k < n; ++k)
+      if (slots[k] == 0) take(k);
+  // The rows scan by slot; the raisers are summed in id order.
+  for (int i = 1; i < h; ++i)
+    for (int j = i; j > 0 && out[j - 1] > out[j]; --j) std::swap(out[j - 1], out[j]);
+  return h;
+}
+
 // Chain safety from values (changed in place by the spread) into out; with
 // bonus, the protected-liberty bonus is applied; dead ids give 0.
 void combine(GoEngine& e, float values[], float out[], bool bonus) {
@@ -107,6 +140,20 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
       slots[n] = e.link_slot[j];
       raiser_values[n++] = values[j];
     }
+  // Each row is scanned for its links above 0.2 among the raisers' slots
+  // only: the terms below are the ones a loop over every raiser adds.
+  std::int16_t at_slot[kLinkSlotCap] = {};
+  int top_slot = 0;
+  bool slotless = false;
+  for (int k = 0; k < n; ++k) {
+    if (slots[k] <= 0 || slots[k] >= kLinkSlotCap) {
+      slotless = slotless || slots[k] == 0;
+      continue;
+    }
+    at_slot[slots[k]] = static_cast<std::int16_t>(k + 1);
+    top_slot = std::max(top_slot, slots[k]);
+  }
+  int linked[kDolCap];
   for (int d = 1; d <= last; ++d) {
     if (!live(e, d)) {
       out[d] = 0.0f;
@@ -115,10 +162,11 @@ void combine(GoEngine& e, float values[], float out[], bool bonus) {
     float s = values[d];
     // The link of d to another chain j, dol_link_at(e, d, j), from d's row of slots.
     const float* links = e.link_rows[e.link_slot[d]];
-    for (int k = 0; k < n; ++k) {
-      if (raisers[k] == d) continue;
+    const int h = linked_raisers(links, d, raisers, slots, n, at_slot, top_slot, slotless, linked);
+    for (int i = 0; i < h; ++i) {
+      const int k = linked[i];
       const float c = links[slots[k]], v = raiser_values[k];
-      if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+      s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
     }
     float v = s;
     adjust_dol_safety(e, d, s, values, &v);

@@ -307,15 +307,68 @@ bool board_row_differs(const int (&pan)[21], const int (&kept_pan)[21], const in
   return vector_part || pan[20] != kept_pan[20] || ids[20] != kept_ids[20];
 }
 
+// Adds to marks every point whose chain id is one of ids[0..n-1], four
+// points of a row at a time.
+void mark_chain_points(const IntMap& ids_on, const int ids[], int n, PointRows& marks) {
+  if (n == 0) return;
+  for (int x = 0; x <= 20; ++x) {
+    const int* row = ids_on[x];
+    std::uint32_t bits = 0;
+    for (int y = 0; y < 20; y += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + y));
+      __m128i hit = _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[0]));
+      for (int i = 1; i < n; ++i) hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[i])));
+      bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(hit))) << y;
+    }
+    for (int i = 0; i < n; ++i)
+      if (row[20] == ids[i]) bits |= std::uint32_t{1} << 20;
+    marks[x] |= bits;
+  }
+}
+
+// Whether the point score of a chain of either colour can tell the force a
+// from b: it reads the force only above 0.8 (for its colour), so two forces
+// of at most 0.8 either way give every score the same (a force that is not a
+// number takes neither branch, as one within 0.8 does).
+bool force_change_read(float a, float b) {
+  if (!(a != b)) return false;
+  auto read = [](float f) { return f > 0.8 || -f > 0.8; };
+  return read(a) || read(b);
+}
+
+// The points y of a force row where force_change_read(a[y], b[y]) holds, as
+// bit y, four points at a time: for a float f, f > 0.8 is f >= 0.8f (the
+// least float above 0.8), and -f > 0.8 is f <= -0.8f.
+std::uint32_t force_changes_read(const float (&a)[21], const float (&b)[21]) {
+  const __m128 high = _mm_set1_ps(0.8f), low = _mm_set1_ps(-0.8f);
+  std::uint32_t bits = 0;
+  for (int y = 0; y < 20; y += 4) {
+    const __m128 va = _mm_loadu_ps(a + y), vb = _mm_loadu_ps(b + y);
+    const __m128 read = _mm_or_ps(_mm_or_ps(_mm_cmpge_ps(va, high), _mm_cmple_ps(va, low)),
+                                  _mm_or_ps(_mm_cmpge_ps(vb, high), _mm_cmple_ps(vb, low)));
+    bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(_mm_cmpneq_ps(va, vb), read))) << y;
+  }
+  if (force_change_read(a[20], b[20])) bits |= std::uint32_t{1} << 20;
+  return bits;
+}
+
 // Drops the entries of the chains that the change from the kept board to this
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
-// counts within the reach of a stone; a changed force within its own reach.
+// counts within the reach of a stone; a changed force the scores read within
+// its own reach.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
   std::uint8_t dirty[kDolCap] = {};
+  // The changed chains, in the order they were first marked.
+  constexpr int kListed = 16;
+  int listed[kListed];
+  int dirty_count = 0;
   auto mark = [&](int id) {
-    if (id > 0 && id < kDolCap) dirty[id] = 1;
+    if (id <= 0 || id >= kDolCap || dirty[id] != 0) return;
+    dirty[id] = 1;
+    if (dirty_count < kListed) listed[dirty_count] = id;
+    ++dirty_count;
   };
   PointRows changed = {}, force_changed = {};
   for (int x = 0; x <= 20; ++x) {
@@ -323,9 +376,7 @@ void drop_changed_entries(GoEngine& e, int last) {
     // some point of it differs.
     const bool force_row = force_row_differs(e.force_map[x], m.force[x]);
     const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
-    if (force_row)
-      for (int y = 0; y <= 20; ++y)
-        if (e.force_map[x][y] != m.force[x][y]) force_changed[x] |= std::uint32_t{1} << y;
+    if (force_row) force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
     if (!board_row) continue;
     for (int y = 0; y <= 20; ++y) {
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
@@ -343,10 +394,14 @@ void drop_changed_entries(GoEngine& e, int last) {
   const int high = std::max(last, m.last);
   for (int id = 1; id <= high; ++id)
     if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
-  for (int x = 0; x <= 20; ++x) {
-    for (int y = 0; y <= 20; ++y) {
-      const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
-      if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
+  if (dirty_count <= kListed) {
+    mark_chain_points(e.dol_pan, listed, dirty_count, changed);
+  } else {
+    for (int x = 0; x <= 20; ++x) {
+      for (int y = 0; y <= 20; ++y) {
+        const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
+        if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
+      }
     }
   }
   PointRows reach = {};

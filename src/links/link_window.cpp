@@ -1,5 +1,7 @@
 #include "links/link_window.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -52,6 +54,9 @@ struct PartnerCells {
 };
 constexpr PartnerCells kPartnerCells{};
 
+void third_line_jump_under(const LinkCells& c);
+void third_line_corner_link(const LinkCells& c);
+
 // Runs the rule sets on the upright window w read in each orientation: it
 // shows what the window filled in that orientation would, the orientations
 // being symmetries of the square. Every rule set first asks for a stone of
@@ -76,7 +81,13 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
     if (at(5)) three_jump_link_rules(e, dol, w, row);
     if (at(6)) far_knight_link_rules(e, dol, w, row);
     if (at(7)) two_diagonal_link_rule(e, dol, w, row);
-    if (at(3) || at(8)) third_line_link_rules(e, dol, w, row);
+    // The jump under a stone asks for the own stone on (3,0) first, the
+    // corner link for the one on (-2,-2).
+    if (at(3) || at(8)) {
+      const LinkCells c(e, dol, w, row);
+      if (at(3)) third_line_jump_under(c);
+      if (at(8)) third_line_corner_link(c);
+    }
   }
 }
 
@@ -134,70 +145,47 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
     }
 }
 
-// The planes of the shape row with a margin of four lines past the board on
-// each side, (x,y) at [x + 4][y + 4], so that each row of a window around a
-// stone is one run of cells; points past the board read as the window's cells
-// off the board do. The strong-stone planes and the force are not kept: the
-// windows read them from the board.
-constexpr int kShapeMargin = 4;
-constexpr int kShapeSide = 19 + 2 * kShapeMargin + 2;
-using ShapePlane = int[kShapeSide][kShapeSide];
-struct ShapePlanes {
-  ShapePlane dol, colour;
-};
-
-// Sets the points y0..y1 of the shape planes' row x (off the board) to what a
-// window cell off the board reads.
-void clear_shape_run(ShapePlanes& p, int x, int y0, int y1) {
-  const int px = x + kShapeMargin;
-  for (int y = y0; y <= y1; ++y) {
-    const int py = y + kShapeMargin;
-    p.dol[px][py] = 0;
-    p.colour[px][py] = kOffBoardColour;
-  }
-}
-
-// Fills the shape planes on the points within four lines (both ways) of a
-// stone of chain dol: the only points its windows show.
-void fill_shape_planes(const GoEngine& e, int dol, ShapePlanes& p) {
-  int x0 = 19, x1 = 1, y0 = 19, y1 = 1;
-  each_dol_stone(e, dol, [&](int x, int y) {
-    x0 = std::min(x0, x - 4);
-    x1 = std::max(x1, x + 4);
-    y0 = std::min(y0, y - 4);
-    y1 = std::max(y1, y + 4);
-  });
-  // The board part of each row lies between the points off the board.
-  const int b0 = std::max(y0, 1), b1 = std::min(y1, 19);
-  for (int x = x0; x <= x1; ++x) {
-    if (x < 1 || x > 19) {
-      clear_shape_run(p, x, y0, y1);
-      continue;
-    }
-    clear_shape_run(p, x, y0, b0 - 1);
-    clear_shape_run(p, x, b1 + 1, y1);
-    const int px = x + kShapeMargin;
-    for (int y = b0; y <= b1; ++y) {
-      const int py = y + kShapeMargin;
-      const int c = e.pan[x][y];
-      p.dol[px][py] = c != 0 ? e.dol_pan[x][y] : 0;
-      p.colour[px][py] = c;
-    }
-  }
-}
-
 // Fills the chains, colours and points of the upright window around the stone
-// (x0, y0) from the shape planes, one run of nine cells per row of each plane.
-void fill_shape_window(const ShapePlanes& p, int x0, int y0, LinkWindow& w) {
+// (x0, y0) straight from the board, one row of nine cells at a time; a cell
+// past the board reads as off the board (chain 0), an empty point as chain 0.
+void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
+  const bool rows_inside = y0 - 4 >= 1 && y0 + 4 <= 19;
   for (int a = -4; a <= 4; ++a) {
-    const int px = x0 + a + kShapeMargin, py = y0;  // y0 - 4 + kShapeMargin
+    const int x = x0 + a;
     const int i = kLinkCentre + 11 * a - 4;
-    std::memcpy(&w.dol[i], &p.dol[px][py], 9 * sizeof(int));
-    std::memcpy(&w.colour[i], &p.colour[px][py], 9 * sizeof(int));
-    for (int b = 0; b < 9; ++b) {
-      w.x[i + b] = x0 + a;
-      w.y[i + b] = y0 - 4 + b;
+    int* dol = &w.dol[i];
+    int* colour = &w.colour[i];
+    if (x < 1 || x > 19) {
+      for (int b = 0; b < 9; ++b) dol[b] = 0, colour[b] = kOffBoardColour;
+    } else if (rows_inside) {
+      // Four cells at a time: the colour as it is, the chain where a stone stands.
+      const int* pan = &e.pan[x][y0 - 4];
+      const int* ids = &e.dol_pan[x][y0 - 4];
+      for (int b = 0; b < 8; b += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
+        const __m128i id = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b),
+                         _mm_andnot_si128(_mm_cmpeq_epi32(c, _mm_setzero_si128()), id));
+      }
+      colour[8] = pan[8];
+      dol[8] = pan[8] != 0 ? ids[8] : 0;
+    } else {
+      for (int b = 0; b < 9; ++b) {
+        const int y = y0 - 4 + b;
+        const bool on = y >= 1 && y <= 19;
+        const int c = on ? e.pan[x][y] : kOffBoardColour;
+        colour[b] = c;
+        dol[b] = on && c != 0 ? e.dol_pan[x][y] : 0;
+      }
     }
+    const __m128i xs = _mm_set1_epi32(x), ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i]), xs);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i + 4]), xs);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i]), ys);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), _mm_add_epi32(ys, _mm_set1_epi32(4)));
+    w.x[i + 8] = x;
+    w.y[i + 8] = y0 + 4;
   }
 }
 
@@ -263,9 +251,6 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, float row[]) {
 void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
   std::memset(row + 1, 0, sizeof(float) * top);
   if (dol <= 0 || dol >= kDolCap || e.dol_stones[dol] <= 0) return;
-  // Only the points near the chain are filled: its windows read no other.
-  ShapePlanes planes;
-  fill_shape_planes(e, dol, planes);
   // The windows copy no class plane: the rules read the classes from these
   // planes, each point's filled on its first read.
   LinkClasses classes;
@@ -279,7 +264,7 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
   w.count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
   each_dol_stone(e, dol, [&](int x, int y) {
     w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
-    fill_shape_window(planes, x, y, w);
+    fill_shape_window(e, x, y, w);
     run_oriented_rules(e, dol, w, row);
   });
 }

@@ -69,12 +69,16 @@ bool any_wall_shape(GoEngine& e, int a, int b, Test test) {
   const DolRecord* r = e.dol_ptr(a);
   for (int i = 1; i <= e.dol_stones[a]; ++i)
     for (int d = 0; d < 4; ++d) {
-      // A step in direction d stays on the board.
-      if (!on_board(r->stone_x[i] + kSlotX[d], r->stone_y[i] + kSlotY[d])) continue;
-      const Frame f = frame_at(r->stone_x[i], r->stone_y[i], d);
+      // A step in direction d stays on the board, so the point two steps
+      // away lies within the table: (1,0) empty and b on (2,0) read straight
+      // from the board first.
+      const int x = r->stone_x[i], y = r->stone_y[i], fx = kSlotX[d], fy = kSlotY[d];
+      if (!on_board(x + fx, y + fy)) continue;
+      if (e.pan[x + fx][y + fy] != 0 || e.dol_pan[x + 2 * fx][y + 2 * fy] != b) continue;
+      const Frame f = frame_at(x, y, d);
       const FrameView v{e, f, e.color_of_dol[a]};
       for (int s = 1; s >= -1; s -= 2)
-        if (v.empty(1, 0) && v.dol(2, 0) == b && v.empty(1, s) && v.dol(0, s) == a && test(v, s))
+        if (v.empty(1, s) && v.dol(0, s) == a && test(v, s))
           return true;
     }
   return false;
@@ -206,13 +210,14 @@ float diagonal_with(GoEngine& e, int a, int b, bool guarded) {
     return 0.0f;
   const DolRecord* r = e.dol_ptr(a);
   for (int i = 1; i <= e.dol_stones[a]; ++i) {
+    // A stone stands on the board: every point read lies within the table.
     const int x = r->stone_x[i], y = r->stone_y[i];
     for (int dx = 1; dx >= -1; dx -= 2) {
       if (guarded && x + dx > 19) continue;
       if (guarded && x + dx < 1) continue;
-      if (colour_at(e, x + dx, y) != 0) continue;
-      if (dol_at(e, x + dx, y + 1) == b && colour_at(e, x, y + 1) == 0) return 1.0f;
-      if (dol_at(e, x + dx, y - 1) == b && colour_at(e, x, y - 1) == 0) return 1.0f;
+      if (e.pan[x + dx][y] != 0) continue;
+      if (e.dol_pan[x + dx][y + 1] == b && e.pan[x][y + 1] == 0) return 1.0f;
+      if (e.dol_pan[x + dx][y - 1] == b && e.pan[x][y - 1] == 0) return 1.0f;
     }
   }
   return 0.0f;
@@ -264,15 +269,17 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
       const int x = r->stone_x[i], y = r->stone_y[i];
       if (!on_board(x + kSlotX[d], y + kSlotY[d])) continue;
       // The walls of a facing another chain from this stone.
-      const Frame f = frame_at(x, y, d);
-      const FrameView v{e, f, c};
-      const int b = v.dol(2, 0);
-      if (b > 0 && b < kDolCap && v.empty(1, 0))
+      // (1,0) is on the board and (2,0) within the table: read straight from it.
+      const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
+      if (b > 0 && b < kDolCap && e.pan[x + kSlotX[d]][y + kSlotY[d]] == 0) {
+        const Frame f = frame_at(x, y, d);
+        const FrameView v{e, f, c};
         for (int s = 1; s >= -1; s -= 2) {
           if (!v.empty(1, s) || v.dol(0, s) != a) continue;
           if (v.dol(2, s) == b) marks[b] |= kBambooFrom;
           if (jump_holds(e, v, a, b, s)) marks[b] |= kJumpFrom;
         }
+      }
       // The walls of the chain on the stone two steps away facing this stone:
       // seen from that stone, this direction turned round.
       const int qx = x + 2 * kSlotX[d], qy = y + 2 * kSlotY[d];
@@ -336,8 +343,8 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
       const int gx = x + kSlotX[d], gy = y + kSlotY[d];
       const int along = kSlotX[d] != 0 ? gx : gy;
       if (along < 3 || along > 17) continue;
-      if (colour_at(e, gx, gy) != 0 || dol_at(e, x + 2 * kSlotX[d], y + 2 * kSlotY[d]) != b)
-        continue;
+      // The gap and the point past it lie within the table (as in mark_pair_shapes).
+      if (e.pan[gx][gy] != 0 || e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]] != b) continue;
       const int v = shape_gap_link(e, a, b, c, x, y, d);
       if (v >= 0) return static_cast<float>(v);
     }
@@ -348,22 +355,24 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
   m.gaps = 0;
   if (e.dol_stones[a] < 1) return;
   const DolRecord* r = e.dol_ptr(a);
+  // A stone stands on the board, so every point read below (one step from
+  // it, or two along a line from a gap on lines 3..17) lies within the table.
   for (int i = 1; i <= e.dol_stones[a]; ++i) {
     const int x = r->stone_x[i], y = r->stone_y[i];
     // The diagonal contacts of diagonal_link: the point beside the stone on
     // the board and empty, the chain diagonal to the stone past it.
     for (int dx = 1; dx >= -1; dx -= 2) {
-      if (x + dx > 19 || x + dx < 1 || colour_at(e, x + dx, y) != 0) continue;
-      const int up = dol_at(e, x + dx, y + 1), down = dol_at(e, x + dx, y - 1);
-      if (up >= 1 && up <= last && colour_at(e, x, y + 1) == 0) m.marks[up] |= kDiagonalContact;
-      if (down >= 1 && down <= last && colour_at(e, x, y - 1) == 0) m.marks[down] |= kDiagonalContact;
+      if (x + dx > 19 || x + dx < 1 || e.pan[x + dx][y] != 0) continue;
+      const int up = e.dol_pan[x + dx][y + 1], down = e.dol_pan[x + dx][y - 1];
+      if (up >= 1 && up <= last && e.pan[x][y + 1] == 0) m.marks[up] |= kDiagonalContact;
+      if (down >= 1 && down <= last && e.pan[x][y - 1] == 0) m.marks[down] |= kDiagonalContact;
     }
     // The gaps of dol_pair_shape_link, in its order.
     for (int d = 0; d < 4; ++d) {
       const int gx = x + kSlotX[d], gy = y + kSlotY[d];
       const int along = kSlotX[d] != 0 ? gx : gy;
-      if (along < 3 || along > 17 || colour_at(e, gx, gy) != 0) continue;
-      const int b = dol_at(e, x + 2 * kSlotX[d], y + 2 * kSlotY[d]);
+      if (along < 3 || along > 17 || e.pan[gx][gy] != 0) continue;
+      const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
       if (b < 1 || b > last) continue;
       m.marks[b] |= kShapeGap;
       if (m.gaps < 0) continue;

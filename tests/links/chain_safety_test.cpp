@@ -231,6 +231,54 @@ TEST(ChainSafety, IncrementalPassesAroundATrialStone) {
   EXPECT_FLOAT_EQ(wb, w2);
 }
 
+// The combined safety raises a chain by every other live chain safer than 0.8
+// that it links to above 0.2, in id order. With the slots of two chains
+// swapped out of id order and a chain without a slot (which reads the slot-0
+// entries), set_dol_safety must give every chain what the plain sum over
+// every chain gives.
+TEST(ChainSafety, CombinedSafetyIsThePlainSumOverEveryRaiser) {
+  auto e = link_position(R"(
+      X . X . X . X . X
+      . . . . . . . . .
+      O . O . O . O . O
+  )", at(3, 3));
+  std::vector<int> chains;
+  for (int d = 1; d <= e->dolnumber; ++d)
+    if (e->dol_stones[d] > 0) chains.push_back(d);
+  ASSERT_EQ(chains.size(), 10u);
+  close_link_slot(*e, chains[0]);
+  close_link_slot(*e, chains[1]);
+  ASSERT_TRUE(open_link_slot(*e, chains[0]) && open_link_slot(*e, chains[1]));
+  ASSERT_GT(e->link_slot[chains[0]], e->link_slot[chains[1]]) << "the slots must run against the ids";
+  close_link_slot(*e, chains[2]);
+  ASSERT_EQ(e->link_slot[chains[2]], 0);
+  const float links[] = {0.1f, 0.3f, 0.6f, 0.99f, 0.2f, 1.0f, 0.45f, 0.25f, 0.9f, 0.0f, 0.7f};
+  int n = 0;
+  for (int a : chains)
+    for (int b : chains)
+      if (a != b) set_dol_link_at(*e, a, b, links[n++ % 11]);
+  for (int s = 0; s < kLinkSlotCap; ++s) e->link_rows[s][0] = 0.5f, e->link_rows[0][s] = 0.65f;
+  float values[kDolCap] = {};
+  const float figures[] = {0.85f, 0.95f, 0.9f, 0.5f, 0.99f, 0.81f, 0.97f, 0.6f, 0.93f, 0.88f};
+  for (std::size_t i = 0; i < chains.size(); ++i) values[chains[i]] = figures[i];
+
+  float spread[kDolCap];
+  std::copy(values, values + kDolCap, spread);
+  spread_face_safety(*e, spread);
+  float want[kDolCap] = {};
+  for (int d : chains) {
+    float s = spread[d];
+    for (int j : chains) {
+      if (j == d || !(spread[j] > 0.8f)) continue;
+      const float c = dol_link_at(*e, d, j);
+      if (c > 0.2f) s += (spread[j] - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+    }
+    adjust_dol_safety(*e, d, s, spread, &want[d]);
+  }
+  set_dol_safety(*e, values);
+  for (int d : chains) EXPECT_EQ(e->dol_ptr(d)->safety, want[d]) << "chain " << d;
+}
+
 // After the engine's own stone only the chains of the re-spread stones are
 // reworked: the white chain listed gets a fresh safety, the far one keeps its figure.
 TEST(ChainSafety, IncrementalPassAfterAStoneReworksTheRespreadChainsOnly) {

@@ -253,6 +253,44 @@ TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterEachChange) {
   }
 }
 
+// The point score reads the force only above 0.8 for the chain's colour, so
+// the memo keeps its answers across force changes within 0.8 either way and
+// drops them when the force before or after reaches past 0.8 for either
+// colour. The force is set on a liberty of each lone stone; each step must
+// give every chain the answer of a reading with an empty memo.
+TEST(LibertySafety, KeptAnswersFollowTheForceEachColourReads) {
+  auto e = strong_position(R"(
+      . . . . . . . . .
+      . . X . . . O . .
+      . . . . . . . . .
+  )", at(5, 5));
+  const int black = chain_at(*e, 7, 6), white = chain_at(*e, 11, 6);
+  const int libs[2][2] = {{6, 6}, {12, 6}};
+  auto set_force = [&](float f) {
+    for (const auto& p : libs) e->force_map[p[0]][p[1]] = f;
+  };
+  auto kept_memo = std::make_unique<GoEngine::FaceSafetyMemo>();
+  const float forces[] = {0.2f, -0.9f, 0.2f, 0.9f, 0.5f, -0.5f, -0.96f, -0.85f, 0.97f, 0.0f, 0.8f, -0.8f, 0.7f};
+  bool raised[2] = {false, false};
+  for (float f : forces) {
+    set_force(f);
+    for (int d : {black, white}) {
+      const float kept = dol_face_safety(*e, d);
+      *kept_memo = e->face_memo;
+      std::memset(static_cast<void*>(&e->face_memo), 0, sizeof e->face_memo);
+      EXPECT_EQ(kept, dol_face_safety(*e, d)) << "force " << f << ", chain " << d << board_text(*e);
+      e->face_memo = *kept_memo;
+    }
+    // Each colour reads the force where it stands past 0.8 for it.
+    const float scores[2] = {face_point_score(*e, 6, 6, black), face_point_score(*e, 12, 6, white)};
+    set_force(0.0f);
+    if (scores[0] > face_point_score(*e, 6, 6, black)) raised[0] = true;
+    if (scores[1] > face_point_score(*e, 12, 6, white)) raised[1] = true;
+    set_force(f);
+  }
+  EXPECT_TRUE(raised[0] && raised[1]) << "the forces must reach past 0.8 for both colours";
+}
+
 // A stone can change the safety of a chain only within four steps along the
 // lines of one of its stones, or through a chain whose stones come that
 // close: the memo keeps the other answers. After a stone of either colour on

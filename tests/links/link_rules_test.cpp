@@ -37,33 +37,36 @@ TEST(LinkWindow, EachOrientationShowsTheBoardPointOfItsTable) {
 }
 
 TEST(LinkWindow, TheShapeRowIsTheRulesRunOnEveryOrientedWindow) {
-  // Links of every kind near the edge, so that windows reach off the board.
-  auto e = link_position(R"(
-      . X . . O . X . .
-      . . O X . . . O .
-      X . . . X O . . X
-      . O X . . X . O .
-      . . . O . . X . .
-  )", at(1, 5));
-  set_force(*e, 0.3f);
-  auto planes = std::make_unique<LinkPlanes>();
-  LinkWindow w;
-  int links = 0;
-  for (int d = 1; d <= e->dolnumber; ++d) {
-    if (e->dol_stones[d] <= 0) continue;
-    std::vector<float> shape(kDolCap, 0.0f), oriented(kDolCap, 0.0f);
-    eval_dol_links_by_shape(*e, d, shape.data());
-    build_link_planes(*e, d, *planes);
-    const DolRecord* r = e->dol_ptr(d);
-    for (int s = 1; s <= e->dol_stones[d]; ++s)
-      for (int k = 1; k <= 8; ++k) {
-        fill_link_window(*e, r->stone_x[s], r->stone_y[s], k, *planes, w);
-        run_link_rules(*e, d, w, oriented.data());
-      }
-    EXPECT_EQ(shape, oriented) << "chain " << d;
-    for (int j = 1; j < kDolCap; ++j) links += j != d && shape[j] > 0.0f;
+  // Links of every kind near an edge, so that windows reach off the board:
+  // past the first line across, and past the last line along the rows.
+  for (const At origin : {at(1, 5), at(11, 15)}) {
+    auto e = link_position(R"(
+        . X . . O . X . .
+        . . O X . . . O .
+        X . . . X O . . X
+        . O X . . X . O .
+        . . . O . . X . .
+    )", origin);
+    set_force(*e, 0.3f);
+    auto planes = std::make_unique<LinkPlanes>();
+    LinkWindow w;
+    int links = 0;
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      std::vector<float> shape(kDolCap, 0.0f), oriented(kDolCap, 0.0f);
+      eval_dol_links_by_shape(*e, d, shape.data());
+      build_link_planes(*e, d, *planes);
+      const DolRecord* r = e->dol_ptr(d);
+      for (int s = 1; s <= e->dol_stones[d]; ++s)
+        for (int k = 1; k <= 8; ++k) {
+          fill_link_window(*e, r->stone_x[s], r->stone_y[s], k, *planes, w);
+          run_link_rules(*e, d, w, oriented.data());
+        }
+      EXPECT_EQ(shape, oriented) << "chain " << d << board_text(*e);
+      for (int j = 1; j < kDolCap; ++j) links += j != d && shape[j] > 0.0f;
+    }
+    EXPECT_GT(links, 5);
   }
-  EXPECT_GT(links, 5);
 }
 
 TEST(LinkWindow, CellsOffTheBoardAndEmptyCellsReadTheirNeutralValues) {
