@@ -89,7 +89,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   int last = 0, before = 0;  // the last two chains found: they are in the set
   auto add = [&](std::ptrdiff_t cell) __attribute__((always_inline)) {
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last && id != before) {
+    if (pan[cell] == c && id != last && id != before) {  // a stone is on a chain
       push_found(e, id);
       before = last;
       last = id;
