@@ -62,6 +62,10 @@ struct FoundCells {
   // The chains on a cell and its four neighbours, in the usual order (+1, -1, +21, -21).
   [[gnu::always_inline]] void cross(int cell) {
     add(cell);
+    around(cell);
+  }
+  // The chains on the four neighbours of a cell, in the usual order.
+  [[gnu::always_inline]] void around(int cell) {
     add(cell + 1);
     add(cell - 1);
     add(cell + 21);
@@ -329,10 +333,11 @@ void sideMal5(GoEngine& e, int c, int x, int y) {
 
 void dol_side_enemy_cross(GoEngine& e, int d) {
   // side_dol_cross at every stone, read as cells; a chain met again right
-  // after it was added is in the set.
+  // after it was added is in the set. The stone itself holds the chain's
+  // own colour, never c.
   const int c = query_colour(-own_of_dol(e, d), "could be error but not sure");
   FoundCells found{e, &e.pan[0][0], &e.dol_pan[0][0], c};
-  each_dol_stone(e, d, [&](int x, int y) { found.cross(cell_of(x, y)); });
+  each_dol_stone(e, d, [&](int x, int y) { found.around(cell_of(x, y)); });
 }
 
 int count_dol_side_enemy_cross(GoEngine& e, int d) {
