@@ -85,7 +85,9 @@ template <IdMap Ids>
 // two stones is looked around again, and one of the last two chains found is
 // not searched for again: neither can add an id, so the set is the same.
 // Around a liberty the stone it was reached from is read only when it holds
-// c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
+// c itself, which a stone of the chain never does when c is the enemy colour
+// (Enemy); the steps are spelled out in the usual order (+1, -1, +21, -21).
+template <bool Enemy>
 void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
@@ -113,7 +115,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   };
   each_dol_stone(e, d, [&](int x, int y) {
     const std::ptrdiff_t cell = cell_of(x, y);  // the steps from it are taken in full width
-    const bool holds_c = pan[cell] == c;
+    const bool holds_c = !Enemy && pan[cell] == c;
     step(cell + 1, -1, holds_c);
     step(cell - 1, 1, holds_c);
     step(cell + 21, -21, holds_c);
@@ -351,7 +353,7 @@ void dol_side_enemy_diag(GoEngine& e, int d) {
   each_dol_stone(e, d, [&](int x, int y) { side_dol_diag(e, c, x, y); });
 }
 
-void dol_side_enemy_jump(GoEngine& e, int d) { dol_jump_cells(e, d, -own_of_dol(e, d)); }
+void dol_side_enemy_jump(GoEngine& e, int d) { dol_jump_cells<true>(e, d, -own_of_dol(e, d)); }
 
 void dol_side_enemy_jump_diag(GoEngine& e, int d) {
   e.found_count = 0;
@@ -405,7 +407,7 @@ void dol_side_enemy_far(GoEngine& e, int d) {
   });
 }
 
-void dol_side_own_jump(GoEngine& e, int d) { dol_jump_cells(e, d, own_of_dol(e, d)); }
+void dol_side_own_jump(GoEngine& e, int d) { dol_jump_cells<false>(e, d, own_of_dol(e, d)); }
 
 void dol_side_own_jump_diag(GoEngine& e, int d) {
   const int c = own_of_dol(e, d);
