@@ -34,8 +34,9 @@ inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   near(cell - 22);
   if (x <= 17) near(cell + 42);
   if (x >= 3) near(cell - 42);
-  if (y <= 17) near(cell + 2);
-  if (y >= 3) near(cell - 2);
+  // Two steps along y past the edge land on an off-board cell, which reads empty.
+  near(cell + 2);
+  near(cell - 2);
 }
 
 }  // namespace

@@ -35,13 +35,13 @@ inline void unpack_atari_list(const std::int16_t in[], int list[]) {
 #if defined(__SSE2__)
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-  const __m128i lo_sign = _mm_srai_epi16(lo, 15);
-  const __m128i hi_sign = _mm_srai_epi16(hi, 15);
+  // A list holds a count and chain ids, none below 0: the words widen with zeros.
+  const __m128i zero = _mm_setzero_si128();
   auto* out = reinterpret_cast<__m128i*>(list);
-  _mm_storeu_si128(out, _mm_unpacklo_epi16(lo, lo_sign));
-  _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(lo, lo_sign));
-  _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(hi, hi_sign));
-  _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(hi, hi_sign));
+  _mm_storeu_si128(out, _mm_unpacklo_epi16(lo, zero));
+  _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(lo, zero));
+  _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(hi, zero));
+  _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(hi, zero));
   list[16] = in[16];
 #else
   for (int i = 0; i <= kDansuCap; ++i) list[i] = in[i];

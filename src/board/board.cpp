@@ -83,7 +83,7 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
   int last = 0, before = 0;  // the last two chains met: they are in the set
   auto add = [&](int cell) __attribute__((always_inline)) {
     const int id = ids[cell];
-    if (pan[cell] != c || id == 0 || id == last || id == before) return;
+    if (pan[cell] != c || id == last || id == before) return;  // a stone is on a chain
     before = last;
     last = id;
     if (!list_holds(jump.ids, found, id) && found < kFoundCap - 1) jump.ids[++found] = id;

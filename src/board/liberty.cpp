@@ -212,9 +212,10 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
   // Only a stone of the chain's colour on one of its liberties, with no
-  // capture at hand, is read from the set; make_face1 answers the rest.
-  if (!on_board(x, y) || pan[cell] != 0 || ids[cell] != 0 || colour == 0 || !valid_dol(libs.dol) ||
-      e.color_of_dol[libs.dol] != colour || !libs.cells.has_cell(cell))
+  // capture at hand, is read from the set; make_face1 answers the rest. A
+  // liberty in the set is an empty point of this same board.
+  if (!on_board(x, y) || colour == 0 || !valid_dol(libs.dol) || e.color_of_dol[libs.dol] != colour ||
+      !libs.cells.has_cell(cell))
     return make_face1(e, colour, x, y);
   // The found set becomes the own chains next to the point, as side_dol_cross
   // leaves it; the empty neighbours that are no liberty of the chain are new.
@@ -226,8 +227,7 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   auto side = [&](int n) __attribute__((always_inline)) {
     const int v = pan[n];
     if (v == colour) {
-      const int id = ids[n];
-      if (id == 0) return true;
+      const int id = ids[n];  // a stone on the board is on a chain
       if (!list_holds(found, nf, id)) found[++nf] = id;  // four at most: the set never fills
       if (id == libs.dol) {
         beside_chain = true;
@@ -236,7 +236,7 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
       }
     } else if (v == 0) {
       if (!libs.cells.has_cell(n)) ++fresh;
-    } else if (v == -colour && ids[n] != 0 && e.dol_face[ids[n]] == 1) {
+    } else if (v == -colour && e.dol_face[ids[n]] == 1) {
       return false;
     }
     return true;

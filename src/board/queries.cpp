@@ -62,6 +62,10 @@ struct FoundCells {
   // The chains on a cell and its four neighbours, in the usual order (+1, -1, +21, -21).
   [[gnu::always_inline]] void cross(int cell) {
     add(cell);
+    around(cell);
+  }
+  // The chains on the four neighbours of a cell, in the usual order.
+  [[gnu::always_inline]] void around(int cell) {
     add(cell + 1);
     add(cell - 1);
     add(cell + 21);
@@ -81,7 +85,9 @@ template <IdMap Ids>
 // two stones is looked around again, and one of the last two chains found is
 // not searched for again: neither can add an id, so the set is the same.
 // Around a liberty the stone it was reached from is read only when it holds
-// c itself; the steps are spelled out in the usual order (+1, -1, +21, -21).
+// c itself, which a stone of the chain never does when c is the enemy colour
+// (Enemy); the steps are spelled out in the usual order (+1, -1, +21, -21).
+template <bool Enemy>
 void dol_jump_cells(GoEngine& e, int d, int c) {
   c = query_colour(c, "could be error but not sure");
   const int* pan = &e.pan[0][0];
@@ -89,7 +95,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   int last = 0, before = 0;  // the last two chains found: they are in the set
   auto add = [&](std::ptrdiff_t cell) __attribute__((always_inline)) {
     const int id = ids[cell];
-    if (pan[cell] == c && id != 0 && id != last && id != before) {
+    if (pan[cell] == c && id != last && id != before) {  // a stone is on a chain
       push_found(e, id);
       before = last;
       last = id;
@@ -109,7 +115,7 @@ void dol_jump_cells(GoEngine& e, int d, int c) {
   };
   each_dol_stone(e, d, [&](int x, int y) {
     const std::ptrdiff_t cell = cell_of(x, y);  // the steps from it are taken in full width
-    const bool holds_c = pan[cell] == c;
+    const bool holds_c = !Enemy && pan[cell] == c;
     step(cell + 1, -1, holds_c);
     step(cell - 1, 1, holds_c);
     step(cell + 21, -21, holds_c);
@@ -329,10 +335,11 @@ void sideMal5(GoEngine& e, int c, int x, int y) {
 
 void dol_side_enemy_cross(GoEngine& e, int d) {
   // side_dol_cross at every stone, read as cells; a chain met again right
-  // after it was added is in the set.
+  // after it was added is in the set. The stone itself holds the chain's
+  // own colour, never c.
   const int c = query_colour(-own_of_dol(e, d), "could be error but not sure");
   FoundCells found{e, &e.pan[0][0], &e.dol_pan[0][0], c};
-  each_dol_stone(e, d, [&](int x, int y) { found.cross(cell_of(x, y)); });
+  each_dol_stone(e, d, [&](int x, int y) { found.around(cell_of(x, y)); });
 }
 
 int count_dol_side_enemy_cross(GoEngine& e, int d) {
@@ -346,7 +353,7 @@ void dol_side_enemy_diag(GoEngine& e, int d) {
   each_dol_stone(e, d, [&](int x, int y) { side_dol_diag(e, c, x, y); });
 }
 
-void dol_side_enemy_jump(GoEngine& e, int d) { dol_jump_cells(e, d, -own_of_dol(e, d)); }
+void dol_side_enemy_jump(GoEngine& e, int d) { dol_jump_cells<true>(e, d, -own_of_dol(e, d)); }
 
 void dol_side_enemy_jump_diag(GoEngine& e, int d) {
   e.found_count = 0;
@@ -400,7 +407,7 @@ void dol_side_enemy_far(GoEngine& e, int d) {
   });
 }
 
-void dol_side_own_jump(GoEngine& e, int d) { dol_jump_cells(e, d, own_of_dol(e, d)); }
+void dol_side_own_jump(GoEngine& e, int d) { dol_jump_cells<false>(e, d, own_of_dol(e, d)); }
 
 void dol_side_own_jump_diag(GoEngine& e, int d) {
   const int c = own_of_dol(e, d);

@@ -18,7 +18,8 @@ inline bool opens_chain(const GoEngine& e, int x, int y, int colour) {
 }
 // Whether a stone of colour at (x,y) would open a chain and no chain id is left for it.
 inline bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
-  return opens_chain(e, x, y, colour) && (e.dolnumber >= kDolCap - 1 || !link_slot_left(e));
+  // The tables are seldom full: that is asked first.
+  return (e.dolnumber >= kDolCap - 1 || !link_slot_left(e)) && opens_chain(e, x, y, colour);
 }
 // is_illegal_point for the empty playing point on cell: whether every side
 // is closed (the edge, an enemy chain with two liberties or more, an own

@@ -49,9 +49,12 @@ void close_atari_epoch(GoEngine& e, int slot) {
     debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
     return;
   }
+  // The stone opened its chain when the chain holds it alone: a chain it
+  // joined holds two stones or more.
+  const bool opened = e.dol_stones[e.dol_pan[x][y]] == 1;
   e.pan[x][y] = 0;
   e.dol_pan[x][y] = 0;
-  if (stones::opens_chain(e, x, y, c)) {
+  if (opened) {
     e.dol_stones[e.dolnumber] = 0;
     --e.dolnumber;
   }

@@ -78,5 +78,20 @@ TEST(AtariLists, AddKeepsEachChainOnceAndAFullListTakesNoMore) {
   EXPECT_EQ(e->dol_dansu[7][0], kDansuCap - 2);
 }
 
+// A journal record gives back every word of a list: the count, the largest
+// chain ids, and the entries left past the count.
+TEST(AtariLists, JournalRecordGivesTheListBackWordForWord) {
+  int list[kDansuCap + 1];
+  list[0] = kDansuCap;
+  for (int i = 1; i <= kDansuCap; ++i) list[i] = kDolCap - i;
+  list[3] = 0;
+  std::int16_t record[kDansuCap + 1];
+  pack_atari_list(list, record);
+  int back[kDansuCap + 1];
+  for (int& v : back) v = -1;
+  unpack_atari_list(record, back);
+  for (int i = 0; i <= kDansuCap; ++i) EXPECT_EQ(back[i], list[i]) << i;
+}
+
 }  // namespace
 }  // namespace tavik::test
