@@ -197,6 +197,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   auto code = [](int l) { return l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0; };
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
+  // The walls around P's empty neighbours (kSlotX order, join step i at i ^ 1).
+  NeighbourWalls own_walls = {{-1, -1, -1, -1}}, enemy_walls = {{-1, -1, -1, -1}};
   // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
   auto step = [&](auto I) __attribute__((always_inline)) {
     constexpr int i = decltype(I)::value;
@@ -211,6 +213,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     constexpr int side = dx != 0 ? 1 : 21;
     const int across = dx != 0 ? y : x;
     if (pan[N] == 0) {
+      // The walls of each colour around N: its neighbours other than P.
+      const int d0 = pan[N - side], d1 = pan[N + side], d2 = pan[N + kJoinCell[i]];
+      own_walls.n[i ^ 1] = (d0 == S) + (d1 == S) + (d2 == S);
+      enemy_walls.n[i ^ 1] = (d0 == E) + (d1 == E) + (d2 == E);
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
@@ -783,7 +789,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (y == 1 && first_line_connection(e, x, y, 0, 1, 1, 0, S)) total += 100;
       if (y == 19 && first_line_connection(e, x, y, 0, -1, 1, 0, S)) total += 100;
     }
-    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w);
+    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, enemy_walls);
   }
   int big_own = 0;
   if (ocode >= 20) {
@@ -829,7 +835,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     esc = static_cast<float>(v);
   }
   if (est >= 2) {
-    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w));
+    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w, own_walls, own_cnt));
     if (osafe > 10.0f && D < 0) {
       D = static_cast<int>(D + osafe);
       if (D > 0) D = 0;
