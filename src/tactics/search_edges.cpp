@@ -184,20 +184,28 @@ NeighbourWalls neighbour_walls(const GoEngine& e, int x, int y, int c) {
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[]) {
-  return own_hogu_link_value(e, x, y, est, S, n_own, own, w, neighbour_walls(e, x, y, S), walls_of(e, S, x, y));
+  return own_hogu_link_value(e, x, y, est, S, n_own, own, w, neighbour_walls(e, x, y, S),
+                             neighbour_walls(e, x, y, -S), walls_of(e, S, x, y), walls_of(e, -S, x, y));
 }
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                        const int w[], const NeighbourWalls& walls, int p_walls) {
-  // The neighbours that are empty tiger's mouths of S (a point with no stone
-  // of S beside it is none). The tests only read the board, so they come
-  // before the test of P itself, which matters only when one of them holds.
+                        const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies, int p_walls,
+                        int p_enemies) {
+  // The neighbours that are empty tiger's mouths of S. The tests only read the
+  // board, so they come before the test of P itself, which matters only when
+  // one of them holds.
   unsigned mouths = 0;
-  for (int i = 0; i < 4; ++i)
-    if (walls.n[i] >= 1 && is_empty_hogu_point(e, S, x + kSlotX[i], y + kSlotY[i])) mouths |= 1u << i;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (walls.n[i] >= 0 && !hogu_point_ruled_out(walls.n[i], enemies.n[i], nx, ny) &&
+        is_empty_hogu_point(e, S, nx, ny))
+      mouths |= 1u << i;
+  }
   list_to_found(e, n_own, own);
   if (mouths == 0) return 0;
-  if (e.pan[x][y] == 0 ? p_walls >= 1 && is_empty_hogu_point(e, S, x, y) : is_hogu_point(e, S, x, y)) return 0;
+  if (e.pan[x][y] == 0 ? !hogu_point_ruled_out(p_walls, p_enemies, x, y) && is_empty_hogu_point(e, S, x, y)
+                       : is_hogu_point(e, S, x, y))
+    return 0;
   int total = 0;
   for (int i = 0; i < 4; ++i) {
     if ((mouths >> i & 1u) == 0) continue;
@@ -223,11 +231,13 @@ int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, co
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]) {
-  return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, neighbour_walls(e, x, y, E));
+  return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, neighbour_walls(e, x, y, E),
+                                neighbour_walls(e, x, y, -E));
 }
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
-                           const int enemy[], const int w[], const NeighbourWalls& walls) {
+                           const int enemy[], const int w[], const NeighbourWalls& walls,
+                           const NeighbourWalls& own) {
   if (e.deep >= 10) return 0;
   list_to_found(e, n_enemy, enemy);
   // The most liberties among the enemy chains and the own stones beside P,
@@ -239,12 +249,12 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
   int v = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    // A tiger's mouth of E needs a wall of E, or two walls on the first line
-    // counting the edges of the board.
+    // On the first line a tiger's mouth of E needs two walls, counting the
+    // edges of the board.
     const int n = walls.n[i];
     if (n < 0) continue;
     if (!(edge ? n + edge_count(nx, ny) >= 2 && is_hogu_edge(e, E, nx, ny)
-               : n >= 1 && is_empty_hogu_point(e, E, nx, ny)))
+               : !hogu_point_ruled_out(n, own.n[i], nx, ny) && is_empty_hogu_point(e, E, nx, ny)))
       continue;
     if (!counted) {
       counted = true;

@@ -28,15 +28,17 @@ NeighbourWalls neighbour_walls(const GoEngine& e, int x, int y, int c);
 // What the own chains gain through the tiger's mouths of S next to P.
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[]);
-// The same from the walls of S around P's neighbours and the number beside P
-// itself, as the evaluator's survey of P has counted them.
+// The same from the walls of S and of the enemy around P's neighbours and the
+// stones of each beside P itself, as the evaluator's survey of P has counted them.
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                        const int w[], const NeighbourWalls& walls, int p_walls);
+                        const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies, int p_walls,
+                        int p_enemies);
 // What a stone at P takes from the enemy chains through the tiger's mouths of E next to P.
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]);
-// The same from the walls of E around P's neighbours.
+// The same from the walls of E and of S around P's neighbours.
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
-                           const int enemy[], const int w[], const NeighbourWalls& walls);
+                           const int enemy[], const int w[], const NeighbourWalls& walls,
+                           const NeighbourWalls& own);
 
 }  // namespace tavik

@@ -789,7 +789,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (y == 1 && first_line_connection(e, x, y, 0, 1, 1, 0, S)) total += 100;
       if (y == 19 && first_line_connection(e, x, y, 0, -1, 1, 0, S)) total += 100;
     }
-    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, enemy_walls);
+    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, enemy_walls, own_walls);
   }
   int big_own = 0;
   if (ocode >= 20) {
@@ -835,7 +835,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     esc = static_cast<float>(v);
   }
   if (est >= 2) {
-    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w, own_walls, own_cnt));
+    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w, own_walls, enemy_walls, own_cnt,
+                                                   enemy_cnt));
     if (osafe > 10.0f && D < 0) {
       D = static_cast<int>(D + osafe);
       if (D > 0) D = 0;
