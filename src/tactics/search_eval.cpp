@@ -204,7 +204,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     constexpr int i = decltype(I)::value;
     constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    if (!on_board(nx, ny)) return;
+    // P is a board point: only the coordinate the step changes can leave the board.
+    if (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
@@ -237,7 +238,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         }
       }
       const int tx = x + 2 * dx, ty = y + 2 * dy;
-      if (on_board(tx, ty)) {
+      if (dx < 0 ? x >= 3 : dx > 0 ? x <= 17 : dy < 0 ? y >= 3 : y <= 17) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
           int v = survey_value(e, tx, ty, kOwnJumpK, true);
