@@ -172,6 +172,30 @@ int final_scaling(GoEngine& e, int total, float lossf) {
   return tr(total * 0.8);
 }
 
+namespace {
+
+// finish_search_move, written into the evaluator at its returns.
+[[gnu::always_inline]] inline int finish_move(GoEngine& e, int x, int y, int dol, int total, float lossf,
+                                              const int enemy[], int n_enemy, const int own[], int n_own) {
+  int result = final_scaling(e, total, lossf);
+  const int C = e.color_of_dol[dol];
+  if (e.cur_side == -C && e.dol_face[dol] == 2 && list_holds(enemy, n_enemy, dol)) {
+    int ostones = 0;
+    for (int i = 1; i <= n_own; ++i) ostones += e.dol_stones[own[i]];
+    const int floor = ostones <= 1 ? 400 : ostones == 2 ? 250 : ostones == 3 ? 100 : 0;
+    if (floor > 0) {
+      if (!is_hogu_edge(e, C, x, y)) {
+        if (result < floor) result = floor;
+      } else {
+        result = result + floor < floor ? result + floor : floor;
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
 int eval_search_move(GoEngine& e, int x, int y, int dol) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
@@ -322,7 +346,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   bool ko = false;
   if (atari_chain == T) {
     total = 999 * e.dol_stones[T];
-    return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+    return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- liberty estimate ----
@@ -353,7 +377,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (!ko && (est == 1 || (est == 2 && cap == 0)) &&
       check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
-    return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+    return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- attack sum ----
@@ -1022,26 +1046,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
     }
   }
-  return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+  return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],
                        int n_enemy, const int own[], int n_own) {
-  int result = final_scaling(e, total, lossf);
-  const int C = e.color_of_dol[dol];
-  if (e.cur_side == -C && e.dol_face[dol] == 2 && list_holds(enemy, n_enemy, dol)) {
-    int ostones = 0;
-    for (int i = 1; i <= n_own; ++i) ostones += e.dol_stones[own[i]];
-    const int floor = ostones <= 1 ? 400 : ostones == 2 ? 250 : ostones == 3 ? 100 : 0;
-    if (floor > 0) {
-      if (!is_hogu_edge(e, C, x, y)) {
-        if (result < floor) result = floor;
-      } else {
-        result = result + floor < floor ? result + floor : floor;
-      }
-    }
-  }
-  return result;
+  return finish_move(e, x, y, dol, total, lossf, enemy, n_enemy, own, n_own);
 }
+
 
 }  // namespace tavik
