@@ -59,12 +59,6 @@ int walls_of(const GoEngine& e, int c, int x, int y) {
   return (pan[p + 21] == c) + (pan[p - 21] == c) + (pan[p + 1] == c) + (pan[p - 1] == c);
 }
 
-// Puts a caller's chain list into the found set as its first entries.
-void list_to_found(GoEngine& e, int n, const int list[]) {
-  e.found_count = 0;
-  for (int i = 1; i <= n && i < kFoundCap; ++i) e.found_list[++e.found_count] = list[i];
-}
-
 }  // namespace
 
 int edge_split_value(GoEngine& e, int x, int y, int S, const int w[]) {
@@ -189,18 +183,13 @@ int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, co
 }
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                        const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies, int p_walls,
-                        int p_enemies) {
+                        const int w[], unsigned candidates, int p_walls, int p_enemies) {
   // The neighbours that are empty tiger's mouths of S. The tests only read the
   // board, so they come before the test of P itself, which matters only when
   // one of them holds.
   unsigned mouths = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (walls.n[i] >= 0 && !hogu_point_ruled_out(walls.n[i], enemies.n[i], nx, ny) &&
-        is_empty_hogu_point(e, S, nx, ny))
-      mouths |= 1u << i;
-  }
+  for (int i = 0; i < 4; ++i)
+    if ((candidates >> i & 1u) != 0 && is_empty_hogu_point(e, S, x + kSlotX[i], y + kSlotY[i])) mouths |= 1u << i;
   list_to_found(e, n_own, own);
   if (mouths == 0) return 0;
   if (e.pan[x][y] == 0 ? !hogu_point_ruled_out(p_walls, p_enemies, x, y) && is_empty_hogu_point(e, S, x, y)
@@ -236,9 +225,7 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
 }
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
-                           const int enemy[], const int w[], const NeighbourWalls& walls,
-                           const NeighbourWalls& own) {
-  if (e.deep >= 10) return 0;
+                           const int enemy[], const int w[], unsigned candidates) {
   list_to_found(e, n_enemy, enemy);
   // The most liberties among the enemy chains and the own stones beside P,
   // counted at the first tiger's mouth found (without one the value is 0).
@@ -249,13 +236,8 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
   int v = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    // On the first line a tiger's mouth of E needs two walls, counting the
-    // edges of the board.
-    const int n = walls.n[i];
-    if (n < 0) continue;
-    if (!(edge ? n + edge_count(nx, ny) >= 2 && is_hogu_edge(e, E, nx, ny)
-               : !hogu_point_ruled_out(n, own.n[i], nx, ny) && is_empty_hogu_point(e, E, nx, ny)))
-      continue;
+    if ((candidates >> i & 1u) == 0) continue;
+    if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_empty_hogu_point(e, E, nx, ny))) continue;
     if (!counted) {
       counted = true;
       for (int j = 1; j <= n_enemy; ++j)
