@@ -13,6 +13,13 @@ inline int edge_count(int x, int y) { return (x == 1 || x == 19) + (y == 1 || y 
 // Are both coordinates of (x, y) within 3..17?
 inline bool in_centre(int x, int y) { return x >= 3 && x <= 17 && y >= 3 && y <= 17; }
 
+// Whether is_hogu_point of colour c is false at an empty board point from
+// its neighbours alone, walls stones of c and enemies of the other colour:
+// no wall, or one wall in the centre beside no single enemy stone.
+inline bool hogu_point_ruled_out(int walls, int enemies, int x, int y) {
+  return walls == 0 || (walls == 1 && enemies != 1 && in_centre(x, y));
+}
+
 // Is (x, y) on the first line?
 inline bool on_line1(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
 

@@ -59,22 +59,6 @@ int walls_of(const GoEngine& e, int c, int x, int y) {
   return (pan[p + 21] == c) + (pan[p - 21] == c) + (pan[p + 1] == c) + (pan[p - 1] == c);
 }
 
-// is_hogu_point of colour c at the empty board point (x,y): a point with no
-// stone of c beside it is no tiger's mouth of c.
-bool empty_hogu_point(GoEngine& e, int c, int x, int y) { return walls_of(e, c, x, y) >= 1 && is_empty_hogu_point(e, c, x, y); }
-
-// is_hogu_edge of colour c at the empty board point (x,y): it needs two walls,
-// stones of c or edges of the board.
-bool empty_hogu_edge(GoEngine& e, int c, int x, int y) {
-  return walls_of(e, c, x, y) + edge_count(x, y) >= 2 && is_hogu_edge(e, c, x, y);
-}
-
-// Puts a caller's chain list into the found set as its first entries.
-void list_to_found(GoEngine& e, int n, const int list[]) {
-  e.found_count = 0;
-  for (int i = 1; i <= n && i < kFoundCap; ++i) e.found_list[++e.found_count] = list[i];
-}
-
 }  // namespace
 
 int edge_split_value(GoEngine& e, int x, int y, int S, const int w[]) {
@@ -183,14 +167,38 @@ int escapebonus(GoEngine& e, int x, int y, int dol, const int w[]) {
   return v;
 }
 
-int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                        const int w[]) {
-  list_to_found(e, n_own, own);
-  if (e.pan[x][y] == 0 ? empty_hogu_point(e, S, x, y) : is_hogu_point(e, S, x, y)) return 0;
-  int total = 0;
+NeighbourWalls neighbour_walls(const GoEngine& e, int x, int y, int c) {
+  NeighbourWalls walls;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (!empty_point(e, nx, ny) || !empty_hogu_point(e, S, nx, ny)) continue;
+    walls.n[i] = empty_point(e, nx, ny) ? walls_of(e, c, nx, ny) : -1;
+  }
+  return walls;
+}
+
+int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
+                        const int w[]) {
+  return own_hogu_link_value(e, x, y, est, S, n_own, own, w, neighbour_walls(e, x, y, S),
+                             neighbour_walls(e, x, y, -S), walls_of(e, S, x, y), walls_of(e, -S, x, y));
+}
+
+int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
+                        const int w[], unsigned candidates, int p_walls, int p_enemies) {
+  // The neighbours that are empty tiger's mouths of S. The tests only read the
+  // board, so they come before the test of P itself, which matters only when
+  // one of them holds.
+  unsigned mouths = 0;
+  for (int i = 0; i < 4; ++i)
+    if ((candidates >> i & 1u) != 0 && is_empty_hogu_point(e, S, x + kSlotX[i], y + kSlotY[i])) mouths |= 1u << i;
+  list_to_found(e, n_own, own);
+  if (mouths == 0) return 0;
+  if (e.pan[x][y] == 0 ? !hogu_point_ruled_out(p_walls, p_enemies, x, y) && is_empty_hogu_point(e, S, x, y)
+                       : is_hogu_point(e, S, x, y))
+    return 0;
+  int total = 0;
+  for (int i = 0; i < 4; ++i) {
+    if ((mouths >> i & 1u) == 0) continue;
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
     list_to_found(e, n_own, own);
     side_dol_cross(e, S, nx, ny);
     int m = est;
@@ -212,7 +220,12 @@ int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, co
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]) {
-  if (e.deep >= 10) return 0;
+  return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, neighbour_walls(e, x, y, E),
+                                neighbour_walls(e, x, y, -E));
+}
+
+int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
+                           const int enemy[], const int w[], unsigned candidates) {
   list_to_found(e, n_enemy, enemy);
   // The most liberties among the enemy chains and the own stones beside P,
   // counted at the first tiger's mouth found (without one the value is 0).
@@ -223,8 +236,8 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
   int v = 0;
   for (int i = 0; i < 4; ++i) {
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if (!empty_point(e, nx, ny)) continue;
-    if (!(edge ? empty_hogu_edge(e, E, nx, ny) : empty_hogu_point(e, E, nx, ny))) continue;
+    if ((candidates >> i & 1u) == 0) continue;
+    if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_empty_hogu_point(e, E, nx, ny))) continue;
     if (!counted) {
       counted = true;
       for (int j = 1; j <= n_enemy; ++j)

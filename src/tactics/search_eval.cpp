@@ -172,6 +172,30 @@ int final_scaling(GoEngine& e, int total, float lossf) {
   return tr(total * 0.8);
 }
 
+namespace {
+
+// finish_search_move, written into the evaluator at its returns.
+[[gnu::always_inline]] inline int finish_move(GoEngine& e, int x, int y, int dol, int total, float lossf,
+                                              const int enemy[], int n_enemy, const int own[], int n_own) {
+  int result = final_scaling(e, total, lossf);
+  const int C = e.color_of_dol[dol];
+  if (e.cur_side == -C && e.dol_face[dol] == 2 && list_holds(enemy, n_enemy, dol)) {
+    int ostones = 0;
+    for (int i = 1; i <= n_own; ++i) ostones += e.dol_stones[own[i]];
+    const int floor = ostones <= 1 ? 400 : ostones == 2 ? 250 : ostones == 3 ? 100 : 0;
+    if (floor > 0) {
+      if (!is_hogu_edge(e, C, x, y)) {
+        if (result < floor) result = floor;
+      } else {
+        result = result + floor < floor ? result + floor : floor;
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
 int eval_search_move(GoEngine& e, int x, int y, int dol) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
@@ -197,12 +221,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   auto code = [](int l) { return l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0; };
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
+  // The walls around P's empty neighbours (kSlotX order, join step i at i ^ 1).
+  NeighbourWalls own_walls = {{-1, -1, -1, -1}}, enemy_walls = {{-1, -1, -1, -1}};
   // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
   auto step = [&](auto I) __attribute__((always_inline)) {
     constexpr int i = decltype(I)::value;
     constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    if (!on_board(nx, ny)) return;
+    // P is a board point: only the coordinate the step changes can leave the board.
+    if (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
@@ -211,6 +238,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     constexpr int side = dx != 0 ? 1 : 21;
     const int across = dx != 0 ? y : x;
     if (pan[N] == 0) {
+      // The walls of each colour around N: its neighbours other than P.
+      const int d0 = pan[N - side], d1 = pan[N + side], d2 = pan[N + kJoinCell[i]];
+      own_walls.n[i ^ 1] = (d0 == S) + (d1 == S) + (d2 == S);
+      enemy_walls.n[i ^ 1] = (d0 == E) + (d1 == E) + (d2 == E);
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
@@ -231,7 +262,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         }
       }
       const int tx = x + 2 * dx, ty = y + 2 * dy;
-      if (on_board(tx, ty)) {
+      if (dx < 0 ? x >= 3 : dx > 0 ? x <= 17 : dy < 0 ? y >= 3 : y <= 17) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
           int v = survey_value(e, tx, ty, kOwnJumpK, true);
@@ -315,7 +346,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   bool ko = false;
   if (atari_chain == T) {
     total = 999 * e.dol_stones[T];
-    return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+    return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- liberty estimate ----
@@ -346,7 +377,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (!ko && (est == 1 || (est == 2 && cap == 0)) &&
       check_self_atari(e, T, x, y, ecode, ostones, est, cap, S, occ, n_own, own, n_enemy, enemy) < 10) {
     total = -1000;
-    return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+    return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
 
   // ---- attack sum ----
@@ -783,7 +814,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (y == 1 && first_line_connection(e, x, y, 0, 1, 1, 0, S)) total += 100;
       if (y == 19 && first_line_connection(e, x, y, 0, -1, 1, 0, S)) total += 100;
     }
-    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w);
+    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, enemy_walls, own_walls);
   }
   int big_own = 0;
   if (ocode >= 20) {
@@ -829,7 +860,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     esc = static_cast<float>(v);
   }
   if (est >= 2) {
-    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w));
+    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w, own_walls, enemy_walls, own_cnt,
+                                                   enemy_cnt));
     if (osafe > 10.0f && D < 0) {
       D = static_cast<int>(D + osafe);
       if (D > 0) D = 0;
@@ -1014,26 +1046,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       }
     }
   }
-  return finish_search_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+  return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],
                        int n_enemy, const int own[], int n_own) {
-  int result = final_scaling(e, total, lossf);
-  const int C = e.color_of_dol[dol];
-  if (e.cur_side == -C && e.dol_face[dol] == 2 && list_holds(enemy, n_enemy, dol)) {
-    int ostones = 0;
-    for (int i = 1; i <= n_own; ++i) ostones += e.dol_stones[own[i]];
-    const int floor = ostones <= 1 ? 400 : ostones == 2 ? 250 : ostones == 3 ? 100 : 0;
-    if (floor > 0) {
-      if (!is_hogu_edge(e, C, x, y)) {
-        if (result < floor) result = floor;
-      } else {
-        result = result + floor < floor ? result + floor : floor;
-      }
-    }
-  }
-  return result;
+  return finish_move(e, x, y, dol, total, lossf, enemy, n_enemy, own, n_own);
 }
+
 
 }  // namespace tavik

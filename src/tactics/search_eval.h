@@ -14,7 +14,7 @@ extern const int liberty_weight[kLibertyWeightSize];
 // The weight of a liberty count; counts past the table weigh 0, below 0 as 0 liberties.
 inline int lw(const int w[], int k) { return k < 0 ? w[0] : k >= kLibertyWeightSize ? 0 : w[k]; }
 
-// The score of a stone of cur_side at the empty (x,y) for the search of chain dol.
+// The score of a stone of cur_side at the empty board point (x,y) for the search of chain dol.
 int eval_search_move(GoEngine& e, int x, int y, int dol);
 // Shape value of an own stone at (x,y) two points from the candidate.
 int own_jump_value(GoEngine& e, int dol, int x, int y);

@@ -33,10 +33,8 @@ bool target_may_be_near(const GoEngine& e, int x, int y, int t) {
          (y >= 2 && ids[p - 2] == t);
 }
 
-// Whether target t touches (x,y) through a diagonal with both points between empty,
-// or by a two-step shape over an empty neighbour.
-bool target_shape_at(const GoEngine& e, int x, int y, int t) {
-  if (on_board(x, y) && !target_may_be_near(e, x, y, t)) return false;
+// target_shape_at past its first test, which target_may_be_near passes.
+bool target_shape_near(const GoEngine& e, int x, int y, int t) {
   const int c = e.color_of_dol[t];
   for (const auto& d : kDiagonal) {
     const int dx = x + d[0], dy = y + d[1];
@@ -53,6 +51,13 @@ bool target_shape_at(const GoEngine& e, int x, int y, int t) {
     }
   }
   return false;
+}
+
+// Whether target t touches (x,y) through a diagonal with both points between empty,
+// or by a two-step shape over an empty neighbour.
+bool target_shape_at(const GoEngine& e, int x, int y, int t) {
+  if (on_board(x, y) && !target_may_be_near(e, x, y, t)) return false;
+  return target_shape_near(e, x, y, t);
 }
 
 // Whether the enemy stones of a line pair reconnect on the side step (sx, sy)
@@ -251,7 +256,8 @@ bool joins_target(GoEngine& e, int x, int y, int dol, int n_own, const int own[]
   bool found = false;
   for (int i = 1; i <= n_own && !found; ++i)
     each_dol_stone(e, own[i], [&](int sx, int sy) {
-      if (!found && target_shape_at(e, sx, sy, dol)) found = true;
+      // A stone is on the board: the first test of target_shape_at is asked here.
+      if (!found && target_may_be_near(e, sx, sy, dol) && target_shape_near(e, sx, sy, dol)) found = true;
     });
   e.pan[x][y] = held;
   return found;

@@ -4,6 +4,7 @@
 
 #include "board/core.h"
 #include "reading.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik::test {
 namespace {
@@ -97,17 +98,41 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
 }
 
 // The test of an empty point answers as is_hogu_point on every empty point of
-// the diagram, for both colours.
-TEST_P(HoguPointTest, EmptyPointTestMatchesThePointTest) {
-  const HoguCase& k = GetParam();
-  GoEngine& e = position(k.diagram, k.origin);
+// the board, for both colours, and a point ruled out by the stones beside it
+// is no tiger's mouth.
+void expect_empty_point_tests_agree(GoEngine& e) {
   SCOPED_TRACE(board_text(e));
+  // The stones of colour c beside (x,y); the cells around the board hold none.
+  auto beside = [&](int c, int x, int y) {
+    return (e.pan[x - 1][y] == c) + (e.pan[x + 1][y] == c) + (e.pan[x][y - 1] == c) + (e.pan[x][y + 1] == c);
+  };
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0) continue;
-      for (int c : {1, -1})
-        EXPECT_EQ(is_empty_hogu_point(e, c, x, y), is_hogu_point(e, c, x, y)) << "colour " << c << " at " << x << "," << y;
+      for (int c : {1, -1}) {
+        const bool point = is_hogu_point(e, c, x, y);
+        EXPECT_EQ(is_empty_hogu_point(e, c, x, y), point) << "colour " << c << " at " << x << "," << y;
+        if (hogu_point_ruled_out(beside(c, x, y), beside(-c, x, y), x, y))
+          EXPECT_FALSE(point) << "ruled out: colour " << c << " at " << x << "," << y;
+      }
     }
+}
+
+TEST_P(HoguPointTest, EmptyPointTestMatchesThePointTest) {
+  const HoguCase& k = GetParam();
+  expect_empty_point_tests_agree(position(k.diagram, k.origin));
+}
+
+// One wall in the centre is a tiger's mouth beside a lone enemy stone in
+// atari: (11,10) for black, beside white's (10,10).
+TEST(HoguPoint, OneWallBesideAnEnemyStoneInAtari) {
+  GoEngine& e = position(R"(
+      . X . .
+      X O . X
+      . X . .
+  )", at(9, 9));
+  EXPECT_TRUE(is_hogu_point(e, 1, 11, 10));
+  expect_empty_point_tests_agree(e);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases), case_name);

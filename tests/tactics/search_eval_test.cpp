@@ -153,6 +153,43 @@ TEST(EvalSearchMove, AttackerFloorNextToATwoLibertyTarget) {
   EXPECT_EQ(finish_search_move(e, 10, 10, t, -1000, 0.0f, enemy, 0, enemy, 0), -800);
 }
 
+// Tiger's mouths of both colours in the corner, the target white's (5,3).
+constexpr const char* kMouthsInTheCorner = R"(
+    . . . . . . .
+    . X . X . O .
+    . . X . O . O
+    . O . O X O .
+    . . O . X . .
+    . . . X . . .
+)";
+
+// The points here have a tiger's mouth beside them: the scores take the own
+// link or the enemy block term through it (on the first line the edge is a wall).
+TEST(EvalSearchMove, TigersMouthTermsBesideThePoint) {
+  GoEngine& e = position(kMouthsInTheCorner, at(1, 1));
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = 5 + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = 3.0f;
+  }
+  e.deep = 2;
+  const int t = chain_at(e, 5, 3);
+  struct Case {
+    int side;
+    At move;
+    int expected;
+  };
+  const Case cases[] = {{X, at(2, 6), 19}, {X, at(5, 7), 54}, {X, at(6, 6), 61}, {X, at(7, 5), 72},
+                        {X, at(8, 4), 64}, {O, at(3, 1), 14}, {O, at(5, 7), 60}, {O, at(6, 6), 70},
+                        {O, at(7, 5), 69}, {O, at(8, 4), 62}};
+  for (const Case& c : cases) {
+    e.cur_side = c.side;
+    e.target_touched = 0;
+    EXPECT_EQ(eval_search_move(e, c.move.x, c.move.y, t), c.expected)
+        << (c.side == X ? "black" : "white") << " at (" << c.move.x << "," << c.move.y << ")";
+  }
+}
+
 TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
   GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);

@@ -257,6 +257,18 @@ TEST(EdgeRules, TigersMouthValues) {
     EXPECT_EQ(enemy_hogu_block_value(e, 10, 10, 3, -1, 2, enemy, w), 0);
   }
   {
+    // On the first line (11,1) is black's tiger's mouth with one wall and the
+    // edge, white's (11,2) in atari: white at (10,1) blocks it.
+    GoEngine& e = black_to_move(R"(
+        . . . X
+        . X O X
+        . . X .
+    )", at(9, 1));
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_urgency[d] = 10;
+    int enemy[2] = {0, chain_at(e, 10, 2)};
+    EXPECT_EQ(enemy_hogu_block_value(e, 10, 1, 3, 1, 1, enemy, w), 18);
+  }
+  {
     // escapebonus at (11,10): the target (10,10) of 4 liberties meets black (12,10) of 4.
     GoEngine& e = black_to_move("X . X", at(10, 10));
     const int t = chain_at(e, 10, 10);
