@@ -166,32 +166,31 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   return n;
 }
 
-bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int16_t at[], std::int8_t& n) {
+std::uint64_t chain_print(const GoEngine& e) {
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  std::uint64_t h = static_cast<std::uint64_t>(e.dolnumber) * 0x9E3779B97F4A7C15ull;
+  for (int c = 1; c <= last; ++c) {
+    const int n = e.dol_stones[c];
+    if (n <= 0) continue;
+    h = (h ^ (static_cast<std::uint64_t>(c) | static_cast<std::uint64_t>(n) << 16 |
+              static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.dol_status[c])) << 32)) *
+        0xFF51AFD7ED558CCDull;
+    const DolRecord* r = e.dol_ptr(c);
+    for (int k = 1; k <= n && k < kStoneCap; ++k)
+      h = (h ^ static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+  }
+  return h ^ (h >> 32);
+}
+
+bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int8_t& n) {
   if (e.found_count < 0 || e.found_count > kFace2MemoList) return false;
   for (int i = 1; i <= e.found_count; ++i) {
     const int d = e.found_list[i];
-    if (d > e.dolnumber && d < kDolCap) {
-      at[i - 1] = 0;
-    } else if (d >= 1 && e.dol_stones[d] > 0) {
-      const DolRecord* r = e.dol_ptr(d);
-      at[i - 1] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
-    } else {
-      return false;
-    }
+    if (!(d > e.dolnumber && d < kDolCap) && !(d >= 1 && e.dol_stones[d] > 0)) return false;
     found[i - 1] = static_cast<std::int16_t>(d);
   }
   n = static_cast<std::int8_t>(e.found_count);
-  return true;
-}
-
-bool found_set_still_named(const GoEngine& e, const std::int16_t found[], const std::int16_t at[], int n) {
-  for (int i = 0; i < n; ++i) {
-    if (at[i] == 0) {
-      if (found[i] <= e.dolnumber) return false;
-    } else if (e.dol_pan[at[i] / 32][at[i] % 32] != found[i]) {
-      return false;
-    }
-  }
   return true;
 }
 

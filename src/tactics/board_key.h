@@ -29,12 +29,18 @@ inline unsigned memo_index(const BoardStamp& stamp, std::uint64_t tag, int bits)
 // off the board). The number of words, or -1 when they need more than cap.
 int atari_words(const GoEngine& e, std::int16_t words[], int cap);
 
-// Keeps the found set in a memo entry, with a stone of every chain in it;
-// false when the set is longer than the entry holds or names a chain id
-// that is no chain of the board and no trial chain above the chain count.
-bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int16_t at[], std::int8_t& n);
-// Does every chain id of a kept found set still name the chain it named?
-bool found_set_still_named(const GoEngine& e, const std::int16_t found[], const std::int16_t at[], int n);
+// A print of what the stones and atari lists leave open and a read under
+// trial stones reads: the chain count, and for every chain of the board its
+// id, its status (which picks the chain that a trial stone joining two
+// others keeps) and its stones in list order (the order in which its
+// liberties and neighbours are met, and so the order of the found set and
+// the face list). Two boards with the same stones and the same print hold
+// the same chain under every id.
+std::uint64_t chain_print(const GoEngine& e);
+// Keeps the found set in a memo entry; false when the set is longer than the
+// entry holds or names a chain id that is no chain of the board and no trial
+// chain above the chain count.
+bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int8_t& n);
 // Puts a kept found set back.
 void give_back_found_set(GoEngine& e, const std::int16_t found[], int n);
 // Keeps the point list in a memo entry; false when it is longer than the entry holds.

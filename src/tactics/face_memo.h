@@ -46,16 +46,17 @@ struct BoardStamp {
 };
 
 // One answered read: the board, the atari lists of the board's chains (which
-// its stones alone do not settle), and a tag of the chain id, the chain
-// count, the two liberties in listing order and the chain's first stone (0
-// for an empty entry).
+// its stones alone do not settle), a print of the chains' ids, stone orders
+// and statuses (chain_print), and a tag of the chain id, the chain count, the
+// two liberties in listing order and the chain's first stone (0 for an empty
+// entry).
 struct Face2MemoEntry {
   BoardKey board;
   std::uint64_t tag;
+  std::uint64_t chains;
   std::int16_t atari[kFace2MemoAtari];  // the atari lists as atari_words writes them, atari_n words
   std::int8_t atari_n;                  // or kFace2MemoAtariKept: atari[0..1] hold a serial
   std::int16_t found[kFace2MemoList];  // the found set left behind, entries 1..found_n
-  std::int16_t found_at[kFace2MemoList];  // a stone of each chain found (32x + y), 0 for none
   std::int8_t px[kFace2MemoPoints];    // the point list left behind, entries 1..point_n
   std::int8_t py[kFace2MemoPoints];
   std::int8_t found_n;

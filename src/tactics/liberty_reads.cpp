@@ -630,6 +630,9 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
   Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
+  // The print of the chains is taken only for an entry of these stones.
+  std::uint64_t chains = 0;
+  bool printed = false;
   Face2MemoEntry* kept = nullptr;
   for (int w = 0; w < kFace2MemoWays; ++w) {
     Face2MemoEntry& m = pair[w];
@@ -638,20 +641,26 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
         serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
                     : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
     if (!same_atari) continue;
+    if (!printed) {
+      chains = chain_print(e);
+      printed = true;
+    }
     kept = &m;
-    if (!found_set_still_named(e, m.found, m.found_at, m.found_n)) break;
+    if (m.chains != chains) break;
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
     m.recent = 1;
     pair[1 - w].recent = 0;
     return m.alive != 0;
   }
-  // The entry of these stones whose found set names other chains now is written again.
+  // The entry of these stones whose chains were other ones is written again.
   if (kept == nullptr) kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
   Face2MemoEntry& m = *kept;
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
-  if (keep_found_set(e, m.found, m.found_at, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
+  if (keep_found_set(e, m.found, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
+    // The read takes its stones back: the chains stand as they stood before it.
+    m.chains = printed ? chains : chain_print(e);
     m.board = stamp->key;
     if (serial == 0) {
       std::memcpy(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n);

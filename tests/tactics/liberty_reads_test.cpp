@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "board/core.h"
@@ -104,6 +105,58 @@ TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
   play_stone(e, X, 8, 9);
   play_stone(e, X, 8, 10);
   EXPECT_TRUE(face2_alive(e, d)) << board_text(e);
+}
+
+// What a two-liberty read leaves behind: its answer, the found set and the face list.
+using ReadLists = std::tuple<bool, std::vector<int>, Points>;
+
+ReadLists read_lists(GoEngine& e, int d) {
+  const bool alive = face2_alive(e, d);
+  return {alive, found_ids(e), face_points(e)};
+}
+
+// A memo hit leaves what a fresh read of the same board leaves, also where
+// the stones alone do not settle it: a chain's status picks the chain that
+// the attacker's stone joining two chains keeps, and the order of a chain's
+// stones the order in which the read meets liberties and chains.
+TEST(Face2Alive, AHitLeavesTheListsOfAFreshRead) {
+  const char* const diagram = R"(
+      . . . . . .
+      . X . X . .
+      . X O . X .
+      . . X O X .
+      . . . X . .
+  )";
+  auto fresh = [](const GoEngine& e, int d) {
+    auto plain = copy_engine(e);
+    for (Face2MemoEntry& entry : plain->face2_memo) entry.tag = 0;
+    return read_lists(*plain, d);
+  };
+  // The read is kept with the black chain on (9,9) above the others, then
+  // asked again with it below them.
+  GoEngine& e = position(diagram, at(8, 8));
+  const int d = chain_at(e, 10, 10), left = chain_at(e, 9, 9);
+  auto set_statuses = [&](int left_status, int others) {
+    for (int c = 1; c <= e.dolnumber; ++c)
+      if (e.dol_stones[c] > 0 && e.color_of_dol[c] == X) e.dol_status[c] = c == left ? left_status : others;
+  };
+  set_statuses(4, 1);
+  read_lists(e, d);
+  set_statuses(1, 4);
+  const ReadLists expected = fresh(e, d);
+  EXPECT_EQ(read_lists(e, d), expected) << board_text(e);
+  // The same stones joined to the left chain in the other order.
+  GoEngine& order = position(diagram, at(8, 8));
+  auto read_after = [&](At first, At second, bool with_memo) {
+    EXPECT_TRUE(fmake_do(order, first.x, first.y, 1, X, kSlotTrial));
+    EXPECT_TRUE(fmake_do(order, second.x, second.y, 1, X, kSlotTrial + 1));
+    const ReadLists lists = with_memo ? read_lists(order, d) : fresh(order, d);
+    recover(order, second.x, second.y, kSlotTrial + 1);
+    recover(order, first.x, first.y, kSlotTrial);
+    return lists;
+  };
+  read_after(at(8, 9), at(8, 10), true);
+  EXPECT_EQ(read_after(at(8, 10), at(8, 9), true), read_after(at(8, 10), at(8, 9), false)) << board_text(order);
 }
 
 // Atari lists too long for a memo entry are named by a serial: the same lists
@@ -699,3 +752,4 @@ TEST(EnemyNeighboursAlive, ReadsEachEnemyOnTheBoardAsItStands) {
 
 }  // namespace
 }  // namespace tavik::test
+
