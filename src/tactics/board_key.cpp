@@ -172,13 +172,27 @@ std::uint64_t chain_print(const GoEngine& e) {
   for (int c = 1; c <= last; ++c) {
     const int n = e.dol_stones[c];
     if (n <= 0) continue;
-    h = (h ^ (static_cast<std::uint64_t>(c) | static_cast<std::uint64_t>(n) << 16 |
-              static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.dol_status[c])) << 32)) *
-        0xFF51AFD7ED558CCDull;
     const DolRecord* r = e.dol_ptr(c);
-    for (int k = 1; k <= n && k < kStoneCap; ++k)
-      h = (h ^ static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
+    std::uint64_t a = (h ^ (static_cast<std::uint64_t>(c) | static_cast<std::uint64_t>(n) << 16 |
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.dol_status[c])) << 32)) *
+                      0xFF51AFD7ED558CCDull;
+    if (n == 1) {
+      // Most chains are one stone: its cell is all there is to the order.
+      a = (a ^ static_cast<std::uint64_t>(r->stone_x[1] * 32 + r->stone_y[1])) * 0xC4CEB9FE1A85EC53ull;
+    } else {
+      // The stones two at a time: the x of two stones in a row, and their y,
+      // read as one word each, make one word of their two cells 32x + y.
+      const int m = n < kStoneCap ? n : kStoneCap - 1;
+      int k = 1;
+      for (; k < m; k += 2) {
+        std::uint64_t xs, ys;
+        std::memcpy(&xs, &r->stone_x[k], sizeof xs);
+        std::memcpy(&ys, &r->stone_y[k], sizeof ys);
+        a = (a ^ (xs * 32 + ys)) * 0xC4CEB9FE1A85EC53ull;
+      }
+      if (k == m) a = (a ^ static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0xC4CEB9FE1A85EC53ull;
+    }
+    h = a ^ (a >> 29);
   }
   return h ^ (h >> 32);
 }
