@@ -37,12 +37,14 @@ struct Race {
     dol_side_enemy_libs(e, en, 2);
     copy_found(e, out);
   }
-  // How many chains of F(e) are lost at this node.
-  int lost_friends(int en) {
+  // How many chains of F(e) are lost at this node, counted up to limit: the
+  // classes beyond it are left to be read when they are asked. F(e) is
+  // listed even when limit is 0, so the found set stands as a full count leaves it.
+  int lost_friends(int en, int limit) {
     FoundCopy f;
     two_liberty_friends(en, f);
     int n = 0;
-    for (int i = 1; i <= f.n; ++i) n += lost(f.id[i]) ? 1 : 0;
+    for (int i = 1; i <= f.n && n < limit; ++i) n += lost(f.id[i]) ? 1 : 0;
     return n;
   }
   // Raises each chain f of F(e): lost +a, weighty (weight 3+) +b, else +c
@@ -89,7 +91,8 @@ void own_three_entry(Race& r, int en, int x) {
     r.mul(en, 0.6);
     inc = multi ? (list ? 7 : 0) : (list ? 5 : 0);
   }
-  if (!r.lost(x)) r.U(x) += inc;
+  // A raise of 0 leaves the urgency as it is whatever the class.
+  if (inc != 0 && !r.lost(x)) r.U(x) += inc;
 }
 
 // Per atari entry x of a two-liberty enemy e with two or more entries.
@@ -364,7 +367,8 @@ void phase1_enemy(Race& r, int en) {
         r.mul(en, 0.3);
         r.W(en) = 0.0f;
       } else {
-        for (int i = 1; i <= n && i <= kDansuCap; ++i) {
+        // With a second gain of 2 or more no entry is raised, whatever its class.
+        for (int i = 1; i <= n && i <= kDansuCap && s2 <= 1; ++i) {
           const int x = r.atari(en, i);
           if (r.lost(x)) continue;
           if (s2 <= 0) {
@@ -549,7 +553,8 @@ void phase3(Race& r, bool own, int enemy_count, const int enemies[]) {
       for (int i = 1; i <= enemy_count; ++i) {
         const int en = enemies[i];
         if (r.lib(en) != 3 || r.atari_count(en) != 0) continue;
-        if (r.lost_friends(en) == 0 && r.second(en) <= 0) r.U(t) = 60;
+        // The friends' classes count only where the second gain is 0 or less.
+        if (r.lost_friends(en, r.second(en) <= 0 ? 1 : 0) == 0 && r.second(en) <= 0) r.U(t) = 60;
       }
     }
   } else if (!own && lt == 2) {
@@ -563,7 +568,8 @@ void phase3(Race& r, bool own, int enemy_count, const int enemies[]) {
       for (int i = 1; i <= enemy_count; ++i) {
         const int en = enemies[i];
         if (r.lib(en) != 2 || r.atari_count(en) != 0 || !r.lost(en)) continue;
-        const int k = r.lost_friends(en);
+        // Two lost friends or more change nothing: the count stops at 2.
+        const int k = r.lost_friends(en, 2);
         if (k == 0) {
           r.U(t) = 80;
         } else if (k == 1) {

@@ -274,6 +274,46 @@ TEST(MatchingLife, OlderFormsKeepTheirTargetRules) {
   }
 }
 
+TEST(MatchingLife, LostFriendsCountOnlyAsFarAsTheRuleReads) {
+  // An attacked two-liberty target (the left black pair) beside a lost white
+  // stone of two liberties with no atari list. Its two-liberty friends are the
+  // target and the two black chains beside the stone or its liberties. No lost
+  // friend takes the target to 80, one to 60; two or more leave it at 30.
+  struct Case {
+    const char* name;
+    int right, below, urgency;
+  };
+  const Case cases[] = {{"no friend lost", 2, 2, 80}, {"one lost", 0, 2, 60}, {"two lost", 0, 0, 30}};
+  for (const Case& c : cases) {
+    GoEngine& e = position(R"(
+        . X . X .
+        O X O X O
+        O O . O O
+        . O X O .
+    )", at(1, 1));
+    const int t = chain_at(e, 2, 1), en = chain_at(e, 3, 2), right = chain_at(e, 4, 1), below = chain_at(e, 3, 4);
+    ASSERT_EQ(e.dol_face[t], 2);
+    ASSERT_EQ(e.dol_face[en], 2);
+    ASSERT_EQ(e.dol_face[right], 2);
+    ASSERT_EQ(e.dol_face[below], 2);
+    ASSERT_EQ(e.dol_dansu[t][0], 0);
+    ASSERT_EQ(e.dol_dansu[en][0], 0);
+    e.cur_side = -1;
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      e.dol_tx_class[d] = 2;
+      e.dol_urgency[d] = 10;
+      e.dol_target_weight[d] = 1.0f;
+    }
+    e.dol_tx_class[en] = 0;
+    e.dol_tx_class[right] = c.right;
+    e.dol_tx_class[below] = c.below;
+    int best[kDolCap] = {}, second[kDolCap] = {};
+    const int enemies[2] = {0, en};
+    matching_life(e, t, best, second, 1, enemies);
+    EXPECT_EQ(e.dol_urgency[t], c.urgency) << c.name;
+  }
+}
+
 // ---- search targets ----
 
 TEST(TxTargetPass, LostTwoLibertyEnemyNextToTheTarget) {
