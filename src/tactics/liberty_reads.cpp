@@ -148,10 +148,11 @@ enum class Extension { kPlay, kThree, kAtari };
 // chains beside d's stones in the order the spread meets them, and the face
 // list d's liberties. kPlay when none of that holds (the face list may then
 // hold the liberties the stone's own recount writes there): then the stone
-// is played. With found_later a kThree extension does not read the enemy
-// chains and leaves the found set marked as unwritten (see
-// found_set_unwritten), for a caller that reads it only after writing it
-// again, and reads once more without found_later when the mark stays.
+// is played. On a point closed to the stone (no liberty and no capture) it
+// is kPlay with nothing written. With found_later a kThree extension does
+// not read the enemy chains and leaves the found set marked as unwritten
+// (see found_set_unwritten), for a caller that reads it only after writing
+// it again, and reads once more without found_later when the mark stays.
 Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
   if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return Extension::kPlay;
   const int c = e.color_of_dol[d];
@@ -226,7 +227,8 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   // The empty points beside the stone are liberties of d: two of them, and d
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
-  if (most < 3 && !atari_told) return Extension::kPlay;
+  // No liberty, and nothing to capture: the point is closed to the stone.
+  if (most == 0 || (most < 3 && !atari_told)) return Extension::kPlay;
   const int own = e.dol_stones[d];
   const int k = write_merged_stones(e, d, x, y, order[at]);
   // With the stone standing, d's recount writes the face list, and the
@@ -313,9 +315,11 @@ namespace {
 template <typename Deeper>
 bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
-  if (!legal_for(e, x, y, c)) return false;
+  // A stone that read_extension tells has a liberty and is legal; on a point
+  // where it would have none, the read writes nothing.
   const Extension told = read_extension(e, d, x, y, slot, found_later);
   if (told != Extension::kPlay) return told == Extension::kThree;
+  if (!legal_for(e, x, y, c)) return false;
   fmake_do(e, x, y, d, c, slot);
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());

@@ -107,6 +107,30 @@ TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
   EXPECT_TRUE(face2_alive(e, d)) << board_text(e);
 }
 
+// The corner stone's answer to the attack on (1,2) is closed to it: the
+// read refuses it before reading the extension, so the found set and the
+// face list stay as the attacking stone left them.
+TEST(Face2Alive, AClosedAnswerLeavesTheListsOfTheAttack) {
+  GoEngine& e = position(R"(
+      X . O
+      . O .
+      O . .
+  )", at(1, 1));
+  const int d = chain_at(e, 1, 1);
+  ASSERT_EQ(e.dol_face[d], 2);
+  ASSERT_TRUE(fmake_do(e, 1, 2, d, O, kSlotTrial));
+  ASSERT_TRUE(is_illegal_point(e, 2, 1, X));
+  const std::vector<int> found = found_ids(e);
+  const Points points = face_points(e);
+  recover(e, 1, 2, kSlotTrial);
+  ASSERT_FALSE(points.empty());
+  e.found_count = 0;
+  e.point_list.count = 0;
+  EXPECT_FALSE(unchanged(e, [&] { return face2_alive(e, d); }));
+  EXPECT_EQ(found_ids(e), found) << board_text(e);
+  EXPECT_EQ(face_points(e), points) << board_text(e);
+}
+
 // What a two-liberty read leaves behind: its answer, the found set and the face list.
 using ReadLists = std::tuple<bool, std::vector<int>, Points>;
 
