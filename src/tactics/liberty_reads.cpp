@@ -154,7 +154,7 @@ enum class Extension { kPlay, kThree, kAtari };
 // (see found_set_unwritten), for a caller that reads it only after writing
 // it again, and reads once more without found_later when the mark stays.
 Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
-  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return Extension::kPlay;
+  if (e.dol_face[d] != 1 || !on_board(x, y)) return Extension::kPlay;
   const int c = e.color_of_dol[d];
   if (c != 1 && c != -1) return Extension::kPlay;
   int* pan = &e.pan[0][0];
@@ -228,7 +228,7 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
   // No liberty, and nothing to capture: the point is closed to the stone.
-  if (most == 0 || (most < 3 && !atari_told)) return Extension::kPlay;
+  if (most == 0 || (most < 3 && !atari_told) || !atari_journal_has_room(e)) return Extension::kPlay;
   const int own = e.dol_stones[d];
   const int k = write_merged_stones(e, d, x, y, order[at]);
   // With the stone standing, d's recount writes the face list, and the
@@ -316,11 +316,11 @@ template <typename Deeper>
 bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
   // A stone that read_extension tells has a liberty and is legal; on a point
-  // where it would have none, the read writes nothing.
+  // where it would have none, the read writes nothing, and the stone makes
+  // the legality test itself (the slot is free: refused, it stays unplayed).
   const Extension told = read_extension(e, d, x, y, slot, found_later);
   if (told != Extension::kPlay) return told == Extension::kThree;
-  if (!legal_for(e, x, y, c)) return false;
-  fmake_do(e, x, y, d, c, slot);
+  if (!fmake_do(e, x, y, d, c, slot)) return false;
   int f = e.dol_face[d];
   bool holds = f >= 3 || (f == 2 && deeper());
   recover(e, x, y, slot);
