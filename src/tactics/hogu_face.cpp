@@ -62,7 +62,10 @@ int diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
   for (int i = 1; i <= e.dol_stones[owner]; ++i)
     for (const auto& d : kDiag) {
       const int x = r->stone_x[i], y = r->stone_y[i];
-      if (e.pan[x + d[0]][y + d[1]] == c)
+      // diagonal_friend_gain lends nothing through a stone of the chain
+      // itself or across a closed corner, and lists no friend then.
+      if (e.pan[x + d[0]][y + d[1]] == c && e.dol_pan[x + d[0]][y + d[1]] != chain && e.pan[x][y + d[1]] == 0 &&
+          e.pan[x + d[0]][y] == 0)
         total += diagonal_friend_gain(e, chain, x, y, d[0], d[1], friends);
     }
   return total;
@@ -107,35 +110,51 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   rec->extra_face = 0;
   if (L <= 0) return;
 
-  FaceCopy p;
   ChainLiberties libs;
-  copy_faces(e, chain, L, p, libs);
-  const int n = p.n;
-  int gain[kPointListCap];
-  for (int i = 1; i <= n; ++i)
-    gain[i] = edge_gain(e, p.x[i], p.y[i], c, make_face1_beside(e, c, p.x[i], p.y[i], libs) - L);
-  sort_candidates(e, n, gain, p.x, p.y);
+  const int n = find_dol_free_side_point(e, chain, L, libs);
+  // The liberties, their gains and their sorting go straight into the
+  // record when they fit there; a longer list is sorted whole first and
+  // stored as far as it fits.
+  FaceCopy spill;
+  int spill_gain[kFaceCopyCap];
+  const bool fits = n <= kFaceGainCap - 1;
+  if (!fits) copy_face_list(e, n, spill);
+  int* xs = fits ? rec->increase_face_x : spill.x;
+  int* ys = fits ? rec->increase_face_y : spill.y;
+  int* gain = fits ? rec->increase_face_gain : spill_gain;
+  const int listed = fits ? n : spill.n;
+  if (fits) {
+    for (int i = 1; i <= n; ++i) {
+      xs[i] = e.point_list.x[i];
+      ys[i] = e.point_list.y[i];
+    }
+  }
+  for (int i = 1; i <= listed; ++i)
+    gain[i] = edge_gain(e, xs[i], ys[i], c, make_face1_beside(e, c, xs[i], ys[i], libs) - L);
+  sort_candidates(e, listed, gain, xs, ys);
 
-  const int stored = n < kFaceGainCap - 1 ? n : kFaceGainCap - 1;
+  const int stored = listed < kFaceGainCap - 1 ? listed : kFaceGainCap - 1;
   rec->increase_face_count = stored;
-  for (int i = 1; i <= stored; ++i) {
-    rec->increase_face_x[i] = p.x[i];
-    rec->increase_face_y[i] = p.y[i];
-    rec->increase_face_gain[i] = gain[i];
+  if (!fits) {
+    for (int i = 1; i <= stored; ++i) {
+      rec->increase_face_x[i] = xs[i];
+      rec->increase_face_y[i] = ys[i];
+      rec->increase_face_gain[i] = gain[i];
+    }
   }
   int sum = 0;
-  for (int i = 1; i <= n; ++i)
+  for (int i = 1; i <= listed; ++i)
     if (gain[i] > 0) sum += gain[i];
   *gain_sum = sum;
-  if (n == 0) return;
+  if (listed == 0) return;
   *best_gain = gain[1];
 
   // The best gain elsewhere than the first liberty that is no tiger's mouth.
   int s = gain[1];
-  for (int i = 1; i <= n; ++i) {
-    if (is_hogu_edge(e, c, p.x[i], p.y[i])) continue;
+  for (int i = 1; i <= listed; ++i) {
+    if (is_hogu_edge(e, c, xs[i], ys[i])) continue;
     s = -1;
-    for (int j = 1; j <= n; ++j)
+    for (int j = 1; j <= listed; ++j)
       if (j != i && gain[j] > s) s = gain[j];
     break;
   }

@@ -56,12 +56,27 @@ bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
   return true;
 }
 
+// The two liberties of d as two_liberties gives them. With `listed` the face
+// list holds them already, as the recount of the stone that joined d and
+// captured nothing left it: in listing order, and just the two entries that
+// two_liberties would write there again.
+void liberties_of_two(GoEngine& e, int d, bool listed, int lx[2], int ly[2]) {
+  if (!listed) {
+    two_liberties(e, d, lx, ly);
+    return;
+  }
+  for (int i = 0; i < 2; ++i) {
+    lx[i] = e.point_list.x[i + 1];
+    ly[i] = e.point_list.y[i + 1];
+  }
+}
+
 // Third attack of face2_alive: does an attack on one of d's two liberties
-// leave it no way out?
-bool third_attack_succeeds(GoEngine& e, int d) {
+// leave it no way out? (listed as for liberties_of_two.)
+bool third_attack_succeeds(GoEngine& e, int d, bool listed) {
   int c = e.color_of_dol[d];
   int nx[2], ny[2];
-  two_liberties(e, d, nx, ny);
+  liberties_of_two(e, d, listed, nx, ny);
   for (int k = 0; k < 2; ++k) {
     if (!play_where_legal(e, nx[k], ny[k], d, -c, kAttack3)) continue;
     bool ok = e.dol_dansu[d][0] == 0 && make_face1(e, c, nx[1 - k], ny[1 - k]) < 2;
@@ -148,12 +163,13 @@ enum class Extension { kPlay, kThree, kAtari };
 // chains beside d's stones in the order the spread meets them, and the face
 // list d's liberties. kPlay when none of that holds (the face list may then
 // hold the liberties the stone's own recount writes there): then the stone
-// is played. With found_later a kThree extension does not read the enemy
-// chains and leaves the found set marked as unwritten (see
-// found_set_unwritten), for a caller that reads it only after writing it
-// again, and reads once more without found_later when the mark stays.
+// is played. On a point closed to the stone (no liberty and no capture) it
+// is kPlay with nothing written. With found_later a kThree extension does
+// not read the enemy chains and leaves the found set marked as unwritten
+// (see found_set_unwritten), for a caller that reads it only after writing
+// it again, and reads once more without found_later when the mark stays.
 Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_later) {
-  if (e.dol_face[d] != 1 || !on_board(x, y) || !atari_journal_has_room(e)) return Extension::kPlay;
+  if (e.dol_face[d] != 1 || !on_board(x, y)) return Extension::kPlay;
   const int c = e.color_of_dol[d];
   if (c != 1 && c != -1) return Extension::kPlay;
   int* pan = &e.pan[0][0];
@@ -226,7 +242,8 @@ Extension read_extension(GoEngine& e, int d, int x, int y, int slot, bool found_
   // The empty points beside the stone are liberties of d: two of them, and d
   // is out of atari.
   const bool atari_told = !enemy_falls && chain[0] == d && open <= 1;
-  if (most < 3 && !atari_told) return Extension::kPlay;
+  // No liberty, and nothing to capture: the point is closed to the stone.
+  if (most == 0 || (most < 3 && !atari_told) || !atari_journal_has_room(e)) return Extension::kPlay;
   const int own = e.dol_stones[d];
   const int k = write_merged_stones(e, d, x, y, order[at]);
   // With the stone standing, d's recount writes the face list, and the
@@ -308,17 +325,21 @@ int libs_after_extension(GoEngine& e, int d, int x, int y, int slot) {
 namespace {
 
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
-// `deeper` reads a reply that leaves exactly two liberties; an extension to
-// three liberties may leave the found set unwritten (found_later).
+// `deeper` reads a reply that leaves exactly two liberties, told whether the
+// face list holds them (see liberties_of_two); an extension to three
+// liberties may leave the found set unwritten (found_later).
 template <typename Deeper>
 bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
   int c = e.color_of_dol[d];
-  if (!legal_for(e, x, y, c)) return false;
+  // A stone that read_extension tells has a liberty and is legal; on a point
+  // where it would have none, the read writes nothing, and the stone makes
+  // the legality test itself (the slot is free: refused, it stays unplayed).
   const Extension told = read_extension(e, d, x, y, slot, found_later);
   if (told != Extension::kPlay) return told == Extension::kThree;
-  fmake_do(e, x, y, d, c, slot);
+  if (!fmake_do(e, x, y, d, c, slot)) return false;
   int f = e.dol_face[d];
-  bool holds = f >= 3 || (f == 2 && deeper());
+  // A stone on d's chain recounts d last unless it captured.
+  bool holds = f >= 3 || (f == 2 && deeper(e.dol_pan[x][y] == d && e.slot_captured_count[slot] == 0));
   recover(e, x, y, slot);
   return holds;
 }
@@ -344,13 +365,14 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
 }
 
 // Second attack of face2_alive: can the attacker catch d, now with two
-// liberties, by a second attack? (found_later goes to the answers.)
-bool second_attack_succeeds(GoEngine& e, int d, bool found_later) {
+// liberties, by a second attack? (found_later goes to the answers, listed as
+// for liberties_of_two.)
+bool second_attack_succeeds(GoEngine& e, int d, bool found_later, bool listed) {
   int mx[2], my[2];
-  two_liberties(e, d, mx, my);
+  liberties_of_two(e, d, listed, mx, my);
   for (int j = 0; j < 2; ++j) {
     if (attack_succeeds(e, d, mx[j], my[j], mx[1 - j], my[1 - j], kAttack2, kDefence2, found_later,
-                        [&] { return !third_attack_succeeds(e, d); }))
+                        [&](bool known) { return !third_attack_succeeds(e, d, known); }))
       return true;
   }
   return false;
@@ -686,7 +708,7 @@ namespace {
 bool face2_pattern(GoEngine& e, int d, const int lx[2], const int ly[2], bool found_later) {
   for (int i = 0; i < 2; ++i) {
     if (attack_succeeds(e, d, lx[i], ly[i], lx[1 - i], ly[1 - i], kAttack1, kDefence1, found_later,
-                        [&] { return !second_attack_succeeds(e, d, found_later); }))
+                        [&](bool known) { return !second_attack_succeeds(e, d, found_later, known); }))
       return false;
   }
   int last = e.dolnumber;

@@ -107,6 +107,67 @@ TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
   EXPECT_TRUE(face2_alive(e, d)) << board_text(e);
 }
 
+// The corner stone's answer to the attack on (1,2) is closed to it: the
+// read refuses it before reading the extension, so the found set and the
+// face list stay as the attacking stone left them.
+TEST(Face2Alive, AClosedAnswerLeavesTheListsOfTheAttack) {
+  GoEngine& e = position(R"(
+      X . O
+      . O .
+      O . .
+  )", at(1, 1));
+  const int d = chain_at(e, 1, 1);
+  ASSERT_EQ(e.dol_face[d], 2);
+  ASSERT_TRUE(fmake_do(e, 1, 2, d, O, kSlotTrial));
+  ASSERT_TRUE(is_illegal_point(e, 2, 1, X));
+  const std::vector<int> found = found_ids(e);
+  const Points points = face_points(e);
+  recover(e, 1, 2, kSlotTrial);
+  ASSERT_FALSE(points.empty());
+  e.found_count = 0;
+  e.point_list.count = 0;
+  EXPECT_FALSE(unchanged(e, [&] { return face2_alive(e, d); }));
+  EXPECT_EQ(found_ids(e), found) << board_text(e);
+  EXPECT_EQ(face_points(e), points) << board_text(e);
+}
+
+// A stone that joins the chain and captures nothing leaves the chain's
+// liberties in the face list in the order two_liberties lists them, which
+// the deeper attacks of the read take from there.
+TEST(Face2Alive, AJoiningStoneLeavesTheChainsTwoLibertiesListed) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    At chain, stone;
+  };
+  const Case cases[] = {
+      {"extends", R"(
+          . O O
+          O X .
+          . O .
+       )", at(10, 10), at(11, 10)},
+      {"joins_two_chains", R"(
+          . O O O .
+          O X . X O
+          . O . . .
+       )", at(12, 10), at(11, 10)},
+  };
+  for (const Case& k : cases) {
+    GoEngine& e = position(k.diagram, at(9, 9));
+    const int d = chain_at(e, k.chain.x, k.chain.y);
+    ASSERT_TRUE(fmake_do(e, k.stone.x, k.stone.y, d, X, kSlotTrial)) << k.name;
+    ASSERT_EQ(e.dol_face[d], 2) << k.name;
+    ASSERT_EQ(e.dol_pan[k.stone.x][k.stone.y], d) << k.name;
+    ASSERT_EQ(e.slot_captured_count[kSlotTrial], 0) << k.name;
+    const Points left = face_points(e);
+    int lx[2], ly[2];
+    two_liberties(e, d, lx, ly);
+    EXPECT_EQ(left, (Points{{lx[0], ly[0]}, {lx[1], ly[1]}})) << k.name << "\n" << board_text(e);
+    EXPECT_EQ(face_points(e), left) << k.name;
+    recover(e, k.stone.x, k.stone.y, kSlotTrial);
+  }
+}
+
 // What a two-liberty read leaves behind: its answer, the found set and the face list.
 using ReadLists = std::tuple<bool, std::vector<int>, Points>;
 
