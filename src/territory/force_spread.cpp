@@ -361,9 +361,24 @@ constexpr int kLatStride = AlongX ? 1 : 21;
 
 // Multiplies the run of n cells from p on, Stride apart, by the factors
 // fac[0], fac[1], ...; with Extra each cell then takes the extra factor.
+// Cells apart in memory are taken two at a time; a run of neighbouring cells
+// is left to the vectoriser.
 template <int Stride, bool Extra>
 inline void shade_run(float* __restrict p, int n, const float* __restrict fac, double extra) {
-  for (int t = 0; t < n; ++t) {
+  int t = 0;
+  if constexpr (Stride != 1 && Stride != -1) {
+    for (; t + 1 < n; t += 2) {
+      float v0 = p[t * Stride] * fac[t];
+      float v1 = p[(t + 1) * Stride] * fac[t + 1];
+      if constexpr (Extra) {
+        v0 = v0 * extra;
+        v1 = v1 * extra;
+      }
+      p[t * Stride] = v0;
+      p[(t + 1) * Stride] = v1;
+    }
+  }
+  for (; t < n; ++t) {
     float v = p[t * Stride] * fac[t];
     if constexpr (Extra) v = v * extra;
     p[t * Stride] = v;
@@ -442,9 +457,17 @@ void shade_behind(const ShadowFrame& s, int limit) {
   for (int r = 1; r <= last_ring; ++r) {
     const float step = s.steps[r];
     rem += 2 * s.lat_diff;
-    while (rem >= den) {
-      rem -= den;
-      ++k;
+    if constexpr (Tabled) {
+      // With lat_diff no larger than fwd_diff the quotient grows by one at most.
+      if (rem >= den) {
+        rem -= den;
+        ++k;
+      }
+    } else {
+      while (rem >= den) {
+        rem -= den;
+        ++k;
+      }
     }
     const int d = s.drift_sign * k;  // drift of the line from the source through B
     if (r <= s.fwd_hi) {  // fwd_lo is 0 or less

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/core.h"
 #include "board/points.h"
@@ -35,21 +38,78 @@ inline float moved_if_empty(int point, float moved, float old) {
                               (std::bit_cast<std::uint32_t>(old) & keep));
 }
 
+#if defined(__SSE2__)
+// The cells j..j+3 of a row at empty points: all bits set where the point is
+// empty and the cell is not the border cell 20 (in the last run, j = 17).
+inline __m128 empty_lanes(const int* pan, int j) {
+  const __m128i empty = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + j)),
+                                        _mm_setzero_si128());
+  if (j < 17) return _mm_castsi128_ps(empty);
+  return _mm_castsi128_ps(_mm_and_si128(empty, _mm_set_epi32(0, -1, -1, -1)));
+}
+
+// The moved value in the lanes of empty, the old one in the others.
+inline __m128 moved_in(__m128 empty, __m128 moved, __m128 old) {
+  return _mm_or_ps(_mm_and_ps(empty, moved), _mm_andnot_ps(empty, old));
+}
+#endif
+
 // Adds o - a at every empty point to sum; the planes are apart, so each row
-// is worked out without a test of their overlap.
+// is worked out without a test of their overlap. With SSE2 a row is five runs
+// of four cells, 1..20, and the border cell 20 keeps its sum bit for bit.
 void add_change_to_sum(float (*__restrict sum)[21], const float (*__restrict o)[21],
                        const float (*__restrict a)[21], const int (*__restrict pan)[21]) {
+#if defined(__SSE2__)
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 17; j += 4) {
+      const __m128 old = _mm_loadu_ps(&sum[i][j]);
+      const __m128 moved =
+          _mm_add_ps(old, _mm_sub_ps(_mm_loadu_ps(&o[i][j]), _mm_loadu_ps(&a[i][j])));
+      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+    }
+#else
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j)
       sum[i][j] = moved_if_empty(pan[i][j], sum[i][j] + (o[i][j] - a[i][j]), sum[i][j]);
+#endif
+}
+
+// Adds f times of at every empty point to sum, as add_change_to_sum does.
+void add_scaled_to_sum(float (*__restrict sum)[21], const float (*__restrict of)[21], float f,
+                       const int (*__restrict pan)[21]) {
+#if defined(__SSE2__)
+  const __m128 fs = _mm_set1_ps(f);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 17; j += 4) {
+      const __m128 old = _mm_loadu_ps(&sum[i][j]);
+      const __m128 moved = _mm_add_ps(old, _mm_mul_ps(fs, _mm_loadu_ps(&of[i][j])));
+      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+    }
+#else
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      sum[i][j] = moved_if_empty(pan[i][j], sum[i][j] + f * of[i][j], sum[i][j]);
+#endif
+}
+
+// Writes f times from into to at every point of the board.
+void scale_into(float (*__restrict to)[21], const float (*__restrict from)[21], float f) {
+#if defined(__SSE2__)
+  // Cells 1..16 and 16..19: the shared cell 16 takes the same value twice.
+  const __m128 fs = _mm_set1_ps(f);
+  for (int i = 1; i <= 19; ++i) {
+    for (int j = 1; j <= 13; j += 4) _mm_storeu_ps(&to[i][j], _mm_mul_ps(fs, _mm_loadu_ps(&from[i][j])));
+    _mm_storeu_ps(&to[i][16], _mm_mul_ps(fs, _mm_loadu_ps(&from[i][16])));
+  }
+#else
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) to[i][j] = f * from[i][j];
+#endif
 }
 
 // Adds f times oriented_force at every empty point to colour c's sum.
 void add_spread_to_sum(GoEngine& e, int c, float f) {
-  FloatMap& sum = force_sum_of(e, c);
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j)
-      sum[i][j] = moved_if_empty(e.pan[i][j], sum[i][j] + f * e.oriented_force[i][j], sum[i][j]);
+  add_scaled_to_sum(force_sum_of(e, c), e.oriented_force, f, e.pan);
 }
 
 // Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
@@ -75,8 +135,7 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
   const int c = e.pan[ex][ey];
   const float f = factor_of(e, ex, ey, kind);
   const float scale = write_record ? 1.0f : f;
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = scale * rec->spread[i][j];
+  scale_into(e.oriented_force, rec->spread, scale);
   for (int k = 1; k <= n; ++k) shadow_from(e, ex, ey, nx[k], ny[k], kShadowLimit);
   FloatMap& sum = force_sum_of(e, c);
   if (!write_record) {

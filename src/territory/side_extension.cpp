@@ -196,8 +196,27 @@ void compress_point_value(GoEngine& /*e*/, int /*colour*/, float* value) {
 
 namespace {
 
-// The point value; twin selects the variant that the chain-safety readings use.
-float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
+// The other groups with stones of a group's colour, in rising order: the
+// groups whose zone can lower the group's point values. A count of -1 marks
+// a list not made yet.
+struct OtherOwnGroups {
+  int count = -1;
+  int ids[kMalLast + 1];
+};
+
+// Lists the groups up to malnumber (at most kMalLast), other than mal, with
+// stones and of colour c.
+void list_other_own_groups(const GoEngine& e, int mal, int c, OtherOwnGroups& out) {
+  const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
+  out.count = 0;
+  for (int g = 1; g <= top; ++g)
+    if (g != mal && e.mal_stones[g] > 0 && e.color_of_mal[g] == c) out.ids[out.count++] = g;
+}
+
+// The point value; twin selects the variant that the chain-safety readings
+// use. others, when given, keeps the list of list_other_own_groups for mal
+// on this board, made by the first value that reads it.
+float point_value(GoEngine& e, int mal, int x, int y, bool twin, OtherOwnGroups* others = nullptr) {
   if (!valid_mal(mal) || !on_board(x, y) || mal_near_point(e, mal, x, y)) return 0.0f;
   const int c = e.color_of_mal[mal];
   const MalRecord* r = e.mal_ptr(mal);
@@ -325,6 +344,14 @@ float point_value(GoEngine& e, int mal, int x, int y, bool twin) {
       if (w > 0.2f) w = 0.2f + 0.3f * (w - 0.2f);
     }
   }
+  if (others != nullptr) {
+    if (others->count < 0) list_other_own_groups(e, mal, c, *others);
+    for (int k = 0; k < others->count; ++k) {
+      const int g = others->ids[k];
+      if (e.mal_ptr(g)->zone[x][y] == 2) w *= 1 - r->mal_link[g];
+    }
+    return w;
+  }
   const int top = e.malnumber < kMalLast ? e.malnumber : kMalLast;
   for (int g = 1; g <= top; ++g)
     if (g != mal && e.mal_stones[g] > 0 && e.color_of_mal[g] == c && e.mal_ptr(g)->zone[x][y] == 2)
@@ -337,7 +364,9 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
   if (!valid_mal(mal) || !on_board(x, y)) return 0.0f;
   const int c = e.color_of_mal[mal];
   const MalRecord* r = e.mal_ptr(mal);
-  float total = point_value(e, mal, x, y, twin);
+  // The point values below read the board's groups, which they leave as they are.
+  OtherOwnGroups others;
+  float total = point_value(e, mal, x, y, twin, &others);
   compress_point_value(e, c, &total);
   // The four points two steps away in line.
   const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
@@ -345,7 +374,7 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
     const int sx = x + dx[k], sy = y + dy[k], tx = x + 2 * dx[k], ty = y + 2 * dy[k];
     const int across = dx[k] != 0 ? y : x;  // the coordinate across the direction
     if (!on_board(tx, ty) || across < 2 || across > 18 || extension_step_blocked(e, mal, sx, sy)) continue;
-    float v = point_value(e, mal, tx, ty, twin);
+    float v = point_value(e, mal, tx, ty, twin, &others);
     if (across == 2 || across == 18) v *= twin ? 1.8f : 1.5f;
     const int inward = across < 10 ? 1 : -1;  // toward the centre across the direction
     const int ix = dx[k] != 0 ? sx : sx + inward, iy = dx[k] != 0 ? sy + inward : sy;
@@ -362,7 +391,7 @@ float side_value(GoEngine& e, int mal, int x, int y, bool twin) {
     for (int sy : {-1, 1}) {
       const int px = x + sx, py = y + sy;
       if (px < 2 || px > 18 || py < 2 || py > 18 || extension_step_blocked(e, mal, px, py)) continue;
-      float v = point_value(e, mal, px, py, twin);
+      float v = point_value(e, mal, px, py, twin, &others);
       if (line_of(px, py) == 2) v *= twin ? 1.45f : 1.35f;
       diagonal_point_factor(e, c, px, py, &v);
       diagonal_contact_factor(e, c, px, y, &v);

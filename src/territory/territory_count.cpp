@@ -43,6 +43,27 @@ bool along_first_line(int x, int y, int dx, int dy) {
   return (dx != 0 && (y == 1 || y == 19)) || (dy != 0 && (x == 1 || x == 19));
 }
 
+// Whether (x + DX, y + DY) is an empty point of the board. With OnBoard the
+// point (x,y) is on the board, so only the coordinates that move can leave it.
+template <int DX, int DY, bool OnBoard>
+inline bool empty_at(const GoEngine& e, int x, int y) {
+  if constexpr (!OnBoard) {
+    return empty_point(e, x + DX, y + DY);
+  } else {
+    if constexpr (DX < 0) {
+      if (x + DX < 1) return false;
+    } else if constexpr (DX > 0) {
+      if (x + DX > 19) return false;
+    }
+    if constexpr (DY < 0) {
+      if (y + DY < 1) return false;
+    } else if constexpr (DY > 0) {
+      if (y + DY > 19) return false;
+    }
+    return e.pan[x + DX][y + DY] == 0;
+  }
+}
+
 // The safety of the group of the stone on (x,y).
 float stone_group_saf(const GoEngine& e, int x, int y) { return e.mal_ptr(e.mal_pan[x][y])->saf; }
 
@@ -136,47 +157,40 @@ void spread_all_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks) {
 
 }  // namespace
 
-// Spreads the territory mark of the stone on (x,y) into the mark map.
-void spread_jip_mark(GoEngine& e, int x, int y, int mark, MoveMap marks) {
-  const int c = e.pan[x][y];
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + kSpreadX[i], ny = y + kSpreadY[i];
-    if (!empty_point(e, nx, ny)) continue;
-    write_mark(marks, nx, ny, mark);
-    const int k = opposing_strength(e, nx, ny, c) + (along_first_line(x, y, kSpreadX[i], kSpreadY[i]) ? 1 : 0);
-    if (k < 3) spread_jip_step2(e, nx, ny, k, c, mark, marks);
-  }
-  const int dx[4] = {-1, -1, 1, 1}, dy[4] = {-1, 1, -1, 1};
-  for (int i = 0; i < 4; ++i) {
-    const int px = x + dx[i], py = y + dy[i];
-    if (!empty_point(e, px, py) || !empty_point(e, px, y) || !empty_point(e, x, py)) continue;
-    write_mark(marks, px, py, mark);
-    const int k = opposing_strength(e, px, py, c) + (first_line(px, py) ? 1 : 0);
-    if (k < 3) spread_jip_step2(e, px, py, k, c, mark, marks);
-  }
+namespace {
+
+// spread_jip_step3 for a point (x,y) of the board.
+inline void jip_step3_on_board(GoEngine& e, int x, int y, MoveMap marks) {
+  if (empty_at<-1, 0, true>(e, x, y) && marks[x - 1][y] < 1) marks[x - 1][y] = 1;
+  if (empty_at<1, 0, true>(e, x, y) && marks[x + 1][y] < 1) marks[x + 1][y] = 1;
+  if (empty_at<0, -1, true>(e, x, y) && marks[x][y - 1] < 1) marks[x][y - 1] = 1;
+  if (empty_at<0, 1, true>(e, x, y) && marks[x][y + 1] < 1) marks[x][y + 1] = 1;
 }
 
-// Carries a spread on from (x,y): a strong claim arrives weakened by the
-// opposing stones it met, and a weak claim or a loss stops one step further.
-void spread_jip_step2(GoEngine& e, int x, int y, int count, int stone_colour, int mark, MoveMap marks) {
-  const int m2 = mark < 2 ? mark : count < 2 ? 2 : 1;
-  for (int i = 0; i < 4; ++i) {
-    const int qx = x + kSpreadX[i], qy = y + kSpreadY[i];
-    if (!empty_point(e, qx, qy)) continue;
-    if (m2 == 2 && marks[qx][qy] == 2 && opposing_strength(e, qx, qy, stone_colour) <= 1) {
-      marks[qx][qy] = 3;
-    } else {
-      write_mark(marks, qx, qy, m2);
-      if (m2 != 2) continue;
-    }
-    const int k2 = opposing_strength(e, qx, qy, stone_colour) +
-                   (along_first_line(x, y, kSpreadX[i], kSpreadY[i]) ? 1 : 0);
-    if (k2 < 3) spread_jip_step3(e, qx, qy, m2, k2, stone_colour, marks);
-    if (kSpreadX[i] == 0) continue;
+// The step of spread_jip_step2 from (x,y) to its neighbour (x + DX, y + DY),
+// with the mark m2 that the spread carries on; with OnBoard (x,y) is on the board.
+template <int DX, int DY, bool OnBoard>
+inline void jip_step2_toward(GoEngine& e, int x, int y, int stone_colour, int m2, MoveMap marks) {
+  if (!empty_at<DX, DY, OnBoard>(e, x, y)) return;
+  const int qx = x + DX, qy = y + DY;
+  if (m2 == 2 && marks[qx][qy] == 2 && opposing_strength(e, qx, qy, stone_colour) <= 1) {
+    marks[qx][qy] = 3;
+  } else {
+    write_mark(marks, qx, qy, m2);
+    if (m2 != 2) return;
+  }
+  const int k2 = opposing_strength(e, qx, qy, stone_colour) + (along_first_line(x, y, DX, DY) ? 1 : 0);
+  if (k2 < 3) jip_step3_on_board(e, qx, qy, marks);
+  if constexpr (DX != 0) {
     // A step in x also claims the two points beside the reached point.
     for (int side = 1; side >= -1; side -= 2) {
       const int dy = y + side;
-      if (!empty_point(e, qx, dy) || !empty_point(e, x, dy)) continue;
+      if constexpr (OnBoard) {
+        // qx is on the board, and so is x.
+        if (dy < 1 || dy > 19 || e.pan[qx][dy] != 0 || e.pan[x][dy] != 0) continue;
+      } else if (!empty_point(e, qx, dy) || !empty_point(e, x, dy)) {
+        continue;
+      }
       int& cell = marks[qx][dy];
       if (cell == 2) {
         cell = 3;
@@ -184,8 +198,79 @@ void spread_jip_step2(GoEngine& e, int x, int y, int count, int stone_colour, in
         cell = 2;
       }
       const int k3 = opposing_strength(e, qx, dy, stone_colour) + 1 + (first_line(qx, dy) ? 1 : 0);
-      if (k3 < 3) spread_jip_step3(e, qx, dy, m2, k3, stone_colour, marks);
+      if (k3 < 3) jip_step3_on_board(e, qx, dy, marks);
     }
+  }
+}
+
+// spread_jip_step2, with OnBoard for a point (x,y) of the board.
+template <bool OnBoard>
+void jip_step2(GoEngine& e, int x, int y, int count, int stone_colour, int mark, MoveMap marks) {
+  const int m2 = mark < 2 ? mark : count < 2 ? 2 : 1;
+  jip_step2_toward<-1, 0, OnBoard>(e, x, y, stone_colour, m2, marks);
+  jip_step2_toward<1, 0, OnBoard>(e, x, y, stone_colour, m2, marks);
+  jip_step2_toward<0, -1, OnBoard>(e, x, y, stone_colour, m2, marks);
+  jip_step2_toward<0, 1, OnBoard>(e, x, y, stone_colour, m2, marks);
+}
+
+// The mark of the stone of colour c on (x,y) at its neighbour (x + DX, y + DY).
+template <int DX, int DY, bool OnBoard>
+inline void jip_mark_beside(GoEngine& e, int x, int y, int c, int mark, MoveMap marks) {
+  if (!empty_at<DX, DY, OnBoard>(e, x, y)) return;
+  const int nx = x + DX, ny = y + DY;
+  write_mark(marks, nx, ny, mark);
+  const int k = opposing_strength(e, nx, ny, c) + (along_first_line(x, y, DX, DY) ? 1 : 0);
+  if (k < 3) jip_step2<true>(e, nx, ny, k, c, mark, marks);
+}
+
+// The mark of the stone of colour c on (x,y) at its diagonal point (x + DX,
+// y + DY), which it reaches only past two empty points.
+template <int DX, int DY, bool OnBoard>
+inline void jip_mark_diagonal(GoEngine& e, int x, int y, int c, int mark, MoveMap marks) {
+  if (!empty_at<DX, DY, OnBoard>(e, x, y) || !empty_at<DX, 0, OnBoard>(e, x, y) ||
+      !empty_at<0, DY, OnBoard>(e, x, y))
+    return;
+  const int px = x + DX, py = y + DY;
+  write_mark(marks, px, py, mark);
+  const int k = opposing_strength(e, px, py, c) + (first_line(px, py) ? 1 : 0);
+  if (k < 3) jip_step2<true>(e, px, py, k, c, mark, marks);
+}
+
+// spread_jip_mark, with OnBoard for a stone on the board.
+template <bool OnBoard>
+void jip_mark_around(GoEngine& e, int x, int y, int mark, MoveMap marks) {
+  const int c = e.pan[x][y];
+  jip_mark_beside<-1, 0, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_beside<1, 0, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_beside<0, -1, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_beside<0, 1, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_diagonal<-1, -1, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_diagonal<-1, 1, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_diagonal<1, -1, OnBoard>(e, x, y, c, mark, marks);
+  jip_mark_diagonal<1, 1, OnBoard>(e, x, y, c, mark, marks);
+}
+
+}  // namespace
+
+// Spreads the territory mark of the stone on (x,y) into the mark map: to the
+// four neighbours in the order of the spread steps, then to the diagonal
+// points (x-1,y-1), (x-1,y+1), (x+1,y-1) and (x+1,y+1).
+void spread_jip_mark(GoEngine& e, int x, int y, int mark, MoveMap marks) {
+  if (on_board(x, y)) {
+    jip_mark_around<true>(e, x, y, mark, marks);
+  } else {
+    jip_mark_around<false>(e, x, y, mark, marks);
+  }
+}
+
+// Carries a spread on from (x,y): a strong claim arrives weakened by the
+// opposing stones it met, and a weak claim or a loss stops one step further.
+// The steps go to (x-1,y), (x+1,y), (x,y-1) and (x,y+1) in turn.
+void spread_jip_step2(GoEngine& e, int x, int y, int count, int stone_colour, int mark, MoveMap marks) {
+  if (on_board(x, y)) {
+    jip_step2<true>(e, x, y, count, stone_colour, mark, marks);
+  } else {
+    jip_step2<false>(e, x, y, count, stone_colour, mark, marks);
   }
 }
 

@@ -3,6 +3,7 @@
 // trial stones at once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "board/core.h"
@@ -170,6 +171,47 @@ TEST(TempReForceDols, ChangesThePlanesUntilTheCallerRestores) {
     restore_force_backups(e);
     e.cur_side = before->cur_side;
     EXPECT_EQ(test::diff_beside_force_scratch(*before, e), "") << "mode " << mode;
+  }
+}
+
+// The sums move at the empty points alone: the border cells and the points of
+// stones keep their sums bit for bit, both under a trial stone applied to the
+// planes and under the engine's own stone, whose rows run past the last point.
+TEST(ReForceSums, MoveAtEmptyPointsAlone) {
+  for (int kind = 0; kind < 3; ++kind) {
+    GoEngine& e = fight();
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 20; ++j)
+        if (i == 0 || i == 20 || j == 0 || j == 20) {
+          e.black_force_sum[i][j] = 3.0f + i;
+          e.white_force_sum[i][j] = -3.0f - j;
+        }
+    auto before = test::copy_engine(e);
+    if (kind < 2) {
+      ASSERT_TRUE(fmake_do(e, 7, 5, 1, -1, kSlotMoveSafetyEval));
+      e.cur_side = -1;
+      temp_re_force_dols(e, 7, 5, -1, kind);
+    } else {
+      e.cur_side = 1;
+      ASSERT_TRUE(play_move(e, 7, 5));
+      final_re_force(e, 7, 5, -1);
+    }
+    int moved = 0;
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 20; ++j) {
+        const bool point = i >= 1 && i <= 19 && j >= 1 && j <= 19;
+        const bool fixed = !point || before->pan[i][j] != 0;
+        if (!fixed) {
+          moved += e.black_force_sum[i][j] != before->black_force_sum[i][j] ||
+                   e.white_force_sum[i][j] != before->white_force_sum[i][j];
+          continue;
+        }
+        EXPECT_EQ(std::memcmp(&e.black_force_sum[i][j], &before->black_force_sum[i][j], sizeof(float)), 0)
+            << "kind " << kind << " at " << i << "," << j;
+        EXPECT_EQ(std::memcmp(&e.white_force_sum[i][j], &before->white_force_sum[i][j], sizeof(float)), 0)
+            << "kind " << kind << " at " << i << "," << j;
+      }
+    EXPECT_GT(moved, 300) << "kind " << kind;
   }
 }
 

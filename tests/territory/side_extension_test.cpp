@@ -59,6 +59,48 @@ TEST_F(SideExtensionTest, CrowdedPointIsWorthNothing) {
   EXPECT_GT(side_extension_value(*e, m, 8, 8), 0.0f);
 }
 
+// The zones of the other groups of the colour with stones lower the values of
+// the nine points an extension reads, by their links; a group of the other
+// colour, one without stones or one above malnumber lowers nothing.
+TEST_F(SideExtensionTest, OtherOwnGroupsLowerTheExtensionByTheirLinks) {
+  const float base = side_extension_value(*e, m, 8, 8);
+  const float base_b = side_extension_value_b(*e, m, 8, 8);
+  ASSERT_GT(base, 0.0f);
+  const int other = e->mal_pan[17][3], white_group = e->mal_pan[12][12];
+  ASSERT_NE(other, m);
+  const int spare = e->malnumber + 1;
+  const struct {
+    int group;
+    float link;
+    bool stones;
+    bool lowers;
+  } cases[] = {
+      {other, 0.5f, true, true},         {other, 0.0f, true, false},
+      {other, 0.5f, false, false},       {white_group, 0.5f, true, false},
+      {spare, 0.5f, true, false},
+  };
+  for (const auto& c : cases) {
+    auto t = copy_engine(*e);
+    if (c.group == spare) {
+      t->color_of_mal[spare] = 1;
+      t->mal_stones[spare] = 1;
+    }
+    if (!c.stones) t->mal_stones[c.group] = 0;
+    for (int x = 6; x <= 10; ++x)
+      for (int y = 6; y <= 10; ++y) t->mal_ptr(c.group)->zone[x][y] = 2;
+    t->mal_ptr(m)->mal_link[c.group] = c.link;
+    const float v = side_extension_value(*t, m, 8, 8);
+    const float v_b = side_extension_value_b(*t, m, 8, 8);
+    if (c.lowers) {
+      EXPECT_LT(v, base) << c.group << " " << c.link;
+      EXPECT_LT(v_b, base_b) << c.group << " " << c.link;
+    } else {
+      EXPECT_EQ(v, base) << c.group << " " << c.link << " " << c.stones;
+      EXPECT_EQ(v_b, base_b) << c.group << " " << c.link << " " << c.stones;
+    }
+  }
+}
+
 TEST(SideExtensionModifiers, CompressAndEnemyStones) {
   auto e = new_position(R"(
       . . . . . .

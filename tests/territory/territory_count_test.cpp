@@ -2,6 +2,9 @@
 // safety, the value of a point from both colours' marks, and the count.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "board/core.h"
 #include "support/diagram.h"
 #include "territory/move_maps_fixture.h"
@@ -129,6 +132,121 @@ TEST(SpreadJipMark, FirstLineSpreadStopsOneEnemyStoneEarlier) {
   EXPECT_EQ(marks[1][7], 0);  // 2 + 1 for the first line: the spread stops
   EXPECT_EQ(marks[2][5], 3);
   EXPECT_EQ(marks[3][5], 1);  // 2 strong: the spread goes on, weakened to 1
+}
+
+// The spread written as a plain walk over the four steps and the diagonals,
+// each point tested against the board's edges: what spread_jip_mark gives.
+namespace plain {
+
+constexpr int kStepX[4] = {-1, 1, 0, 0};
+constexpr int kStepY[4] = {0, 0, -1, 1};
+
+void write(MoveMap marks, int x, int y, int m) {
+  if (m > marks[x][y]) {
+    marks[x][y] = m;
+  } else if (m == -1 && marks[x][y] == 0) {
+    marks[x][y] = -1;
+  }
+}
+
+int opposing(const GoEngine& e, int x, int y, int c) {
+  return c > 0 ? e.strong4_white[x][y] : e.strong4_black[x][y];
+}
+
+bool first_line(int x, int y) { return x == 1 || x == 19 || y == 1 || y == 19; }
+
+bool along_first_line(int x, int y, int dx, int dy) {
+  return (dx != 0 && (y == 1 || y == 19)) || (dy != 0 && (x == 1 || x == 19));
+}
+
+void step3(const GoEngine& e, int x, int y, MoveMap marks) {
+  for (int i = 0; i < 4; ++i) {
+    const int qx = x + kStepX[i], qy = y + kStepY[i];
+    if (empty_point(e, qx, qy) && marks[qx][qy] < 1) marks[qx][qy] = 1;
+  }
+}
+
+void step2(const GoEngine& e, int x, int y, int count, int c, int mark, MoveMap marks) {
+  const int m2 = mark < 2 ? mark : count < 2 ? 2 : 1;
+  for (int i = 0; i < 4; ++i) {
+    const int qx = x + kStepX[i], qy = y + kStepY[i];
+    if (!empty_point(e, qx, qy)) continue;
+    if (m2 == 2 && marks[qx][qy] == 2 && opposing(e, qx, qy, c) <= 1) {
+      marks[qx][qy] = 3;
+    } else {
+      write(marks, qx, qy, m2);
+      if (m2 != 2) continue;
+    }
+    if (opposing(e, qx, qy, c) + (along_first_line(x, y, kStepX[i], kStepY[i]) ? 1 : 0) < 3)
+      step3(e, qx, qy, marks);
+    if (kStepX[i] == 0) continue;
+    for (int side = 1; side >= -1; side -= 2) {
+      const int dy = y + side;
+      if (!empty_point(e, qx, dy) || !empty_point(e, x, dy)) continue;
+      int& cell = marks[qx][dy];
+      if (cell == 2) {
+        cell = 3;
+      } else if (cell < 2) {
+        cell = 2;
+      }
+      if (opposing(e, qx, dy, c) + 1 + (first_line(qx, dy) ? 1 : 0) < 3) step3(e, qx, dy, marks);
+    }
+  }
+}
+
+void mark(const GoEngine& e, int x, int y, int m, MoveMap marks) {
+  const int c = e.pan[x][y];
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
+    if (!empty_point(e, nx, ny)) continue;
+    write(marks, nx, ny, m);
+    const int k = opposing(e, nx, ny, c) + (along_first_line(x, y, kStepX[i], kStepY[i]) ? 1 : 0);
+    if (k < 3) step2(e, nx, ny, k, c, m, marks);
+  }
+  const int dx[4] = {-1, -1, 1, 1}, dy[4] = {-1, 1, -1, 1};
+  for (int i = 0; i < 4; ++i) {
+    const int px = x + dx[i], py = y + dy[i];
+    if (!empty_point(e, px, py) || !empty_point(e, px, y) || !empty_point(e, x, py)) continue;
+    write(marks, px, py, m);
+    const int k = opposing(e, px, py, c) + (first_line(px, py) ? 1 : 0);
+    if (k < 3) step2(e, px, py, k, c, m, marks);
+  }
+}
+
+}  // namespace plain
+
+TEST(SpreadJipMark, AgreesWithThePlainWalkOnRandomBoards) {
+  // Every stone of crowded random boards, edge stones among them, spreads each
+  // mark over marks that earlier spreads left; the steps from a point off the
+  // board are taken as the plain walk takes them.
+  GoEngine& e = position(".", at(10, 10));
+  std::mt19937 rng(53);
+  for (int board = 0; board < 12; ++board) {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        const unsigned r = rng() % 8;
+        e.pan[x][y] = r < 2 ? 1 : r < 4 ? -1 : 0;
+        e.strong4_black[x][y] = static_cast<int>(rng() % 4);
+        e.strong4_white[x][y] = static_cast<int>(rng() % 4);
+      }
+    MoveMap fast = {}, slow = {};
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (e.pan[x][y] == 0) continue;
+        const int m = std::array<int, 4>{-1, 1, 2, 3}[rng() % 4];
+        spread_jip_mark(e, x, y, m, fast);
+        plain::mark(e, x, y, m, slow);
+      }
+    for (int y = 1; y <= 19; ++y) {
+      const int count = static_cast<int>(rng() % 3), m = 3;
+      spread_jip_step2(e, 0, y, count, 1, m, fast);
+      plain::step2(e, 0, y, count, 1, m, slow);
+      spread_jip_step2(e, y, 20, count, -1, m, fast);
+      plain::step2(e, y, 20, count, -1, m, slow);
+    }
+    for (int x = 0; x < 20; ++x)
+      for (int y = 0; y < 20; ++y) ASSERT_EQ(fast[x][y], slow[x][y]) << "board " << board << " at " << x << "," << y;
+  }
 }
 
 TEST(CountJip, StrongPointNextToLivingEnemyNeedsARealEye) {
