@@ -214,7 +214,10 @@ namespace {
     DolRecord* r = e.dol_ptr(d);
     r->stone_x[1] = x;
     r->stone_y[1] = y;
-    keep_atari_list(e, d);
+    // The take-back of a trial stone gives its new chain's id back and puts
+    // back no list of an id past the chain count, so only a game stone's new
+    // list is journalled.
+    if (kind == Kind::kGame) keep_atari_list(e, d);
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;
     e.dol_weight[d] = 0;  // a new chain carries no search weight left by an earlier chain of its id
