@@ -51,7 +51,7 @@ namespace {
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
   auto near = [&](int n) __attribute__((always_inline)) {
-    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_dansu(e, d, ids[n]);
+    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_to_list(e, d, ids[n]);
   };
   near(cell + 22);
   near(cell + 20);
