@@ -249,7 +249,7 @@ namespace {
   e.recount_count = 0;
   if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
 
-  int captured[5] = {0, 0, 0, 0, 0};
+  int captured[5];  // entries 1..k
   int k = 0;
   int first_size = 0;
   int handled[5];
