@@ -7,10 +7,35 @@ namespace tavik {
 
 namespace {
 
+// keep_atari_list, written out in the atari-list steps.
+[[gnu::always_inline]] inline void keep_list(GoEngine& e, int d) {
+  if (e.trial_depth == 0) return;
+  const int p = e.atari_logged_at[d];
+  if (p >= e.atari_epoch_mark && p < e.atari_log_count && e.atari_log[p].dol == d) return;
+  if (e.atari_log_count >= kAtariLogCap) {
+    debug_trace("error in keep_atari_list: journal full");
+    return;
+  }
+  AtariLogEntry& r = e.atari_log[e.atari_log_count];
+  r.dol = static_cast<std::int16_t>(d);
+  pack_atari_list(e.dol_dansu[d], r.list);
+  e.atari_logged_at[d] = e.atari_log_count++;
+}
+
+// add_dansu, written out in the atari-list steps.
+[[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  if (list_holds(list, list[0], a)) return;
+  if (list[0] >= kDansuCap) return;
+  keep_list(e, owner);
+  list[++list[0]] = a;
+}
+
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
-inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
+[[gnu::always_inline]] inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   auto side = [&](int n) __attribute__((always_inline)) {
-    if ((&e.pan[0][0])[n] == enemy) add_dansu(e, (&e.dol_pan[0][0])[n], a);
+    if ((&e.pan[0][0])[n] == enemy) add_to_list(e, (&e.dol_pan[0][0])[n], a);
   };
   // The steps of kSlotCell, in its order.
   side(cell + 21);
@@ -26,7 +51,7 @@ inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
   auto near = [&](int n) __attribute__((always_inline)) {
-    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_dansu(e, d, ids[n]);
+    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_to_list(e, d, ids[n]);
   };
   near(cell + 22);
   near(cell + 20);
@@ -98,7 +123,7 @@ void spread_dansu(GoEngine& e, int a) {
     side(cell - 1);
   });
   e.found_count = n;
-  for (int i = 1; i <= n; ++i) add_dansu(e, found[i], a);
+  for (int i = 1; i <= n; ++i) add_to_list(e, found[i], a);
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
@@ -119,14 +144,7 @@ void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
 }
 
-void add_dansu(GoEngine& e, int owner, int a) {
-  if (!valid_dol(owner)) return;
-  int* list = e.dol_dansu[owner];
-  if (list_holds(list, list[0], a)) return;
-  if (list[0] >= kDansuCap) return;
-  keep_atari_list(e, owner);
-  list[++list[0]] = a;
-}
+void add_dansu(GoEngine& e, int owner, int a) { add_to_list(e, owner, a); }
 
 void remove_dansu(GoEngine& e, int owner, int a) {
   if (!valid_dol(owner)) return;
@@ -141,18 +159,6 @@ void remove_dansu(GoEngine& e, int owner, int a) {
   }
 }
 
-void keep_atari_list(GoEngine& e, int d) {
-  if (e.trial_depth == 0) return;
-  const int p = e.atari_logged_at[d];
-  if (p >= e.atari_epoch_mark && p < e.atari_log_count && e.atari_log[p].dol == d) return;
-  if (e.atari_log_count >= kAtariLogCap) {
-    debug_trace("error in keep_atari_list: journal full");
-    return;
-  }
-  AtariLogEntry& r = e.atari_log[e.atari_log_count];
-  r.dol = static_cast<std::int16_t>(d);
-  pack_atari_list(e.dol_dansu[d], r.list);
-  e.atari_logged_at[d] = e.atari_log_count++;
-}
+void keep_atari_list(GoEngine& e, int d) { keep_list(e, d); }
 
 }  // namespace tavik

@@ -214,7 +214,10 @@ namespace {
     DolRecord* r = e.dol_ptr(d);
     r->stone_x[1] = x;
     r->stone_y[1] = y;
-    keep_atari_list(e, d);
+    // The take-back of a trial stone gives its new chain's id back and puts
+    // back no list of an id past the chain count, so only a game stone's new
+    // list is journalled.
+    if (kind == Kind::kGame) keep_atari_list(e, d);
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;
     e.dol_weight[d] = 0;  // a new chain carries no search weight left by an earlier chain of its id
@@ -246,7 +249,7 @@ namespace {
   e.recount_count = 0;
   if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
 
-  int captured[5] = {0, 0, 0, 0, 0};
+  int captured[5];  // entries 1..k
   int k = 0;
   int first_size = 0;
   int handled[5];
@@ -333,11 +336,43 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
   capture_stones(e, x, y, slot, slot < 0, weighted, jump);
 }
 
-void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+namespace {
+
+// save_slot, written out where a trial stone is played.
+[[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
+  e.dol_stones[0] = 0;
+  const int cell = cell_of(x, y);
+  int* ids = e.slot_ids[slot];
+  int k = 0;
+  for (int j = 0; j < 4; ++j) {
+    const int n = cell + kSlotCell[j];
+    if (!cell_on_board(n)) continue;
+    const int s = (&e.dol_pan[0][0])[n];
+    // A chain on two sides of the point is kept once.
+    if ((k > 0 && ids[0] == s) || (k > 1 && ids[1] == s) || (k > 2 && ids[2] == s)) continue;
+    ids[k] = s;
+    e.slot_stones[slot][k] = e.dol_stones[s];
+    e.slot_faces[slot][k] = e.dol_face[s];
+    e.slot_value[slot][k] = e.dol_value[s];
+    e.slot_value2[slot][k] = e.dol_value2[s];
+    ++k;
+  }
+  if (k < 4) ids[k] = -1;
+  open_atari_epoch(e, slot);
+  e.slot_played[slot] = 1;
+}
+
+}  // namespace
+
+void save_slot(GoEngine& e, int x, int y, int slot) { save_trial_slot(e, x, y, slot); }
+
+bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
+  save_trial_slot(e, x, y, slot);
   EnemyJumpSet jump;
   jump.valid = false;
   place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);
   capture_stones(e, x, y, slot, false, false, &jump);
+  return true;
 }
 
 void play_weighted_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {

@@ -57,9 +57,20 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind);
 // those that come out with three or more liberties.
 // A jump set read by place is used by the atari lists when no chain was captured.
 void capture(GoEngine& e, int x, int y, int slot, bool weighted = false, const EnemyJumpSet* jump = nullptr);
-// A plain trial stone into the slot: place, then capture with the enemy
-// chains place read around a chain it brought out of atari.
-void play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);
+// save_atari_lists: opens the slot's part of the atari-list journal.
+inline void open_atari_epoch(GoEngine& e, int slot) {
+  e.slot_atari_mark[slot] = e.atari_log_count;
+  e.slot_outer_mark[slot] = e.atari_epoch_mark;
+  e.atari_epoch_mark = e.atari_log_count;
+  ++e.trial_depth;
+}
+// data_save for a valid slot: the neighbour chains of (x,y) into the slot,
+// each once, and the slot's part of the atari-list journal.
+void save_slot(GoEngine& e, int x, int y, int slot);
+// A plain trial stone into a valid slot, on a point it may take: the slot
+// save, place, then capture with the enemy chains place read around a chain
+// it brought out of atari. The stone is always played (true).
+bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);
 // A weighted trial stone into the slot: place and capture of the weighted
 // kind, each chain read afresh.
 void play_weighted_trial(GoEngine& e, int x, int y, int keep, int colour, int slot);

@@ -20,14 +20,6 @@ void close_atari_epoch(GoEngine& e, int slot) {
   if (e.trial_depth == 0) e.atari_log_count = 0;
 }
 
-// save_atari_lists, written out where a slot is saved.
-[[gnu::always_inline]] inline void open_atari_epoch(GoEngine& e, int slot) {
-  e.slot_atari_mark[slot] = e.atari_log_count;
-  e.slot_outer_mark[slot] = e.atari_epoch_mark;
-  e.atari_epoch_mark = e.atari_log_count;
-  ++e.trial_depth;
-}
-
 // restore_atari_lists, written out in the take-back.
 [[gnu::always_inline]] inline void put_back_atari_lists(GoEngine& e, int slot) {
   const int mark = e.slot_atari_mark[slot];
@@ -77,30 +69,6 @@ void close_atari_epoch(GoEngine& e, int slot) {
   put_back_atari_lists(e, slot);
 }
 
-// data_save for a slot that is known to be valid, written out in fmake_do.
-[[gnu::always_inline]] inline void save_slot(GoEngine& e, int x, int y, int slot) {
-  e.dol_stones[0] = 0;
-  const int cell = cell_of(x, y);
-  int* ids = e.slot_ids[slot];
-  int k = 0;
-  for (int j = 0; j < 4; ++j) {
-    const int n = cell + kSlotCell[j];
-    if (!cell_on_board(n)) continue;
-    const int s = (&e.dol_pan[0][0])[n];
-    // A chain on two sides of the point is kept once.
-    if ((k > 0 && ids[0] == s) || (k > 1 && ids[1] == s) || (k > 2 && ids[2] == s)) continue;
-    ids[k] = s;
-    e.slot_stones[slot][k] = e.dol_stones[s];
-    e.slot_faces[slot][k] = e.dol_face[s];
-    e.slot_value[slot][k] = e.dol_value[s];
-    e.slot_value2[slot][k] = e.dol_value2[s];
-    ++k;
-  }
-  if (k < 4) ids[k] = -1;
-  open_atari_epoch(e, slot);
-  e.slot_played[slot] = 1;
-}
-
 }  // namespace
 
 bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -122,10 +90,8 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     debug_trace("error in fmake_do: chain ids used up");
     return false;
   }
-  // The point and the slot are checked: the board and capture steps run as they are.
-  save_slot(e, x, y, slot);
-  stones::play_trial(e, x, y, keep, colour, slot);
-  return true;
+  // The point and the slot are checked: the save, board and capture steps run as they are.
+  return stones::play_trial(e, x, y, keep, colour, slot);
 }
 
 bool fmake_do_twin(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -179,7 +145,7 @@ void fchange_side(GoEngine& e, int x, int y, int slot, int /*colour*/) {
 
 void data_save(GoEngine& e, int x, int y, int slot) {
   if (!valid_slot(slot)) return;
-  save_slot(e, x, y, slot);
+  stones::save_slot(e, x, y, slot);
 }
 
 void restore(GoEngine& e, int x, int y, int slot) { take_back(e, x, y, slot); }
@@ -188,7 +154,7 @@ bool atari_journal_has_room(const GoEngine& e) {
   return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
 }
 
-void save_atari_lists(GoEngine& e, int slot) { open_atari_epoch(e, slot); }
+void save_atari_lists(GoEngine& e, int slot) { stones::open_atari_epoch(e, slot); }
 
 void restore_atari_lists(GoEngine& e, int slot) { put_back_atari_lists(e, slot); }
 
