@@ -340,47 +340,25 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   return e.point_list.count;
 }
 
-// Up to this many liberties, find_dol_free_side_point tells a liberty met
-// again by the list it is filling.
-constexpr int kFewFreeSidePoints = 4;
-
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
-  if (maximum <= kFewFreeSidePoints) {
-    // Every liberty met so far is listed until the list is full, so the list
-    // itself tells which liberties were met.
-    FaceList& l = e.point_list;
-    const int* pan = &e.pan[0][0];
-    int cells[kFewFreeSidePoints + 1];
-    // One neighbour (lx,ly) on cell c; false once the list is full.
-    auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
-      if (pan[c] != 0 || !cell_on_board(c)) return true;
-      for (int j = 1; j <= n; ++j)
-        if (cells[j] == c) return true;
-      cells[++n] = c;
-      l.x[n] = lx;
-      l.y[n] = ly;
-      return n < maximum;
-    };
-    for (int k = 1; k <= stones && n < maximum; ++k) {
-      const int x = r->stone_x[k], y = r->stone_y[k];
-      const int cell = cell_of(x, y);
-      // The steps of kStepCell, in its order.
-      if (!side(cell + 1, x, y + 1) || !side(cell - 1, x, y - 1) || !side(cell + 21, x + 1, y)) break;
-      side(cell - 21, x - 1, y);
-    }
-    e.point_list.count = n;
-    return n;
-  }
   LibertyWalk walk(e);
+  // One neighbour (lx,ly) on cell c; false once maximum points are listed.
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (!walk.take(c)) return true;
+    append_face_entry(e, lx, ly, n);
+    return n < maximum;
+  };
   for (int k = 1; k <= stones && n < maximum; ++k) {
-    walk.beside(r->stone_x[k], r->stone_y[k], [&](int, int nx, int ny) {
-      if (n < maximum) append_face_entry(e, nx, ny, n);
-    });
+    const int x = r->stone_x[k], y = r->stone_y[k];
+    const int cell = cell_of(x, y);
+    // The steps of kStepCell, in its order.
+    if (!side(cell + 1, x, y + 1) || !side(cell - 1, x, y - 1) || !side(cell + 21, x + 1, y)) break;
+    side(cell - 21, x - 1, y);
   }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
