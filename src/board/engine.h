@@ -288,6 +288,11 @@ struct GoEngine {
   DolRecord dol_pool[kDolCap];
 
   // --- board core ---
+  // The marks of the liberty walks (board/liberty.cpp): a cell is met in a
+  // walk once its mark reaches the walk's round. The cells that are not
+  // playing points keep the largest mark, which every walk takes as met.
+  std::uint32_t liberty_mark[21 * 21];
+  std::uint32_t liberty_round;  // the round of the newest walk; 0 before the first
   // Per save slot: 1 while the slot holds a trial stone that was placed
   // (set when the slot state is saved, cleared by the take-back); a refused
   // trial stone leaves 0, so its take-back changes nothing.

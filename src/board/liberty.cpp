@@ -19,10 +19,57 @@ inline void append_face_entry(GoEngine& e, int x, int y, int& counter) {
   l.y[counter] = y;
 }
 
-// Appends a point that is new to seen to the face list; a full list takes no more.
-void append_new_face_point(GoEngine& e, PointBits& seen, int x, int y, int& counter) {
-  if (seen.insert(x, y)) append_face_entry(e, x, y, counter);
+// Sets the liberty marks (GoEngine::liberty_mark) from the start: the
+// playing points unmarked, the other cells marked for good. A cleared engine
+// starts here.
+[[gnu::noinline, gnu::cold]] void reset_liberty_marks(GoEngine& e) {
+  for (int cell = 0; cell < 21 * 21; ++cell) e.liberty_mark[cell] = cell_on_board(cell) ? 0 : UINT32_MAX;
+  e.liberty_round = 0;
 }
+
+// Begins a walk with the liberty marks and gives its round: the marks of
+// earlier rounds are all below it. Rounds run from 1 up to one below the
+// largest mark, then the marks start again.
+inline std::uint32_t new_liberty_round(GoEngine& e) {
+  if (e.liberty_round - 1u >= UINT32_MAX - 2u) [[unlikely]]
+    reset_liberty_marks(e);
+  return ++e.liberty_round;
+}
+
+// One walk that meets each empty playing point once at most, told by the
+// liberty marks of the engine. A later walk begins a new round, so a walk
+// holds only while no other walk begins.
+class LibertyWalk {
+ public:
+  explicit LibertyWalk(GoEngine& e) : round_(new_liberty_round(e)), mark_(e.liberty_mark), pan_(&e.pan[0][0]) {}
+  // Whether the cell (of the padded board) is an empty playing point new to
+  // the walk; the walk has met it afterwards.
+  [[gnu::always_inline]] bool take(int cell) {
+    if (pan_[cell] != 0 || mark_[cell] >= round_) return false;
+    mark_[cell] = round_;
+    return true;
+  }
+  // Calls f(cell, x, y) for each empty neighbour of the stone at (x,y) (a
+  // playing point) that is new to the walk, in the usual query order.
+  template <class F>
+  [[gnu::always_inline]] void beside(int x, int y, F f) {
+    const int cell = cell_of(x, y);
+    if (take(cell + 1)) f(cell + 1, x, y + 1);
+    if (take(cell - 1)) f(cell - 1, x, y - 1);
+    if (take(cell + 21)) f(cell + 21, x + 1, y);
+    if (take(cell - 21)) f(cell - 21, x - 1, y);
+  }
+  // beside at every stone of chain d in joining order.
+  template <class F>
+  [[gnu::always_inline]] void dol(const GoEngine& e, int d, F f) {
+    each_dol_stone(e, d, [&](int x, int y) __attribute__((always_inline)) { beside(x, y, f); });
+  }
+
+ private:
+  std::uint32_t round_;
+  std::uint32_t* mark_;
+  const int* pan_;
+};
 
 // Calls f(cell, lx, ly) once for each liberty of chain d not in seen (which takes it).
 template <class F>
@@ -165,14 +212,13 @@ int count_face(GoEngine& e, int d) {
   // A chain's liberties are distinct empty points, so the list never fills.
   static_assert(kPointListCap - 1 >= 19 * 19);
   int n = 0;
-  PointBits seen = kBorderCells;
   FaceList& l = e.point_list;
-  each_new_dol_liberty(e, d, seen, [&](int, int x, int y) {
+  LibertyWalk(e).dol(e, d, [&](int, int x, int y) {
     ++n;
     l.x[n] = x;
     l.y[n] = y;
   });
-  e.point_list.count = n;
+  l.count = n;
   return n;
 }
 
@@ -195,17 +241,21 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   // The found set becomes the own chains, as side_dol_cross leaves it.
   for (int i = 1; i <= around.nj; ++i) e.found_list[i] = around.joined[i];
   e.found_count = around.nj;
-  PointBits seen = kBorderCells;
+  LibertyWalk walk(e);
   int n = 0;
   auto count_new = [&](int, int, int) {
     if (n < kPointListCap - 1) ++n;
   };
-  each_new_empty_cell_beside(e, x, y, seen, count_new);
-  for (int i = 1; i <= around.nj; ++i) each_new_dol_liberty(e, around.joined[i], seen, count_new);
+  walk.beside(x, y, count_new);
+  for (int i = 1; i <= around.nj; ++i) walk.dol(e, around.joined[i], count_new);
   put_back(e, around.lifted, around.nl);
   e.pan[x][y] = 0;
   return n;
 }
+
+// The four steps from a cell, offset by 21, as bits of a word.
+constexpr std::uint64_t kStepBits = std::uint64_t{1} | std::uint64_t{1} << 20 | std::uint64_t{1} << 22 |
+                                    std::uint64_t{1} << 42;
 
 int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
   const int* pan = &e.pan[0][0];
@@ -214,8 +264,7 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   // Only a stone of the chain's colour on one of its liberties, with no
   // capture at hand, is read from the set; make_face1 answers the rest. A
   // liberty in the set is an empty point of this same board.
-  if (!on_board(x, y) || colour == 0 || !valid_dol(libs.dol) || e.color_of_dol[libs.dol] != colour ||
-      !libs.cells.has_cell(cell))
+  if (!on_board(x, y) || colour != libs.colour || !libs.cells.has_cell(cell))
     return make_face1(e, colour, x, y);
   // The found set becomes the own chains next to the point, as side_dol_cross
   // leaves it; the empty neighbours that are no liberty of the chain are new.
@@ -254,8 +303,9 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
     for (int i = 1; i <= e.found_count; ++i)
       if (e.found_list[i] != libs.dol)
         each_new_dol_liberty(e, e.found_list[i], seen, [&](int q, int, int) {
-          const int step = q - cell;
-          n += step != 1 && step != -1 && step != 21 && step != -21;
+          // Bits 0, 20, 22 and 42 stand for the steps -21, -1, +1 and +21.
+          const unsigned step = unsigned(q - cell + 21);
+          n += step > 42 || (kStepBits >> step & 1) == 0;
         });
   }
   return n < kPointListCap - 1 ? n : kPointListCap - 1;
@@ -275,22 +325,20 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   }
   CrossChains around;
   lift_captures<false>(e, colour, x, y, around);
-  PointBits seen = kBorderCells;
+  LibertyWalk walk(e);
   int& count = e.point_list.count;
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-    if (empty_point(e, nx, ny)) append_new_face_point(e, seen, nx, ny, count);
-  }
-  for (int i = 1; i <= n; ++i)
-    each_new_dol_liberty(e, chains[i], seen, [&](int, int px, int py) { append_face_entry(e, px, py, count); });
+  auto append = [&](int, int px, int py) { append_face_entry(e, px, py, count); };
+  // The neighbours in the order of kJoinCell.
+  const int cell = cell_of(x, y);
+  if (walk.take(cell - 21)) append(cell - 21, x - 1, y);
+  if (walk.take(cell + 21)) append(cell + 21, x + 1, y);
+  if (walk.take(cell - 1)) append(cell - 1, x, y - 1);
+  if (walk.take(cell + 1)) append(cell + 1, x, y + 1);
+  for (int i = 1; i <= n; ++i) walk.dol(e, chains[i], append);
   put_back(e, around.lifted, around.nl);
   if (!occupied) e.pan[x][y] = 0;
   return e.point_list.count;
 }
-
-// Up to this many liberties, find_dol_free_side_point tells a liberty met
-// again by the list it is filling.
-constexpr int kFewFreeSidePoints = 4;
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   if (!valid_dol(d)) return 0;
@@ -298,37 +346,19 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   int n = 0;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
-  if (maximum <= kFewFreeSidePoints) {
-    // Every liberty met so far is listed until the list is full, so the list
-    // itself tells which liberties were met.
-    FaceList& l = e.point_list;
-    const int* pan = &e.pan[0][0];
-    int cells[kFewFreeSidePoints + 1];
-    // One neighbour (lx,ly) on cell c; false once the list is full.
-    auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
-      if (pan[c] != 0 || !cell_on_board(c)) return true;
-      for (int j = 1; j <= n; ++j)
-        if (cells[j] == c) return true;
-      cells[++n] = c;
-      l.x[n] = lx;
-      l.y[n] = ly;
-      return n < maximum;
-    };
-    for (int k = 1; k <= stones && n < maximum; ++k) {
-      const int x = r->stone_x[k], y = r->stone_y[k];
-      const int cell = cell_of(x, y);
-      // The steps of kStepCell, in its order.
-      if (!side(cell + 1, x, y + 1) || !side(cell - 1, x, y - 1) || !side(cell + 21, x + 1, y)) break;
-      side(cell - 21, x - 1, y);
-    }
-    e.point_list.count = n;
-    return n;
-  }
-  PointBits seen = kBorderCells;
+  LibertyWalk walk(e);
+  // One neighbour (lx,ly) on cell c; false once maximum points are listed.
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (!walk.take(c)) return true;
+    append_face_entry(e, lx, ly, n);
+    return n < maximum;
+  };
   for (int k = 1; k <= stones && n < maximum; ++k) {
-    each_new_empty_cell_beside(e, r->stone_x[k], r->stone_y[k], seen, [&](int, int nx, int ny) {
-      if (n < maximum) append_face_entry(e, nx, ny, n);
-    });
+    const int x = r->stone_x[k], y = r->stone_y[k];
+    const int cell = cell_of(x, y);
+    // The steps of kStepCell, in its order.
+    if (!side(cell + 1, x, y + 1) || !side(cell - 1, x, y - 1) || !side(cell + 21, x + 1, y)) break;
+    side(cell - 21, x - 1, y);
   }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
@@ -336,6 +366,7 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {
   libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
+  libs.colour = 3;
   libs.count = 0;
   libs.cells = kBorderCells;
   if (!valid_dol(d)) return 0;
@@ -364,6 +395,8 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
   });
   e.point_list.count = n;
   libs.dol = d;
+  // A stone of colour 0 is read by make_face1: no colour matches it.
+  libs.colour = e.color_of_dol[d] != 0 ? e.color_of_dol[d] : 3;
   libs.count = all;
   return n;
 }

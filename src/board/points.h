@@ -70,6 +70,7 @@ inline constexpr PointBits kBorderCells = PointBits::border();
 // of stones played on its liberties one after another.
 struct ChainLiberties {
   int dol = 0;      // the chain
+  int colour = 3;   // its colour; 3, which no stone has, when there is no chain
   int count = 0;    // how many liberties it has
   PointBits cells;  // its liberties, and the cells that are not playing points
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "board/core.h"
@@ -166,6 +167,57 @@ struct CollectorCase {
   int x, y;
   Points want;
 };
+
+// The liberty walks tell a point met before by marks that carry over from
+// walk to walk. Against a plain listing of each chain's liberties (stones in
+// order, neighbours in the usual order, first meeting kept), on a fresh
+// engine and across the rounds where the marks start again: count_face, the
+// long free-side listing and make_face2 list the same points.
+TEST(Liberties, WalksWithMarksListWhatAPlainWalkLists) {
+  auto e = new_engine();
+  RandomPoints pick(41);
+  random_stones(*e, pick, 40);
+  auto plain = [&](int d) {
+    Points p;
+    for (int k = 1; k <= e->dol_stones[d]; ++k) {
+      const int x = e->dol_ptr(d)->stone_x[k], y = e->dol_ptr(d)->stone_y[k];
+      for (auto [nx, ny] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}})
+        if (on_board(nx, ny) && e->pan[nx][ny] == 0 && std::find(p.begin(), p.end(), std::pair{nx, ny}) == p.end())
+          p.push_back({nx, ny});
+    }
+    return p;
+  };
+  // From a cleared engine's round 0, then from rounds near the end of the range.
+  for (std::uint32_t start : {0u, UINT32_MAX - 6, UINT32_MAX - 3, UINT32_MAX - 1}) {
+    e->liberty_round = start;
+    for (int pass = 0; pass < 3; ++pass)
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] <= 0) continue;
+        const Points libs = plain(d);
+        ASSERT_EQ(count_face(*e, d), int(libs.size())) << "start " << start << " chain " << d;
+        EXPECT_EQ(face_points(*e), libs);
+        find_dol_free_side_point(*e, d, 101);
+        EXPECT_EQ(face_points(*e), libs);
+        // A stone of the chain's colour on its last liberty, joined with the
+        // chain, where it captures nothing: its own empty neighbours first.
+        const int c = e->color_of_dol[d];
+        const auto [sx, sy] = libs.back();
+        const std::pair<int, int> around[] = {{sx - 1, sy}, {sx + 1, sy}, {sx, sy - 1}, {sx, sy + 1}};
+        bool captures = false;
+        Points joined;
+        for (auto [nx, ny] : around) {
+          if (e->pan[nx][ny] == -c && libs_at(*e, nx, ny) == 1) captures = true;
+          if (on_board(nx, ny) && e->pan[nx][ny] == 0) joined.push_back({nx, ny});
+        }
+        if (captures) continue;
+        for (auto q : libs)
+          if (q != libs.back() && std::find(joined.begin(), joined.end(), q) == joined.end()) joined.push_back(q);
+        const int chains[] = {0, d};
+        EXPECT_EQ(make_face2(*e, c, sx, sy, 1, chains), int(joined.size()));
+        EXPECT_EQ(face_points(*e), joined) << "start " << start << " chain " << d;
+      }
+  }
+}
 
 TEST(Collectors, GatherPointsInTheirOrder) {
   const CollectorCase cases[] = {

@@ -171,12 +171,13 @@ bool beside_atari(const GoEngine& e, int x, int y, int colour) {
 // weighted kind) leaves every byte of the engine as its plain steps do: the
 // slot save, the stone with a fresh liberty count, the capture step with
 // every chain read afresh. Only the atari-list journal may hold its records
-// in another order.
+// in another order, and the marks of the liberty walks tell how many walks
+// ran.
 TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
   int compared = 0, out_of_atari = 0, out_by_capture = 0;
   auto after = new_engine();
   DiffOptions all_but_journal = every_byte();
-  all_but_journal.skip = {"atari_log", "atari_logged_at"};
+  all_but_journal.skip = {"atari_log", "atari_logged_at", "liberty_mark", "liberty_round"};
   auto compare_at = [&](GoEngine& e, int x, int y, int colour, int keep) {
     for (const bool weighted : {false, true}) {
       const int slot = weighted ? kSlotSearchFirst : kSlotTrial;

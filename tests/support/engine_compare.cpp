@@ -224,6 +224,8 @@ const std::vector<Region>& regions() {
       REGION(slot_pool, K::kScratch),
       REGION(mal_pool, K::kLiveMals),
       REGION(dol_pool, K::kDolPool),
+      REGION(liberty_mark, K::kScratch),  // marks of the liberty walks, by round
+      REGION(liberty_round, K::kScratch),
       REGION(slot_played, K::kScratch),
       REGION(trial_depth, K::kScratch),
       REGION(atari_log_count, K::kScratch),

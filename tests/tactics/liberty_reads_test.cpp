@@ -521,14 +521,14 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
 }
 
 // Every byte of the engine but the record a played trial stone leaves behind:
-// its slot's saved chains and records, its part of the journal and the
-// scratch of its joins and recounts.
+// its slot's saved chains and records, its part of the journal, the scratch
+// of its joins and recounts, and the marks its liberty walks leave.
 DiffOptions but_the_stone_record() {
   return DiffOptions{true,
                      {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2", "slot_weights",
                       "slot_captured", "slot_captured_count", "slot_pool", "slot_atari_mark", "slot_outer_mark",
                       "atari_log", "atari_logged_at", "recount_count", "recount_list", "joined_dols",
-                      "merge_atari_flag"}};
+                      "merge_atari_flag", "liberty_mark", "liberty_round"}};
 }
 
 // An extension that leaves the chain in atari is told without the stone: the
