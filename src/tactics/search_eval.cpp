@@ -17,8 +17,6 @@
 
 namespace tavik {
 
-const int liberty_weight[kLibertyWeightSize] = {52, 29, 15, 8, 4, 2, 1};
-
 namespace {
 
 // The four diagonal steps in the order (x+1,y+1), (x+1,y-1), (x-1,y+1), (x-1,y-1).
@@ -26,6 +24,26 @@ constexpr int kDiagonalSE[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 // v x f, truncated toward zero.
 int tr(double v) { return static_cast<int>(v); }
+
+// What a chain of l liberties loses by one liberty less, by the weights of
+// liberty_weight: lw(w, l - 1) - lw(w, l), which is 0 from 8 liberties on and
+// below one liberty.
+constexpr int kDropCount = 8;
+struct LibertyDrops {
+  int v[kDropCount];
+};
+constexpr LibertyDrops kLibertyDrops = [] {
+  LibertyDrops d{};
+  for (int l = 0; l < kDropCount; ++l) d.v[l] = lw(liberty_weight, l - 1) - lw(liberty_weight, l);
+  return d;
+}();
+constexpr bool drops_vanish_outside() {
+  for (int l = -2; l <= kLibertyWeightSize + 1; ++l)
+    if ((l < 0 || l >= kDropCount) && lw(liberty_weight, l - 1) != lw(liberty_weight, l)) return false;
+  return true;
+}
+static_assert(drops_vanish_outside());
+int liberty_drop(int l) { return static_cast<unsigned>(l) < kDropCount ? kLibertyDrops.v[l] : 0; }
 
 // The factor of a survey value by the liberties of the chain on the stone
 // (inlined: the evaluator asks it for every stone around every candidate).
@@ -211,6 +229,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   // walls do not rule out as tiger's mouths of S and of E (mouth_candidates,
   // edge_mouth_candidates for E when P is on the first line).
   unsigned own_mouths = 0, enemy_mouths = 0;
+  // Whether a stone of S stands two points from P in line over an empty point.
+  bool own_jump = false;
   // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
   auto step = [&](auto I) __attribute__((always_inline)) {
     constexpr int i = decltype(I)::value;
@@ -263,6 +283,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (dx < 0 ? x >= 3 : dx > 0 ? x <= 17 : dy < 0 ? y >= 3 : y <= 17) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
+          own_jump = true;
           int v = survey_value(e, tx, ty, kOwnJumpK, true);
           if (across == 2 || across == 18) {
             v = tr(v * 1.7);
@@ -352,15 +373,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   bool exact = own_cnt >= 3 || (own_cnt == 2 && (tri >= 1 || enemy_cnt >= 1) && est < 5) || atari_chain != 0;
   // An own stone two points away in line over an empty point asks for the exact
   // count too, once the candidate touches an own chain.
-  if (!exact && n_own >= 1) {
-    // Whether the step (dx,dy) holds such a stone, the direction known when compiled.
-    auto jump = [&](auto I) __attribute__((always_inline)) {
-      constexpr int dx = kJoinX[decltype(I)::value], dy = kJoinY[decltype(I)::value];
-      return empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S);
-    };
-    exact = jump(std::integral_constant<int, 0>{}) || jump(std::integral_constant<int, 1>{}) ||
-            jump(std::integral_constant<int, 2>{}) || jump(std::integral_constant<int, 3>{});
-  }
+  if (!exact && n_own >= 1) exact = own_jump;
   if (exact) est = make_face2(e, S, x, y, n_own, own);
 
   // ---- codes, ko and filter ----
@@ -401,7 +414,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     // not for a value of 0, which its factor leaves at 0.
     auto lost = [&] { return tx_class(e, c) == 0; };
     if (e.dol_weight[c] < 6 || L >= 6) {
-      int v = u * (lw(w, L - 1) - lw(w, L));
+      int v = u * liberty_drop(L);
       if (L == 2 && v != 0 && lost()) v = tr(v * 1.5);
       if (L == 1 && v != 0 && lost()) v = tr(v * 0.7);
       A += v;
@@ -409,13 +422,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     const DolRecord* r = e.dol_ptr(c);
     const int n_gain = L < r->increase_face_count ? L : r->increase_face_count;
-    int maxg = 0, nbig = 0, sumg = 0, nneg = 0;
+    // The gains of the chain (a chain of E), and the first entry of P among them.
+    int maxg = 0, nbig = 0, sumg = 0, nneg = 0, at = 0;
     for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k) {
       const int g = r->increase_face_gain[k];
       const int px = r->increase_face_x[k], py = r->increase_face_y[k];
+      if (at == 0 && px == x && py == y) at = k;
       if (g > maxg) {
         if (g >= 2) {
-          if (!(two_walls_of(e, e.color_of_dol[c], px, py) && is_hogu_edge(e, e.color_of_dol[c], px, py))) {
+          if (!(two_walls_of(e, E, px, py) && is_hogu_edge(e, E, px, py))) {
             ++nbig;
             maxg = g;
           }
@@ -434,17 +449,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int u2 = nneg >= 2 ? (2 * u < 25 ? 2 * u : 25) : u;
     e.dol_urgency[c] = u2;
     int v = 0;
-    int at = 0;
-    for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k)
-      if (r->increase_face_x[k] == x && r->increase_face_y[k] == y) {
-        at = k;
-        break;
-      }
     if (at == 0) {
       debug_trace("error in lpDol->increase_face");
     } else {
       const int g = r->increase_face_gain[at];
-      const int base = (lw(w, L - 1) - lw(w, L)) * u2;
+      const int base = liberty_drop(L) * u2;
       if (g == 1) {
         v = base;
         if (touches) {
@@ -532,7 +541,6 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int u = e.dol_urgency[o];
     int t = 0;
     sum_u += u;
-    const int maxg_o = largest_face_gain(e, o, -1);
     bool negative = false;
     if (L < est || edge == 0) {
       t = (lw(w, L) - lw(w, est)) * u;
@@ -610,7 +618,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         t = tr(100.0 / (A + 40) * t);
       }
     }
-    if (edgeStrong == 1 && maxg_o <= 0) t += edge == 1 ? u * 6 : u * 4;
+    if (edgeStrong == 1 && largest_face_gain(e, o, -1) <= 0) t += edge == 1 ? u * 6 : u * 4;
     D += t;
   }
 
@@ -931,8 +939,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   {
     int s = tr(shape * 0.75);
     if (s > 100) s = tr((s - 100) * 0.5 + 100);
-    // The net shape is the attacker's, against a target of three liberties or fewer.
-    total += (attacker && Lt < 4 ? net_value(e, x, y, T) : 0) + s;
+    // The net shape is the attacker's, against a target of three liberties or
+    // fewer; it needs a stone of the target diagonal to P with both points
+    // between empty, an open diagonal stone of E.
+    total += (attacker && Lt < 4 && open_enemy != 0 ? net_value(e, x, y, T) : 0) + s;
   }
 
   // ---- late rules ----
