@@ -57,17 +57,21 @@ inline unsigned edge_mouth_candidates(const NeighbourWalls& walls, int x, int y)
 // and the stones of S and of the enemy beside P itself.
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[], unsigned candidates, int p_walls, int p_enemies);
-// The same from the walls of S and of the enemy around P's neighbours, as the
-// evaluator's survey of P has counted them; without a candidate the value is 0.
-inline int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                               const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies,
-                               int p_walls, int p_enemies) {
-  const unsigned candidates = mouth_candidates(walls, enemies, x, y);
+// The same, read only when there is a candidate: without one the value is 0.
+inline int own_hogu_link_for(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
+                             const int w[], unsigned candidates, int p_walls, int p_enemies) {
   if (candidates == 0) {
     list_to_found(e, n_own, own);
     return 0;
   }
   return own_hogu_link_value(e, x, y, est, S, n_own, own, w, candidates, p_walls, p_enemies);
+}
+// The same from the walls of S and of the enemy around P's neighbours.
+inline int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
+                               const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies,
+                               int p_walls, int p_enemies) {
+  return own_hogu_link_for(e, x, y, est, S, n_own, own, w, mouth_candidates(walls, enemies, x, y), p_walls,
+                           p_enemies);
 }
 // What a stone at P takes from the enemy chains through the tiger's mouths of E next to P.
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
@@ -76,18 +80,23 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
 // E, or edge_mouth_candidates on the first line).
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[], unsigned candidates);
-// The same from the walls of E and of S around P's neighbours; without a
-// candidate the value is 0.
-inline int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
-                                  const int enemy[], const int w[], const NeighbourWalls& walls,
-                                  const NeighbourWalls& own) {
+// The same, read only below depth 10 and when there is a candidate: else the value is 0.
+inline int enemy_hogu_block_for(GoEngine& e, int x, int y, int est, int E, int n_enemy, const int enemy[],
+                                const int w[], unsigned candidates) {
   if (e.deep >= 10) return 0;
-  const unsigned candidates = on_line1(x, y) ? edge_mouth_candidates(walls, x, y) : mouth_candidates(walls, own, x, y);
   if (candidates == 0) {
     list_to_found(e, n_enemy, enemy);
     return 0;
   }
   return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, candidates);
+}
+// The same from the walls of E and of S around P's neighbours.
+inline int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
+                                  const int enemy[], const int w[], const NeighbourWalls& walls,
+                                  const NeighbourWalls& own) {
+  return enemy_hogu_block_for(
+      e, x, y, est, E, n_enemy, enemy, w,
+      on_line1(x, y) ? edge_mouth_candidates(walls, x, y) : mouth_candidates(walls, own, x, y));
 }
 
 }  // namespace tavik

@@ -17,8 +17,6 @@
 
 namespace tavik {
 
-const int liberty_weight[kLibertyWeightSize] = {52, 29, 15, 8, 4, 2, 1};
-
 namespace {
 
 // The four diagonal steps in the order (x+1,y+1), (x+1,y-1), (x-1,y+1), (x-1,y-1).
@@ -26,6 +24,26 @@ constexpr int kDiagonalSE[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 // v x f, truncated toward zero.
 int tr(double v) { return static_cast<int>(v); }
+
+// What a chain of l liberties loses by one liberty less, by the weights of
+// liberty_weight: lw(w, l - 1) - lw(w, l), which is 0 from 8 liberties on and
+// below one liberty.
+constexpr int kDropCount = 8;
+struct LibertyDrops {
+  int v[kDropCount];
+};
+constexpr LibertyDrops kLibertyDrops = [] {
+  LibertyDrops d{};
+  for (int l = 0; l < kDropCount; ++l) d.v[l] = lw(liberty_weight, l - 1) - lw(liberty_weight, l);
+  return d;
+}();
+constexpr bool drops_vanish_outside() {
+  for (int l = -2; l <= kLibertyWeightSize + 1; ++l)
+    if ((l < 0 || l >= kDropCount) && lw(liberty_weight, l - 1) != lw(liberty_weight, l)) return false;
+  return true;
+}
+static_assert(drops_vanish_outside());
+int liberty_drop(int l) { return static_cast<unsigned>(l) < kDropCount ? kLibertyDrops.v[l] : 0; }
 
 // The factor of a survey value by the liberties of the chain on the stone
 // (inlined: the evaluator asks it for every stone around every candidate).
@@ -83,36 +101,21 @@ void other_liberty(GoEngine& e, int c, int x, int y, int* qx, int* qy) {
   *qy = first_is_p ? ly[1] : ly[0];
 }
 
-// The stones of colour c diagonal to (x,y) with both points between empty:
-// their chains, and per stone the weight its chain's liberties give (15 for
-// five or more, 7 for four, 4 for three, else 0).
-// n is -1 until they are read.
-struct OpenDiagonals {
-  int n = -1;
-  int id[4];
-  int k[4];
-};
+// The cell steps of the diagonals, in kDiagonal order.
+constexpr int kDiagonalCell[4] = {-22, 20, -20, 22};
 
-// Reads the open diagonal stones of colour c around (x,y) into d, once per candidate.
-void read_open_diagonals(const GoEngine& e, int x, int y, int c, OpenDiagonals& d) {
-  if (d.n >= 0) return;
-  d.n = 0;
-  for (const auto& s : kDiagonal) {
-    const int px = x + s[0], py = y + s[1];
-    if (e.pan[px][py] != c || e.pan[px][y] != 0 || e.pan[x][py] != 0) continue;
-    const int c2 = e.dol_pan[px][py];
-    const int l2 = e.dol_face[c2];
-    d.id[d.n] = c2;
-    d.k[d.n] = l2 >= 5 ? 15 : l2 == 4 ? 7 : l2 == 3 ? 4 : 0;
-    ++d.n;
-  }
-}
-
-// The summed weight of the open diagonal stones that belong to chains other than o.
-int open_diagonal_weight(const OpenDiagonals& d, int o) {
+// The summed weight of the open diagonal stones around the board cell P, bit b
+// of open for kDiagonal[b] (a stone of one colour with both points between
+// empty, as the survey found them), of the chains other than o. A chain's
+// liberties give the weight: 15 for five or more, 7 for four, 4 for three, else 0.
+int open_diagonal_weight(const GoEngine& e, int P, unsigned open, int o) {
   int k = 0;
-  for (int i = 0; i < d.n; ++i)
-    if (d.id[i] != o) k += d.k[i];
+  for (; open != 0; open &= open - 1) {
+    const int c = (&e.dol_pan[0][0])[P + kDiagonalCell[__builtin_ctz(open)]];
+    if (c == o) continue;
+    const int l = e.dol_face[c];
+    k += l >= 5 ? 15 : l == 4 ? 7 : l == 3 ? 4 : 0;
+  }
   return k;
 }
 
@@ -208,21 +211,26 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   if (e.dol_stones[T] < 1) debug_trace("ERROR in alive");
   e.sacrifice_flag = 0;
   const int edge = on_line1(x, y) ? 1 : 0;
-  const int side_code = deep == 1 ? (S == C ? 1 : 2) : (S == C ? 3 : 4);
 
   // ---- neighbour survey ----
   int OS = 0, ES = 0, occ = 0, own_cnt = 0;
   int own[5] = {0, 0, 0, 0, 0}, enemy[5] = {0, 0, 0, 0, 0};
   int n_own = 0, n_enemy = 0, sumlib = 0, own_atari = 0, enemy2 = 0, atari_chain = 0, cap = 0;
   int triA = 0, triB = 0;
+  // The open diagonal stones of each colour (open_diagonal_weight).
+  unsigned open_own = 0, open_enemy = 0;
   // The liberty codes of the listed chains (100 for one liberty, 10 for two,
   // 1 for three) and the stones of the own ones, summed as they are listed.
   int ecode = 0, ocode = 0, ostones = 0;
   auto code = [](int l) { return l == 1 ? 100 : l == 2 ? 10 : l == 3 ? 1 : 0; };
   const int* pan = &e.pan[0][0];
   const int P = cell_of(x, y);
-  // The walls around P's empty neighbours (kSlotX order, join step i at i ^ 1).
-  NeighbourWalls own_walls = {{-1, -1, -1, -1}}, enemy_walls = {{-1, -1, -1, -1}};
+  // P's empty neighbours (bit j for kSlotX[j], join step i at i ^ 1) that their
+  // walls do not rule out as tiger's mouths of S and of E (mouth_candidates,
+  // edge_mouth_candidates for E when P is on the first line).
+  unsigned own_mouths = 0, enemy_mouths = 0;
+  // Whether a stone of S stands two points from P in line over an empty point.
+  bool own_jump = false;
   // One step of the survey, its direction known when compiled (kJoinX/kJoinY order).
   auto step = [&](auto I) __attribute__((always_inline)) {
     constexpr int i = decltype(I)::value;
@@ -240,20 +248,30 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if (pan[N] == 0) {
       // The walls of each colour around N: its neighbours other than P.
       const int d0 = pan[N - side], d1 = pan[N + side], d2 = pan[N + kJoinCell[i]];
-      own_walls.n[i ^ 1] = (d0 == S) + (d1 == S) + (d2 == S);
-      enemy_walls.n[i ^ 1] = (d0 == E) + (d1 == E) + (d2 == E);
+      // A stone is +1 or -1: the stones among them, and own minus enemy ones.
+      const int stones = (d0 & 1) + (d1 & 1) + (d2 & 1), lean = (d0 + d1 + d2) * S;
+      const int ow = (stones + lean) >> 1, ew = (stones - lean) >> 1;
+      constexpr unsigned slot = 1u << (i ^ 1);
+      if (!hogu_point_ruled_out(ow, ew, nx, ny)) own_mouths |= slot;
+      if (edge ? ew + edge_count(nx, ny) >= 2 : !hogu_point_ruled_out(ew, ow, nx, ny)) enemy_mouths |= slot;
       int flagE = 0, ev = 0;
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
         const int Dc = N + s * side;
         const int dv = pan[Dc], mv = pan[P + s * side];
+        // The diagonal's bit in kDiagonal order.
+        constexpr unsigned bit0 = dx != 0 ? 1u << (dx > 0) : 1u << (2 * (dy > 0));
+        constexpr unsigned bit1 = dx != 0 ? 1u << ((dx > 0) + 2) : 1u << (2 * (dy > 0) + 1);
+        const unsigned bit = k == 0 ? bit0 : bit1;
         if (dv == S && mv != S) {
           if (mv == 0) {
+            open_own |= bit;
             OS += diagonal_survey(e, Dc, kOwnDiagonalK);
           } else if (mv == E) {
             OS = tr(diagonal_survey(e, Dc, kOwnDiagonalK) * 0.7 + OS);
           }
         } else if (dv == E) {
+          if (mv == 0) open_enemy |= bit;
           int v = damp_enemy_diagonal(diagonal_survey(e, Dc, kEnemyDiagonalK));
           if (edge) v = 2 * v;
           ev += v;
@@ -265,6 +283,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (dx < 0 ? x >= 3 : dx > 0 ? x <= 17 : dy < 0 ? y >= 3 : y <= 17) {
         const int far = pan[N + kJoinCell[i]];
         if (far == S) {
+          own_jump = true;
           int v = survey_value(e, tx, ty, kOwnJumpK, true);
           if (across == 2 || across == 18) {
             v = tr(v * 1.7);
@@ -354,15 +373,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   bool exact = own_cnt >= 3 || (own_cnt == 2 && (tri >= 1 || enemy_cnt >= 1) && est < 5) || atari_chain != 0;
   // An own stone two points away in line over an empty point asks for the exact
   // count too, once the candidate touches an own chain.
-  if (!exact && n_own >= 1) {
-    // Whether the step (dx,dy) holds such a stone, the direction known when compiled.
-    auto jump = [&](auto I) __attribute__((always_inline)) {
-      constexpr int dx = kJoinX[decltype(I)::value], dy = kJoinY[decltype(I)::value];
-      return empty_point(e, x + dx, y + dy) && holds(e, x + 2 * dx, y + 2 * dy, S);
-    };
-    exact = jump(std::integral_constant<int, 0>{}) || jump(std::integral_constant<int, 1>{}) ||
-            jump(std::integral_constant<int, 2>{}) || jump(std::integral_constant<int, 3>{});
-  }
+  if (!exact && n_own >= 1) exact = own_jump;
   if (exact) est = make_face2(e, S, x, y, n_own, own);
 
   // ---- codes, ko and filter ----
@@ -382,7 +393,6 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- attack sum ----
   int A = 0, touches = 0, reduce_all = 0;
-  OpenDiagonals enemy_diagonals;
   for (int i = 1; i <= n_enemy; ++i) {
     const int c = enemy[i];
     const int L = e.dol_face[c];
@@ -404,7 +414,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     // not for a value of 0, which its factor leaves at 0.
     auto lost = [&] { return tx_class(e, c) == 0; };
     if (e.dol_weight[c] < 6 || L >= 6) {
-      int v = u * (lw(w, L - 1) - lw(w, L));
+      int v = u * liberty_drop(L);
       if (L == 2 && v != 0 && lost()) v = tr(v * 1.5);
       if (L == 1 && v != 0 && lost()) v = tr(v * 0.7);
       A += v;
@@ -412,13 +422,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     }
     const DolRecord* r = e.dol_ptr(c);
     const int n_gain = L < r->increase_face_count ? L : r->increase_face_count;
-    int maxg = 0, nbig = 0, sumg = 0, nneg = 0;
+    // The gains of the chain (a chain of E), and the first entry of P among them.
+    int maxg = 0, nbig = 0, sumg = 0, nneg = 0, at = 0;
     for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k) {
       const int g = r->increase_face_gain[k];
       const int px = r->increase_face_x[k], py = r->increase_face_y[k];
+      if (at == 0 && px == x && py == y) at = k;
       if (g > maxg) {
         if (g >= 2) {
-          if (!(two_walls_of(e, e.color_of_dol[c], px, py) && is_hogu_edge(e, e.color_of_dol[c], px, py))) {
+          if (!(two_walls_of(e, E, px, py) && is_hogu_edge(e, E, px, py))) {
             ++nbig;
             maxg = g;
           }
@@ -437,17 +449,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const int u2 = nneg >= 2 ? (2 * u < 25 ? 2 * u : 25) : u;
     e.dol_urgency[c] = u2;
     int v = 0;
-    int at = 0;
-    for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k)
-      if (r->increase_face_x[k] == x && r->increase_face_y[k] == y) {
-        at = k;
-        break;
-      }
     if (at == 0) {
       debug_trace("error in lpDol->increase_face");
     } else {
       const int g = r->increase_face_gain[at];
-      const int base = (lw(w, L - 1) - lw(w, L)) * u2;
+      const int base = liberty_drop(L) * u2;
       if (g == 1) {
         v = base;
         if (touches) {
@@ -495,8 +501,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (L == 2 && v != 0 && lost()) v = tr(v * 1.5);
       if (L == 1 && v != 0 && lost()) v = tr(v * 0.7);
     }
-    read_open_diagonals(e, x, y, E, enemy_diagonals);
-    v += open_diagonal_weight(enemy_diagonals, c) * u2;
+    v += open_diagonal_weight(e, P, open_enemy, c) * u2;
     if (c == T && deep >= 6) v = tr(deep * v * 0.2);
     if (e.dol_dansu[c][0] > 0) v = tr(v * (L == 1 ? 1.5 : 0.6));
     A += v;
@@ -530,20 +535,17 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
 
   // ---- defence sum ----
   int D = 0, sum_u = 0, defends = 0;
-  OpenDiagonals own_diagonals;
   for (int i = 1; i <= n_own; ++i) {
     const int o = own[i];
     const int L = e.dol_face[o];
     const int u = e.dol_urgency[o];
     int t = 0;
     sum_u += u;
-    const int maxg_o = largest_face_gain(e, o, -1);
     bool negative = false;
     if (L < est || edge == 0) {
       t = (lw(w, L) - lw(w, est)) * u;
       if (L >= est + 2) t = tr(t * 1.4);
-      read_open_diagonals(e, x, y, S, own_diagonals);
-      t += open_diagonal_weight(own_diagonals, o) * u;
+      t += open_diagonal_weight(e, P, open_own, o) * u;
     } else {
       t = 0;
       if (L > est) lossf += static_cast<float>((lw(w, est) - lw(w, L)) * u);
@@ -616,7 +618,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
         t = tr(100.0 / (A + 40) * t);
       }
     }
-    if (edgeStrong == 1 && maxg_o <= 0) t += edge == 1 ? u * 6 : u * 4;
+    if (edgeStrong == 1 && largest_face_gain(e, o, -1) <= 0) t += edge == 1 ? u * 6 : u * 4;
     D += t;
   }
 
@@ -669,7 +671,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     if (e.target_touched == 1) A = tr(A * 1.5);
     ES = tr(ES * 1.3);
   }
-  if (side_code == 1 && edge == 0)
+  if (deep == 1 && S == C && edge == 0)
     adjust_defender_terms(e, x, y, T, est, own, n_own, enemy, n_enemy, ocode, ecode, A, ES, OS, D);
 
   // ---- total ----
@@ -814,7 +816,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (y == 1 && first_line_connection(e, x, y, 0, 1, 1, 0, S)) total += 100;
       if (y == 19 && first_line_connection(e, x, y, 0, -1, 1, 0, S)) total += 100;
     }
-    total += enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, enemy_walls, own_walls);
+    total += enemy_hogu_block_for(e, x, y, est, E, n_enemy, enemy, w, enemy_mouths);
   }
   int big_own = 0;
   if (ocode >= 20) {
@@ -860,8 +862,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     esc = static_cast<float>(v);
   }
   if (est >= 2) {
-    osafe = static_cast<float>(own_hogu_link_value(e, x, y, est, S, n_own, own, w, own_walls, enemy_walls, own_cnt,
-                                                   enemy_cnt));
+    osafe = static_cast<float>(own_hogu_link_for(e, x, y, est, S, n_own, own, w, own_mouths, own_cnt, enemy_cnt));
     if (osafe > 10.0f && D < 0) {
       D = static_cast<int>(D + osafe);
       if (D > 0) D = 0;
@@ -938,8 +939,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   {
     int s = tr(shape * 0.75);
     if (s > 100) s = tr((s - 100) * 0.5 + 100);
-    // The net shape is the attacker's, against a target of three liberties or fewer.
-    total += (attacker && Lt < 4 ? net_value(e, x, y, T) : 0) + s;
+    // The net shape is the attacker's, against a target of three liberties or
+    // fewer; it needs a stone of the target diagonal to P with both points
+    // between empty, an open diagonal stone of E.
+    total += (attacker && Lt < 4 && open_enemy != 0 ? net_value(e, x, y, T) : 0) + s;
   }
 
   // ---- late rules ----
@@ -962,7 +965,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       if (!strong && 4 * su > total) total = 4 * su;
     }
   }
-  if ((side_code == 1 || side_code == 2) && total > 0) {
+  if (deep == 1 && total > 0) {
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] >= 3) continue;

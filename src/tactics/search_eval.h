@@ -10,9 +10,9 @@ namespace tavik {
 // Size of the liberty weight table: every liberty count a chain can reach.
 inline constexpr int kLibertyWeightSize = 2 * kPointListCap;
 // The evaluator's weights by liberty count: 52, 29, 15, 8, 4, 2, 1, then 0.
-extern const int liberty_weight[kLibertyWeightSize];
+inline constexpr int liberty_weight[kLibertyWeightSize] = {52, 29, 15, 8, 4, 2, 1};
 // The weight of a liberty count; counts past the table weigh 0, below 0 as 0 liberties.
-inline int lw(const int w[], int k) { return k < 0 ? w[0] : k >= kLibertyWeightSize ? 0 : w[k]; }
+constexpr int lw(const int w[], int k) { return k < 0 ? w[0] : k >= kLibertyWeightSize ? 0 : w[k]; }
 
 // The score of a stone of cur_side at the empty board point (x,y) for the search of chain dol.
 int eval_search_move(GoEngine& e, int x, int y, int dol);

@@ -109,10 +109,10 @@ bool tiger_mouth_connections(GoEngine& e, int dol, ConnectionList& conn) {
 // Whether every neighbour of (x,y) on the board holds a stone of colour, as
 // a stone that fills its own eye beside a ko stone has.
 bool surrounded_by(const GoEngine& e, int x, int y, int colour) {
-  for (int i = 0; i < 4; ++i) {
-    const int nx = x + kStepX[i], ny = y + kStepY[i];
-    if (on_board(nx, ny) && e.pan[nx][ny] != colour) return false;
-  }
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  for (const int step : kStepCell)
+    if (pan[p + step] != colour && cell_on_board(p + step)) return false;
   return true;
 }
 
@@ -120,31 +120,32 @@ bool surrounded_by(const GoEngine& e, int x, int y, int colour) {
 // unless it may not be played (add_search_move past its range and repeat tests).
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count);
 
-// Offers (x,y) when it is an empty point of the board; true when it was empty.
+// Offers the board point (x,y) when it is empty; true when it was empty.
 bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
-  if (!empty_point(e, x, y)) return false;
+  if (e.pan[x][y] != 0) return false;
   // A point the node has offered once is not scored again.
   if (visited[x][y] == 0) admit_search_move(e, x, y, dol, visited, count);
   return true;
 }
 
-// Offers the points around the stones of one relevant chain.
+// Offers the points around the stones of one relevant chain. Around a board
+// point only the coordinates a step changes can leave the board.
 void offer_around(GoEngine& e, int d, int dol, MoveMap visited, int& count) {
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
   each_dol_stone(e, d, [&](int x, int y) {
-    if (offer(e, x, y + 1, dol, visited, count) && far) offer(e, x, y + 2, dol, visited, count);
-    if (diag) {
-      offer(e, x + 1, y + 1, dol, visited, count);
-      offer(e, x - 1, y + 1, dol, visited, count);
+    if (y < 19 && offer(e, x, y + 1, dol, visited, count) && far && y < 18) offer(e, x, y + 2, dol, visited, count);
+    if (diag && y < 19) {
+      if (x < 19) offer(e, x + 1, y + 1, dol, visited, count);
+      if (x > 1) offer(e, x - 1, y + 1, dol, visited, count);
     }
-    if (offer(e, x, y - 1, dol, visited, count) && far) offer(e, x, y - 2, dol, visited, count);
-    if (diag) {
-      offer(e, x + 1, y - 1, dol, visited, count);
-      offer(e, x - 1, y - 1, dol, visited, count);
+    if (y > 1 && offer(e, x, y - 1, dol, visited, count) && far && y > 2) offer(e, x, y - 2, dol, visited, count);
+    if (diag && y > 1) {
+      if (x < 19) offer(e, x + 1, y - 1, dol, visited, count);
+      if (x > 1) offer(e, x - 1, y - 1, dol, visited, count);
     }
-    if (offer(e, x + 1, y, dol, visited, count) && far) offer(e, x + 2, y, dol, visited, count);
-    if (offer(e, x - 1, y, dol, visited, count) && far) offer(e, x - 2, y, dol, visited, count);
+    if (x < 19 && offer(e, x + 1, y, dol, visited, count) && far && x < 18) offer(e, x + 2, y, dol, visited, count);
+    if (x > 1 && offer(e, x - 1, y, dol, visited, count) && far && x > 2) offer(e, x - 2, y, dol, visited, count);
   });
 }
 

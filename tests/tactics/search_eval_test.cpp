@@ -190,6 +190,65 @@ TEST(EvalSearchMove, TigersMouthTermsBesideThePoint) {
   }
 }
 
+// Black's net at (10,10) around white's two-liberty stone (11,11).
+constexpr const char* kNetCorner = R"(
+    . . . . . .
+    . . . . . .
+    . . . . X .
+    . . . O X .
+    . . X X . .
+)";
+// Black's ring around (11,11), closed in by white: (11,10) is a liberty of the
+// ring and of a stone at (10,10).
+constexpr const char* kRingJump = R"(
+    . . . . . . .
+    . . . . . . .
+    . . . . X O .
+    . O X . X O .
+    . O X X X O .
+    . . O O O . .
+)";
+// Beside (10,10): a stone below it, and a stone of another chain on its open diagonal (11,9).
+constexpr const char* kOpenDiagonal = R"(
+    . . . . .
+    . . . X .
+    . . . . .
+    . . X . .
+    . . . . .
+)";
+
+// The facts the survey of the candidate's neighbours gathers for later terms:
+// the net needs an open diagonal stone of the target, an own stone two points
+// away in line asks for the exact liberty count, and the open diagonal stones
+// of other chains add their weights to the attack and defence sums.
+TEST(EvalSearchMove, TermsFromTheSurvey) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int side;
+    At target;
+    int expected;
+  };
+  const Case cases[] = {
+      {"the net around a two-liberty stone", kNetCorner, X, at(11, 11), 432},
+      {"a stone in line over a liberty of its own ring", kRingJump, X, at(10, 11), 321},
+      {"an own stone on the open diagonal", kOpenDiagonal, X, at(10, 11), 1891},
+      {"an enemy stone on the open diagonal", kOpenDiagonal, O, at(10, 11), 63},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(c.diagram, at(8, 8));
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      e.dol_urgency[d] = 5 + d;
+      e.dol_weight[d] = 8;
+      e.dol_target_weight[d] = 3.0f;
+    }
+    e.deep = 2;
+    e.cur_side = c.side;
+    e.target_touched = 0;
+    EXPECT_EQ(eval_search_move(e, 10, 10, chain_at(e, c.target.x, c.target.y)), c.expected) << c.name;
+  }
+}
+
 TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
   GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);
