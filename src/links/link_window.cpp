@@ -45,12 +45,17 @@ constexpr int oriented_cell(const int* m, int a, int b) { return link_cell(m[0] 
 // tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
 constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
 
-// The cells of the upright window that the partner cells show in each orientation.
+// The cells of the upright window that the partner cells show in each
+// orientation, and the cell steps of offsets a and b there (LinkWindow::view).
 struct PartnerCells {
   int cell[8][9];
-  constexpr PartnerCells() : cell{} {
-    for (int k = 0; k < 8; ++k)
+  int view[8][2];
+  constexpr PartnerCells() : cell{}, view{} {
+    for (int k = 0; k < 8; ++k) {
       for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+      view[k][0] = kLinkStride * kOrient[k][0] + kOrient[k][2];
+      view[k][1] = kLinkStride * kOrient[k][1] + kOrient[k][3];
+    }
   }
 };
 constexpr PartnerCells kPartnerCells{};
@@ -67,9 +72,8 @@ void third_line_corner_link(const LinkCells& c);
 void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
   const int o = e.color_of_dol[dol];
   for (int k = 1; k <= 8; ++k) {
-    const int* m = kOrient[k - 1];
-    w.view[0] = kLinkStride * m[0] + m[2];
-    w.view[1] = kLinkStride * m[1] + m[3];
+    w.view[0] = kPartnerCells.view[k - 1][0];
+    w.view[1] = kPartnerCells.view[k - 1][1];
     const int* cells = kPartnerCells.cell[k - 1];
     auto at = [&](int j) {
       const int i = cells[j];
@@ -150,7 +154,10 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
 // Makes the cells i..i+n-1 of the window read as off the board: chain 0,
 // the colour off the board and the point (0,0).
 void blank_cells(LinkWindow& w, int i, int n) {
-  for (int k = i; k < i + n; ++k) w.dol[k] = 0, w.x[k] = 0, w.y[k] = 0, w.colour[k] = kOffBoardColour;
+  std::fill_n(w.dol + i, n, 0);
+  std::fill_n(w.x + i, n, 0);
+  std::fill_n(w.y + i, n, 0);
+  std::fill_n(w.colour + i, n, kOffBoardColour);
 }
 
 }  // namespace
