@@ -207,9 +207,21 @@ namespace {
 double shared_eye_value(const MalRecord* r1, const MalRecord* r2, const FloatMap& eye) {
   double shared = 0;
   for (int x = 1; x <= 19; ++x) {
-    // Most lines hold no point of both areas: they are passed over at once.
+    // Most lines hold no point of both areas: they are passed over at once,
+    // points 1..16 and 16..19 tested four at a time.
+#if defined(__SSE2__)
+    const __m128i two = _mm_set1_epi32(2);
+    __m128i both = _mm_setzero_si128();
+    for (int y : {1, 5, 9, 13, 16}) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r1->zone[x][y]));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r2->zone[x][y]));
+      both = _mm_or_si128(both, _mm_and_si128(_mm_cmpeq_epi32(a, two), _mm_cmpeq_epi32(b, two)));
+    }
+    const int any = _mm_movemask_epi8(both);
+#else
     int any = 0;
     for (int y = 1; y <= 19; ++y) any |= (r1->zone[x][y] == 2) & (r2->zone[x][y] == 2);
+#endif
     if (any == 0) continue;
     for (int y = 1; y <= 19; ++y)
       if (r1->zone[x][y] == 2 && r2->zone[x][y] == 2) shared += eye[x][y];

@@ -80,15 +80,26 @@ void rework_after_trial(GoEngine& e, int x, int y, float face_before[], float sa
   rework_found(e, x, y, found, vals, all);
 }
 
-// link_raised_safety over a row given by id (a scratch row or a row of the link matrix).
-template <typename Row>
-float raised_by_links(GoEngine& e, int d, float s, const Row& row, const float values[]) {
+// link_raised_safety: the raise of s by every live chain j other than d
+// linked above 0.2 and safer than 0.8, in id order. The chains that pass
+// both bars are found four at a time (a lane compares as the float does, and
+// one that is not a number passes neither bar).
+float raised_by_links(GoEngine& e, int d, float s, const float row[], const float values[]) {
   const int last = last_dol(e);
-  for (int j = 1; j <= last; ++j) {
-    if (j == d || !live(e, j)) continue;
+  auto raise = [&](int j) {
+    if (j == d || !live(e, j)) return;
     const float c = row[j], v = values[j];
     if (c > 0.2f && v > 0.8f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+  };
+  const __m128 link_bar = _mm_set1_ps(0.2f), value_bar = _mm_set1_ps(0.8f);
+  int j = 1;
+  for (; j + 3 <= last; j += 4) {
+    const __m128 both = _mm_and_ps(_mm_cmpgt_ps(_mm_loadu_ps(row + j), link_bar),
+                                   _mm_cmpgt_ps(_mm_loadu_ps(values + j), value_bar));
+    for (unsigned bits = static_cast<unsigned>(_mm_movemask_ps(both)); bits != 0; bits &= bits - 1)
+      raise(j + __builtin_ctz(bits));
   }
+  for (; j <= last; ++j) raise(j);
   return s;
 }
 

@@ -1,6 +1,9 @@
 #include "links/link_row.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -85,8 +88,9 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   // The tiger's-mouth measure lists liberties into the shared point list, so
   // the listing the last measure would have left is made once at the end.
   // near is read at the chains up to last alone.
-  bool near[kDolCap];
-  std::fill(near, near + last + 1, false);
+  // near is cleared in whole blocks of 16 for the scan below.
+  bool near[kDolCap + 16];
+  std::fill(near, near + ((last + 16) & ~15), false);
   mark_near_chains(e, d, near);
   // The marks are made at chains on the board alone, none above top.
   std::uint8_t walls[kDolCap];
@@ -95,24 +99,48 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   PairShapeMarks shapes;
   shapes.marks = walls;
   mark_pair_shapes(e, d, last, shapes);
-  // Each entry is capped by the status of its chain, then by the status of d
-  // (a status of 4 caps nothing).
-  const int own_status = e.dol_status[d];
-  int unlisted = 0;
-  for (int j = 1; j <= last; ++j) {
-    if (j != d && e.color_of_dol[j] == c) {
-      if (near[j]) {
-        bool listed = false;
-        row[j] = pair_measure(e, d, j, row[j], shapes, listed);
-        if (listed) unlisted = 0;
-      } else {
-        const int t = hogu_listed_chain(e, d, j);
-        if (e.dol_face[t] < 10) unlisted = t;
-      }
-      row[j] = status_cap(row[j], e.dol_status[j]);
+  // The pair measures of the near chains of the colour, in id order, sixteen
+  // ids of near at a time.
+  int last_listed = 0;
+  for (int base = 0; base <= last; base += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + base));
+    unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFFu;
+    for (; bits != 0; bits &= bits - 1) {
+      const int j = base + std::countr_zero(bits);
+      if (j == 0 || j > last || j == d || e.color_of_dol[j] != c) continue;
+      bool listed = false;
+      row[j] = pair_measure(e, d, j, row[j], shapes, listed);
+      if (listed) last_listed = j;
     }
-    row[j] = status_cap(row[j], own_status);
   }
+  // The tiger's-mouth measure of the last chain of the colour that lists (a
+  // near one that listed, or a far one whose listed chain has fewer than ten
+  // liberties) leaves its listing; a far chain's listing is made here.
+  int unlisted = 0;
+  for (int j = last; j > last_listed; --j) {
+    if (j == d || near[j] || e.color_of_dol[j] != c) continue;
+    const int t = hogu_listed_chain(e, d, j);
+    if (e.dol_face[t] < 10) {
+      unlisted = t;
+      break;
+    }
+  }
+  // Each entry is capped by the status of its chain, then by the status of d
+  // (a status of 4 caps nothing). Neither cap changes an entry of at most
+  // 0.1, so only the others are capped, found four at a time.
+  const int own_status = e.dol_status[d];
+  auto cap = [&](int j) {
+    if (j != d && e.color_of_dol[j] == c) row[j] = status_cap(row[j], e.dol_status[j]);
+    row[j] = status_cap(row[j], own_status);
+  };
+  const __m128 low = _mm_set1_ps(0.1f);
+  int j = 1;
+  for (; j + 3 <= last; j += 4) {
+    // Not at most 0.1: above it, or not a number.
+    unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpnle_ps(_mm_loadu_ps(row + j), low)));
+    for (; bits != 0; bits &= bits - 1) cap(j + std::countr_zero(bits));
+  }
+  for (; j <= last; ++j) cap(j);
   if (unlisted != 0) find_dol_free_side_point(e, unlisted, 10);
   row[d] = 1.0f;
 }

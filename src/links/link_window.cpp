@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "board/board.h"
 #include "board/points.h"
@@ -38,18 +39,23 @@ constexpr int kOrient[8][4] = {
 };
 
 // The cell of the upright window that offset (a, b) shows in orientation m.
-constexpr int oriented_cell(const int* m, int a, int b) { return kLinkCentre + 11 * (m[0] * a + m[1] * b) + m[2] * a + m[3] * b; }
+constexpr int oriented_cell(const int* m, int a, int b) { return link_cell(m[0] * a + m[1] * b, m[2] * a + m[3] * b); }
 
 // The partner cells the rule sets ask for, in the order run_oriented_rules
 // tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
 constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
 
-// The cells of the upright window that the partner cells show in each orientation.
+// The cells of the upright window that the partner cells show in each
+// orientation, and the cell steps of offsets a and b there (LinkWindow::view).
 struct PartnerCells {
   int cell[8][9];
-  constexpr PartnerCells() : cell{} {
-    for (int k = 0; k < 8; ++k)
+  int view[8][2];
+  constexpr PartnerCells() : cell{}, view{} {
+    for (int k = 0; k < 8; ++k) {
       for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+      view[k][0] = kLinkStride * kOrient[k][0] + kOrient[k][2];
+      view[k][1] = kLinkStride * kOrient[k][1] + kOrient[k][3];
+    }
   }
 };
 constexpr PartnerCells kPartnerCells{};
@@ -66,8 +72,8 @@ void third_line_corner_link(const LinkCells& c);
 void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
   const int o = e.color_of_dol[dol];
   for (int k = 1; k <= 8; ++k) {
-    const int* m = kOrient[k - 1];
-    for (int i = 0; i < 4; ++i) w.view[i] = m[i];
+    w.view[0] = kPartnerCells.view[k - 1][0];
+    w.view[1] = kPartnerCells.view[k - 1][1];
     const int* cells = kPartnerCells.cell[k - 1];
     auto at = [&](int j) {
       const int i = cells[j];
@@ -145,14 +151,47 @@ void fill_link_planes(GoEngine& e, int dol, LinkPlanes& p, int x0, int x1, int y
     }
 }
 
+// Makes the cells i..i+n-1 of the window read as off the board: chain 0,
+// the colour off the board and the point (0,0).
+void blank_cells(LinkWindow& w, int i, int n) {
+  std::fill_n(w.dol + i, n, 0);
+  std::fill_n(w.x + i, n, 0);
+  std::fill_n(w.y + i, n, 0);
+  std::fill_n(w.colour + i, n, kOffBoardColour);
+}
+
+}  // namespace
+
+void blank_window_ring(LinkWindow& w) {
+  constexpr int kSide = kLinkReach - kLinkShown;
+  // The rows above the shown cells and the start of the first shown row.
+  blank_cells(w, 0, link_cell(-kLinkShown, -kLinkShown));
+  // From the end of each shown row to the start of the next.
+  for (int a = -kLinkShown; a < kLinkShown; ++a) blank_cells(w, link_cell(a, kLinkShown + 1), 2 * kSide);
+  // The end of the last shown row and the rows below.
+  const int last = link_cell(kLinkShown, kLinkShown + 1);
+  blank_cells(w, last, kLinkWindowCells - last);
+}
+
+namespace {
+
+// Makes every cell of the window read as off the board, 0 in the
+// strong-stone counts, the classes and the force too.
+void blank_window(LinkWindow& w) {
+  blank_cells(w, 0, kLinkWindowCells);
+  for (int* p : {w.own8, w.own4, w.enemy8, w.enemy4, w.own_class, w.enemy_class})
+    std::memset(p, 0, sizeof(int) * kLinkWindowCells);
+  std::fill(std::begin(w.force), std::end(w.force), 0.0f);
+}
+
 // Fills the chains, colours and points of the upright window around the stone
 // (x0, y0) straight from the board, one row of nine cells at a time; a cell
 // past the board reads as off the board (chain 0), an empty point as chain 0.
 void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
   const bool rows_inside = y0 - 4 >= 1 && y0 + 4 <= 19;
-  for (int a = -4; a <= 4; ++a) {
+  for (int a = -kLinkShown; a <= kLinkShown; ++a) {
     const int x = x0 + a;
-    const int i = kLinkCentre + 11 * a - 4;
+    const int i = link_cell(a, -kLinkShown);
     int* dol = &w.dol[i];
     int* colour = &w.colour[i];
     if (x < 1 || x > 19) {
@@ -195,7 +234,7 @@ void fill_window_cells(const GoEngine& e, int x0, int y0, const int* m, const Li
                        LinkWindow& w) {
   for (int a = -4; a <= 4; ++a)
     for (int b = -4; b <= 4; ++b) {
-      const int i = kLinkCentre + 11 * a + b;
+      const int i = link_cell(a, b);
       const int x = x0 + m[0] * a + m[1] * b, y = y0 + m[2] * a + m[3] * b;
       w.x[i] = x;
       w.y[i] = y;
@@ -262,8 +301,9 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
   w.count_maps[1] = black ? &e.strong8_black : &e.strong8_white;
   w.count_maps[2] = black ? &e.strong4_white : &e.strong4_black;
   w.count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
+  blank_window_ring(w);
   each_dol_stone(e, dol, [&](int x, int y) {
-    w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+    w.view[0] = kLinkStride, w.view[1] = 1;
     fill_shape_window(e, x, y, w);
     run_oriented_rules(e, dol, w, row);
   });
@@ -271,9 +311,10 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]) {
 
 void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& p,
                       LinkWindow& w) {
-  w.view[0] = 1, w.view[1] = 0, w.view[2] = 0, w.view[3] = 1;
+  w.view[0] = kLinkStride, w.view[1] = 1;
   w.lazy_classes = nullptr;
   w.lazy_counts = false;
+  blank_window(w);
   fill_window_cells(e, x0, y0, kOrient[orientation - 1], p, true, w);
 }
 

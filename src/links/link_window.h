@@ -11,9 +11,20 @@
 
 namespace tavik {
 
-// Cells 11r + c with r, c = 1..9; the centre is cell 60.
-inline constexpr int kLinkWindowCells = 121;
-inline constexpr int kLinkCentre = 60;
+// The window's cells hold the offsets (a, b) with |a|, |b| <= kLinkReach,
+// cell kLinkCentre + kLinkStride a + b. The 9x9 cells with |a|, |b| <= 4
+// show the board; the ring around them reads as off the board. A rule reads
+// offsets of at most 4 from the centre, directly or through the symmetries
+// of its file, which move a cell by at most 3 more (two_from_b, (a, b) ->
+// (3 - a, b); the others by 2, and two of them compose to at most 2): no
+// read leaves the window, so a read needs no bounds test.
+inline constexpr int kLinkReach = 7;
+inline constexpr int kLinkShown = 4;
+inline constexpr int kLinkStride = 2 * kLinkReach + 1;
+inline constexpr int kLinkWindowCells = kLinkStride * kLinkStride;
+inline constexpr int kLinkCentre = kLinkReach * kLinkStride + kLinkReach;
+// The cell of offset (a, b) in the upright window.
+constexpr int link_cell(int a, int b) { return kLinkCentre + kLinkStride * a + b; }
 // The colour a cell off the board reads.
 inline constexpr int kOffBoardColour = -100;
 
@@ -37,7 +48,7 @@ struct LinkClasses {
 // The link window, one plane per array, in the order the rules take them.
 struct LinkWindow {
   int dol[kLinkWindowCells];     // chain on the point, 0 when empty or off the board
-  int x[kLinkWindowCells];       // board coordinates (read only at cells on the board)
+  int x[kLinkWindowCells];       // board coordinates (0 in the ring beyond the 9x9 cells)
   int y[kLinkWindowCells];
   int colour[kLinkWindowCells];  // +1, -1, 0; kOffBoardColour off the board
   int own8[kLinkWindowCells];
@@ -48,9 +59,9 @@ struct LinkWindow {
   int enemy_class[kLinkWindowCells];
   float force[kLinkWindowCells];
   // The orientation the rules read the cells in: offset (a, b) shows cell
-  // (view[0] a + view[1] b, view[2] a + view[3] b) of the planes above. One
-  // window filled upright serves all eight orientations of a stone this way.
-  int view[4];
+  // kLinkCentre + view[0] a + view[1] b of the planes above. One window
+  // filled upright serves all eight orientations of a stone this way.
+  int view[2];
   // Set when the class planes above were not copied: the classes are then
   // read from these planes, each filled on its first read.
   LinkClasses* lazy_classes = nullptr;
@@ -76,20 +87,20 @@ inline float pull(float v, float k) { return v > 0.75f ? v - k * (1.0f - v) : 0.
 // The reads a rule makes of the window, for the chain d whose row it raises.
 // A view may be read across a symmetry of the shape (cell (a, b) read at
 // (p a + q b + r, s a + t b + u)), so that a rule and its mirror image share
-// one text. A cell outside the window reads as a cell off the board.
+// one text. A cell beyond the 9x9 cells reads as a cell off the board.
 class LinkCells {
  public:
   LinkCells(GoEngine& e, int dol, const LinkWindow& w, float row[])
-      : e_(e), w_(w), row_(row), d_(dol), o_(e.color_of_dol[dol]),
-        m_{w.view[0], w.view[1], 0, w.view[2], w.view[3], 0} {}
+      : e_(e), w_(w), row_(row), d_(dol), o_(e.color_of_dol[dol]), base_(kLinkCentre), step_a_(w.view[0]),
+        step_b_(w.view[1]) {}
 
   // The same window read through the symmetry (a, b) -> (p a + q b + r, s a + t b + u).
   LinkCells through(int p, int q, int r, int s, int t, int u) const {
     LinkCells v = *this;
-    // compose: the new map applied first, then this view's map
-    const int np = m_[0] * p + m_[1] * s, nq = m_[0] * q + m_[1] * t, nr = m_[0] * r + m_[1] * u + m_[2];
-    const int ns = m_[3] * p + m_[4] * s, nt = m_[3] * q + m_[4] * t, nu = m_[3] * r + m_[4] * u + m_[5];
-    v.m_[0] = np, v.m_[1] = nq, v.m_[2] = nr, v.m_[3] = ns, v.m_[4] = nt, v.m_[5] = nu;
+    // compose: the new map applied first, then this view's steps
+    v.base_ = base_ + step_a_ * r + step_b_ * u;
+    v.step_a_ = step_a_ * p + step_b_ * s;
+    v.step_b_ = step_a_ * q + step_b_ * t;
     return v;
   }
 
@@ -97,7 +108,7 @@ class LinkCells {
   int centre_dol() const { return d_; }
   int own_colour() const { return o_; }
 
-  int colour(int a, int b) const { int i = cell(a, b); return i < 0 ? kOffBoardColour : w_.colour[i]; }
+  int colour(int a, int b) const { return w_.colour[cell(a, b)]; }
   bool own(int a, int b) const { return colour(a, b) == o_; }
   bool enemy(int a, int b) const { return colour(a, b) == -o_; }
   bool empty(int a, int b) const { return colour(a, b) == 0; }
@@ -112,14 +123,13 @@ class LinkCells {
   int ec(int a, int b) const { return cls(w_.enemy_class, a, b, false); }
   float f(int a, int b) const {
     const int i = cell(a, b);
-    if (i < 0) return 0.0f;
     if (!w_.lazy_counts) return w_.force[i];
     if (w_.colour[i] == kOffBoardColour) return 0.0f;
     return e_.force_map[w_.x[i]][w_.y[i]] * static_cast<float>(o_);
   }
 
   // The chain on the cell (0 for none) and its tables; a cell without a stone reads 0.
-  int dol(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.dol[i]; }
+  int dol(int a, int b) const { return w_.dol[cell(a, b)]; }
   int lib(int a, int b) const { return per_dol(e_.dol_face, a, b); }
   int hlib(int a, int b) const { return per_dol(e_.hogu_face, a, b); }
   int st(int a, int b) const { return per_dol(e_.dol_stones, a, b); }
@@ -127,22 +137,17 @@ class LinkCells {
   int at(int a, int b) const { const int k = dol(a, b); return k > 0 && k < kDolCap ? e_.dol_dansu[k][0] : 0; }
   bool ko(int a, int b) const;
   // The board point of the cell (meaningful only on the board).
-  int bx(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.x[i]; }
-  int by(int a, int b) const { int i = cell(a, b); return i < 0 ? 0 : w_.y[i]; }
+  int bx(int a, int b) const { return w_.x[cell(a, b)]; }
+  int by(int a, int b) const { return w_.y[cell(a, b)]; }
 
   // Raises the row entry of the chain on the cell to v (never lowers it).
   void raise(int a, int b, float v) const;
 
  private:
-  int cell(int a, int b) const {
-    const int ta = m_[0] * a + m_[1] * b + m_[2], tb = m_[3] * a + m_[4] * b + m_[5];
-    if (ta < -4 || ta > 4 || tb < -4 || tb > 4) return -1;
-    return kLinkCentre + 11 * ta + tb;
-  }
+  int cell(int a, int b) const { return base_ + step_a_ * a + step_b_ * b; }
   // The strong-stone plane p (number k of count_maps) at the cell.
   int count(const int (&p)[kLinkWindowCells], int a, int b, int k) const {
     const int i = cell(a, b);
-    if (i < 0) return 0;
     return w_.lazy_counts ? board_count(i, k) : p[i];
   }
   // That plane read from the board at cell i: the strong stones of the
@@ -155,7 +160,6 @@ class LinkCells {
   }
   int cls(const int (&p)[kLinkWindowCells], int a, int b, bool own) const {
     const int i = cell(a, b);
-    if (i < 0) return 0;
     if (w_.lazy_classes == nullptr) return p[i];
     if (w_.colour[i] == kOffBoardColour) return 0;
     const int count4 = w_.lazy_counts ? board_count(i, own ? 0 : 2) : own ? w_.own4[i] : w_.enemy4[i];
@@ -168,7 +172,10 @@ class LinkCells {
   float* row_;
   int d_;
   int o_;
-  int m_[6];
+  // Offset (a, b) reads cell base_ + step_a_ a + step_b_ b.
+  int base_;
+  int step_a_;
+  int step_b_;
 };
 
 // The rule sets, each reading one window of chain dol and raising entries of row.
@@ -204,6 +211,10 @@ void eval_dol_links_by_shape(GoEngine& e, int dol, int top, float row[]);
 // The highest chain id any chain has held (and so the highest a link row
 // holds a link at), at most kDolCap - 1.
 int link_row_top(const GoEngine& e);
+// Makes the cells of the ring around the 9x9 shown cells read as off the
+// board (chain 0, point (0,0)), row by row. The shape row's fills write the
+// shown cells of each stone alone, so it blanks the ring once per chain.
+void blank_window_ring(LinkWindow& w);
 // Fills the whole-board planes for the colour of chain dol.
 void build_link_planes(GoEngine& e, int dol, LinkPlanes& planes);
 // Fills the window around the stone (x0, y0) of chain dol in each of the eight

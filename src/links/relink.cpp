@@ -62,12 +62,30 @@ bool stone_touches_both(const GoEngine& e, int q, int a, int b) {
   return found;
 }
 
-// v raised by a short own chain between a and b that the enemy cannot hold.
-float raise_by_short_chain(GoEngine& e, int d, int a, int b, float v) {
+// The own chains of d's colour other than d with at most two liberties, in
+// id order: the short chains that may stand between two enemies of d. They
+// are listed on the first ask and kept while the board stands (the reads in
+// between take back every stone they play).
+struct ShortChains {
+  int n = -1;
+  int id[kDolCap];
+};
+
+// Lists the short chains of d's colour into s unless they are listed already.
+void list_short_chains(const GoEngine& e, int d, ShortChains& s) {
+  if (s.n >= 0) return;
   const int c = e.color_of_dol[d];
   const int last = last_dol(e);
-  for (int q = 1; q <= last; ++q) {
-    if (q == d || e.dol_stones[q] <= 0 || e.color_of_dol[q] != c || e.dol_face[q] > 2) continue;
+  s.n = 0;
+  for (int q = 1; q <= last; ++q)
+    if (q != d && e.dol_stones[q] > 0 && e.color_of_dol[q] == c && e.dol_face[q] <= 2) s.id[s.n++] = q;
+}
+
+// v raised by a short own chain between a and b that the enemy cannot hold.
+float raise_by_short_chain(GoEngine& e, int d, int a, int b, float v, ShortChains& shorts) {
+  list_short_chains(e, d, shorts);
+  for (int i = 0; i < shorts.n; ++i) {
+    const int q = shorts.id[i];
     if (!stone_touches_both(e, q, a, b)) continue;
     if (e.dol_face[q] == 1) v = is_pe_stone(e, q) ? std::max(v, 0.75f) : 0.97f;
     else if (!face2_alive(e, q)) v = std::max(v, 0.9f);
@@ -115,6 +133,7 @@ void relink_saveable(GoEngine& e, int d) {
     TrialRowFrame frame;
     open_trial_frame(e, sx, sy, frame);
     const int after = e.dol_face[d];
+    ShortChains shorts;
     for (int a = 1; a < g.n; ++a) {
       const int A = g.id[a];
       dol_link_row(e, A, row);
@@ -127,7 +146,7 @@ void relink_saveable(GoEngine& e, int d) {
           v = std::min(r + saved_raise(before, after), 0.97f);
           if (e.dol_face[A] < 2 || e.dol_face[B] < 2) v = std::min(v, 0.5f);
         }
-        if (v < 0.85f && t < 0.97f) v = raise_by_short_chain(e, d, A, B, v);
+        if (v < 0.85f && t < 0.97f) v = raise_by_short_chain(e, d, A, B, v, shorts);
         const float w = std::max(v, t);
         if (k == 1 || w < link(e, A, B)) set_link(e, A, B, w);
       }

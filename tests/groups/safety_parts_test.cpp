@@ -225,6 +225,26 @@ TEST_F(LinkFixture, PairGainSharesTheEyeSpaceOnce) {
   EXPECT_NEAR(mal_pair_link_gain(*e, 1, 2), 0.6 + 0.4 * 0.45 * 0.93, 1e-6);
 }
 
+// A shared point counts wherever it stands on its line, from the first point
+// to the last, also as the only shared point of its line.
+TEST_F(LinkFixture, PairGainFindsTheSharedPointsAnywhereOnALine) {
+  MalRecord* a = group(1, 0, 0.5f, 10, 0.2f);
+  MalRecord* b = group(2, 0, 0.5f, 20, 0.5f);
+  e->mal_ptr(1)->eye_space = 10;
+  auto share = [&](int x, int y, bool both) {
+    a->zone[x][y] = 2;
+    b->zone[x][y] = both ? 2 : 0;
+    e->eye_value_black[x][y] = 1.0f;
+  };
+  for (int y = 1; y <= 4; ++y) share(5, y, true);
+  const double four = mal_pair_link_gain(*e, 1, 2);
+  for (int y = 1; y <= 4; ++y) share(5, y, false);
+  int x = 10;
+  for (int y : {1, 16, 17, 19}) share(x++, y, true);
+  share(9, 9, false);
+  EXPECT_EQ(mal_pair_link_gain(*e, 1, 2), four);
+}
+
 // A sweep of link safeties that shares its pair gains gives every group the
 // value of a sweep that reads each pair afresh. Two groups of equal gung, or
 // of the two colours beside the trial point, value their pair differently

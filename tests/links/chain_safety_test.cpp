@@ -109,6 +109,33 @@ TEST(ChainSafety, SpreadRaiseAndCaptureChanceFigures) {
   EXPECT_EQ(link_raised_safety(*e, c, 0.3f, row.data(), vals.data()), 0.3f) << "a link of 0.2 lends nothing";
 }
 
+// The raise by links adds the terms of every live chain linked above 0.2 and
+// safer than 0.8, in id order, whichever ids pass: those of whole runs of
+// four, the last ids, and none for a chain without stones or the chain itself.
+TEST(ChainSafety, LinkRaiseAddsEveryPassingChainInIdOrder) {
+  auto e = link_position(R"(
+      X . X . X . X . X
+      . . . . . . . . .
+      X . X . X . X . X
+  )", at(5, 5));
+  const int last = e->dolnumber;
+  ASSERT_EQ(last, 10);
+  const int d = 3;
+  e->dol_stones[6] = 0;
+  std::vector<float> row(kDolCap, 0.0f), vals(kDolCap, 0.0f);
+  const float links[] = {0, 0.99f, 0.5f, 0.9f, 0.21f, 0.2f, 0.7f, 0.3f, 0.6f, 0.95f, 0.45f};
+  const float safeties[] = {0, 0.9f, 0.95f, 1.0f, 0.85f, 1.0f, 1.0f, 0.8f, 0.81f, 0.99f, 0.97f};
+  for (int j = 1; j <= last; ++j) row[j] = links[j], vals[j] = safeties[j];
+  float want = 0.3f;
+  for (int j = 1; j <= last; ++j) {
+    if (j == d || e->dol_stones[j] <= 0) continue;
+    const float c = row[j], v = vals[j];
+    if (c > 0.2f && v > 0.8f) want += (v - 0.8f) * (1.0f - want) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+  }
+  EXPECT_EQ(link_raised_safety(*e, d, 0.3f, row.data(), vals.data()), want);
+  EXPECT_GT(want, 0.3f);
+}
+
 TEST(ChainSafety, CorrectionLeavesAChainOfSixLibertiesAndShortLibertiesTakeTheBestNeighbours) {
   auto e = link_position(R"(
       . . . . . .

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
+#include "board/liberty.h"
 #include "board/trial.h"
 #include "links/link_fixture.h"
 #include "links/pair_links.h"
+#include "tactics/hogu.h"
 
 namespace tavik::test {
 namespace {
@@ -117,6 +120,59 @@ TEST(LinkRow, ALoneStoneInKoHoldsTheChainsAroundItsLibertyAtThreeQuarters) {
   EXPECT_EQ(link_of(*e, at(10, 9), at(10, 7)), 0.75f);
   e->dol_status[d] = 2;
   EXPECT_EQ(link_of(*e, at(10, 9), at(10, 7)), 0.5f) << "the floor comes before the caps";
+}
+
+// The points of the shared point list.
+std::vector<std::pair<int, int>> listed_points(const GoEngine& e) {
+  std::vector<std::pair<int, int>> v;
+  for (int i = 1; i <= e.point_list.count; ++i) v.emplace_back(e.point_list.x[i], e.point_list.y[i]);
+  return v;
+}
+
+// The row leaves the shared point list as the tiger's-mouth measure of the
+// last chain of the colour that lists leaves it: a far chain's listing (the
+// liberties of the chain of the pair with fewer of them) or a near one's.
+TEST(LinkRow, TheLastChainOfTheColourThatListsLeavesItsListing) {
+  struct Case {
+    const char* diagram;
+    At chain, last;
+    bool last_is_near;
+  };
+  const Case cases[] = {
+      // (13,10) is far from (9,10) and comes after the far (15,9) and the
+      // near jump to (11,10), which lists nothing; white (14,10) leaves
+      // (13,10) the fewer liberties.
+      {". . . . . . X\nX . X . X O .", at(9, 10), at(13, 10), false},
+      // The knight's move to (11,11) lists, after the far (13,9) with 3 liberties.
+      {". . . . X O\nX . . . . .\n. . X . . .", at(9, 10), at(11, 11), true},
+  };
+  for (const Case& c : cases) {
+    auto e = link_position(c.diagram, at(9, 9));
+    const int d = chain_at(*e, c.chain.x, c.chain.y), j = chain_at(*e, c.last.x, c.last.y);
+    row_of(*e, c.chain);
+    const auto left = listed_points(*e);
+    if (c.last_is_near) {
+      hogu_connected(*e, d, j);
+    } else {
+      ASSERT_LT(e->dol_face[j], e->dol_face[d]);
+      find_dol_free_side_point(*e, j, 10);
+    }
+    EXPECT_EQ(left, listed_points(*e)) << board_text(*e);
+    EXPECT_FALSE(left.empty());
+  }
+}
+
+TEST(LinkRow, OwnStatusCapsAFarLinkToo) {
+  // The three-space jump to (13,9) is shape alone: no pair measure reaches it.
+  auto e = link_position("X . . . X", at(9, 9));
+  const int a = chain_at(*e, 9, 9), b = chain_at(*e, 13, 9);
+  const float before = row_of(*e, at(9, 9))[b];
+  ASSERT_GT(before, 0.25f);
+  e->dol_status[a] = 1;
+  EXPECT_EQ(row_of(*e, at(9, 9))[b], 0.25f);
+  e->dol_status[a] = 4;
+  e->dol_status[b] = 0;
+  EXPECT_EQ(row_of(*e, at(9, 9))[b], 0.0f);
 }
 
 // A chain id given back by a trial stone and taken again by a game stone: the

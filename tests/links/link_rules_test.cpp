@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "board/points.h"
 #include "links/link_fixture.h"
 
@@ -25,13 +27,13 @@ TEST(LinkWindow, EachOrientationShowsTheBoardPointOfItsTable) {
   LinkWindow w;
   for (int k = 1; k <= 8; ++k) {
     fill_link_window(*e, 9, 9, k, *planes, w);
-    const int cell = kLinkCentre + 11 * want[k - 1][0] + want[k - 1][1];
+    const int cell = link_cell(want[k - 1][0], want[k - 1][1]);
     EXPECT_EQ(w.colour[cell], -1) << "orientation " << k;
     EXPECT_EQ(w.x[cell], 10);
     EXPECT_EQ(w.y[cell], 11);
     int whites = 0;
     for (int a = -4; a <= 4; ++a)
-      for (int b = -4; b <= 4; ++b) whites += w.colour[kLinkCentre + 11 * a + b] == -1;
+      for (int b = -4; b <= 4; ++b) whites += w.colour[link_cell(a, b)] == -1;
     EXPECT_EQ(whites, 1) << "orientation " << k;
   }
 }
@@ -85,7 +87,7 @@ TEST(LinkWindow, CellsOffTheBoardAndEmptyCellsReadTheirNeutralValues) {
     const LinkCells c(*e, d, w, row.data());
     for (int a = -4; a <= 4; ++a)
       for (int b = -4; b <= 4; ++b) {
-        const int i = kLinkCentre + 11 * a + b;
+        const int i = link_cell(a, b);
         const bool on = on_board(w.x[i], w.y[i]);
         EXPECT_EQ(c.off(a, b), !on);
         EXPECT_EQ(c.on(a, b), on);
@@ -108,6 +110,37 @@ TEST(LinkWindow, CellsOffTheBoardAndEmptyCellsReadTheirNeutralValues) {
   EXPECT_TRUE(c.empty(1, 1));
   EXPECT_EQ(c.lib(1, 1) + c.hlib(1, 1) + c.st(1, 1) + c.at(1, 1) + c.status(1, 1), 0);
   EXPECT_FALSE(c.ko(1, 1));
+}
+
+TEST(LinkWindow, TheRingAroundTheShownCellsReadsOffTheBoardInEveryRead) {
+  // A window of stray values, as the shape row's window holds before its
+  // first fill, read the way the shape row reads it: counts and classes from the board.
+  auto e = link_position("X", at(10, 10));
+  const int d = chain_at(*e, 10, 10);
+  auto classes = std::make_unique<LinkClasses>();
+  LinkWindow w;
+  for (int i = 0; i < kLinkWindowCells; ++i) w.dol[i] = d, w.x[i] = w.y[i] = 10, w.colour[i] = 1;
+  w.view[0] = kLinkStride, w.view[1] = 1;
+  w.lazy_classes = classes.get();
+  w.lazy_counts = true;
+  for (int k = 0; k < 4; ++k) w.count_maps[k] = &e->strong8_black;
+  blank_window_ring(w);
+  std::vector<float> row(kDolCap, 0.0f);
+  const LinkCells c(*e, d, w, row.data());
+  for (int a = -kLinkReach; a <= kLinkReach; ++a)
+    for (int b = -kLinkReach; b <= kLinkReach; ++b) {
+      if (std::abs(a) <= 4 && std::abs(b) <= 4) {
+        EXPECT_EQ(c.dol(a, b), d) << "a shown cell is left to the fill";
+        continue;
+      }
+      EXPECT_TRUE(c.off(a, b)) << a << "," << b;
+      EXPECT_EQ(c.dol(a, b) + c.bx(a, b) + c.by(a, b), 0);
+      EXPECT_EQ(c.o4(a, b) + c.o8(a, b) + c.e4(a, b) + c.e8(a, b) + c.oc(a, b) + c.ec(a, b), 0);
+      EXPECT_EQ(c.f(a, b), 0.0f);
+    }
+  // The farthest symmetry of the rules, (a, b) -> (3 - a, b), takes (-4, 4) to the ring's corner.
+  EXPECT_TRUE(c.through(-1, 0, 3, 0, 1, 0).off(-4, 4));
+  EXPECT_EQ(c.through(-1, 0, 3, 0, 1, 0).dol(-1, 4), d);
 }
 
 TEST(LinkWindow, PlanesCountStrongStonesForTheChainsColour) {

@@ -52,6 +52,42 @@ TEST(Relink, FloorOfTheLinksThroughAnUnsaveableChainFollowsItsLiberties) {
   }
 }
 
+// A white chain of status 2 with a saving move: after the move, a short white
+// chain touching two black chains around it links them, at 0.97 from one
+// liberty; with two liberties that hold it links them no more than the floor.
+TEST(Relink, AShortChainBetweenTwoEnemiesOfASaveableChainLinksThem) {
+  struct Case {
+    const char* diagram;
+    float want;
+  } cases[] = {
+      {R"(
+          . . . .
+          . X O X
+          . O X .
+          . . . .
+      )", 0.97f},
+      {R"(
+          . . . .
+          . X O .
+          . O X .
+          . . . .
+      )", 0.5f},
+  };
+  for (const Case& k : cases) {
+    auto e = link_position(k.diagram, at(9, 9));
+    const int w = chain_at(*e, 10, 11), q = chain_at(*e, 11, 10);
+    const int a = chain_at(*e, 10, 10), b = chain_at(*e, 11, 11);
+    ASSERT_EQ(e->dol_face[w], 2) << board_text(*e);
+    e->dol_status[w] = 2;
+    DolRecord* r = e->dol_ptr(w);
+    r->save_count = 1;
+    r->save_x[1] = 9, r->save_y[1] = 11;
+    set_relink_value(*e, a, b, 0.0f);
+    relink_around_urgent_dol(*e, w);
+    EXPECT_FLOAT_EQ(relink_value(*e, a, b), k.want) << e->dol_face[q] << " liberties" << board_text(*e);
+  }
+}
+
 // Four black stones linked in a chain of 0.99 links: one pass links the stones
 // two steps apart (0.99 x 0.99), a second pass, reading those, the ends.
 TEST(Relink, IndirectLinksRunTwiceReachOneStepFurther) {
