@@ -26,7 +26,7 @@ void append_stone(GoEngine& e, int d, int x, int y) {
   const int k = ++e.dol_stones[d];
   r->stone_x[k] = x;
   r->stone_y[k] = y;
-  forget_chain_term(e, d);
+  forget_chain_term(e, d, k);
 }
 
 // Gives a chain opened by a game stone the record a reset engine holds, so
@@ -216,7 +216,7 @@ namespace {
     DolRecord* r = e.dol_ptr(d);
     r->stone_x[1] = x;
     r->stone_y[1] = y;
-    forget_chain_term(e, d);
+    forget_chain_term(e, d, 1);
     keep_atari_list(e, d);
     e.dol_dansu[d][0] = 0;
     e.dol_stones[d] = 1;

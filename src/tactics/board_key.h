@@ -43,8 +43,11 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap);
 // print. fresh_chain_print takes every term and gives the same print.
 std::uint64_t chain_print(GoEngine& e);
 std::uint64_t fresh_chain_print(const GoEngine& e);
-// Chain d's list takes a stone: its term is taken again at the next print.
-inline void forget_chain_term(GoEngine& e, int d) { e.print_keep.count[d] = -1; }
+// Chain d's list takes a stone at place k: its term is taken again at the
+// next print when the kept term read that place.
+inline void forget_chain_term(GoEngine& e, int d, int k) {
+  if (k <= e.print_keep.count[d]) e.print_keep.count[d] = -1;
+}
 // Keeps the found set in a memo entry; false when the set is longer than the
 // entry holds or names a chain id that is no chain of the board and no trial
 // chain above the chain count.

@@ -71,9 +71,12 @@ struct Face2MemoEntry {
 // stood at the last print: per chain id its stone count, its status and its
 // term, 0 for an id with no stones or above last. A print takes the term
 // again only for the chains whose count or status differ from the kept ones.
-// A stone written into a chain's list sets its kept count to -1 (see
-// forget_chain_term), since a list can change with its count the same: a
-// trial stone taken back and another joined in its place.
+// A stone written into a chain's list at a place the kept term read (up to
+// the kept count) sets the kept count to -1 (see forget_chain_term), since a
+// list can change with its count the same: a trial stone taken back and
+// another joined in its place. A stone written past the kept count changes
+// no place the term read, and the list reads as kept again once its count
+// is the kept one (as after the stone's take-back).
 struct ChainPrintKeep {
   std::uint64_t term[kDolCap];
   std::int32_t count[kDolCap];
