@@ -7,6 +7,7 @@
 #include "board/points.h"
 #include "board/queries.h"
 #include "board/stones.h"
+#include "tactics/board_key.h"
 #include "tactics/search_weights.h"
 
 namespace tavik {
@@ -25,6 +26,7 @@ void append_stone(GoEngine& e, int d, int x, int y) {
   const int k = ++e.dol_stones[d];
   r->stone_x[k] = x;
   r->stone_y[k] = y;
+  forget_chain_term(e, d, k);
 }
 
 // Gives a chain opened by a game stone the record a reset engine holds, so
@@ -214,6 +216,7 @@ namespace {
     DolRecord* r = e.dol_ptr(d);
     r->stone_x[1] = x;
     r->stone_y[1] = y;
+    forget_chain_term(e, d, 1);
     // The take-back of a trial stone gives its new chain's id back and puts
     // back no list of an id past the chain count, so only a game stone's new
     // list is journalled.

@@ -497,6 +497,7 @@ struct GoEngine {
 
   // --- capture search: memo of the two-liberty read (face2_alive) ---
   Face2MemoEntry face2_memo[kFace2MemoSize];  // answers by board and chain; a pure answer, never stale
+  ChainPrintKeep print_keep;                  // the print of the chains its entries key on, kept
 
   // --- chain links: the liberty safety memo ---
   // The board as the liberty safety of a chain last saw it and, per chain,

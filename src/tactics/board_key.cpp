@@ -166,35 +166,96 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
   return n;
 }
 
-std::uint64_t chain_print(const GoEngine& e) {
-  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  std::uint64_t h = static_cast<std::uint64_t>(e.dolnumber) * 0x9E3779B97F4A7C15ull;
-  for (int c = 1; c <= last; ++c) {
-    const int n = e.dol_stones[c];
-    if (n <= 0) continue;
-    const DolRecord* r = e.dol_ptr(c);
-    std::uint64_t a = (h ^ (static_cast<std::uint64_t>(c) | static_cast<std::uint64_t>(n) << 16 |
-                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.dol_status[c])) << 32)) *
-                      0xFF51AFD7ED558CCDull;
-    if (n == 1) {
-      // Most chains are one stone: its cell is all there is to the order.
-      a = (a ^ static_cast<std::uint64_t>(r->stone_x[1] * 32 + r->stone_y[1])) * 0xC4CEB9FE1A85EC53ull;
-    } else {
-      // The stones two at a time: the x of two stones in a row, and their y,
-      // read as one word each, make one word of their two cells 32x + y.
-      const int m = n < kStoneCap ? n : kStoneCap - 1;
-      int k = 1;
-      for (; k < m; k += 2) {
-        std::uint64_t xs, ys;
-        std::memcpy(&xs, &r->stone_x[k], sizeof xs);
-        std::memcpy(&ys, &r->stone_y[k], sizeof ys);
-        a = (a ^ (xs * 32 + ys)) * 0xC4CEB9FE1A85EC53ull;
-      }
-      if (k == m) a = (a ^ static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0xC4CEB9FE1A85EC53ull;
+namespace {
+
+static_assert(kDolCap <= 2048 && kStoneCap <= 512);
+
+// The term of chain c with n >= 1 stones and status s: its id, count, status
+// and first stone in one word, then its other stones in list order, mixed.
+// One-stone chains differ in that word, and the mix takes distinct words to
+// distinct terms.
+std::uint64_t chain_term(const GoEngine& e, int c, int n, int s) {
+  const DolRecord* r = e.dol_ptr(c);
+  std::uint64_t a = static_cast<std::uint64_t>(c) | static_cast<std::uint64_t>(n) << 11 |
+                    static_cast<std::uint64_t>(r->stone_x[1] * 32 + r->stone_y[1]) << 20 |
+                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(s)) << 30;
+  a = (a ^ (a >> 31)) * 0xFF51AFD7ED558CCDull;
+  if (n > 1) {
+    // The stones after the first two at a time: the x of two stones in a
+    // row, and their y, read as one word each, make one word of their two
+    // cells 32x + y.
+    const int m = n < kStoneCap ? n : kStoneCap - 1;
+    int k = 2;
+    for (; k < m; k += 2) {
+      std::uint64_t xs, ys;
+      std::memcpy(&xs, &r->stone_x[k], sizeof xs);
+      std::memcpy(&ys, &r->stone_y[k], sizeof ys);
+      a = (a ^ (xs * 32 + ys)) * 0xC4CEB9FE1A85EC53ull;
     }
-    h = a ^ (a >> 29);
+    if (k == m) a = (a ^ static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0xC4CEB9FE1A85EC53ull;
   }
-  return h ^ (h >> 32);
+  a = (a ^ (a >> 29)) * 0xBF58476D1CE4E5B9ull;
+  return a ^ (a >> 32);
+}
+
+// The print of the chain terms' sum and the chain count.
+std::uint64_t finish_print(std::uint64_t sum, int dolnumber) {
+  std::uint64_t h = sum + static_cast<std::uint64_t>(static_cast<std::uint32_t>(dolnumber)) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 31)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+int last_chain(const GoEngine& e) { return e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1; }
+
+}  // namespace
+
+std::uint64_t chain_print(GoEngine& e) {
+  ChainPrintKeep& p = e.print_keep;
+  const int last = last_chain(e);
+  // The ids above the last chain hold no term; those below it that were
+  // above the last one before hold none yet.
+  for (int c = last + 1; c <= p.last; ++c) {
+    p.sum -= p.term[c];
+    p.term[c] = 0;
+    p.count[c] = 0;
+  }
+  p.last = last;
+  auto take = [&](int c) {
+    const int n = e.dol_stones[c], s = e.dol_status[c];
+    const std::uint64_t t = n > 0 ? chain_term(e, c, n, s) : 0;
+    p.sum += t - p.term[c];
+    p.term[c] = t;
+    p.count[c] = n;
+    p.status[c] = s;
+  };
+  int c = 1;
+#if defined(__SSE2__)
+  // Eight chains at a time: their counts and statuses against the kept ones.
+  auto same4 = [&](int k) {
+    const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + k));
+    const __m128i kn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.count + k));
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_status + k));
+    const __m128i ks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.status + k));
+    return _mm_and_si128(_mm_cmpeq_epi32(n, kn), _mm_cmpeq_epi32(s, ks));
+  };
+  for (; c + 7 <= last; c += 8) {
+    const int same = _mm_movemask_epi8(_mm_packs_epi32(same4(c), same4(c + 4)));
+    if (same == 0xFFFF) continue;
+    for (int i = 0; i < 8; ++i)
+      if ((same & (1 << (2 * i))) == 0) take(c + i);
+  }
+#endif
+  for (; c <= last; ++c)
+    if (e.dol_stones[c] != p.count[c] || e.dol_status[c] != p.status[c]) take(c);
+  return finish_print(p.sum, e.dolnumber);
+}
+
+std::uint64_t fresh_chain_print(const GoEngine& e) {
+  const int last = last_chain(e);
+  std::uint64_t sum = 0;
+  for (int c = 1; c <= last; ++c)
+    if (e.dol_stones[c] > 0) sum += chain_term(e, c, e.dol_stones[c], e.dol_status[c]);
+  return finish_print(sum, e.dolnumber);
 }
 
 bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int8_t& n) {

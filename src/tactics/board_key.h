@@ -36,7 +36,18 @@ int atari_words(const GoEngine& e, std::int16_t words[], int cap);
 // liberties and neighbours are met, and so the order of the found set and
 // the face list). Two boards with the same stones and the same print hold
 // the same chain under every id.
-std::uint64_t chain_print(const GoEngine& e);
+//
+// The print is a sum of one term per chain, kept in the engine
+// (ChainPrintKeep): chain_print takes the terms again only of the chains
+// whose count or status changed, or whose list took a stone, since the last
+// print. fresh_chain_print takes every term and gives the same print.
+std::uint64_t chain_print(GoEngine& e);
+std::uint64_t fresh_chain_print(const GoEngine& e);
+// Chain d's list takes a stone at place k: its term is taken again at the
+// next print when the kept term read that place.
+inline void forget_chain_term(GoEngine& e, int d, int k) {
+  if (k <= e.print_keep.count[d]) e.print_keep.count[d] = -1;
+}
 // Keeps the found set in a memo entry; false when the set is longer than the
 // entry holds or names a chain id that is no chain of the board and no trial
 // chain above the chain count.

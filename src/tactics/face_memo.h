@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "board/capacity.h"
+
 namespace tavik {
 
 // The whole board as two bit sets (black, white) over the cells 22..421 of
@@ -63,6 +65,24 @@ struct Face2MemoEntry {
   std::int8_t point_n;
   std::int8_t alive;
   std::int8_t recent;  // 1 when it answered or was written after the other entry of its pair
+};
+
+// The chain print (chain_print) kept as a sum of one term per chain, as it
+// stood at the last print: per chain id its stone count, its status and its
+// term, 0 for an id with no stones or above last. A print takes the term
+// again only for the chains whose count or status differ from the kept ones.
+// A stone written into a chain's list at a place the kept term read (up to
+// the kept count) sets the kept count to -1 (see forget_chain_term), since a
+// list can change with its count the same: a trial stone taken back and
+// another joined in its place. A stone written past the kept count changes
+// no place the term read, and the list reads as kept again once its count
+// is the kept one (as after the stone's take-back).
+struct ChainPrintKeep {
+  std::uint64_t term[kDolCap];
+  std::int32_t count[kDolCap];
+  std::int32_t status[kDolCap];
+  std::uint64_t sum;  // the terms of ids 1..last
+  std::int32_t last;
 };
 
 // The atari lists too long for a memo entry, each kept once under a serial

@@ -655,7 +655,6 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   // The print of the chains is taken only for an entry of these stones.
   std::uint64_t chains = 0;
   bool printed = false;
-  Face2MemoEntry* kept = nullptr;
   for (int w = 0; w < kFace2MemoWays; ++w) {
     Face2MemoEntry& m = pair[w];
     if (m.tag != tag || !same_board_key(m.board, stamp->key)) continue;
@@ -667,16 +666,17 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
       chains = chain_print(e);
       printed = true;
     }
-    kept = &m;
-    if (m.chains != chains) break;
+    if (m.chains != chains) continue;
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
     m.recent = 1;
     pair[1 - w].recent = 0;
     return m.alive != 0;
   }
-  // The entry of these stones whose chains were other ones is written again.
-  if (kept == nullptr) kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
+  // The less recent entry is written: an entry of these stones under other
+  // chains stays while it is the more recent one, so that the same stones
+  // with two prints of their chains may keep an entry each.
+  Face2MemoEntry* const kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
   Face2MemoEntry& m = *kept;
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;

@@ -339,6 +339,7 @@ const std::vector<Region>& regions() {
       REGION(husu_diff1, K::kPlain),
       REGION(husu_diff2, K::kPlain),
       REGION(face2_memo, K::kScratch),  // answers of the two-liberty read, by board and chain
+      REGION(print_keep, K::kScratch),  // the chain print those answers key on, kept by chain
       // shape rules: the cut stone's read kept within one window, and the window serials
       REGION(cut_stone_memo, K::kScratch),
       REGION(window_serial, K::kScratch),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/core.h"
+#include "board/random_play.h"
 #include "reading.h"
 #include "tactics/eye_reads.h"
 
@@ -218,6 +219,77 @@ TEST(Face2Alive, AHitLeavesTheListsOfAFreshRead) {
   };
   read_after(at(8, 9), at(8, 10), true);
   EXPECT_EQ(read_after(at(8, 10), at(8, 9), true), read_after(at(8, 10), at(8, 9), false)) << board_text(order);
+}
+
+// A chain whose list took a stone has its term taken again, also where its
+// count comes back to the kept one: a trial stone taken back and another
+// joined to the same chain in its place.
+TEST(ChainPrint, FollowsAListThatTookAnotherStone) {
+  GoEngine& e = position(R"(
+      . . . .
+      . X X .
+      . . . .
+  )", at(9, 9));
+  std::uint64_t prints[2];
+  for (int i = 0; i < 2; ++i) {
+    const At p = i == 0 ? at(12, 10) : at(10, 11);
+    ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, X, kSlotTrial));
+    ASSERT_EQ(e.dol_stones[chain_at(e, 10, 10)], 3);
+    prints[i] = chain_print(e);
+    EXPECT_EQ(prints[i], fresh_chain_print(e)) << board_text(e);
+    recover(e, p.x, p.y, kSlotTrial);
+  }
+  EXPECT_NE(prints[0], prints[1]);
+  EXPECT_EQ(chain_print(e), fresh_chain_print(e));
+}
+
+// The kept print is the print of every chain taken afresh, through game
+// stones, nested trial stones with their captures, joins and take-backs,
+// stones taken back and others played in their slots, and status writes.
+TEST(ChainPrint, TheKeptPrintIsAFreshOne) {
+  int compared = 0, joins = 0, captures = 0;
+  for (const unsigned seed : {3u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    auto check = [&](const char* step) {
+      ASSERT_EQ(chain_print(*e), fresh_chain_print(*e)) << step << "\n" << board_text(*e);
+      ++compared;
+    };
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 50);
+      check("game stones");
+      for (int round = 0; round < 12; ++round) {
+        std::vector<std::tuple<int, int, int>> nest;  // x, y, slot of each stone standing
+        const int depth = 1 + pick.below(8);
+        for (int i = 0; i < depth; ++i) {
+          const auto [x, y] = pick.next(*e, 0.9);
+          const int slot = kSlotTrial + i;
+          const int dolnumber = e->dolnumber;
+          if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, pick.chance(0.5) ? X : O, slot)) continue;
+          joins += e->dolnumber == dolnumber;
+          captures += e->slot_captured_count[slot] > 0;
+          nest.emplace_back(x, y, slot);
+          if (pick.chance(0.3)) e->dol_status[1 + pick.below(e->dolnumber)] = pick.below(5);
+          if (pick.chance(0.5)) check("trial stone");
+          if (pick.chance(0.3)) {
+            recover(*e, x, y, slot);
+            nest.pop_back();
+          }
+        }
+        while (!nest.empty()) {
+          const auto [x, y, slot] = nest.back();
+          recover(*e, x, y, slot);
+          nest.pop_back();
+          if (pick.chance(0.5)) check("take-back");
+        }
+        check("all taken back");
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(compared, 500);
+  EXPECT_GT(joins, 100);
+  EXPECT_GT(captures, 10);
 }
 
 // Atari lists too long for a memo entry are named by a serial: the same lists
