@@ -2,6 +2,7 @@
 
 #include "board/core.h"
 #include "board/trace.h"
+#include "tactics/board_key.h"
 #include "tactics/hogu_points.h"
 
 namespace tavik {
@@ -72,6 +73,7 @@ int back_attack_own_stone(GoEngine& e, int c, int x, int y, int walls, int o, in
   e.dol_stones[o] = 2;
   r->stone_x[2] = x;
   r->stone_y[2] = y;
+  forget_chain_term(e, o, 2);  // a kept print term that read the second place is taken again
   e.dol_face[o] = 1;
   for (int i = 1; i <= n_enemy; ++i) {
     saved_enemy_face[i] = e.dol_face[enemy[i]];

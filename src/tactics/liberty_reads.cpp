@@ -109,6 +109,9 @@ struct MergeOrder {
 [[gnu::always_inline]] inline int write_merged_stones(GoEngine& e, int d, int x, int y, const MergeOrder& merged) {
   DolRecord* r = e.dol_ptr(d);
   int k = e.dol_stones[d];
+  // The places past the count are written over: a kept print term that read
+  // them is taken again.
+  forget_chain_term(e, d, k + 1);
   for (int j = 1; j < merged.n; ++j) {
     if (merged.seg[j] == 0) {
       ++k;
