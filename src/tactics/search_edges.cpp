@@ -178,8 +178,9 @@ NeighbourWalls neighbour_walls(const GoEngine& e, int x, int y, int c) {
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
                         const int w[]) {
-  return own_hogu_link_value(e, x, y, est, S, n_own, own, w, neighbour_walls(e, x, y, S),
-                             neighbour_walls(e, x, y, -S), walls_of(e, S, x, y), walls_of(e, -S, x, y));
+  return own_hogu_link_for(e, x, y, est, S, n_own, own, w,
+                           mouth_candidates(neighbour_walls(e, x, y, S), neighbour_walls(e, x, y, -S), x, y),
+                           walls_of(e, S, x, y), walls_of(e, -S, x, y));
 }
 
 int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
@@ -220,8 +221,10 @@ int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, co
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]) {
-  return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, neighbour_walls(e, x, y, E),
-                                neighbour_walls(e, x, y, -E));
+  const NeighbourWalls walls = neighbour_walls(e, x, y, E);
+  return enemy_hogu_block_for(
+      e, x, y, est, E, n_enemy, enemy, w,
+      on_line1(x, y) ? edge_mouth_candidates(walls, x, y) : mouth_candidates(walls, neighbour_walls(e, x, y, -E), x, y));
 }
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,

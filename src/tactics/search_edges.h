@@ -66,13 +66,6 @@ inline int own_hogu_link_for(GoEngine& e, int x, int y, int est, int S, int n_ow
   }
   return own_hogu_link_value(e, x, y, est, S, n_own, own, w, candidates, p_walls, p_enemies);
 }
-// The same from the walls of S and of the enemy around P's neighbours.
-inline int own_hogu_link_value(GoEngine& e, int x, int y, int est, int S, int n_own, const int own[],
-                               const int w[], const NeighbourWalls& walls, const NeighbourWalls& enemies,
-                               int p_walls, int p_enemies) {
-  return own_hogu_link_for(e, x, y, est, S, n_own, own, w, mouth_candidates(walls, enemies, x, y), p_walls,
-                           p_enemies);
-}
 // What a stone at P takes from the enemy chains through the tiger's mouths of E next to P.
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[]);
@@ -89,14 +82,6 @@ inline int enemy_hogu_block_for(GoEngine& e, int x, int y, int est, int E, int n
     return 0;
   }
   return enemy_hogu_block_value(e, x, y, est, E, n_enemy, enemy, w, candidates);
-}
-// The same from the walls of E and of S around P's neighbours.
-inline int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
-                                  const int enemy[], const int w[], const NeighbourWalls& walls,
-                                  const NeighbourWalls& own) {
-  return enemy_hogu_block_for(
-      e, x, y, est, E, n_enemy, enemy, w,
-      on_line1(x, y) ? edge_mouth_candidates(walls, x, y) : mouth_candidates(walls, own, x, y));
 }
 
 }  // namespace tavik
