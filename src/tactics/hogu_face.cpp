@@ -95,6 +95,20 @@ int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
   return g;
 }
 
+// The best gain elsewhere than the first of the listed liberties that is no
+// tiger's mouth of colour c, not below -1 there; the best gain when every one
+// is a tiger's mouth. The gains stand sorted from the best down, so elsewhere
+// than the first liberty the best is the first gain, and the tiger's-mouth
+// test, which only reads the board, is asked further only when that gain is
+// below -1.
+int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int xs[], const int ys[]) {
+  if (!is_hogu_edge(e, c, xs[1], ys[1])) return listed >= 2 && gain[2] > -1 ? gain[2] : -1;
+  if (gain[1] >= -1) return gain[1];
+  for (int i = 2; i <= listed; ++i)
+    if (!is_hogu_edge(e, c, xs[i], ys[i])) return -1;
+  return gain[1];
+}
+
 }  // namespace
 
 // For each liberty of the chain, how many liberties it gains by extending
@@ -149,16 +163,8 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   if (listed == 0) return;
   *best_gain = gain[1];
 
-  // The best gain elsewhere than the first liberty that is no tiger's mouth.
-  int s = gain[1];
-  for (int i = 1; i <= listed; ++i) {
-    if (is_hogu_edge(e, c, xs[i], ys[i])) continue;
-    s = -1;
-    for (int j = 1; j <= listed; ++j)
-      if (j != i && gain[j] > s) s = gain[j];
-    break;
-  }
-  *second_gain = L < 2 ? 0 : s;
+  if (L < 2) return;
+  *second_gain = second_gain_of(e, c, listed, gain, xs, ys);
   rec->extra_face = *second_gain >= 2 ? *second_gain - 1 : 0;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/random_play.h"
 #include "reading.h"
+#include "tactics/hogu.h"
 
 namespace tavik::test {
 namespace {
@@ -260,6 +262,51 @@ TEST(HoguFace, CanGainFacesAboveACount) {
   EXPECT_EQ(can_gain_faces(*e, d, 3), 5);
   EXPECT_EQ(can_gain_faces(*e, d, 5), 6);
   EXPECT_EQ(can_gain_faces(*e, d, 6), 0);
+}
+
+// The best gain elsewhere, as the gain list defines it: past the first listed
+// liberty that is no tiger's mouth, the best of the other gains from -1 up;
+// the best gain when every liberty is a tiger's mouth.
+int second_gain_by_definition(GoEngine& e, int d) {
+  const DolRecord* r = e.dol_ptr(d);
+  const int c = e.color_of_dol[d];
+  const int n = r->increase_face_count;
+  for (int i = 1; i <= n; ++i) {
+    if (is_hogu_edge(e, c, r->increase_face_x[i], r->increase_face_y[i])) continue;
+    int s = -1;
+    for (int j = 1; j <= n; ++j)
+      if (j != i && r->increase_face_gain[j] > s) s = r->increase_face_gain[j];
+    return s;
+  }
+  return r->increase_face_gain[1];
+}
+
+// Over random middle games, the second gain and the extra liberty of every
+// chain of two or more liberties are those of the definition, both where the
+// first liberty is a tiger's mouth and where it is not.
+TEST(FaceGainList, TheSecondGainIsTheBestElsewhereOnRandomBoards) {
+  int first_open = 0, first_mouth = 0;
+  for (const unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1 || e->dol_face[d] < 2 || e->dol_face[d] >= kFaceGainCap - 1) continue;
+        int best = 0, second = 0, sum = 0;
+        face_gain_list(*e, d, &best, &second, &sum);
+        const DolRecord* r = e->dol_ptr(d);
+        const int want = second_gain_by_definition(*e, d);
+        EXPECT_EQ(second, want) << d << "\n" << board_text(*e);
+        EXPECT_EQ(r->extra_face, want >= 2 ? want - 1 : 0) << d;
+        const bool mouth = is_hogu_edge(*e, e->color_of_dol[d], r->increase_face_x[1], r->increase_face_y[1]);
+        (mouth ? first_mouth : first_open) += 1;
+      }
+    }
+  }
+  EXPECT_GT(first_open, 0);
+  EXPECT_GT(first_mouth, 0);
 }
 
 }  // namespace
