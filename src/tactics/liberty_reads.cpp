@@ -650,42 +650,34 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
-  // The board and tag pick a pair of entries; a new answer goes into the one
+  // The print of the chains is taken once for every read, so the board, the
+  // print and the tag pick a pair of entries; a new answer goes into the one
   // that answered or was written less recently.
   static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
-  Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag, kFace2MemoBits - 1) * kFace2MemoWays];
+  const std::uint64_t chains = chain_print(e);
+  Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag ^ chains, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
-  // The print of the chains is taken only for an entry of these stones.
-  std::uint64_t chains = 0;
-  bool printed = false;
   for (int w = 0; w < kFace2MemoWays; ++w) {
     Face2MemoEntry& m = pair[w];
-    if (m.tag != tag || !same_board_key(m.board, stamp->key)) continue;
+    if (m.tag != tag || m.chains != chains || !same_board_key(m.board, stamp->key)) continue;
     const bool same_atari =
         serial == 0 ? m.atari_n == atari_n && std::memcmp(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n) == 0
                     : m.atari_n == kFace2MemoAtariKept && kept_serial(m) == serial;
     if (!same_atari) continue;
-    if (!printed) {
-      chains = chain_print(e);
-      printed = true;
-    }
-    if (m.chains != chains) continue;
     give_back_found_set(e, m.found, m.found_n);
     give_back_point_list(e, m.px, m.py, m.point_n);
     m.recent = 1;
     pair[1 - w].recent = 0;
     return m.alive != 0;
   }
-  // The less recent entry is written: an entry of these stones under other
-  // chains stays while it is the more recent one, so that the same stones
-  // with two prints of their chains may keep an entry each.
+  // The less recent entry is written.
   Face2MemoEntry* const kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
   Face2MemoEntry& m = *kept;
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
   if (keep_found_set(e, m.found, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
     // The read takes its stones back: the chains stand as they stood before it.
-    m.chains = printed ? chains : chain_print(e);
+    m.chains = chains;
     m.board = stamp->key;
     if (serial == 0) {
       std::memcpy(m.atari, stamp->atari, sizeof(m.atari[0]) * atari_n);

@@ -94,8 +94,34 @@ TEST_P(Face2AgainTest, AnswersAndLeavesTheListsAsTheReadDid) {
   EXPECT_EQ(face_points(e), points);
 }
 
+// The entry a read keeps carries the print of the chains of the board it was
+// asked on, also when a trial stone stands: the read takes its stones back,
+// so the print taken before it is the one taken after it.
+class Face2KeptTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(Face2KeptTest, TheKeptEntryHoldsThePrintOfItsBoard) {
+  const ReadCase& k = GetParam();
+  GoEngine& e = position(k.diagram, k.origin);
+  const int d = chain_at(e, k.chain.x, k.chain.y);
+  for (const bool under_trial : {false, true}) {
+    if (under_trial) ASSERT_TRUE(fmake_do(e, 3, 3, 1, O, kSlotTrial));
+    face2_alive(e, d);
+    BoardStamp stamp;
+    stamp_board(e, stamp);
+    int kept = 0;
+    for (const Face2MemoEntry& m : e.face2_memo) {
+      if (m.tag == 0 || !same_board_key(m.board, stamp.key)) continue;
+      ++kept;
+      EXPECT_EQ(m.chains, fresh_chain_print(e)) << k.name << (under_trial ? " under a trial stone" : "");
+    }
+    EXPECT_EQ(kept, 1) << k.name;
+    if (under_trial) recover(e, 3, 3, kSlotTrial);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Face2AliveTest, ::testing::ValuesIn(kFace2Cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Shapes, Face2AgainTest, ::testing::ValuesIn(kFace2Cases, kFace2Cases + 4), case_name);
+INSTANTIATE_TEST_SUITE_P(Shapes, Face2KeptTest, ::testing::ValuesIn(kFace2Cases, kFace2Cases + 4), case_name);
 
 TEST(Face2Alive, ReadsAgainOnceTheBoardChanges) {
   // The corner point kills the stone until enemy stones beside it are short of liberties.
@@ -204,6 +230,16 @@ TEST(Face2Alive, AHitLeavesTheListsOfAFreshRead) {
   };
   set_statuses(4, 1);
   read_lists(e, d);
+  // The entry of the first statuses stands in every place of the memo, so
+  // that it is met wherever the read under the other statuses looks.
+  BoardStamp stamp;
+  stamp_board(e, stamp);
+  const Face2MemoEntry* first = nullptr;
+  for (const Face2MemoEntry& m : e.face2_memo)
+    if (m.tag != 0 && same_board_key(m.board, stamp.key)) first = &m;
+  ASSERT_NE(first, nullptr);
+  const Face2MemoEntry kept = *first;
+  for (Face2MemoEntry& m : e.face2_memo) m = kept;
   set_statuses(1, 4);
   const ReadLists expected = fresh(e, d);
   EXPECT_EQ(read_lists(e, d), expected) << board_text(e);
