@@ -1,5 +1,7 @@
 #include "shapes/window.h"
 
+#include <emmintrin.h>
+
 #include <cstring>
 
 #include "tactics/hogu.h"
@@ -138,10 +140,21 @@ constexpr CellSteps kCellSteps = [] {
 }();
 
 // The nine cells of a window row from a board line that runs in steps of S
-// from src.
+// from src. A line along y is copied four cells at a time, reversed for S = -1.
 template <int S, class T>
 inline void copy_line(const T* src, T* dst) {
-  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+  static_assert(sizeof(T) == 4);
+  if constexpr (S == 1) {
+    std::memcpy(dst, src, 9 * sizeof(T));
+  } else if constexpr (S == -1) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - 3));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - 7));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_shuffle_epi32(a, 0x1b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4), _mm_shuffle_epi32(b, 0x1b));
+    dst[8] = src[-8];
+  } else {
+    for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+  }
 }
 
 // The strength planes of the window row from cell on, showing the plane line
