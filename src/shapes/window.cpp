@@ -56,6 +56,23 @@ int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool s
   return strength_class(e, x, y, k, t);
 }
 
+// Sets every cell of the plane off the board to 0: the runs from one row's
+// last column on the board to the next row's first, and the rows beyond.
+template <class T>
+void clear_off_board(PaddedPlane<T>& p) {
+  constexpr int kFirst = kPlanePad + 1, kLast = kPlanePad + 19;  // cells of points 1 and 19
+  std::memset(&p.cell[0][0], 0, sizeof(T) * (kFirst * kPlaneSide + kFirst));
+  for (int r = kFirst; r < kLast; ++r) std::memset(&p.cell[r][kLast + 1], 0, sizeof(T) * (2 * kPlanePad + 1));
+  std::memset(&p.cell[kLast][kLast + 1], 0, sizeof(T) * (kPlanePad + kPlanePad * kPlaneSide));
+}
+
+// Hands each of the fourteen planes to f.
+template <class F>
+void for_each_plane(StrengthPlanes& sp, F&& f) {
+  f(sp.own8), f(sp.own4), f(sp.enemy8), f(sp.enemy4), f(sp.own_class), f(sp.enemy_class), f(sp.force);
+  f(sp.own8_t), f(sp.own4_t), f(sp.enemy8_t), f(sp.enemy4_t), f(sp.own_class_t), f(sp.enemy_class_t), f(sp.force_t);
+}
+
 }  // namespace
 
 // Strong-stone counts, classes and influence of colour at every point. The
@@ -64,8 +81,8 @@ int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool s
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
   const bool settles = board_settles(t);
-  // The cells off the board keep these zeros; points 1..19 are all written below.
-  std::memset(&sp, 0, sizeof sp);
+  // Points 1..19 are all written below.
+  for_each_plane(sp, [](auto& plane) { clear_off_board(plane); });
   if (colour == 1) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) sp.force[x][y] = e.force_map[x][y];
@@ -99,6 +116,16 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
       sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      sp.own8_t[y][x] = sp.own8[x][y];
+      sp.own4_t[y][x] = sp.own4[x][y];
+      sp.enemy8_t[y][x] = sp.enemy8[x][y];
+      sp.enemy4_t[y][x] = sp.enemy4[x][y];
+      sp.own_class_t[y][x] = sp.own_class[x][y];
+      sp.enemy_class_t[y][x] = sp.enemy_class[x][y];
+      sp.force_t[y][x] = sp.force[x][y];
+    }
 }
 
 namespace {
@@ -114,13 +141,11 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
 }
 
 // The 81 cells of rows and columns 1..9 and, per orientation, the board
-// offset each shows, also as steps on the point tables (21 per row) and on
-// the strength planes (kPlaneSide per row).
+// offset each shows, also as steps on the point tables (21 per row).
 struct CellSteps {
   int dx[9][81];
   int dy[9][81];
   int p21[9][81];
-  int pp[9][81];
 };
 constexpr CellSteps kCellSteps = [] {
   CellSteps t{};
@@ -133,7 +158,6 @@ constexpr CellSteps kCellSteps = [] {
         t.dx[k][i] = dx;
         t.dy[k][i] = dy;
         t.p21[k][i] = 21 * dx + dy;
-        t.pp[k][i] = kPlaneSide * dx + dy;
       }
     }
   return t;
@@ -158,17 +182,30 @@ inline void copy_line(const T* src, T* dst) {
 }
 
 // The strength planes of the window row from cell on, showing the plane line
-// from cell qp of the planes' origin at steps of SP; cells off the board
-// read the planes' zeros.
+// from (x,y) at steps of SP (+-1 along y, +-kPlaneSide along x, which the
+// transposed planes hold in one run); cells off the board read the planes' zeros.
 template <int SP>
-inline void copy_plane_row(const StrengthPlanes& sp, int qp, int cell, ShapeWindow& w) {
-  copy_line<SP>(sp.force[0] + qp, w.force + cell);
-  copy_line<SP>(sp.own8[0] + qp, w.own8 + cell);
-  copy_line<SP>(sp.own4[0] + qp, w.own4 + cell);
-  copy_line<SP>(sp.enemy8[0] + qp, w.enemy8 + cell);
-  copy_line<SP>(sp.enemy4[0] + qp, w.enemy4 + cell);
-  copy_line<SP>(sp.own_class[0] + qp, w.own_class + cell);
-  copy_line<SP>(sp.enemy_class[0] + qp, w.enemy_class + cell);
+inline void copy_plane_row(const StrengthPlanes& sp, int x, int y, int cell, ShapeWindow& w) {
+  if constexpr (SP == 1 || SP == -1) {
+    const int q = kPlaneSide * x + y;
+    copy_line<SP>(sp.force[0] + q, w.force + cell);
+    copy_line<SP>(sp.own8[0] + q, w.own8 + cell);
+    copy_line<SP>(sp.own4[0] + q, w.own4 + cell);
+    copy_line<SP>(sp.enemy8[0] + q, w.enemy8 + cell);
+    copy_line<SP>(sp.enemy4[0] + q, w.enemy4 + cell);
+    copy_line<SP>(sp.own_class[0] + q, w.own_class + cell);
+    copy_line<SP>(sp.enemy_class[0] + q, w.enemy_class + cell);
+  } else {
+    constexpr int S = SP / kPlaneSide;
+    const int q = kPlaneSide * y + x;
+    copy_line<S>(sp.force_t[0] + q, w.force + cell);
+    copy_line<S>(sp.own8_t[0] + q, w.own8 + cell);
+    copy_line<S>(sp.own4_t[0] + q, w.own4 + cell);
+    copy_line<S>(sp.enemy8_t[0] + q, w.enemy8 + cell);
+    copy_line<S>(sp.enemy4_t[0] + q, w.enemy4 + cell);
+    copy_line<S>(sp.own_class_t[0] + q, w.own_class + cell);
+    copy_line<S>(sp.enemy_class_t[0] + q, w.enemy_class + cell);
+  }
 }
 
 // The stones, chains and points of the whole window row from cell on,
@@ -219,13 +256,13 @@ template <int S21, int SP, bool Clip>
 void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
                ShapeWindow& w) {
   constexpr int sx = SP / kPlaneSide;
-  const int b21 = 21 * x0 + y0, bp = kPlaneSide * x0 + y0;
+  const int b21 = 21 * x0 + y0;
   for (int r = 1; r <= 9; ++r) {
     const int i = 9 * (r - 1);
     const int cell = 10 * r + 1;
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
     const int q21 = b21 + kCellSteps.p21[k][i];
-    copy_plane_row<SP>(sp, bp + kCellSteps.pp[k][i], cell, w);
+    copy_plane_row<SP>(sp, x, y, cell, w);
     if constexpr (Clip) {
       // The row's fixed coordinate and the run of its moving one on the board.
       const int fixed = sx == 0 ? x : y;

@@ -56,6 +56,14 @@ struct StrengthPlanes {
   PaddedPlane<int> own_class;
   PaddedPlane<int> enemy_class;
   PaddedPlane<float> force;
+  // The same planes transposed, [y][x], so that a line along x lies in one run.
+  PaddedPlane<int> own8_t;
+  PaddedPlane<int> own4_t;
+  PaddedPlane<int> enemy8_t;
+  PaddedPlane<int> enemy4_t;
+  PaddedPlane<int> own_class_t;
+  PaddedPlane<int> enemy_class_t;
+  PaddedPlane<float> force_t;
 };
 
 // The class threshold and the two tiger's-mouth tests of one evaluator.
