@@ -1,5 +1,9 @@
 #include "shapes/window.h"
 
+#include <emmintrin.h>
+
+#include <cstring>
+
 #include "tactics/hogu.h"
 
 namespace tavik {
@@ -52,6 +56,23 @@ int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool s
   return strength_class(e, x, y, k, t);
 }
 
+// Sets every cell of the plane off the board to 0: the runs from one row's
+// last column on the board to the next row's first, and the rows beyond.
+template <class T>
+void clear_off_board(PaddedPlane<T>& p) {
+  constexpr int kFirst = kPlanePad + 1, kLast = kPlanePad + 19;  // cells of points 1 and 19
+  std::memset(&p.cell[0][0], 0, sizeof(T) * (kFirst * kPlaneSide + kFirst));
+  for (int r = kFirst; r < kLast; ++r) std::memset(&p.cell[r][kLast + 1], 0, sizeof(T) * (2 * kPlanePad + 1));
+  std::memset(&p.cell[kLast][kLast + 1], 0, sizeof(T) * (kPlanePad + kPlanePad * kPlaneSide));
+}
+
+// Hands each of the fourteen planes to f.
+template <class F>
+void for_each_plane(StrengthPlanes& sp, F&& f) {
+  f(sp.own8), f(sp.own4), f(sp.enemy8), f(sp.enemy4), f(sp.own_class), f(sp.enemy_class), f(sp.force);
+  f(sp.own8_t), f(sp.own4_t), f(sp.enemy8_t), f(sp.enemy4_t), f(sp.own_class_t), f(sp.enemy_class_t), f(sp.force_t);
+}
+
 }  // namespace
 
 // Strong-stone counts, classes and influence of colour at every point. The
@@ -60,19 +81,14 @@ int plane_class(GoEngine& e, int x, int y, int k, const StrengthTests& t, bool s
 void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, StrengthPlanes& sp) {
   const int enemy = -colour;
   const bool settles = board_settles(t);
-  // Points 1..19 are all written below: only the border row and column are cleared.
-  for (int i = 0; i < 20; ++i) {
-    sp.own8[0][i] = sp.own4[0][i] = sp.enemy8[0][i] = sp.enemy4[0][i] = 0;
-    sp.own_class[0][i] = sp.enemy_class[0][i] = 0;
-    sp.own8[i][0] = sp.own4[i][0] = sp.enemy8[i][0] = sp.enemy4[i][0] = 0;
-    sp.own_class[i][0] = sp.enemy_class[i][0] = 0;
-  }
+  // Points 1..19 are all written below.
+  for_each_plane(sp, [](auto& plane) { clear_off_board(plane); });
   if (colour == 1) {
-    for (int x = 0; x < 21; ++x)
-      for (int y = 0; y < 21; ++y) sp.force[x][y] = e.force_map[x][y];
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) sp.force[x][y] = e.force_map[x][y];
   } else {
-    for (int x = 0; x < 21; ++x)
-      for (int y = 0; y < 21; ++y) sp.force[x][y] = -e.force_map[x][y];
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) sp.force[x][y] = -e.force_map[x][y];
   }
   const IntMap& own8 = colour == 1 ? e.strong8_black : e.strong8_white;
   const IntMap& own4 = colour == 1 ? e.strong4_black : e.strong4_white;
@@ -100,6 +116,16 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
       sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      sp.own8_t[y][x] = sp.own8[x][y];
+      sp.own4_t[y][x] = sp.own4[x][y];
+      sp.enemy8_t[y][x] = sp.enemy8[x][y];
+      sp.enemy4_t[y][x] = sp.enemy4[x][y];
+      sp.own_class_t[y][x] = sp.own_class[x][y];
+      sp.enemy_class_t[y][x] = sp.enemy_class[x][y];
+      sp.force_t[y][x] = sp.force[x][y];
+    }
 }
 
 namespace {
@@ -115,13 +141,11 @@ void mark_off_board(ShapeWindow& w, int cell, const WindowInit& init) {
 }
 
 // The 81 cells of rows and columns 1..9 and, per orientation, the board
-// offset each shows, also as steps on the point tables (21 per row) and on
-// the move maps (20 per row).
+// offset each shows, also as steps on the point tables (21 per row).
 struct CellSteps {
   int dx[9][81];
   int dy[9][81];
   int p21[9][81];
-  int p20[9][81];
 };
 constexpr CellSteps kCellSteps = [] {
   CellSteps t{};
@@ -134,83 +158,116 @@ constexpr CellSteps kCellSteps = [] {
         t.dx[k][i] = dx;
         t.dy[k][i] = dy;
         t.p21[k][i] = 21 * dx + dy;
-        t.p20[k][i] = 20 * dx + dy;
       }
     }
   return t;
 }();
 
 // The nine cells of a window row from a board line that runs in steps of S
-// from src.
+// from src. A line along y is copied four cells at a time, reversed for S = -1.
 template <int S, class T>
 inline void copy_line(const T* src, T* dst) {
-  for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+  static_assert(sizeof(T) == 4);
+  if constexpr (S == 1) {
+    std::memcpy(dst, src, 9 * sizeof(T));
+  } else if constexpr (S == -1) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - 3));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - 7));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_shuffle_epi32(a, 0x1b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4), _mm_shuffle_epi32(b, 0x1b));
+    dst[8] = src[-8];
+  } else {
+    for (int c = 0; c < 9; ++c) dst[c] = src[c * S];
+  }
 }
 
-// The whole window row from cell on, showing the board line from (x,y) at
-// steps q21 and q20 from the tables' origin.
-template <int S21, int S20>
-inline void copy_row(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
-                     ShapeWindow& w) {
-  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+// The strength planes of the window row from cell on, showing the plane line
+// from (x,y) at steps of SP (+-1 along y, +-kPlaneSide along x, which the
+// transposed planes hold in one run); cells off the board read the planes' zeros.
+template <int SP>
+inline void copy_plane_row(const StrengthPlanes& sp, int x, int y, int cell, ShapeWindow& w) {
+  if constexpr (SP == 1 || SP == -1) {
+    const int q = kPlaneSide * x + y;
+    copy_line<SP>(sp.force[0] + q, w.force + cell);
+    copy_line<SP>(sp.own8[0] + q, w.own8 + cell);
+    copy_line<SP>(sp.own4[0] + q, w.own4 + cell);
+    copy_line<SP>(sp.enemy8[0] + q, w.enemy8 + cell);
+    copy_line<SP>(sp.enemy4[0] + q, w.enemy4 + cell);
+    copy_line<SP>(sp.own_class[0] + q, w.own_class + cell);
+    copy_line<SP>(sp.enemy_class[0] + q, w.enemy_class + cell);
+  } else {
+    constexpr int S = SP / kPlaneSide;
+    const int q = kPlaneSide * y + x;
+    copy_line<S>(sp.force_t[0] + q, w.force + cell);
+    copy_line<S>(sp.own8_t[0] + q, w.own8 + cell);
+    copy_line<S>(sp.own4_t[0] + q, w.own4 + cell);
+    copy_line<S>(sp.enemy8_t[0] + q, w.enemy8 + cell);
+    copy_line<S>(sp.enemy4_t[0] + q, w.enemy4 + cell);
+    copy_line<S>(sp.own_class_t[0] + q, w.own_class + cell);
+    copy_line<S>(sp.enemy_class_t[0] + q, w.enemy_class + cell);
+  }
+}
+
+// The stones, chains and points of the whole window row from cell on,
+// showing the board line from (x,y) at step q21 from the point tables' origin.
+template <int S21, int SP>
+inline void copy_board_row(const GoEngine& e, int x, int y, int q21, int cell, ShapeWindow& w) {
+  constexpr int sx = SP / kPlaneSide, sy = SP - kPlaneSide * (SP / kPlaneSide);
   copy_line<S21>(&e.pan[0][0] + q21, w.pan + cell);
   copy_line<S21>(&e.dol_pan[0][0] + q21, w.dol + cell);
-  copy_line<S21>(&sp.force[0][0] + q21, w.force + cell);
-  copy_line<S20>(&sp.own8[0][0] + q20, w.own8 + cell);
-  copy_line<S20>(&sp.own4[0][0] + q20, w.own4 + cell);
-  copy_line<S20>(&sp.enemy8[0][0] + q20, w.enemy8 + cell);
-  copy_line<S20>(&sp.enemy4[0][0] + q20, w.enemy4 + cell);
-  copy_line<S20>(&sp.own_class[0][0] + q20, w.own_class + cell);
-  copy_line<S20>(&sp.enemy_class[0][0] + q20, w.enemy_class + cell);
   for (int c = 0; c < 9; ++c) {
     w.x[cell + c] = x + c * sx;
     w.y[cell + c] = y + c * sy;
   }
 }
 
-// Columns lo..hi (0-based) of the same row, cell by cell.
-template <int S21, int S20>
-inline void copy_row_part(const GoEngine& e, const StrengthPlanes& sp, int x, int y, int q21, int q20, int cell,
-                          int lo, int hi, ShapeWindow& w) {
-  constexpr int sx = S20 / 20, sy = S20 - 20 * (S20 / 20);
+// The same for a row whose columns lo..hi (0-based) alone lie on the board;
+// the others get the off-board stone, chain and point values.
+template <int S21, int SP>
+inline void copy_board_row_part(const GoEngine& e, int x, int y, int q21, int cell, int lo, int hi,
+                                const WindowInit& init, ShapeWindow& w) {
+  constexpr int sx = SP / kPlaneSide, sy = SP - kPlaneSide * (SP / kPlaneSide);
   const int* pan = &e.pan[0][0];
   const int* dol = &e.dol_pan[0][0];
-  for (int c = lo; c <= hi; ++c) {
-    const int k = cell + c, a = q21 + c * S21, b = q20 + c * S20;
+  for (int c = 0; c < 9; ++c) {
+    const int k = cell + c;
+    if (c < lo || c > hi) {
+      w.pan[k] = kOffBoard;
+      w.dol[k] = init.dol;
+      w.x[k] = w.y[k] = init.xy;
+      continue;
+    }
+    const int a = q21 + c * S21;
     w.pan[k] = pan[a];
     w.dol[k] = dol[a];
     w.x[k] = x + c * sx;
     w.y[k] = y + c * sy;
-    w.own8[k] = (&sp.own8[0][0])[b];
-    w.own4[k] = (&sp.own4[0][0])[b];
-    w.enemy8[k] = (&sp.enemy8[0][0])[b];
-    w.enemy4[k] = (&sp.enemy4[0][0])[b];
-    w.own_class[k] = (&sp.own_class[0][0])[b];
-    w.enemy_class[k] = (&sp.enemy_class[0][0])[b];
-    w.force[k] = (&sp.force[0][0])[a];
   }
 }
 
-// The rows of a window under an orientation whose rows run in steps of S21
-// on the point tables and S20 on the move maps: along y for S20 = +-1, along
-// x for S20 = +-20. With Clip, the part of a row that leaves the board (a
-// run at either end, or the whole row) gets the off-board values; without,
-// the window must lie wholly on the board.
-template <int S21, int S20, bool Clip>
+// The rows of the window of a point on the board under an orientation whose
+// rows run in steps of S21 on the point tables and SP on the strength
+// planes: along y for SP = +-1, along x for SP = +-kPlaneSide. The planes
+// reach as far past the edge as the window does, so their rows are copied
+// whole; with Clip, the part of a row that leaves the board (a run at either
+// end, or the whole row) gets the off-board stone, chain and point values;
+// without, the window must lie wholly on the board.
+template <int S21, int SP, bool Clip>
 void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
                ShapeWindow& w) {
-  constexpr int sx = S20 / 20;
-  const int b21 = 21 * x0 + y0, b20 = 20 * x0 + y0;
+  constexpr int sx = SP / kPlaneSide;
+  const int b21 = 21 * x0 + y0;
   for (int r = 1; r <= 9; ++r) {
     const int i = 9 * (r - 1);
     const int cell = 10 * r + 1;
     const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
-    const int q21 = b21 + kCellSteps.p21[k][i], q20 = b20 + kCellSteps.p20[k][i];
+    const int q21 = b21 + kCellSteps.p21[k][i];
+    copy_plane_row<SP>(sp, x, y, cell, w);
     if constexpr (Clip) {
       // The row's fixed coordinate and the run of its moving one on the board.
       const int fixed = sx == 0 ? x : y;
       const int start = sx == 0 ? y : x;
-      constexpr int step = sx == 0 ? S20 : sx;
+      constexpr int step = sx == 0 ? SP : sx;
       int lo = 0, hi = 8;
       if (fixed < 1 || fixed > 19) {
         lo = 9;
@@ -222,13 +279,11 @@ void copy_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int 
         if (start - 8 < 1) hi = start - 1;
       }
       if (lo != 0 || hi != 8) {
-        for (int c = 0; c < lo && c < 9; ++c) mark_off_board(w, cell + c, init);
-        for (int c = hi + 1 > lo ? hi + 1 : lo; c < 9; ++c) mark_off_board(w, cell + c, init);
-        copy_row_part<S21, S20>(e, sp, x, y, q21, q20, cell, lo, hi, w);
+        copy_board_row_part<S21, SP>(e, x, y, q21, cell, lo, hi, init, w);
         continue;
       }
     }
-    copy_row<S21, S20>(e, sp, x, y, q21, q20, cell, w);
+    copy_board_row<S21, SP>(e, x, y, q21, cell, w);
   }
 }
 
@@ -241,8 +296,33 @@ void copy_oriented_rows(const GoEngine& e, const StrengthPlanes& sp, int x0, int
   switch (k) {
     case 1: case 5: return copy_rows<1, 1, Clip>(e, sp, x0, y0, k, init, w);
     case 3: case 7: return copy_rows<-1, -1, Clip>(e, sp, x0, y0, k, init, w);
-    case 2: case 4: return copy_rows<21, 20, Clip>(e, sp, x0, y0, k, init, w);
-    default: return copy_rows<-21, -20, Clip>(e, sp, x0, y0, k, init, w);
+    case 2: case 4: return copy_rows<21, kPlaneSide, Clip>(e, sp, x0, y0, k, init, w);
+    default: return copy_rows<-21, -kPlaneSide, Clip>(e, sp, x0, y0, k, init, w);
+  }
+}
+
+// The cells of rows and columns 1..9 one by one, for a centre off the board,
+// whose window may reach past the planes.
+void copy_cells(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k, const WindowInit& init,
+                ShapeWindow& w) {
+  for (int i = 0; i < 81; ++i) {
+    const int cell = 10 * (i / 9 + 1) + i % 9 + 1;
+    const int x = x0 + kCellSteps.dx[k][i], y = y0 + kCellSteps.dy[k][i];
+    if (x < 1 || x > 19 || y < 1 || y > 19) {
+      mark_off_board(w, cell, init);
+      continue;
+    }
+    w.pan[cell] = e.pan[x][y];
+    w.dol[cell] = e.dol_pan[x][y];
+    w.x[cell] = x;
+    w.y[cell] = y;
+    w.own8[cell] = sp.own8[x][y];
+    w.own4[cell] = sp.own4[x][y];
+    w.enemy8[cell] = sp.enemy8[x][y];
+    w.enemy4[cell] = sp.enemy4[x][y];
+    w.own_class[cell] = sp.own_class[x][y];
+    w.enemy_class[cell] = sp.enemy_class[x][y];
+    w.force[cell] = sp.force[x][y];
   }
 }
 
@@ -256,7 +336,8 @@ constexpr int kUnreadCells[19] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 
 void fill_window_points(const GoEngine& e, const StrengthPlanes& sp, int x0, int y0, int k,
                         const WindowInit& init, ShapeWindow& w) {
   if (x0 >= 5 && x0 <= 15 && y0 >= 5 && y0 <= 15) return copy_oriented_rows<false>(e, sp, x0, y0, k, init, w);
-  copy_oriented_rows<true>(e, sp, x0, y0, k, init, w);
+  if (x0 >= 1 && x0 <= 19 && y0 >= 1 && y0 <= 19) return copy_oriented_rows<true>(e, sp, x0, y0, k, init, w);
+  copy_cells(e, sp, x0, y0, k, init, w);
 }
 
 // Cells 0..10 and column 0, which no rule reads, with the off-board values.

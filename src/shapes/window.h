@@ -29,17 +29,41 @@ struct ShapeWindow {
   float force[kWindowCells];      // influence seen from the own colour
 };
 
+// How far the strength planes reach past each edge of the board: as far as
+// the window of any point on the board reaches.
+inline constexpr int kPlanePad = 4;
+// Rows and columns of a strength plane, -kPlanePad .. 19 + kPlanePad.
+inline constexpr int kPlaneSide = 19 + 2 * kPlanePad + 1;
+
+// A per-point plane indexed by board coordinates from -kPlanePad to
+// 19 + kPlanePad; its rows lie kPlaneSide cells apart.
+template <class T>
+struct PaddedPlane {
+  T cell[kPlaneSide][kPlaneSide];
+  T* operator[](int x) { return cell[x + kPlanePad] + kPlanePad; }
+  const T* operator[](int x) const { return cell[x + kPlanePad] + kPlanePad; }
+};
+
 // The strength planes that one evaluator call builds once, for one colour,
-// before any window: strong-stone counts, strength classes (cells 20x + y)
-// and the influence seen from that colour (cells 21x + y).
+// before any window: strong-stone counts, strength classes and the influence
+// seen from that colour at the points 1..19, and 0 (0.0 for the influence)
+// at every cell off the board, as an off-board window cell holds them.
 struct StrengthPlanes {
-  MoveMap own8;
-  MoveMap own4;
-  MoveMap enemy8;
-  MoveMap enemy4;
-  MoveMap own_class;
-  MoveMap enemy_class;
-  FloatMap force;
+  PaddedPlane<int> own8;
+  PaddedPlane<int> own4;
+  PaddedPlane<int> enemy8;
+  PaddedPlane<int> enemy4;
+  PaddedPlane<int> own_class;
+  PaddedPlane<int> enemy_class;
+  PaddedPlane<float> force;
+  // The same planes transposed, [y][x], so that a line along x lies in one run.
+  PaddedPlane<int> own8_t;
+  PaddedPlane<int> own4_t;
+  PaddedPlane<int> enemy8_t;
+  PaddedPlane<int> enemy4_t;
+  PaddedPlane<int> own_class_t;
+  PaddedPlane<int> enemy_class_t;
+  PaddedPlane<float> force_t;
 };
 
 // The class threshold and the two tiger's-mouth tests of one evaluator.

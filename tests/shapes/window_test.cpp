@@ -283,11 +283,15 @@ TEST(ShapeWindow, RowWiseFillIsTheCellByCellWindowAtEveryPoint) {
       for (int x = 1; x <= 19; ++x)
         for (int y = 1; y <= 19; ++y) e.force_map[x][y] = 0.01f * static_cast<float>(x * 19 + y) - 1.5f;
       for (const int colour : {1, -1}) {
+        // The planes are built over bytes that are not zeros, so an off-board
+        // cell shows 0 only where the build writes it.
         StrengthPlanes sp;
+        std::memset(&sp, 0x5a, sizeof sp);
         build_strength_planes(e, colour, kStrengthW2, sp);
+        // Centres one line off the board as well, whose windows reach past the planes.
         for (const WindowInit& init : inits)
-          for (int x0 = 1; x0 <= 19; ++x0)
-            for (int y0 = 1; y0 <= 19; ++y0) {
+          for (int x0 = 0; x0 <= 20; ++x0)
+            for (int y0 = 0; y0 <= 20; ++y0) {
               ShapeWindow w;
               std::memset(&w, 0x5a, sizeof w);
               mark_unread_cells(w, init);
