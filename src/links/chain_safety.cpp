@@ -47,9 +47,6 @@ void chains_around_stone(GoEngine& e, int x, int y, FoundCopy& out) {
   copy_found(e, out);
 }
 
-template <class Value>
-void adjust_safety_with(GoEngine& e, int d, float s, Value value, float* out);
-
 // The enemy chains that chain d finds for the spread, into list[1..]: those
 // next to its stones or next to their empty neighbours, in the order, with
 // the repeats left out and the cap, of dol_side_enemy_jump; the found set is
@@ -89,72 +86,6 @@ int spread_enemies(const GoEngine& e, int d, int list[]) {
   return n;
 }
 
-// The spread of a value array (spread_face_safety) worked out for a chain
-// when it is first asked for, from the values as they came in. It leaves
-// the found set, at the start, as the whole spread leaves it: the enemies of
-// the last chain with stones.
-class LazySpread {
- public:
-  LazySpread(GoEngine& e, float values[]) : e_(e), values_(values), last_(last_dol(e)) {
-    std::memcpy(before_, values, sizeof(float) * (last_ + 1));
-    std::memset(known_, 0, sizeof(known_[0]) * ((last_ >> 6) + 1));
-    int final_live = last_;
-    while (final_live >= 1 && !live(e, final_live)) --final_live;
-    if (final_live >= 1) {
-      e.found_count = 0;
-      dol_side_enemy_jump(e, final_live);
-    }
-  }
-
-  // The spread value of chain d, written to its place in the array.
-  float value(int d) {
-    if (d < 1 || d > last_) return values_[d];
-    std::uint64_t& word = known_[d >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (d & 63);
-    if ((word & bit) == 0) {
-      word |= bit;
-      if (live(e_, d)) values_[d] = spread_one(d);
-    }
-    return values_[d];
-  }
-
-  // Works out the values of the chains that row links above 0.2, the ones
-  // the link raise reads.
-  void ready_linked(const float row[]) {
-    for (int j = 1; j <= last_; ++j)
-      if (row[j] > 0.2f) value(j);
-  }
-
- private:
-  // The loop body of spread_face_safety for chain d.
-  float spread_one(int d) {
-    int found[kFoundCap];
-    const int n = spread_enemies(e_, d, found);
-    float v = before_[d];
-    if (n == 0) return v;
-    float mn = 1.0f;
-    for (int i = 1; i <= n; ++i) {
-      const int en = found[i];
-      const float u = before_[en];
-      if (u >= 0.6f || e_.dol_value2[en] >= 5.0f) mn = std::min(mn, u);
-      if (u < 0.9f) {
-        const float w = u >= 0.7f ? 0.9f - u : 0.2f;
-        v += v > 0.7f ? w * (1.0f - v) : w * 0.3f;
-      }
-    }
-    const float k = enemy_strength_drop(mn);
-    if (v < 0.8f) v -= k;
-    else if (v < 0.9f) v -= k * (0.9f - v) * 10.0f;
-    return v;
-  }
-
-  GoEngine& e_;
-  float* values_;
-  int last_;
-  float before_[kDolCap];
-  std::uint64_t known_[(kDolCap >> 6) + 1];
-};
-
 // Fresh safety for the found chains around the stone on (x,y): face safety,
 // the enemy spread, then the link raise across the stone and the final
 // correction for each chain that all (or being the stone's chain) admits.
@@ -174,7 +105,7 @@ void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[
     session_dol_link_row(e, rows, x, y, f, row);
     spread.ready_linked(row);
     const float s = link_raised_safety(e, f, spread.value(f), row, vals);
-    adjust_safety_with(e, f, s, [&](int g) { return spread.value(g); }, &e.dol_ptr(f)->safety);
+    adjust_dol_safety(e, f, s, spread, &e.dol_ptr(f)->safety);
   }
   close_row_session(e, rows);
 }
@@ -307,6 +238,54 @@ float capture_weakness(float v) {
 
 }  // namespace
 
+LazySpread::LazySpread(GoEngine& e, float values[]) : e_(e), values_(values), last_(last_dol(e)) {
+  std::memcpy(before_, values, sizeof(float) * (last_ + 1));
+  std::memset(known_, 0, sizeof(known_[0]) * ((last_ >> 6) + 1));
+  int final_live = last_;
+  while (final_live >= 1 && !live(e, final_live)) --final_live;
+  if (final_live >= 1) {
+    e.found_count = 0;
+    dol_side_enemy_jump(e, final_live);
+  }
+}
+
+float LazySpread::value(int d) {
+  if (d < 1 || d > last_) return values_[d];
+  std::uint64_t& word = known_[d >> 6];
+  const std::uint64_t bit = std::uint64_t{1} << (d & 63);
+  if ((word & bit) == 0) {
+    word |= bit;
+    if (live(e_, d)) values_[d] = spread_one(d);
+  }
+  return values_[d];
+}
+
+void LazySpread::ready_linked(const float row[]) {
+  for (int j = 1; j <= last_; ++j)
+    if (row[j] > 0.2f) value(j);
+}
+
+float LazySpread::spread_one(int d) {
+  int found[kFoundCap];
+  const int n = spread_enemies(e_, d, found);
+  float v = before_[d];
+  if (n == 0) return v;
+  float mn = 1.0f;
+  for (int i = 1; i <= n; ++i) {
+    const int en = found[i];
+    const float u = before_[en];
+    if (u >= 0.6f || e_.dol_value2[en] >= 5.0f) mn = std::min(mn, u);
+    if (u < 0.9f) {
+      const float w = u >= 0.7f ? 0.9f - u : 0.2f;
+      v += v > 0.7f ? w * (1.0f - v) : w * 0.3f;
+    }
+  }
+  const float k = enemy_strength_drop(mn);
+  if (v < 0.8f) v -= k;
+  else if (v < 0.9f) v -= k * (0.9f - v) * 10.0f;
+  return v;
+}
+
 // A chain's own chance to be captured, by its liberties and status.
 float own_capture_chance(GoEngine& e, int d) {
   const int L = e.dol_face[d], st = e.dol_status[d];
@@ -417,6 +396,10 @@ void adjust_safety_with(GoEngine& e, int d, float s, Value value, float* out) {
 
 void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
   adjust_safety_with(e, d, s, [values](int f) { return values[f]; }, out);
+}
+
+void adjust_dol_safety(GoEngine& e, int d, float s, LazySpread& values, float* out) {
+  adjust_safety_with(e, d, s, [&values](int f) { return values.value(f); }, out);
 }
 
 void combine_dol_safety(GoEngine& e, float values[], float out[]) { combine(e, values, out, true); }

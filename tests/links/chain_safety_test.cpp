@@ -332,6 +332,47 @@ TEST(ChainSafety, ReworkAfterATrialStoneLeavesWhatThePlainStepsLeave) {
   EXPECT_GT(compared, 40);
 }
 
+// A lazy spread gives every chain, asked in any order, the value the whole
+// spread gives it, from the values as they came in and not from the values
+// already asked for; it leaves the found set as the whole spread does, and
+// asking changes nothing in the engine.
+TEST(ChainSafety, LazySpreadGivesTheWholeSpreadInAnyOrder) {
+  auto e = link_position(R"(
+      . . X O . . .
+      . X O . O . .
+      . X O X . O .
+      . . X O X O .
+      . X . O X . .
+      . . O . . X .
+  )", at(6, 6));
+  ASSERT_TRUE(fmake_do(*e, 9, 7, 1, -1, 26));
+  const float figures[] = {0.95f, 0.5f, 0.85f, 0.65f, 0.99f, 0.75f, 0.92f, 0.3f, 0.89f, 0.6f, 1.0f};
+  float values[kDolCap] = {};
+  for (int d = 1; d <= e->dolnumber; ++d) values[d] = figures[d % 11];
+  e->dol_value2[chain_at(*e, 9, 6)] = 6.0f;  // a weak enemy that still counts for the weakest
+  auto whole = copy_engine(*e);
+  float spread[kDolCap];
+  std::copy(values, values + kDolCap, spread);
+  spread_face_safety(*whole, spread);
+  int moved = 0;
+  for (bool backwards : {false, true}) {
+    auto lazy = copy_engine(*e);
+    float asked[kDolCap];
+    std::copy(values, values + kDolCap, asked);
+    LazySpread values_of(*lazy, asked);
+    ASSERT_EQ(lazy->found_count, whole->found_count);
+    for (int i = 1; i <= whole->found_count; ++i) EXPECT_EQ(lazy->found_list[i], whole->found_list[i]);
+    for (int k = 1; k <= e->dolnumber; ++k) {
+      const int d = backwards ? e->dolnumber + 1 - k : k;
+      EXPECT_EQ(values_of.value(d), spread[d]) << "chain " << d << (backwards ? " asked backwards" : "");
+      moved += spread[d] != values[d];
+    }
+    EXPECT_EQ(engine_diff(*whole, *lazy, DiffOptions{false, {"found_list"}}), "");
+  }
+  EXPECT_GT(moved, 10);
+  recover(*e, 9, 7, 26);
+}
+
 // The combined safety raises a chain by every other live chain safer than 0.8
 // that it links to above 0.2, in id order. With the slots of two chains
 // swapped out of id order and a chain without a slot (which reads the slot-0
