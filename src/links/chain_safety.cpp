@@ -3,6 +3,8 @@
 #include <xmmintrin.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "board/core.h"
@@ -45,13 +47,53 @@ void chains_around_stone(GoEngine& e, int x, int y, FoundCopy& out) {
   copy_found(e, out);
 }
 
+// The enemy chains that chain d finds for the spread, into list[1..]: those
+// next to its stones or next to their empty neighbours, in the order, with
+// the repeats left out and the cap, of dol_side_enemy_jump; the found set is
+// not touched. Returns how many.
+int spread_enemies(const GoEngine& e, int d, int list[]) {
+  int c = -(valid_dol(d) ? e.color_of_dol[d] : 0);
+  if (c == 0) c = 2;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  int n = 0, last = 0, before = 0;
+  auto add = [&](std::ptrdiff_t cell) {
+    const int id = ids[cell];
+    if (pan[cell] != c || id == last || id == before) return;
+    bool listed = false;
+    for (int i = 1; i <= n && !listed; ++i) listed = list[i] == id;
+    if (!listed && n < kFoundCap - 1) list[++n] = id;
+    before = last;
+    last = id;
+  };
+  auto step = [&](std::ptrdiff_t cell, int back) {
+    if (pan[cell] == c) {
+      add(cell);
+    } else if (pan[cell] == 0 && cell_on_board(static_cast<int>(cell))) {
+      if (back != 1) add(cell + 1);
+      if (back != -1) add(cell - 1);
+      if (back != 21) add(cell + 21);
+      if (back != -21) add(cell - 21);
+    }
+  };
+  each_dol_stone(e, d, [&](int x, int y) {
+    const std::ptrdiff_t cell = cell_of(x, y);
+    step(cell + 1, -1);
+    step(cell - 1, 1);
+    step(cell + 21, -21);
+    step(cell - 21, 21);
+  });
+  return n;
+}
+
 // Fresh safety for the found chains around the stone on (x,y): face safety,
 // the enemy spread, then the link raise across the stone and the final
 // correction for each chain that all (or being the stone's chain) admits.
+// The spread values are worked out only for the chains those steps read.
 void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[], bool all) {
   FaceSafetyRun face_safety(e);
   for (int i = 1; i <= found.n; ++i) vals[found.id[i]] = face_safety(found.id[i]);
-  spread_face_safety(e, vals);
+  LazySpread spread(e, vals);
   const int d0 = on_board(x, y) ? e.dol_pan[x][y] : 0;
   float row[kDolCap];
   // The raise and the correction read neither the effective liberties nor
@@ -61,8 +103,9 @@ void rework_found(GoEngine& e, int x, int y, const FoundCopy& found, float vals[
     const int f = found.id[i];
     if (!all && f != d0 && e.level < 2) continue;
     session_dol_link_row(e, rows, x, y, f, row);
-    const float s = link_raised_safety(e, f, vals[f], row, vals);
-    adjust_dol_safety(e, f, s, vals, &e.dol_ptr(f)->safety);
+    spread.ready_linked(row);
+    const float s = link_raised_safety(e, f, spread.value(f), row, vals);
+    adjust_dol_safety(e, f, s, spread, &e.dol_ptr(f)->safety);
   }
   close_row_session(e, rows);
 }
@@ -195,6 +238,54 @@ float capture_weakness(float v) {
 
 }  // namespace
 
+LazySpread::LazySpread(GoEngine& e, float values[]) : e_(e), values_(values), last_(last_dol(e)) {
+  std::memcpy(before_, values, sizeof(float) * (last_ + 1));
+  std::memset(known_, 0, sizeof(known_[0]) * ((last_ >> 6) + 1));
+  int final_live = last_;
+  while (final_live >= 1 && !live(e, final_live)) --final_live;
+  if (final_live >= 1) {
+    e.found_count = 0;
+    dol_side_enemy_jump(e, final_live);
+  }
+}
+
+float LazySpread::value(int d) {
+  if (d < 1 || d > last_) return values_[d];
+  std::uint64_t& word = known_[d >> 6];
+  const std::uint64_t bit = std::uint64_t{1} << (d & 63);
+  if ((word & bit) == 0) {
+    word |= bit;
+    if (live(e_, d)) values_[d] = spread_one(d);
+  }
+  return values_[d];
+}
+
+void LazySpread::ready_linked(const float row[]) {
+  for (int j = 1; j <= last_; ++j)
+    if (row[j] > 0.2f) value(j);
+}
+
+float LazySpread::spread_one(int d) {
+  int found[kFoundCap];
+  const int n = spread_enemies(e_, d, found);
+  float v = before_[d];
+  if (n == 0) return v;
+  float mn = 1.0f;
+  for (int i = 1; i <= n; ++i) {
+    const int en = found[i];
+    const float u = before_[en];
+    if (u >= 0.6f || e_.dol_value2[en] >= 5.0f) mn = std::min(mn, u);
+    if (u < 0.9f) {
+      const float w = u >= 0.7f ? 0.9f - u : 0.2f;
+      v += v > 0.7f ? w * (1.0f - v) : w * 0.3f;
+    }
+  }
+  const float k = enemy_strength_drop(mn);
+  if (v < 0.8f) v -= k;
+  else if (v < 0.9f) v -= k * (0.9f - v) * 10.0f;
+  return v;
+}
+
 // A chain's own chance to be captured, by its liberties and status.
 float own_capture_chance(GoEngine& e, int d) {
   const int L = e.dol_face[d], st = e.dol_status[d];
@@ -250,7 +341,11 @@ float link_raised_safety(GoEngine& e, int d, float s, const float row[], const f
   return raised_by_links(e, d, s, row, values);
 }
 
-void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
+namespace {
+
+// adjust_dol_safety with the values read through value(id).
+template <class Value>
+void adjust_safety_with(GoEngine& e, int d, float s, Value value, float* out) {
   const int L = e.dol_face[d];
   if (L >= 6 || !valid_dol(d) || d == 0) {
     *out = s;
@@ -277,8 +372,8 @@ void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
     int holder = 0;
     for (int k = 1; k <= e.found_count; ++k) {
       const int f = e.found_list[k];
-      if (f != d && values[f] > 0.0f && values[f] > m) {
-        m = values[f];
+      if (f != d && value(f) > 0.0f && value(f) > m) {
+        m = value(f);
         holder = f;
       }
     }
@@ -293,8 +388,18 @@ void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
     }
   }
   const float t = (second - 0.01f) * (second - 0.01f);
-  const float v = t > values[d] ? (t + values[d]) * 0.5f : values[d];
+  const float v = t > value(d) ? (t + value(d)) * 0.5f : value(d);
   *out = std::max(v, s);
+}
+
+}  // namespace
+
+void adjust_dol_safety(GoEngine& e, int d, float s, float* values, float* out) {
+  adjust_safety_with(e, d, s, [values](int f) { return values[f]; }, out);
+}
+
+void adjust_dol_safety(GoEngine& e, int d, float s, LazySpread& values, float* out) {
+  adjust_safety_with(e, d, s, [&values](int f) { return values.value(f); }, out);
 }
 
 void combine_dol_safety(GoEngine& e, float values[], float out[]) { combine(e, values, out, true); }

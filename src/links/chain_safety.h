@@ -8,6 +8,8 @@
 // entries of chains without stones are never read.
 #pragma once
 
+#include <cstdint>
+
 #include "board/engine.h"
 
 namespace tavik {
@@ -16,12 +18,40 @@ namespace tavik {
 // point away (all reads of other chains use the values as they came in).
 void spread_face_safety(GoEngine& e, float values[]);
 
+// The spread of a value array (spread_face_safety) worked out for a chain
+// when it is first asked for, from the values as they came in, and written
+// to its place in the array. It leaves the found set, when it is made, as
+// the whole spread leaves it (the enemies of the last chain with stones);
+// asking for a value changes nothing else in the engine. The board and the
+// chains' figures must stand as they were when it was made.
+class LazySpread {
+ public:
+  LazySpread(GoEngine& e, float values[]);
+  // The spread value of chain d.
+  float value(int d);
+  // Works out the values of the chains that row links above 0.2, the ones the link raise reads.
+  void ready_linked(const float row[]);
+
+ private:
+  // The loop body of spread_face_safety for chain d.
+  float spread_one(int d);
+
+  GoEngine& e_;
+  float* values_;
+  int last_;
+  float before_[kDolCap];
+  std::uint64_t known_[(kDolCap >> 6) + 1];
+};
+
 // s raised by the chains that row links to chain dol firmly whose value is above 0.8.
 float link_raised_safety(GoEngine& e, int dol, float s, const float row[], const float values[]);
 
 // The final correction of chain dol's safety s by its closest liberties
 // (chains of fewer than 6 liberties); never below s.
 void adjust_dol_safety(GoEngine& e, int dol, float s, float* values, float* out);
+
+// The same correction with the values of a lazy spread.
+void adjust_dol_safety(GoEngine& e, int dol, float s, LazySpread& values, float* out);
 
 // out[d] := the safety of every chain from the liberty safeties values[]
 // (values is moved by the enemy neighbours in place); 0 for dead ids.

@@ -381,6 +381,11 @@ void side_connect(GoEngine& e, int x, int y) {
   const int nc = e.color_of_dol[n];
   const bool both_diagonals = holds_colour(e, x + 1, y + 1, nc) && holds_colour(e, x - 1, y - 1, nc);
   const bool crowded = strong8 == 2 && strong4 == 0 && e.strong8_both[x][y] >= 4 && !both_diagonals;
+  if (n > real && connect_linked_pairs(e, n, real, crowded)) return;
+  connect_every_pair(e, n, real, crowded);
+}
+
+void connect_every_pair(GoEngine& e, int n, int real, bool crowded) {
   for (int i = 1; i <= real; ++i) {
     if (e.dol_stones[i] <= 0) continue;
     for (int j = i + 1; j <= real; ++j) {
@@ -392,6 +397,45 @@ void side_connect(GoEngine& e, int x, int y) {
       if (link(e, i, j) + 0.02f < v && v > 0.1f) set_both(e, i, j, v);
     }
   }
+}
+
+bool connect_linked_pairs(GoEngine& e, int n, int real, bool crowded) {
+  // The live chains linked to n above 0.1, in id order, with those links.
+  // While each of them and n hold link slots of their own, a pair's writes
+  // reach only the pair's two entries, which no other pair reads, so the
+  // links read stand as they were before the first write.
+  int ids[kDolCap];
+  float to_new[kDolCap];
+  int k = 0;
+  bool taken[kLinkSlotCap] = {};
+  auto take_slot = [&](int d) {
+    const int s = e.link_slot[d];
+    if (s == 0) return true;  // a chain without a slot is never written
+    if (s < 0 || s >= kLinkSlotCap || taken[s]) return false;
+    taken[s] = true;
+    return true;
+  };
+  if (!take_slot(n)) return false;
+  for (int i = 1; i <= real; ++i) {
+    if (e.dol_stones[i] <= 0) continue;
+    const float a = link(e, i, n);
+    if (a <= 0.1f) continue;
+    if (!take_slot(i)) return false;
+    ids[k] = i;
+    to_new[k++] = a;
+  }
+  for (int p = 0; p < k; ++p) {
+    const int i = ids[p];
+    const float a = to_new[p];
+    for (int q = p + 1; q < k; ++q) {
+      const int j = ids[q];
+      if (e.color_of_dol[i] != e.color_of_dol[j]) continue;
+      const float v = a * to_new[q];
+      if (link(e, i, j) > 0.45f && v > 0.95f && crowded) continue;
+      if (link(e, i, j) + 0.02f < v && v > 0.1f) set_both(e, i, j, v);
+    }
+  }
+  return true;
 }
 
 void join_dol_links(GoEngine& e, int x, int y, int list[]) {

@@ -30,6 +30,16 @@ void second_line_links(GoEngine& e, int dol);
 // Links the older chains through the trial stone on (x,y).
 void side_connect(GoEngine& e, int x, int y);
 
+// Links every pair of live chains up to id real of one colour through the
+// trial chain n, reading each pair's links as the pair comes in id order.
+void connect_every_pair(GoEngine& e, int n, int real, bool crowded);
+
+// The same links, found among the chains linked to n above 0.1 only, which
+// are the only ones a pair can be linked through. False, with nothing
+// changed, when two of those chains or n share a link slot: a pair's write
+// could then reach what a later pair reads.
+bool connect_linked_pairs(GoEngine& e, int n, int real, bool crowded);
+
 // The listed chains (count in entry 0) take the row and column of the chain
 // on (x,y) and are linked to each other at 1.0, both ways.
 void join_dol_links(GoEngine& e, int x, int y, int list[]);

@@ -104,13 +104,14 @@ void find_dolm_safety1_d(GoEngine& e, int x, int y, float* out1, float* out2, fl
     side_dol_jump_diag(e, 1, x, y);
     side_dol_jump_diag(e, -1, x, y);
     for (int i = 1; i <= e.found_count; ++i) vals[e.found_list[i]] = dol_face_safety(e, e.found_list[i]);
-    spread_face_safety(e, vals);
-    adjust_dol_safety(e, d0, vals[d0], vals, &vals[d0]);
-    for (int j = 1; j <= last; ++j)
-      if (e.dol_stones[j] > 0) vals[j] *= 0.4f;
+    // Of the spread, the stone's chain, the chains its correction reads and
+    // those its row links above 0.2 are read, each at 0.4 of its value.
+    LazySpread spread(e, vals);
+    float corrected = 0.0f;
+    adjust_dol_safety(e, d0, spread.value(d0), spread, &corrected);
     float row[kDolCap];
     trial_dol_link_row(e, x, y, d0, 0, row);
-    s = vals[d0];
+    s = e.dol_stones[d0] > 0 ? corrected * 0.4f : corrected;
     s = s > 0.38f ? 0.4f : s > 0.28f ? (s - 0.28f) * 2.0f + 0.2f : s * 0.7142857142857143f;
     const int own = real_group(e, d0);
     if (e.dol_stones[d0] >= 2 && s > 0.2f) {
@@ -120,8 +121,10 @@ void find_dolm_safety1_d(GoEngine& e, int x, int y, float* out1, float* out2, fl
     for (int j = 1; j <= last; ++j) {
       if (j == d0 || e.dol_stones[j] <= 0) continue;
       const float r = row[j];
-      if (r <= 0.2f || vals[j] <= 0.2f) continue;
-      s += (vals[j] - 0.2f) * (1.0f - s) * (r > 0.98f ? 5.0f : 4.25f * r);
+      if (r <= 0.2f) continue;
+      const float v = spread.value(j) * 0.4f;
+      if (v <= 0.2f) continue;
+      s += (v - 0.2f) * (1.0f - s) * (r > 0.98f ? 5.0f : 4.25f * r);
       const int g = real_group(e, j);
       if (g > 0) m = std::max(m, linked_group_safety(e, g, r));
     }

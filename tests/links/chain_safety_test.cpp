@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "board/core.h"
+#include "board/queries.h"
 #include "links/liberty_safety.h"
 #include "links/link_fixture.h"
 #include "links/trial_link_rows.h"
+#include "tactics/hogu_points.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -256,6 +258,119 @@ TEST(ChainSafety, IncrementalPassesAroundATrialStone) {
   EXPECT_NE(w2, reset) << "level 2: the white chain beside the stone is reworked";
   run(1, true, &wb, &a, &b);
   EXPECT_FLOAT_EQ(wb, w2);
+}
+
+// The rework after a trial stone as written out step by step: every chain's
+// spread worked out before the rows of the chains around the stone are read.
+void plain_rework(GoEngine& e, int x, int y, const float face_before[], const float safety_before[], bool all) {
+  const int last = std::min(e.dolnumber, kDolCap - 1);
+  for (int j = 1; j <= last; ++j)
+    e.dol_ptr(j)->safety = safety_before[j] <= 0.5f ? safety_before[j] : std::max(face_before[j], safety_before[j]);
+  float vals[kDolCap];
+  std::copy(face_before, face_before + last + 1, vals);
+  e.found_count = 0;
+  const int d0 = e.dol_pan[x][y];
+  if (d0 > 0 && e.dol_stones[d0] > 0) dol_side_enemy_cross(e, d0);
+  side_dol_jump_diag(e, 1, x, y);
+  side_dol_jump_diag(e, -1, x, y);
+  FoundCopy found;
+  copy_found(e, found);
+  FaceSafetyRun face_safety(e);
+  for (int i = 1; i <= found.n; ++i) vals[found.id[i]] = face_safety(found.id[i]);
+  spread_face_safety(e, vals);
+  float row[kDolCap];
+  TrialRowSession rows;
+  for (int i = 1; i <= found.n; ++i) {
+    const int f = found.id[i];
+    if (!all && f != d0 && e.level < 2) continue;
+    session_dol_link_row(e, rows, x, y, f, row);
+    const float s = link_raised_safety(e, f, vals[f], row, vals);
+    adjust_dol_safety(e, f, s, vals, &e.dol_ptr(f)->safety);
+  }
+  close_row_session(e, rows);
+}
+
+// The rework after a trial stone works out the spread only for the chains
+// its link raise and correction read, yet leaves every chain safety, link,
+// scratch list and the found set as the plain steps leave them, for trial
+// stones of both colours on every empty point of a fight, at level 1 (the
+// stone's chain alone) and level 5, and in the form for every level.
+TEST(ChainSafety, ReworkAfterATrialStoneLeavesWhatThePlainStepsLeave) {
+  auto e = link_position(R"(
+      . . X O . . .
+      . X O . O . .
+      . X O X . O .
+      . . X O X O .
+      . X . O X . .
+      . . O . . X .
+  )", at(6, 6));
+  update_dol_safety(*e);
+  float faces[kDolCap] = {}, before[kDolCap] = {};
+  for (int d = 1; d <= e->dolnumber; ++d)
+    if (e->dol_stones[d] > 0) faces[d] = dol_face_safety(*e, d), before[d] = e->dol_ptr(d)->safety;
+  int compared = 0;
+  for (int level : {1, 5})
+    for (bool all : {false, true})
+      for (int c : {1, -1})
+        for (int x = 6; x <= 12; ++x)
+          for (int y = 6; y <= 11; ++y) {
+            if (e->pan[x][y] != 0 || (level >= 2 && all)) continue;  // from level 2 both forms rework alike
+            e->level = level;
+            auto fast = copy_engine(*e), plain = copy_engine(*e);
+            if (!fmake_do(*fast, x, y, 1, c, 26)) continue;
+            ASSERT_TRUE(fmake_do(*plain, x, y, 1, c, 26));
+            if (all) find_dolm_safety1_b(*fast, x, y, faces, before);
+            else find_dolm_safety1(*fast, x, y, faces, before);
+            plain_rework(*plain, x, y, faces, before, all);
+            // Past its count the found set holds whatever earlier lists left there.
+            EXPECT_EQ(engine_diff(*plain, *fast, DiffOptions{false, {"found_list"}}), "")
+                << "level " << level << " colour " << c << " at " << x << "," << y;
+            ASSERT_EQ(fast->found_count, plain->found_count);
+            for (int i = 1; i <= plain->found_count; ++i) EXPECT_EQ(fast->found_list[i], plain->found_list[i]);
+            ++compared;
+          }
+  EXPECT_GT(compared, 40);
+}
+
+// A lazy spread gives every chain, asked in any order, the value the whole
+// spread gives it, from the values as they came in and not from the values
+// already asked for; it leaves the found set as the whole spread does, and
+// asking changes nothing in the engine.
+TEST(ChainSafety, LazySpreadGivesTheWholeSpreadInAnyOrder) {
+  auto e = link_position(R"(
+      . . X O . . .
+      . X O . O . .
+      . X O X . O .
+      . . X O X O .
+      . X . O X . .
+      . . O . . X .
+  )", at(6, 6));
+  ASSERT_TRUE(fmake_do(*e, 9, 7, 1, -1, 26));
+  const float figures[] = {0.95f, 0.5f, 0.85f, 0.65f, 0.99f, 0.75f, 0.92f, 0.3f, 0.89f, 0.6f, 1.0f};
+  float values[kDolCap] = {};
+  for (int d = 1; d <= e->dolnumber; ++d) values[d] = figures[d % 11];
+  e->dol_value2[chain_at(*e, 9, 6)] = 6.0f;  // a weak enemy that still counts for the weakest
+  auto whole = copy_engine(*e);
+  float spread[kDolCap];
+  std::copy(values, values + kDolCap, spread);
+  spread_face_safety(*whole, spread);
+  int moved = 0;
+  for (bool backwards : {false, true}) {
+    auto lazy = copy_engine(*e);
+    float asked[kDolCap];
+    std::copy(values, values + kDolCap, asked);
+    LazySpread values_of(*lazy, asked);
+    ASSERT_EQ(lazy->found_count, whole->found_count);
+    for (int i = 1; i <= whole->found_count; ++i) EXPECT_EQ(lazy->found_list[i], whole->found_list[i]);
+    for (int k = 1; k <= e->dolnumber; ++k) {
+      const int d = backwards ? e->dolnumber + 1 - k : k;
+      EXPECT_EQ(values_of.value(d), spread[d]) << "chain " << d << (backwards ? " asked backwards" : "");
+      moved += spread[d] != values[d];
+    }
+    EXPECT_EQ(engine_diff(*whole, *lazy, DiffOptions{false, {"found_list"}}), "");
+  }
+  EXPECT_GT(moved, 10);
+  recover(*e, 9, 7, 26);
 }
 
 // The combined safety raises a chain by every other live chain safer than 0.8

@@ -162,5 +162,56 @@ TEST(Relink, IndirectLinksTakeTheBestPathThroughAnyThirdChain) {
   EXPECT_GT(raised, 10);
 }
 
+// Linking the older chains through a trial stone among those linked to it
+// above 0.1 leaves the engine as the walk over every pair does, byte for
+// byte, for links of every size (0.1 itself, those of both colours, pairs
+// above 0.45 with the crowded shape or without); with two of those chains on
+// one link slot it declines and changes nothing.
+TEST(Relink, LinksThroughATrialStoneAmongItsLinkedChainsMatchEveryPair) {
+  auto e = link_position(R"(
+      X . O . X . O . X
+      . . . . . . . . .
+      O . X . . . X . O
+      . . . . . . . . .
+      X . O . X . O . X
+  )", at(3, 5));
+  const int real = e->dolnumber;
+  ASSERT_TRUE(fmake_do(*e, 7, 7, 1, 1, kSlotTrial));
+  const int n = chain_at(*e, 7, 7);
+  ASSERT_GT(n, real);
+  ASSERT_NE(e->link_slot[n], 0);
+  std::vector<int> chains;
+  for (int d = 1; d <= real; ++d)
+    if (e->dol_stones[d] > 0) chains.push_back(d);
+  ASSERT_EQ(chains.size(), 14u);
+  unsigned seed = 2024;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xffff; };
+  const float sizes[] = {0.0f, 0.1f, 0.10001f, 0.3f, 0.5f, 0.9f, 0.99f, 1.0f};
+  for (int round = 0; round < 6; ++round) {
+    for (int i : chains) {
+      set_relink_value(*e, i, n, sizes[next() % 8]);
+      for (int j : chains)
+        if (j > i) set_relink_value(*e, i, j, sizes[next() % 8]);
+    }
+    const bool crowded = round % 2 == 1;
+    auto every = copy_engine(*e), linked = copy_engine(*e);
+    connect_every_pair(*every, n, real, crowded);
+    EXPECT_TRUE(connect_linked_pairs(*linked, n, real, crowded));
+    EXPECT_EQ(engine_diff(*every, *linked), "") << "round " << round;
+    EXPECT_NE(engine_diff(*e, *every), "") << "round " << round << " links no pair";
+  }
+
+  // Two chains linked to the stone on one slot: a write for one is a read of the other.
+  const int a = chains[0], b = chains[1];
+  set_relink_value(*e, a, n, 0.9f);
+  set_relink_value(*e, b, n, 0.9f);
+  e->link_slot[b] = e->link_slot[a];
+  auto before = copy_engine(*e);
+  EXPECT_FALSE(connect_linked_pairs(*e, n, real, false));
+  EXPECT_EQ(engine_diff(*before, *e), "");
+  e->link_slot[b] = before->link_slot[b];
+  recover(*e, 7, 7, kSlotTrial);
+}
+
 }  // namespace
 }  // namespace tavik::test
