@@ -337,6 +337,8 @@ void start_jip_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks, JipM
       starts.code[x][y] = static_cast<signed char>(e.pan[x][y] != 0 ? mark_code(e, x, y) : -1);
     spread_column_marks(e, x, black_marks, white_marks);
   }
+  std::memcpy(starts.final_black, black_marks, sizeof(MoveMap));
+  std::memcpy(starts.final_white, white_marks, sizeof(MoveMap));
 }
 
 // The mark maps of count_jip for the board as it is now, into black_marks and
@@ -349,11 +351,12 @@ void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_ma
   // the side and a last step of one.
   constexpr int kReach = 5;
   constexpr int kReachAcross = 3;
-  int first = 19;
+  // The first and the last column of a stone whose spread can differ.
+  int first = 20, last = 0;
   // The first column with a stone, now or on the kept board, that can read (cx,cy).
   auto first_reader = [&](int cx, int cy) {
-    const int last = cx + kReachAcross > 19 ? 19 : cx + kReachAcross;
-    for (int x = cx - kReachAcross < 1 ? 1 : cx - kReachAcross; x <= last && x < first; ++x) {
+    const int hi_x = cx + kReachAcross > 19 ? 19 : cx + kReachAcross;
+    for (int x = cx - kReachAcross < 1 ? 1 : cx - kReachAcross; x <= hi_x && x < first; ++x) {
       const int span = kReach - (x < cx ? cx - x : x - cx);
       const int lo = cy - span < 1 ? 1 : cy - span;
       const int hi = cy + span > 19 ? 19 : cy + span;
@@ -362,21 +365,38 @@ void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_ma
     }
     return first;
   };
-  for (int x = 1; x <= 19 && x - kReachAcross < first; ++x)
+  for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       const int p = e.pan[x][y];
       if (p != starts.pan[x][y] || e.strong4_black[x][y] != starts.strong4_black[x][y] ||
           e.strong4_white[x][y] != starts.strong4_white[x][y]) {
         first = first_reader(x, y);
-      } else if (p != 0 && x < first && mark_code(e, x, y) != starts.code[x][y]) {
-        first = x;
+        if (x + kReachAcross > last) last = x + kReachAcross;
+      } else if (p != 0 && mark_code(e, x, y) != starts.code[x][y]) {
+        if (x < first) first = x;
+        if (x > last) last = x;
       }
     }
-  if (first < 1) first = 1;
+  if (last > 19) last = 19;
+  if (first > last) {
+    // Nothing a spread reads has changed.
+    std::memcpy(black_marks, starts.final_black, sizeof(MoveMap));
+    std::memcpy(white_marks, starts.final_white, sizeof(MoveMap));
+    return;
+  }
   const int k = (first - 1) / JipMarkStarts::kEvery;
   std::memcpy(black_marks, starts.black[k], sizeof(MoveMap));
   std::memcpy(white_marks, starts.white[k], sizeof(MoveMap));
-  for (int x = k * JipMarkStarts::kEvery + 1; x <= 19; ++x) spread_column_marks(e, x, black_marks, white_marks);
+  // Past the columns the changed spreads reach every point has the marks of
+  // the kept board; the stones that reach no nearer than that need no spread.
+  const int kept_from = last + kReachAcross + 1;
+  const int spread_to = last + 2 * kReachAcross < 19 ? last + 2 * kReachAcross : 19;
+  for (int x = k * JipMarkStarts::kEvery + 1; x <= spread_to; ++x) spread_column_marks(e, x, black_marks, white_marks);
+  if (kept_from <= 19) {
+    const std::size_t bytes = sizeof(MoveMap) - sizeof(black_marks[0]) * kept_from;
+    std::memcpy(black_marks[kept_from], starts.final_black[kept_from], bytes);
+    std::memcpy(white_marks[kept_from], starts.final_white[kept_from], bytes);
+  }
 }
 
 // count_jip for a board that differs from the one of starts only where the
