@@ -26,13 +26,13 @@ float jip_point_value(GoEngine& e, int x, int y, MoveMap black_marks, MoveMap wh
 double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, float* black_total,
                  float* white_total);
 
-// The mark maps of count_jip at the start of every other column of one board
+// The mark maps of count_jip at the start of every column of one board
 // and after its last, with what the spreads read of that board: its stones, the strong-stone
 // counts and the mark code of every stone (-1 at an empty point).
 struct JipMarkStarts {
-  static constexpr int kEvery = 2;  // the maps are kept at columns 1, 3, ..., 19
-  MoveMap black[10];
-  MoveMap white[10];
+  static constexpr int kEvery = 1;  // the maps are kept at columns 1, 2, ..., 19
+  MoveMap black[19];
+  MoveMap white[19];
   MoveMap final_black;  // the maps after every stone
   MoveMap final_white;
   IntMap pan;
