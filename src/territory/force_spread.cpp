@@ -198,9 +198,14 @@ constexpr InverseDistances kInverseDistance{};
 
   // The share starts at 1 / d, at least 1/40, above the limit below.
   float p = kInverseDistance.v[std::abs(x - cx) + std::abs(y - cy)];
-  // No factor below is larger than 1 in size, so once the share is down to
-  // the limit the stone stays hidden.
   const bool late = e.move_number > 10;
+  const int seen = c > 0 ? black_seen : white_seen;
+  // The share less the stones of its colour already seen, as the last test takes it.
+  auto past_seen = [seen](float share) { return static_cast<float>(share - 0.003 * seen); };
+  // No factor below is larger than 1 in size and the share stays at 0 or
+  // above (a factor below 0 leaves it within the limit), so once the share
+  // less the seen stones is down to the limit the stone stays hidden.
+  if (late && past_seen(p) <= 0.015) return 0;
   const float fcx = static_cast<float>(cx);
   const float fcy = static_cast<float>(cy);
   for (int k = 1; k <= e.respread_count; ++k) {
@@ -233,13 +238,9 @@ constexpr InverseDistances kInverseDistance{};
     if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
     p *= f;
     // Past the last listed stone a share down to the limit fails the test below.
-    if (late && std::fabs(p) <= 0.015) return 0;
+    if (late && (std::fabs(p) <= 0.015 || past_seen(p) <= 0.015)) return 0;
   }
-  if (c > 0) {
-    p -= 0.003 * black_seen;
-  } else {
-    p -= 0.003 * white_seen;
-  }
+  p = past_seen(p);
   if (late && p <= 0.015) return 0;
   return append_respread(e, cx, cy) ? c : 0;
 }

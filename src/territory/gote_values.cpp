@@ -415,7 +415,9 @@ void husu_end(GoEngine& e, MoveMap map, float weight) {
   MoveMap before = {}, before_flags = {}, after = {}, after_flags = {};
   float largest = 0.0f;
   float bt = 0.0f, wt = 0.0f;
-  const double base = count_jip(e, c, before, before_flags, &bt, &wt);
+  // The trial counts spread the marks again only from the first column their stone can change.
+  JipMarkStarts starts;
+  const double base = count_jip_started(e, c, starts, before, before_flags, &bt, &wt);
   float snapshot[kMalCap];
   const int groups = e.malnumber < kMalCap ? e.malnumber : kMalCap - 1;
   for (int m = 1; m <= groups; ++m) snapshot[m] = e.mal_ptr(m)->saf;
@@ -442,7 +444,7 @@ void husu_end(GoEngine& e, MoveMap map, float weight) {
         e.mal_pan[x][y] = 0;
         continue;
       }
-      const double after_balance = count_jip(e, c, after, after_flags, &bt, &wt);
+      const double after_balance = count_jip_resumed(e, c, starts, after, after_flags, &bt, &wt);
       double v = after_balance - base + g;
       if (before_flags[x][y]) {
         if (v < 0.2) v = 0.2;

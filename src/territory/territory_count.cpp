@@ -1,6 +1,8 @@
 // The territory estimate: every stone spreads a mark of its group's safety
 // into its colour's mark map, every empty point is scored from both colours'
 // marks and the force map, and the board is summed into a balance.
+#include <cstring>
+
 #include "groups/eye_regions.h"
 #include "board/core.h"
 #include "board/points.h"
@@ -134,26 +136,35 @@ float eye_checked_value(GoEngine& e, int x, int y, int c, float v) {
   return v * 0.8f;
 }
 
-// Spreads the marks of every stone of the board as count_jip does.
-void spread_all_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks) {
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      const int c = e.pan[x][y];
-      if (c == 0) continue;
-      const float s = stone_group_saf(e, x, y);
-      int(*own)[20] = c > 0 ? black_marks : white_marks;
-      int(*other)[20] = c > 0 ? white_marks : black_marks;
-      if (s < 0.08f) {
-        spread_jip_mark(e, x, y, -1, own);
-        spread_jip_mark(e, x, y, 3, other);
-      } else if (s < 0.4f) {
-        spread_jip_mark(e, x, y, 1, own);
-        spread_jip_mark(e, x, y, 1, other);
-      } else {
-        spread_jip_mark(e, x, y, 3, own);
-      }
-    }
+// The mark code of a stone by its group's safety: 0 below 0.08, 1 below 0.4, else 2.
+int mark_code(const GoEngine& e, int x, int y) {
+  const float s = stone_group_saf(e, x, y);
+  return s < 0.08f ? 0 : s < 0.4f ? 1 : 2;
 }
+
+// Spreads the marks of every stone of column x as count_jip does.
+void spread_column_marks(GoEngine& e, int x, MoveMap black_marks, MoveMap white_marks) {
+  for (int y = 1; y <= 19; ++y) {
+    const int c = e.pan[x][y];
+    if (c == 0) continue;
+    const int code = mark_code(e, x, y);
+    int(*own)[20] = c > 0 ? black_marks : white_marks;
+    int(*other)[20] = c > 0 ? white_marks : black_marks;
+    if (code == 0) {
+      spread_jip_mark(e, x, y, -1, own);
+      spread_jip_mark(e, x, y, 3, other);
+    } else if (code == 1) {
+      spread_jip_mark(e, x, y, 1, own);
+      spread_jip_mark(e, x, y, 1, other);
+    } else {
+      spread_jip_mark(e, x, y, 3, own);
+    }
+  }
+}
+
+// The board score of count_jip from the spread mark maps.
+double score_marks(GoEngine& e, int colour, MoveMap black_marks, MoveMap white_marks, MoveMap value_map,
+                   MoveMap contested, float* black_total, float* white_total);
 
 }  // namespace
 
@@ -303,12 +314,116 @@ float jip_point_value(GoEngine& e, int x, int y, MoveMap black_marks, MoveMap wh
 // The territory balance of the board for colour.
 double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, float* black_total,
                  float* white_total) {
-  *black_total = 0.0f;
-  *white_total = 0.0f;
   MoveMap black_marks = {};
   MoveMap white_marks = {};
-  spread_all_marks(e, black_marks, white_marks);
+  for (int x = 1; x <= 19; ++x) spread_column_marks(e, x, black_marks, white_marks);
+  return score_marks(e, colour, black_marks, white_marks, value_map, contested, black_total, white_total);
+}
 
+// Spreads the marks of every stone into the fresh maps as count_jip does, and
+// keeps in starts the maps at the start of every kept column and what the
+// spreads read of the board.
+void start_jip_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks, JipMarkStarts& starts) {
+  std::memcpy(starts.pan, e.pan, sizeof(IntMap));
+  std::memcpy(starts.strong4_black, e.strong4_black, sizeof(IntMap));
+  std::memcpy(starts.strong4_white, e.strong4_white, sizeof(IntMap));
+  for (int x = 1; x <= 19; ++x) {
+    if ((x - 1) % JipMarkStarts::kEvery == 0) {
+      const int k = (x - 1) / JipMarkStarts::kEvery;
+      std::memcpy(starts.black[k], black_marks, sizeof(MoveMap));
+      std::memcpy(starts.white[k], white_marks, sizeof(MoveMap));
+    }
+    for (int y = 1; y <= 19; ++y)
+      starts.code[x][y] = static_cast<signed char>(e.pan[x][y] != 0 ? mark_code(e, x, y) : -1);
+    spread_column_marks(e, x, black_marks, white_marks);
+  }
+  std::memcpy(starts.final_black, black_marks, sizeof(MoveMap));
+  std::memcpy(starts.final_white, white_marks, sizeof(MoveMap));
+}
+
+// The mark maps of count_jip for the board as it is now, into black_marks and
+// white_marks: the stones before the first column whose spreads can read a
+// change from the board of starts spread as they did then, so the spread
+// starts from the kept maps of a column at or before it.
+void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_marks, MoveMap white_marks) {
+  // A spread reads and writes points at most kReach steps and kReachAcross
+  // columns from its stone: a step, a step on in the same line, a step to
+  // the side and a last step of one.
+  constexpr int kReach = 5;
+  constexpr int kReachAcross = 3;
+  // The first and the last column of a stone whose spread can differ.
+  int first = 20, last = 0;
+  // The first column with a stone, now or on the kept board, that can read (cx,cy).
+  auto first_reader = [&](int cx, int cy) {
+    const int hi_x = cx + kReachAcross > 19 ? 19 : cx + kReachAcross;
+    for (int x = cx - kReachAcross < 1 ? 1 : cx - kReachAcross; x <= hi_x && x < first; ++x) {
+      const int span = kReach - (x < cx ? cx - x : x - cx);
+      const int lo = cy - span < 1 ? 1 : cy - span;
+      const int hi = cy + span > 19 ? 19 : cy + span;
+      for (int y = lo; y <= hi; ++y)
+        if (e.pan[x][y] != 0 || starts.pan[x][y] != 0) return x;
+    }
+    return first;
+  };
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      const int p = e.pan[x][y];
+      if (p != starts.pan[x][y] || e.strong4_black[x][y] != starts.strong4_black[x][y] ||
+          e.strong4_white[x][y] != starts.strong4_white[x][y]) {
+        first = first_reader(x, y);
+        if (x + kReachAcross > last) last = x + kReachAcross;
+      } else if (p != 0 && mark_code(e, x, y) != starts.code[x][y]) {
+        if (x < first) first = x;
+        if (x > last) last = x;
+      }
+    }
+  if (last > 19) last = 19;
+  if (first > last) {
+    // Nothing a spread reads has changed.
+    std::memcpy(black_marks, starts.final_black, sizeof(MoveMap));
+    std::memcpy(white_marks, starts.final_white, sizeof(MoveMap));
+    return;
+  }
+  const int k = (first - 1) / JipMarkStarts::kEvery;
+  std::memcpy(black_marks, starts.black[k], sizeof(MoveMap));
+  std::memcpy(white_marks, starts.white[k], sizeof(MoveMap));
+  // Past the columns the changed spreads reach every point has the marks of
+  // the kept board; the stones that reach no nearer than that need no spread.
+  const int kept_from = last + kReachAcross + 1;
+  const int spread_to = last + 2 * kReachAcross < 19 ? last + 2 * kReachAcross : 19;
+  for (int x = k * JipMarkStarts::kEvery + 1; x <= spread_to; ++x) spread_column_marks(e, x, black_marks, white_marks);
+  if (kept_from <= 19) {
+    const std::size_t bytes = sizeof(MoveMap) - sizeof(black_marks[0]) * kept_from;
+    std::memcpy(black_marks[kept_from], starts.final_black[kept_from], bytes);
+    std::memcpy(white_marks[kept_from], starts.final_white[kept_from], bytes);
+  }
+}
+
+// count_jip for a board that differs from the one of starts only where the
+// board tells: the marks are spread again from the first column that can differ.
+double count_jip_resumed(GoEngine& e, int colour, const JipMarkStarts& starts, MoveMap value_map,
+                         MoveMap contested, float* black_total, float* white_total) {
+  MoveMap black_marks, white_marks;
+  resume_jip_marks(e, starts, black_marks, white_marks);
+  return score_marks(e, colour, black_marks, white_marks, value_map, contested, black_total, white_total);
+}
+
+// count_jip that keeps in starts what a later count_jip_resumed starts from.
+double count_jip_started(GoEngine& e, int colour, JipMarkStarts& starts, MoveMap value_map,
+                         MoveMap contested, float* black_total, float* white_total) {
+  MoveMap black_marks = {};
+  MoveMap white_marks = {};
+  start_jip_marks(e, black_marks, white_marks, starts);
+  return score_marks(e, colour, black_marks, white_marks, value_map, contested, black_total, white_total);
+}
+
+namespace {
+
+// The board score of count_jip from the spread mark maps.
+double score_marks(GoEngine& e, int colour, MoveMap black_marks, MoveMap white_marks, MoveMap value_map,
+                   MoveMap contested, float* black_total, float* white_total) {
+  *black_total = 0.0f;
+  *white_total = 0.0f;
   float total = 0.0f;
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
@@ -335,6 +450,8 @@ double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, 
     }
   return colour == 1 ? total : -total;
 }
+
+}  // namespace
 
 // The older whole-board count of both colours' territory.
 void count_house_by_marks(GoEngine& e) {

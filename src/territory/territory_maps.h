@@ -26,6 +26,38 @@ float jip_point_value(GoEngine& e, int x, int y, MoveMap black_marks, MoveMap wh
 double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, float* black_total,
                  float* white_total);
 
+// The mark maps of count_jip at the start of every column of one board
+// and after its last, with what the spreads read of that board: its stones, the strong-stone
+// counts and the mark code of every stone (-1 at an empty point).
+struct JipMarkStarts {
+  static constexpr int kEvery = 1;  // the maps are kept at columns 1, 2, ..., 19
+  MoveMap black[19];
+  MoveMap white[19];
+  MoveMap final_black;  // the maps after every stone
+  MoveMap final_white;
+  IntMap pan;
+  IntMap strong4_black;
+  IntMap strong4_white;
+  signed char code[21][21];
+};
+
+// Spreads the marks of every stone into the fresh maps as count_jip does, and
+// keeps in starts what resume_jip_marks starts from.
+void start_jip_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks, JipMarkStarts& starts);
+
+// The mark maps of count_jip for the board as it is now, spread again only
+// from the first column whose stones can read a change from the board of starts.
+void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_marks, MoveMap white_marks);
+
+// count_jip that keeps in starts what a later count_jip_resumed starts from.
+double count_jip_started(GoEngine& e, int colour, JipMarkStarts& starts, MoveMap value_map,
+                         MoveMap contested, float* black_total, float* white_total);
+
+// count_jip on a board that may differ from the one of starts: the same
+// values, with the marks spread again only from the first column that can differ.
+double count_jip_resumed(GoEngine& e, int colour, const JipMarkStarts& starts, MoveMap value_map,
+                         MoveMap contested, float* black_total, float* white_total);
+
 // The older whole-board count of both colours' territory into black_house and white_house.
 void count_house_by_marks(GoEngine& e);
 

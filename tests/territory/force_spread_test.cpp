@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "territory/force.h"
 
@@ -310,6 +313,107 @@ TEST_F(SpreadTest, ListNeverOverflows) {
   e.pan[10][10] = 0;
   collect_respread_stones(e, 10, 10, kRespreadCap + 10, kRespreadRings);
   EXPECT_EQ(e.respread_count, kRespreadCap - 1);
+}
+
+// The visible-stone collector worked out the plain way: every listed stone's
+// factor in turn, the share tested against the limit only after each factor
+// and at the end, less the stones of its colour seen so far.
+namespace plain_collect {
+
+int judge(GoEngine& e, int x, int y, int cx, int cy, int ring, int max_count, int black_seen, int white_seen) {
+  const int c = e.pan[cx][cy];
+  auto append = [&] {
+    if (e.respread_count + 1 >= kRespreadCap) return false;
+    ++e.respread_count;
+    e.respread_x[e.respread_count] = cx;
+    e.respread_y[e.respread_count] = cy;
+    return true;
+  };
+  if (ring <= 2) return append() ? c : 0;
+  if (e.respread_count == 0) {
+    append();
+    return 0;
+  }
+  if (e.respread_count >= max_count) return 0;
+  float p = 1.0f / (std::abs(x - cx) + std::abs(y - cy));
+  const bool late = e.move_number > 10;
+  for (int k = 1; k <= e.respread_count; ++k) {
+    const int ex = e.respread_x[k], ey = e.respread_y[k];
+    const int sx = x - ex, sy = y - ey;
+    if (cx * sx + cy * sy > ex * sx + ey * sy) continue;
+    const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
+    const float d1 = std::sqrt(static_cast<float>(to_c2));
+    const float d2 = std::sqrt(static_cast<float>(sx * sx + sy * sy));
+    const float qx = static_cast<float>(ex) + static_cast<float>(sx) * d1 / d2;
+    const float qy = static_cast<float>(ey) + static_cast<float>(sy) * d1 / d2;
+    const float dx = static_cast<float>(cx) - qx, dy = static_cast<float>(cy) - qy;
+    const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
+    const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
+    float f;
+    if (h < 0.707) continue;
+    if (h < 0.924) {
+      f = 1 - (h - 0.707) * 0.5 / 0.217;
+    } else {
+      f = (1 - h) * 6.6;
+    }
+    if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
+    p *= f;
+    if (late && std::fabs(p) <= 0.015) return 0;
+  }
+  p -= 0.003 * (c > 0 ? black_seen : white_seen);
+  if (late && p <= 0.015) return 0;
+  return append() ? c : 0;
+}
+
+void collect(GoEngine& e, int x, int y, int max_count, int max_ring) {
+  e.respread_count = 0;
+  int black_seen = 0, white_seen = 0;
+  auto visit = [&](int cx, int cy, int r) {
+    if (e.pan[cx][cy] == 0) return;
+    const int got = judge(e, x, y, cx, cy, r, max_count, black_seen, white_seen);
+    if (got == 1) ++black_seen;
+    if (got == -1) ++white_seen;
+  };
+  for (int r = 1; r <= max_ring; ++r) {
+    if (y - r >= 1)
+      for (int i = std::max(1, x - r + 1); i <= std::min(19, x + r); ++i) visit(i, y - r, r);
+    if (x + r <= 19)
+      for (int j = std::max(1, y - r + 1); j <= std::min(19, y + r); ++j) visit(x + r, j, r);
+    if (y + r <= 19)
+      for (int i = std::min(19, x + r - 1); i >= std::max(1, x - r); --i) visit(i, y + r, r);
+    if (x - r >= 1)
+      for (int j = std::min(19, y + r - 1); j >= std::max(1, y - r); --j) visit(x - r, j, r);
+    if (e.respread_count >= max_count) break;
+  }
+}
+
+}  // namespace plain_collect
+
+TEST_F(SpreadTest, CollectorMatchesThePlainWalkOnRandomBoards) {
+  // Boards from sparse to crowded, from every point: the same stones in the
+  // same order, in the opening and after it, where hidden stones are dropped.
+  std::mt19937 rng(17);
+  int far_seen = 0;
+  for (int board = 0; board < 24; ++board) {
+    const unsigned crowd = 3 + board % 6;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        const unsigned r = rng() % (2 * crowd);
+        e.pan[x][y] = r == 0 ? 1 : r == 1 ? -1 : 0;
+      }
+    e.move_number = board % 4 == 0 ? 8 : 120;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y)
+        // A longer list sees more stones of each colour, which lowers the shares of the later ones.
+        for (const int max_count : {kRespreadStones, 40}) {
+          collect_respread_stones(e, x, y, max_count, kRespreadRings);
+          const std::string fast = listed(e);
+          plain_collect::collect(e, x, y, max_count, kRespreadRings);
+          ASSERT_EQ(fast, listed(e)) << "board " << board << " from " << x << "," << y << " up to " << max_count;
+          if (e.respread_count > 8) ++far_seen;
+        }
+  }
+  EXPECT_GT(far_seen, 1000);
 }
 
 TEST_F(SpreadTest, OldProfileUsesTheEdgeValues) {

@@ -285,5 +285,99 @@ TEST(CountJip, StrongPointNextToLivingEnemyNeedsARealEye) {
   EXPECT_FLOAT_EQ(jip_point_value(e, 10, 10, black, white), 1.0f);
 }
 
+TEST(CountJip, ResumedMarksEqualAFreshSpreadAfterEveryKindOfChange) {
+  // Crowded random boards keep their spread; then one thing a spread reads
+  // changes: a stone is played or taken, a strong-stone count moves, or a
+  // lone stone's group moves to another safety band. The maps spread again
+  // from the first column that can differ must equal a fresh spread.
+  GoEngine& e = position(".", at(10, 10));
+  std::mt19937 rng(71);
+  const float bands[3] = {0.05f, 0.3f, 0.9f};
+  constexpr int kLone = 5;  // the group of a single stone, whose safety the third kind moves
+  for (int board = 0; board < 60; ++board) {
+    // Every other board is sparse with few strong stones, where spreads run their full reach.
+    const bool sparse = board % 2 == 1;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        const unsigned r = rng() % (sparse ? 24 : 8);
+        e.pan[x][y] = r < 2 ? 1 : r < 4 ? -1 : 0;
+        e.mal_pan[x][y] = e.pan[x][y] != 0 ? 1 + static_cast<int>(rng() % 3) : 0;
+        e.strong4_black[x][y] = sparse ? 0 : static_cast<int>(rng() % 4);
+        e.strong4_white[x][y] = sparse ? 0 : static_cast<int>(rng() % 4);
+      }
+    for (int m = 1; m <= 3; ++m) e.mal_ptr(m)->saf = bands[m - 1];
+    for (int change = 0; change < 30; ++change) {
+      const int px = 1 + static_cast<int>(rng() % 19), py = 1 + static_cast<int>(rng() % 19);
+      const int kind = change % 3;
+      if (kind == 2) {
+        e.pan[px][py] = 1;
+        e.mal_pan[px][py] = kLone;
+        e.mal_ptr(kLone)->saf = 0.9f;
+      }
+      MoveMap kept_black = {}, kept_white = {};
+      JipMarkStarts starts;
+      start_jip_marks(e, kept_black, kept_white, starts);
+      const int held_pan = e.pan[px][py], held_mal = e.mal_pan[px][py];
+      const int held_strong = e.strong4_white[px][py];
+      if (kind == 0) {
+        e.pan[px][py] = held_pan != 0 ? 0 : 1;
+        e.mal_pan[px][py] = held_pan != 0 ? 0 : 3;
+      } else if (kind == 1) {
+        e.strong4_white[px][py] = (held_strong + 2) % 4;
+      } else {
+        e.mal_ptr(kLone)->saf = 0.05f;
+      }
+      MoveMap resumed_black, resumed_white, fresh_black = {}, fresh_white = {};
+      resume_jip_marks(e, starts, resumed_black, resumed_white);
+      JipMarkStarts unused;
+      start_jip_marks(e, fresh_black, fresh_white, unused);
+      for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y) {
+          ASSERT_EQ(resumed_black[x][y], fresh_black[x][y])
+              << "board " << board << " kind " << kind << " change at " << px << "," << py << " black at " << x << "," << y;
+          ASSERT_EQ(resumed_white[x][y], fresh_white[x][y])
+              << "board " << board << " kind " << kind << " change at " << px << "," << py << " white at " << x << "," << y;
+        }
+      e.pan[px][py] = held_pan;
+      e.mal_pan[px][py] = held_mal;
+      e.strong4_white[px][py] = held_strong;
+    }
+  }
+}
+
+TEST(CountJip, ResumedCountEqualsTheFullCountOnATrialBoard) {
+  // A kept count, then a black stone beside the white chain: the resumed count
+  // gives the same balance, totals, values and contested points as the full one.
+  GoEngine& e = position(R"(
+      . . . . . . .
+      . X X . O . .
+      . X . . O O .
+      . . X . . O .
+      . . . . . . .
+  )", at(8, 8));
+  int m = 0;
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) test::set_group(e, ++m, {d}, m == 1 ? 0.9f : 0.3f);
+  Count kept;
+  JipMarkStarts starts;
+  kept.balance = count_jip_started(e, 1, starts, kept.values, kept.contested, &kept.black, &kept.white);
+  const Count full_before = count(e);
+  EXPECT_EQ(kept.balance, full_before.balance);
+  e.pan[11][9] = 1;
+  e.mal_pan[11][9] = 1;
+  Count resumed;
+  resumed.balance = count_jip_resumed(e, 1, starts, resumed.values, resumed.contested, &resumed.black, &resumed.white);
+  const Count full = count(e);
+  EXPECT_EQ(resumed.balance, full.balance);
+  EXPECT_EQ(resumed.black, full.black);
+  EXPECT_EQ(resumed.white, full.white);
+  EXPECT_NE(resumed.balance, kept.balance);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      ASSERT_EQ(resumed.values[x][y], full.values[x][y]) << x << "," << y;
+      ASSERT_EQ(resumed.contested[x][y], full.contested[x][y]) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace tavik
