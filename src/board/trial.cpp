@@ -82,7 +82,7 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     return false;
   }
   if (stones::closed_point(e, cell_of(x, y), colour)) return false;  // is_illegal_point on an empty point
-  if (!atari_journal_has_room(e)) {
+  if (!stones::journal_has_room(e)) {
     debug_trace("error in fmake_do: trial stones nested too deep");
     return false;
   }
@@ -150,9 +150,7 @@ void data_save(GoEngine& e, int x, int y, int slot) {
 
 void restore(GoEngine& e, int x, int y, int slot) { take_back(e, x, y, slot); }
 
-bool atari_journal_has_room(const GoEngine& e) {
-  return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
-}
+bool atari_journal_has_room(const GoEngine& e) { return stones::journal_has_room(e); }
 
 void save_atari_lists(GoEngine& e, int slot) { stones::open_atari_epoch(e, slot); }
 
