@@ -34,13 +34,8 @@ void close_atari_epoch(GoEngine& e, int slot) {
   close_atari_epoch(e, slot);
 }
 
-// restore, written out in recover.
-[[gnu::always_inline]] inline void take_back(GoEngine& e, int x, int y, int slot) {
-  const int c = e.pan[x][y];
-  if (c == 0 || !valid_slot(slot)) {
-    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
-    return;
-  }
+// restore of the stone of colour c on (x,y) into a valid slot, written out in recover.
+[[gnu::always_inline]] inline void take_back_stone(GoEngine& e, int x, int y, int c, int slot) {
   // The stone opened its chain when the chain holds it alone: a chain it
   // joined holds two stones or more.
   const bool opened = e.dol_stones[e.dol_pan[x][y]] == 1;
@@ -67,6 +62,16 @@ void close_atari_epoch(GoEngine& e, int slot) {
     e.dol_value2[s] = e.slot_value2[slot][j];
   }
   put_back_atari_lists(e, slot);
+}
+
+// restore, written out in recover.
+[[gnu::always_inline]] inline void take_back(GoEngine& e, int x, int y, int slot) {
+  const int c = e.pan[x][y];
+  if (c == 0 || !valid_slot(slot)) {
+    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
+    return;
+  }
+  take_back_stone(e, x, y, c, slot);
 }
 
 }  // namespace
@@ -105,7 +110,8 @@ void recover(GoEngine& e, int x, int y, int slot) {
   }
   if (e.slot_played[slot] == 0) return;
   e.slot_played[slot] = 0;
-  if (e.pan[x][y] == 0) {
+  const int c = e.pan[x][y];
+  if (c == 0) {
     debug_trace("error in recover: no stone at (x=%d, y=%d)", x, y);
     close_atari_epoch(e, slot);
     return;
@@ -113,7 +119,7 @@ void recover(GoEngine& e, int x, int y, int slot) {
   const SlotRecord* rec = e.slot_ptr(slot);
   for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
     e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
-  take_back(e, x, y, slot);
+  take_back_stone(e, x, y, c, slot);
   const int n = e.slot_captured_count[slot];
   if (n > 4) debug_trace("error in recover: %d captured chains", n);
   for (int k = 1; k <= n && k <= 4; ++k) {
