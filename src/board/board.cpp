@@ -506,12 +506,6 @@ void remove_dol(GoEngine& e, int d) {
 
 void add_recount_dol(GoEngine& e, int x, int y) { add_recount_id(e, e.dol_pan[x][y]); }
 
-bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
-  if (!on_board(x, y)) return true;
-  const int cell = cell_of(x, y);
-  return e.pan[x][y] != 0 || stones::closed_point(e, cell, colour);
-}
-
 bool is_pe_forbidden(GoEngine& e, int x, int y) {
   if (!on_board(x, y)) return false;
   for (int i = 0; i < 4; ++i) {
