@@ -102,16 +102,17 @@ void spread_dansu(GoEngine& e, int a) {
   int* found = e.found_list;
   int n = 0;
   // Spreading through a liberty a second time adds nothing, and a chain in
-  // atari meets its one liberty from every stone beside it.
-  int spread_from = -1;
+  // atari meets its one liberty from every stone beside it: past it, every
+  // empty side is that liberty again or off the board.
+  bool spread = false;
   auto side = [&](int cell) __attribute__((always_inline)) {
     const int v = pan[cell];
     if (v == enemy) {
       const int id = ids[cell];
       if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
-    } else if (v == 0 && cell != spread_from && cell_on_board(cell)) {
+    } else if (v == 0 && !spread && cell_on_board(cell)) {
       spread_dansu_cell(e, cell, a, enemy);
-      spread_from = cell;
+      spread = true;
     }
   };
   each_dol_stone(e, a, [&](int x, int y) {

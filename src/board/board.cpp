@@ -194,17 +194,21 @@ namespace {
   e.merge_atari_flag = 0;
   bool joined = false;
   const int cell = cell_of(x, y);
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kJoinCell[i];
-    if ((&e.pan[0][0])[n] != colour) continue;
+  // One neighbour (nx,ny) on cell n, in the order of kJoinCell.
+  auto side = [&](int n, int nx, int ny) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[n] != colour) return;
     if (joined) {
-      join(e, x, y, x + kJoinX[i], y + kJoinY[i], keep, kind);
-      continue;
+      join(e, x, y, nx, ny, keep, kind);
+      return;
     }
     // The first own neighbour: the stone joins its chain.
     join_first(e, x, y, (&e.dol_pan[0][0])[n], kind);
     joined = true;
-  }
+  };
+  side(cell - 21, x - 1, y);
+  side(cell + 21, x + 1, y);
+  side(cell - 1, x, y - 1);
+  side(cell + 1, x, y + 1);
   if (!joined) {
     const int d = ++e.dolnumber;
     if (d > e.dol_high_water) e.dol_high_water = d;
@@ -345,21 +349,28 @@ namespace {
 [[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
+  const int* cells = &e.dol_pan[0][0];
   int* ids = e.slot_ids[slot];
+  int kept[4];  // the ids saved so far, held apart from the slot for the repeat test
   int k = 0;
-  for (int j = 0; j < 4; ++j) {
-    const int n = cell + kSlotCell[j];
-    if (!cell_on_board(n)) continue;
-    const int s = (&e.dol_pan[0][0])[n];
+  // One side of the point, in the order of kSlotCell.
+  auto side = [&](int n) __attribute__((always_inline)) {
+    if (!cell_on_board(n)) return;
+    const int s = cells[n];
     // A chain on two sides of the point is kept once.
-    if ((k > 0 && ids[0] == s) || (k > 1 && ids[1] == s) || (k > 2 && ids[2] == s)) continue;
+    if ((k > 0 && kept[0] == s) || (k > 1 && kept[1] == s) || (k > 2 && kept[2] == s)) return;
+    kept[k] = s;
     ids[k] = s;
     e.slot_stones[slot][k] = e.dol_stones[s];
     e.slot_faces[slot][k] = e.dol_face[s];
     e.slot_value[slot][k] = e.dol_value[s];
     e.slot_value2[slot][k] = e.dol_value2[s];
     ++k;
-  }
+  };
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
   if (k < 4) ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
@@ -494,12 +505,6 @@ void remove_dol(GoEngine& e, int d) {
 }
 
 void add_recount_dol(GoEngine& e, int x, int y) { add_recount_id(e, e.dol_pan[x][y]); }
-
-bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
-  if (!on_board(x, y)) return true;
-  const int cell = cell_of(x, y);
-  return e.pan[x][y] != 0 || stones::closed_point(e, cell, colour);
-}
 
 bool is_pe_forbidden(GoEngine& e, int x, int y) {
   if (!on_board(x, y)) return false;

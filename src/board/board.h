@@ -29,7 +29,18 @@ void remove_dol(GoEngine& e, int d);
 void add_recount_dol(GoEngine& e, int x, int y);
 // Whether a stone of colour may not be played at (x,y): off the board,
 // occupied, or a suicide. The ko ban is is_pe_forbidden.
-bool is_illegal_point(GoEngine& e, int x, int y, int colour);
+inline bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
+  if (x < 1 || x > 19 || y < 1 || y > 19 || e.pan[x][y] != 0) return true;
+  // Every side closed: the edge, an enemy chain with two liberties or more,
+  // an own chain in atari; the sides (x+1,y), (x-1,y), (x,y+1), (x,y-1) in turn.
+  auto open = [&](int nx, int ny, bool edge) __attribute__((always_inline)) {
+    const int c = e.pan[nx][ny];
+    if (c == 0) return !edge;
+    const int libs = e.dol_face[e.dol_pan[nx][ny]];
+    return c == -colour ? libs < 2 : libs >= 2;
+  };
+  return !(open(x + 1, y, x == 19) || open(x - 1, y, x == 1) || open(x, y + 1, y == 19) || open(x, y - 1, y == 1));
+}
 // Whether a stone of cur_side at (x,y) would retake a ko at once.
 bool is_pe_forbidden(GoEngine& e, int x, int y);
 // Whether the chain is a single stone in atari whose capture starts a ko.

@@ -7,14 +7,6 @@ namespace tavik {
 // Zeroes the whole context and every record of its pools.
 void clear_engine(GoEngine& e) { std::memset(static_cast<void*>(&e), 0, sizeof(GoEngine)); }
 
-// Whether chain d holds a link slot or a free one is left for it.
-static bool slot_ready(const GoEngine& e, int d) {
-  return (d >= 0 && d < kDolCap && e.link_slot[d] != 0) || e.link_slot_free_count > 0 ||
-         e.link_slots_opened < kLinkSlotCap - 1;
-}
-
-bool link_slot_left(const GoEngine& e) { return slot_ready(e, e.dolnumber + 1); }
-
 bool open_link_slot(GoEngine& e, int d) {
   if (d <= 0 || d >= kDolCap) return false;
   if (e.link_slot[d] != 0) return true;

@@ -621,8 +621,13 @@ inline DolLinkRow dol_link_row_of(GoEngine& e, int d) { return DolLinkRow{&e, d}
 // Gives chain d a link slot if it has none, with a row and column of zeros;
 // false when every slot is taken.
 bool open_link_slot(GoEngine& e, int d);
-// Whether a chain that opens now finds a link slot.
-bool link_slot_left(const GoEngine& e);
+// Whether a chain that opens now finds a link slot: the next chain id holds
+// one, or a free slot is left for it.
+inline bool link_slot_left(const GoEngine& e) {
+  const int d = e.dolnumber + 1;
+  return (d >= 0 && d < kDolCap && e.link_slot[d] != 0) || e.link_slot_free_count > 0 ||
+         e.link_slots_opened < kLinkSlotCap - 1;
+}
 // Frees chain d's link slot once no position can bring the chain back.
 void close_link_slot(GoEngine& e, int d);
 

@@ -21,6 +21,10 @@ inline bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
   // The tables are seldom full: that is asked first.
   return (e.dolnumber >= kDolCap - 1 || !link_slot_left(e)) && opens_chain(e, x, y, colour);
 }
+// atari_journal_has_room, written out for the trial stones.
+inline bool journal_has_room(const GoEngine& e) {
+  return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
+}
 // is_illegal_point for the empty playing point on cell: whether every side
 // is closed (the edge, an enemy chain with two liberties or more, an own
 // chain in atari).

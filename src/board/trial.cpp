@@ -34,13 +34,8 @@ void close_atari_epoch(GoEngine& e, int slot) {
   close_atari_epoch(e, slot);
 }
 
-// restore, written out in recover.
-[[gnu::always_inline]] inline void take_back(GoEngine& e, int x, int y, int slot) {
-  const int c = e.pan[x][y];
-  if (c == 0 || !valid_slot(slot)) {
-    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
-    return;
-  }
+// restore of the stone of colour c on (x,y) into a valid slot, written out in recover.
+[[gnu::always_inline]] inline void take_back_stone(GoEngine& e, int x, int y, int c, int slot) {
   // The stone opened its chain when the chain holds it alone: a chain it
   // joined holds two stones or more.
   const bool opened = e.dol_stones[e.dol_pan[x][y]] == 1;
@@ -69,6 +64,16 @@ void close_atari_epoch(GoEngine& e, int slot) {
   put_back_atari_lists(e, slot);
 }
 
+// restore, written out in recover.
+[[gnu::always_inline]] inline void take_back(GoEngine& e, int x, int y, int slot) {
+  const int c = e.pan[x][y];
+  if (c == 0 || !valid_slot(slot)) {
+    debug_trace("error in restore: no stone at (x=%d, y=%d)", x, y);
+    return;
+  }
+  take_back_stone(e, x, y, c, slot);
+}
+
 }  // namespace
 
 bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -82,7 +87,7 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     return false;
   }
   if (stones::closed_point(e, cell_of(x, y), colour)) return false;  // is_illegal_point on an empty point
-  if (!atari_journal_has_room(e)) {
+  if (!stones::journal_has_room(e)) {
     debug_trace("error in fmake_do: trial stones nested too deep");
     return false;
   }
@@ -105,7 +110,8 @@ void recover(GoEngine& e, int x, int y, int slot) {
   }
   if (e.slot_played[slot] == 0) return;
   e.slot_played[slot] = 0;
-  if (e.pan[x][y] == 0) {
+  const int c = e.pan[x][y];
+  if (c == 0) {
     debug_trace("error in recover: no stone at (x=%d, y=%d)", x, y);
     close_atari_epoch(e, slot);
     return;
@@ -113,7 +119,7 @@ void recover(GoEngine& e, int x, int y, int slot) {
   const SlotRecord* rec = e.slot_ptr(slot);
   for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
     e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
-  take_back(e, x, y, slot);
+  take_back_stone(e, x, y, c, slot);
   const int n = e.slot_captured_count[slot];
   if (n > 4) debug_trace("error in recover: %d captured chains", n);
   for (int k = 1; k <= n && k <= 4; ++k) {
@@ -150,9 +156,7 @@ void data_save(GoEngine& e, int x, int y, int slot) {
 
 void restore(GoEngine& e, int x, int y, int slot) { take_back(e, x, y, slot); }
 
-bool atari_journal_has_room(const GoEngine& e) {
-  return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
-}
+bool atari_journal_has_room(const GoEngine& e) { return stones::journal_has_room(e); }
 
 void save_atari_lists(GoEngine& e, int slot) { stones::open_atari_epoch(e, slot); }
 

@@ -161,13 +161,14 @@ struct IllegalCase {
   const char* diagram;
   int x, y, colour;
   bool illegal;
+  At origin = at(1, 1);  // where the diagram's top-left cell goes
 };
 
 class IllegalPoint : public ::testing::TestWithParam<IllegalCase> {};
 
 TEST_P(IllegalPoint, AnswersAsTheRulesSay) {
   const IllegalCase& c = GetParam();
-  GoEngine& e = position(c.diagram, at(1, 1));
+  GoEngine& e = position(c.diagram, c.origin);
   EXPECT_EQ(is_illegal_point(e, c.x, c.y, c.colour), c.illegal) << c.name << "\n" << board_text(e);
 }
 
@@ -181,6 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         IllegalCase{"filling the own last liberty", "O X O\nO . O\n. O .", 2, 2, kBlack, true},
         IllegalCase{"joining an own chain with liberties", ". X .\nO . O\n. O .", 2, 2, kBlack, false},
         IllegalCase{"corner between safe enemies", ". O\nO .", 1, 1, kBlack, true},
+        // The far edges close a side as the near ones do, and an open side on an edge opens the point.
+        IllegalCase{"far corner between safe enemies", ". O\nO .", 19, 19, kBlack, true, at(18, 18)},
+        IllegalCase{"far edge between safe enemies", ". O\nO .\n. O", 19, 10, kBlack, true, at(18, 9)},
+        IllegalCase{"far edge with an open side", ". O\nO .\n. .", 19, 10, kBlack, false, at(18, 9)},
+        IllegalCase{"near edge with an open side", "O . .\n. O .", 2, 1, kBlack, false},
         IllegalCase{"off the board at 0", "X", 0, 5, kBlack, true},
         IllegalCase{"off the board at 0 in y", "X", 5, 0, kWhite, true},
         IllegalCase{"off the board at 20", "X", 20, 5, kBlack, true},
