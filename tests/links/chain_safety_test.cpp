@@ -290,20 +290,24 @@ void plain_rework(GoEngine& e, int x, int y, const float face_before[], const fl
   close_row_session(e, rows);
 }
 
-// The rework after a trial stone works out the spread only for the chains
-// its link raise and correction read, yet leaves every chain safety, link,
-// scratch list and the found set as the plain steps leave them, for trial
-// stones of both colours on every empty point of a fight, at level 1 (the
-// stone's chain alone) and level 5, and in the form for every level.
-TEST(ChainSafety, ReworkAfterATrialStoneLeavesWhatThePlainStepsLeave) {
-  auto e = link_position(R"(
+// A fight of short chains of both colours, linked every way, for the rework
+// and spread tests below.
+constexpr const char* kSpreadFight = R"(
       . . X O . . .
       . X O . O . .
       . X O X . O .
       . . X O X O .
       . X . O X . .
       . . O . . X .
-  )", at(6, 6));
+  )";
+
+// The rework after a trial stone works out the spread only for the chains
+// its link raise and correction read, yet leaves every chain safety, link,
+// scratch list and the found set as the plain steps leave them, for trial
+// stones of both colours on every empty point of a fight, at level 1 (the
+// stone's chain alone) and level 5, and in the form for every level.
+TEST(ChainSafety, ReworkAfterATrialStoneLeavesWhatThePlainStepsLeave) {
+  auto e = link_position(kSpreadFight, at(6, 6));
   update_dol_safety(*e);
   float faces[kDolCap] = {}, before[kDolCap] = {};
   for (int d = 1; d <= e->dolnumber; ++d)
@@ -337,14 +341,7 @@ TEST(ChainSafety, ReworkAfterATrialStoneLeavesWhatThePlainStepsLeave) {
 // already asked for; it leaves the found set as the whole spread does, and
 // asking changes nothing in the engine.
 TEST(ChainSafety, LazySpreadGivesTheWholeSpreadInAnyOrder) {
-  auto e = link_position(R"(
-      . . X O . . .
-      . X O . O . .
-      . X O X . O .
-      . . X O X O .
-      . X . O X . .
-      . . O . . X .
-  )", at(6, 6));
+  auto e = link_position(kSpreadFight, at(6, 6));
   ASSERT_TRUE(fmake_do(*e, 9, 7, 1, -1, 26));
   const float figures[] = {0.95f, 0.5f, 0.85f, 0.65f, 0.99f, 0.75f, 0.92f, 0.3f, 0.89f, 0.6f, 1.0f};
   float values[kDolCap] = {};
