@@ -27,12 +27,10 @@ void change_side(GoEngine& e, int x, int y);
 void remove_dol(GoEngine& e, int d);
 // Adds the chain on (x,y) to the recount list unless it is there.
 void add_recount_dol(GoEngine& e, int x, int y);
-// Whether a stone of colour may not be played at (x,y): off the board,
-// occupied, or a suicide. The ko ban is is_pe_forbidden.
-inline bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
-  if (x < 1 || x > 19 || y < 1 || y > 19 || e.pan[x][y] != 0) return true;
-  // Every side closed: the edge, an enemy chain with two liberties or more,
-  // an own chain in atari; the sides (x+1,y), (x-1,y), (x,y+1), (x,y-1) in turn.
+// Whether every side of the empty point (x,y) on the board is closed to a
+// stone of colour: the edge, an enemy chain with two liberties or more, an
+// own chain in atari; the sides (x+1,y), (x-1,y), (x,y+1), (x,y-1) in turn.
+[[gnu::always_inline]] inline bool closed_point(const GoEngine& e, int x, int y, int colour) {
   auto open = [&](int nx, int ny, bool edge) __attribute__((always_inline)) {
     const int c = e.pan[nx][ny];
     if (c == 0) return !edge;
@@ -40,6 +38,11 @@ inline bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
     return c == -colour ? libs < 2 : libs >= 2;
   };
   return !(open(x + 1, y, x == 19) || open(x - 1, y, x == 1) || open(x, y + 1, y == 19) || open(x, y - 1, y == 1));
+}
+// Whether a stone of colour may not be played at (x,y): off the board,
+// occupied, or a suicide. The ko ban is is_pe_forbidden.
+inline bool is_illegal_point(GoEngine& e, int x, int y, int colour) {
+  return x < 1 || x > 19 || y < 1 || y > 19 || e.pan[x][y] != 0 || closed_point(e, x, y, colour);
 }
 // Whether a stone of cur_side at (x,y) would retake a ko at once.
 bool is_pe_forbidden(GoEngine& e, int x, int y);

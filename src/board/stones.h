@@ -25,25 +25,6 @@ inline bool no_chain_id_left(const GoEngine& e, int x, int y, int colour) {
 inline bool journal_has_room(const GoEngine& e) {
   return e.trial_depth < kSlotCount && e.atari_log_count <= kAtariLogCap - kAtariLogPerStone;
 }
-// is_illegal_point for the empty playing point on cell: whether every side
-// is closed (the edge, an enemy chain with two liberties or more, an own
-// chain in atari).
-[[gnu::always_inline]] inline bool closed_point(const GoEngine& e, int cell, int colour) {
-  const int* pan = &e.pan[0][0];
-  const int* ids = &e.dol_pan[0][0];
-  for (int i = 0; i < 4; ++i) {
-    const int n = cell + kSlotCell[i];
-    const int c = pan[n];
-    if (c == 0) {
-      if (cell_on_board(n)) return false;
-    } else if (c == -colour) {
-      if (e.dol_face[ids[n]] < 2) return false;
-    } else if (e.dol_face[ids[n]] >= 2) {
-      return false;
-    }
-  }
-  return true;
-}
 // Puts a stone of colour on (x,y), joins its own neighbours, opens a chain
 // when it has none, and counts the liberties of the stone's chain. When the
 // stone joins a chain that was in atari and jump is given, the enemy chains

@@ -86,7 +86,7 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     debug_trace("error in fmake_do: point (x=%d, y=%d)", x, y);
     return false;
   }
-  if (stones::closed_point(e, cell_of(x, y), colour)) return false;  // is_illegal_point on an empty point
+  if (closed_point(e, x, y, colour)) return false;  // is_illegal_point on an empty point
   if (!stones::journal_has_room(e)) {
     debug_trace("error in fmake_do: trial stones nested too deep");
     return false;

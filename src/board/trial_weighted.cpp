@@ -48,7 +48,7 @@ int fmake_do_capture(GoEngine& e, int x, int y, int chain, int colour, int slot)
     return 0;
   }
   e.slot_played[slot] = 0;
-  if (!on_board(x, y) || e.pan[x][y] != 0 || stones::closed_point(e, cell_of(x, y), colour)) {
+  if (is_illegal_point(e, x, y, colour)) {
     debug_trace("error in fmake_do_capture: point (x=%d, y=%d)", x, y);
     return 0;
   }

@@ -34,6 +34,26 @@ float enemy_strength_drop(float mn) {
   return 0.0f;
 }
 
+// A chain's value v moved by its enemy chains enemies[1..n], read with the
+// values before[] they came in with: raised by each weak enemy, then damped
+// by the weakest counted one.
+float spread_by_enemies(const GoEngine& e, float v, const int enemies[], int n, const float before[]) {
+  float mn = 1.0f;
+  for (int i = 1; i <= n; ++i) {
+    const int en = enemies[i];
+    const float u = before[en];
+    if (u >= 0.6f || e.dol_value2[en] >= 5.0f) mn = std::min(mn, u);
+    if (u < 0.9f) {
+      const float w = u >= 0.7f ? 0.9f - u : 0.2f;
+      v += v > 0.7f ? w * (1.0f - v) : w * 0.3f;
+    }
+  }
+  const float k = enemy_strength_drop(mn);
+  if (v < 0.8f) v -= k;
+  else if (v < 0.9f) v -= k * (0.9f - v) * 10.0f;
+  return v;
+}
+
 // The chains found around the stone on (x,y): the enemies of its chain, then
 // the chains of both colours around the point.
 void chains_around_stone(GoEngine& e, int x, int y, FoundCopy& out) {
@@ -268,22 +288,8 @@ void LazySpread::ready_linked(const float row[]) {
 float LazySpread::spread_one(int d) {
   int found[kFoundCap];
   const int n = spread_enemies(e_, d, found);
-  float v = before_[d];
-  if (n == 0) return v;
-  float mn = 1.0f;
-  for (int i = 1; i <= n; ++i) {
-    const int en = found[i];
-    const float u = before_[en];
-    if (u >= 0.6f || e_.dol_value2[en] >= 5.0f) mn = std::min(mn, u);
-    if (u < 0.9f) {
-      const float w = u >= 0.7f ? 0.9f - u : 0.2f;
-      v += v > 0.7f ? w * (1.0f - v) : w * 0.3f;
-    }
-  }
-  const float k = enemy_strength_drop(mn);
-  if (v < 0.8f) v -= k;
-  else if (v < 0.9f) v -= k * (0.9f - v) * 10.0f;
-  return v;
+  if (n == 0) return before_[d];
+  return spread_by_enemies(e_, before_[d], found, n, before_);
 }
 
 // A chain's own chance to be captured, by its liberties and status.
@@ -321,19 +327,7 @@ void spread_face_safety(GoEngine& e, float values[]) {
     e.found_count = 0;
     dol_side_enemy_jump(e, d);
     if (e.found_count == 0) continue;
-    float mn = 1.0f;
-    for (int i = 1; i <= e.found_count; ++i) {
-      const int en = e.found_list[i];
-      const float v = copy[en];
-      if (v >= 0.6f || e.dol_value2[en] >= 5.0f) mn = std::min(mn, v);
-      if (v < 0.9f) {
-        const float w = v >= 0.7f ? 0.9f - v : 0.2f;
-        values[d] += values[d] > 0.7f ? w * (1.0f - values[d]) : w * 0.3f;
-      }
-    }
-    const float k = enemy_strength_drop(mn);
-    if (values[d] < 0.8f) values[d] -= k;
-    else if (values[d] < 0.9f) values[d] -= k * (0.9f - values[d]) * 10.0f;
+    values[d] = spread_by_enemies(e, values[d], e.found_list, e.found_count, copy);
   }
 }
 

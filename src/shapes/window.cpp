@@ -66,11 +66,11 @@ void clear_off_board(PaddedPlane<T>& p) {
   std::memset(&p.cell[kLast][kLast + 1], 0, sizeof(T) * (kPlanePad + kPlanePad * kPlaneSide));
 }
 
-// Hands each of the fourteen planes to f.
+// Hands each plane of a and the same plane of b to f.
 template <class F>
-void for_each_plane(StrengthPlanes& sp, F&& f) {
-  f(sp.own8), f(sp.own4), f(sp.enemy8), f(sp.enemy4), f(sp.own_class), f(sp.enemy_class), f(sp.force);
-  f(sp.own8_t), f(sp.own4_t), f(sp.enemy8_t), f(sp.enemy4_t), f(sp.own_class_t), f(sp.enemy_class_t), f(sp.force_t);
+void for_each_plane(StrengthPlaneSet& a, StrengthPlaneSet& b, F&& f) {
+  f(a.own8, b.own8), f(a.own4, b.own4), f(a.enemy8, b.enemy8), f(a.enemy4, b.enemy4);
+  f(a.own_class, b.own_class), f(a.enemy_class, b.enemy_class), f(a.force, b.force);
 }
 
 }  // namespace
@@ -82,7 +82,10 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
   const int enemy = -colour;
   const bool settles = board_settles(t);
   // Points 1..19 are all written below.
-  for_each_plane(sp, [](auto& plane) { clear_off_board(plane); });
+  for_each_plane(sp, sp.transposed, [](auto& plane, auto& transposed) {
+    clear_off_board(plane);
+    clear_off_board(transposed);
+  });
   if (colour == 1) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) sp.force[x][y] = e.force_map[x][y];
@@ -116,16 +119,10 @@ void build_strength_planes(GoEngine& e, int colour, const StrengthTests& t, Stre
       sp.own_class[x][y] = plane_class(e, x, y, colour, t, settles);
       sp.enemy_class[x][y] = plane_class(e, x, y, enemy, t, settles);
     }
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
-      sp.own8_t[y][x] = sp.own8[x][y];
-      sp.own4_t[y][x] = sp.own4[x][y];
-      sp.enemy8_t[y][x] = sp.enemy8[x][y];
-      sp.enemy4_t[y][x] = sp.enemy4[x][y];
-      sp.own_class_t[y][x] = sp.own_class[x][y];
-      sp.enemy_class_t[y][x] = sp.enemy_class[x][y];
-      sp.force_t[y][x] = sp.force[x][y];
-    }
+  for_each_plane(sp, sp.transposed, [](const auto& plane, auto& transposed) {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) transposed[y][x] = plane[x][y];
+  });
 }
 
 namespace {
@@ -181,31 +178,28 @@ inline void copy_line(const T* src, T* dst) {
   }
 }
 
+// The nine cells of every plane of p for the window row from cell on, from
+// the plane line that starts at cell q and runs in steps of S.
+template <int S>
+inline void copy_plane_lines(const StrengthPlaneSet& p, int q, int cell, ShapeWindow& w) {
+  copy_line<S>(p.force[0] + q, w.force + cell);
+  copy_line<S>(p.own8[0] + q, w.own8 + cell);
+  copy_line<S>(p.own4[0] + q, w.own4 + cell);
+  copy_line<S>(p.enemy8[0] + q, w.enemy8 + cell);
+  copy_line<S>(p.enemy4[0] + q, w.enemy4 + cell);
+  copy_line<S>(p.own_class[0] + q, w.own_class + cell);
+  copy_line<S>(p.enemy_class[0] + q, w.enemy_class + cell);
+}
+
 // The strength planes of the window row from cell on, showing the plane line
 // from (x,y) at steps of SP (+-1 along y, +-kPlaneSide along x, which the
 // transposed planes hold in one run); cells off the board read the planes' zeros.
 template <int SP>
 inline void copy_plane_row(const StrengthPlanes& sp, int x, int y, int cell, ShapeWindow& w) {
-  if constexpr (SP == 1 || SP == -1) {
-    const int q = kPlaneSide * x + y;
-    copy_line<SP>(sp.force[0] + q, w.force + cell);
-    copy_line<SP>(sp.own8[0] + q, w.own8 + cell);
-    copy_line<SP>(sp.own4[0] + q, w.own4 + cell);
-    copy_line<SP>(sp.enemy8[0] + q, w.enemy8 + cell);
-    copy_line<SP>(sp.enemy4[0] + q, w.enemy4 + cell);
-    copy_line<SP>(sp.own_class[0] + q, w.own_class + cell);
-    copy_line<SP>(sp.enemy_class[0] + q, w.enemy_class + cell);
-  } else {
-    constexpr int S = SP / kPlaneSide;
-    const int q = kPlaneSide * y + x;
-    copy_line<S>(sp.force_t[0] + q, w.force + cell);
-    copy_line<S>(sp.own8_t[0] + q, w.own8 + cell);
-    copy_line<S>(sp.own4_t[0] + q, w.own4 + cell);
-    copy_line<S>(sp.enemy8_t[0] + q, w.enemy8 + cell);
-    copy_line<S>(sp.enemy4_t[0] + q, w.enemy4 + cell);
-    copy_line<S>(sp.own_class_t[0] + q, w.own_class + cell);
-    copy_line<S>(sp.enemy_class_t[0] + q, w.enemy_class + cell);
-  }
+  if constexpr (SP == 1 || SP == -1)
+    copy_plane_lines<SP>(sp, kPlaneSide * x + y, cell, w);
+  else
+    copy_plane_lines<SP / kPlaneSide>(sp.transposed, kPlaneSide * y + x, cell, w);
 }
 
 // The stones, chains and points of the whole window row from cell on,

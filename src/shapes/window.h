@@ -44,11 +44,10 @@ struct PaddedPlane {
   const T* operator[](int x) const { return cell[x + kPlanePad] + kPlanePad; }
 };
 
-// The strength planes that one evaluator call builds once, for one colour,
-// before any window: strong-stone counts, strength classes and the influence
-// seen from that colour at the points 1..19, and 0 (0.0 for the influence)
-// at every cell off the board, as an off-board window cell holds them.
-struct StrengthPlanes {
+// One set of the strength planes: strong-stone counts, strength classes and
+// the influence seen from one colour at the points 1..19, and 0 (0.0 for the
+// influence) at every cell off the board, as an off-board window cell holds them.
+struct StrengthPlaneSet {
   PaddedPlane<int> own8;
   PaddedPlane<int> own4;
   PaddedPlane<int> enemy8;
@@ -56,14 +55,13 @@ struct StrengthPlanes {
   PaddedPlane<int> own_class;
   PaddedPlane<int> enemy_class;
   PaddedPlane<float> force;
-  // The same planes transposed, [y][x], so that a line along x lies in one run.
-  PaddedPlane<int> own8_t;
-  PaddedPlane<int> own4_t;
-  PaddedPlane<int> enemy8_t;
-  PaddedPlane<int> enemy4_t;
-  PaddedPlane<int> own_class_t;
-  PaddedPlane<int> enemy_class_t;
-  PaddedPlane<float> force_t;
+};
+
+// The strength planes that one evaluator call builds once, for one colour,
+// before any window, and the same planes transposed ([y][x]), so that a line
+// along x lies in one run too.
+struct StrengthPlanes : StrengthPlaneSet {
+  StrengthPlaneSet transposed;
 };
 
 // The class threshold and the two tiger's-mouth tests of one evaluator.

@@ -321,18 +321,15 @@ double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, 
 }
 
 // Spreads the marks of every stone into the fresh maps as count_jip does, and
-// keeps in starts the maps at the start of every kept column and what the
+// keeps in starts the maps at the start of every column and what the
 // spreads read of the board.
 void start_jip_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks, JipMarkStarts& starts) {
   std::memcpy(starts.pan, e.pan, sizeof(IntMap));
   std::memcpy(starts.strong4_black, e.strong4_black, sizeof(IntMap));
   std::memcpy(starts.strong4_white, e.strong4_white, sizeof(IntMap));
   for (int x = 1; x <= 19; ++x) {
-    if ((x - 1) % JipMarkStarts::kEvery == 0) {
-      const int k = (x - 1) / JipMarkStarts::kEvery;
-      std::memcpy(starts.black[k], black_marks, sizeof(MoveMap));
-      std::memcpy(starts.white[k], white_marks, sizeof(MoveMap));
-    }
+    std::memcpy(starts.black[x - 1], black_marks, sizeof(MoveMap));
+    std::memcpy(starts.white[x - 1], white_marks, sizeof(MoveMap));
     for (int y = 1; y <= 19; ++y)
       starts.code[x][y] = static_cast<signed char>(e.pan[x][y] != 0 ? mark_code(e, x, y) : -1);
     spread_column_marks(e, x, black_marks, white_marks);
@@ -344,7 +341,7 @@ void start_jip_marks(GoEngine& e, MoveMap black_marks, MoveMap white_marks, JipM
 // The mark maps of count_jip for the board as it is now, into black_marks and
 // white_marks: the stones before the first column whose spreads can read a
 // change from the board of starts spread as they did then, so the spread
-// starts from the kept maps of a column at or before it.
+// starts from the kept maps of that column.
 void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_marks, MoveMap white_marks) {
   // A spread reads and writes points at most kReach steps and kReachAcross
   // columns from its stone: a step, a step on in the same line, a step to
@@ -384,14 +381,13 @@ void resume_jip_marks(GoEngine& e, const JipMarkStarts& starts, MoveMap black_ma
     std::memcpy(white_marks, starts.final_white, sizeof(MoveMap));
     return;
   }
-  const int k = (first - 1) / JipMarkStarts::kEvery;
-  std::memcpy(black_marks, starts.black[k], sizeof(MoveMap));
-  std::memcpy(white_marks, starts.white[k], sizeof(MoveMap));
+  std::memcpy(black_marks, starts.black[first - 1], sizeof(MoveMap));
+  std::memcpy(white_marks, starts.white[first - 1], sizeof(MoveMap));
   // Past the columns the changed spreads reach every point has the marks of
   // the kept board; the stones that reach no nearer than that need no spread.
   const int kept_from = last + kReachAcross + 1;
   const int spread_to = last + 2 * kReachAcross < 19 ? last + 2 * kReachAcross : 19;
-  for (int x = k * JipMarkStarts::kEvery + 1; x <= spread_to; ++x) spread_column_marks(e, x, black_marks, white_marks);
+  for (int x = first; x <= spread_to; ++x) spread_column_marks(e, x, black_marks, white_marks);
   if (kept_from <= 19) {
     const std::size_t bytes = sizeof(MoveMap) - sizeof(black_marks[0]) * kept_from;
     std::memcpy(black_marks[kept_from], starts.final_black[kept_from], bytes);

@@ -30,8 +30,7 @@ double count_jip(GoEngine& e, int colour, MoveMap value_map, MoveMap contested, 
 // and after its last, with what the spreads read of that board: its stones, the strong-stone
 // counts and the mark code of every stone (-1 at an empty point).
 struct JipMarkStarts {
-  static constexpr int kEvery = 1;  // the maps are kept at columns 1, 2, ..., 19
-  MoveMap black[19];
+  MoveMap black[19];  // entry x - 1: the maps before the stones of column x
   MoveMap white[19];
   MoveMap final_black;  // the maps after every stone
   MoveMap final_white;
