@@ -104,15 +104,14 @@ void spread_dansu(GoEngine& e, int a) {
   // Spreading through a liberty a second time adds nothing, and a chain in
   // atari meets its one liberty from every stone beside it: past it, every
   // empty side is that liberty again or off the board.
-  bool spread = false;
+  int liberty = -1;
   auto side = [&](int cell) __attribute__((always_inline)) {
     const int v = pan[cell];
     if (v == enemy) {
       const int id = ids[cell];
       if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
-    } else if (v == 0 && !spread && cell_on_board(cell)) {
-      spread_dansu_cell(e, cell, a, enemy);
-      spread = true;
+    } else if (v == 0 && liberty < 0 && cell_on_board(cell)) {
+      liberty = cell;
     }
   };
   each_dol_stone(e, a, [&](int x, int y) {
@@ -124,6 +123,9 @@ void spread_dansu(GoEngine& e, int a) {
     side(cell - 1);
   });
   e.found_count = n;
+  // The walk changes no list, so the lists take a through the liberty first,
+  // then from the chains found, as when the liberty is spread where it is met.
+  if (liberty >= 0) spread_dansu_cell(e, liberty, a, enemy);
   for (int i = 1; i <= n; ++i) add_to_list(e, found[i], a);
 }
 
