@@ -250,8 +250,11 @@ namespace {
 }
 
 // capture, written out where the kind of stone is known.
+// A given scratch set holds the chains read around a chain that a capture
+// brings out of atari; jump may be that same set, since it is read only when
+// nothing was captured, and a recount follows a capture.
 [[gnu::always_inline]] inline void capture_stones(GoEngine& e, int x, int y, int slot, bool game, bool weighted,
-                                                  const EnemyJumpSet* jump) {
+                                                  const EnemyJumpSet* jump, EnemyJumpSet* scratch = nullptr) {
   const int d = e.dol_pan[x][y];
   e.recount_count = 0;
   if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
@@ -311,7 +314,8 @@ namespace {
     if (e.dol_face[r] == 1) {
       // The chain leaves atari: the enemy chains around it are read with its
       // liberties (the list changes before the count leave the board as it is).
-      EnemyJumpSet around;
+      EnemyJumpSet own;
+      EnemyJumpSet& around = scratch != nullptr ? *scratch : own;
       around.valid = false;
       const int libs = count_face_and_jump(e, r, around);
       drop_dansu(e, r, &around);
@@ -385,7 +389,7 @@ bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   EnemyJumpSet jump;
   jump.valid = false;
   place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);
-  capture_stones(e, x, y, slot, false, false, &jump);
+  capture_stones(e, x, y, slot, false, false, &jump, &jump);
   return true;
 }
 
