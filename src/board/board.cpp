@@ -271,7 +271,8 @@ namespace {
     const int c = (&e.dol_pan[0][0])[n];
     if (c == d || list_holds(handled, nh, c)) return;
     handled[++nh] = c;
-    if (--e.dol_face[c] != 0) return;
+    if (--e.dol_face[c] != 0) [[likely]]  // few stones capture
+      return;
     captured[++k] = c;
     if (game) {
       if (k == 1) first_size = e.dol_stones[c];
