@@ -127,6 +127,20 @@ int count_face_and_jump(GoEngine& e, int d, EnemyJumpSet& jump) {
   if (e.dol_face[b] == 1) e.merge_atari_flag = 1;
 }
 
+// The chain in atari that the stone on (x,y) joins to another leaves atari:
+// it goes out of the lists of the enemy chains next to it (read with the
+// stone off the board). Out of line, with its list of chains, since few joins
+// bring such a chain.
+[[gnu::noinline]] void drop_absorbed_from_lists(GoEngine& e, int x, int y, int absorbed) {
+  const int c = e.pan[x][y];
+  e.pan[x][y] = 0;
+  IdList enemies;
+  enemies[0] = 0;
+  dol_enemy_dols_to_list(e, absorbed, enemies);
+  for (int i = 1; i <= enemies[0]; ++i) remove_dansu(e, enemies[i], absorbed);
+  e.pan[x][y] = c;
+}
+
 }  // namespace
 
 void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
@@ -155,16 +169,8 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
   }
   const int absorbed = survivor == a ? b : a;
 
-  if (e.dol_face[absorbed] == 1) {
-    // The absorbed chain leaves atari: it goes out of the enemies' lists.
-    const int c = e.pan[x][y];
-    e.pan[x][y] = 0;
-    IdList enemies;
-    enemies[0] = 0;
-    dol_enemy_dols_to_list(e, absorbed, enemies);
-    for (int i = 1; i <= enemies[0]; ++i) remove_dansu(e, enemies[i], absorbed);
-    e.pan[x][y] = c;
-  }
+  if (e.dol_face[absorbed] == 1) [[unlikely]]
+    drop_absorbed_from_lists(e, x, y, absorbed);
   const int* list = e.dol_dansu[absorbed];
   for (int i = 1; i <= list[0] && i <= kDansuCap; ++i) add_dansu(e, survivor, list[i]);
 
