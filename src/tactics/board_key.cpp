@@ -31,40 +31,46 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
 #if defined(__SSE2__)
   __m128i top = _mm_setzero_si128();
 #endif
-  // Each word of the key takes four runs of 16 cells (the last word fewer),
-  // gathered in registers and stored once.
-#pragma GCC unroll 7
-  for (int w = 0; w < kBoardKeyWords; ++w) {
+  // The black and white bits of the 16 cells from c on, in their low 16 bits.
+  auto run = [&](int c, std::uint64_t& black, std::uint64_t& white) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
+    white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
+    black = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
+    // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
+    top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
+#else
+    white = black = 0;
+    for (int k = 0; k < 16; ++k) {
+      white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
+      black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
+      plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
+    }
+#endif
+  };
+  // Each full word of the key takes four runs of 16 cells, gathered in
+  // registers and stored once; the last word takes the runs that are left.
+  // The words are taken in a loop, so that the code stays small.
+  constexpr int kFullWords = kBoardKeyCells / 64;
+  static_assert(kBoardKeyCells - 64 * kFullWords == 16 && kFullWords + 1 == kBoardKeyWords);
+#pragma GCC unroll 1
+  for (int w = 0; w < kFullWords; ++w) {
     std::uint64_t black_word = 0, white_word = 0;
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
-      const int c = 64 * w + 16 * q;
-      if (c >= kBoardKeyCells) break;
-#if defined(__SSE2__)
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
-      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
-      const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
-      const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
-      const auto black =
-          static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
-      // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
-      top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
-#else
-      std::uint64_t white = 0, black = 0;
-      for (int k = 0; k < 16; ++k) {
-        white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
-        black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
-        plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
-      }
-#endif
+      std::uint64_t black, white;
+      run(64 * w + 16 * q, black, white);
       black_word |= black << (16 * q);
       white_word |= white << (16 * q);
     }
     key.black[w] = black_word;
     key.white[w] = white_word;
   }
+  run(64 * kFullWords, key.black[kFullWords], key.white[kFullWords]);
 #if defined(__SSE2__)
   const __m128i two = _mm_set1_epi8(2);
   plain = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, two), two)) == 0xFFFF;
