@@ -50,8 +50,7 @@ struct BoardStamp {
 // One answered read: the board, the atari lists of the board's chains (which
 // its stones alone do not settle), a print of the chains' ids, stone orders
 // and statuses (chain_print), and a tag of the chain id, the chain count, the
-// two liberties in listing order and the chain's first stone (0 for an empty
-// entry).
+// chain's first stone and the move number (0 for an empty entry).
 struct Face2MemoEntry {
   BoardKey board;
   std::uint64_t tag;
