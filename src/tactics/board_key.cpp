@@ -18,6 +18,7 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   stamp.atari_n = atari_words(e, words, kAtariListWords);
   stamp.atari_serial = 0;
   stamp.usable = false;
+  stamp.chains_taken = false;
   stamp.hash = 0;
   if (stamp.atari_n < 0) return;
   if (stamp.atari_n <= kFace2MemoAtari) {

@@ -38,13 +38,18 @@ inline constexpr std::int8_t kFace2MemoAtariKept = -2;
 // usable is false when a point holds anything but a stone or nothing (a mark
 // of a reader), where the key cannot tell boards apart, or when the atari
 // lists need more than kAtariListWords words: then no memo may answer.
+// The first two-liberty read on a stamp keeps the print of the board's
+// chains in it (chains, once chains_taken), for the reads after it on the
+// same chains; stamp_board leaves it untaken.
 struct BoardStamp {
   BoardKey key;
   std::uint64_t hash;
+  std::uint64_t chains;
   std::int16_t atari[kFace2MemoAtari];
   int atari_n;
   std::uint32_t atari_serial;
   bool usable;
+  bool chains_taken;
 };
 
 // One answered read: the board, the atari lists of the board's chains (which

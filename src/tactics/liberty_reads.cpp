@@ -621,7 +621,7 @@ std::uint32_t kept_serial(const Face2MemoEntry& m) {
 
 bool face2_alive(GoEngine& e, int d) { return face2_alive_on(e, d, nullptr); }
 
-bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
+bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp) {
   if (!valid_dol(d)) {
     debug_trace("ERROR IN face2_alive");
     return false;
@@ -657,11 +657,15 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
-  // The print of the chains is taken once for every read, so the board, the
+  // The print of the chains is taken once for every stamp, so the board, the
   // print and the tag pick a pair of entries; a new answer goes into the one
   // that answered or was written less recently.
   static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
-  const std::uint64_t chains = chain_print(e);
+  if (!stamp->chains_taken) {
+    stamp->chains = chain_print(e);
+    stamp->chains_taken = true;
+  }
+  const std::uint64_t chains = stamp->chains;
   Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag ^ chains, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
   for (int w = 0; w < kFace2MemoWays; ++w) {
@@ -864,8 +868,9 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   e.found_count = 0;
   dol_side_enemy_jump(e, d);
   copy_found(e, enemies);
-  // The reads take their trial stones back and kill plays none, so the board
-  // and its atari lists stand as they stood: one stamp serves every enemy.
+  // The reads take their trial stones back and kill plays none, so the board,
+  // its atari lists and its chains stand as they stood: one stamp serves
+  // every enemy.
   BoardStamp stamp;
   bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {

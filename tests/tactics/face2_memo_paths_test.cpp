@@ -89,5 +89,51 @@ TEST_P(Face2MemoPathsTest, AnUnkeyedBoardIsReadAsTheMemoReadsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Face2MemoPathsTest, ::testing::ValuesIn(kMemoPathCases), case_name);
 
+// Reads that share a stamp share the print of the chains the first of them
+// takes, and a stamp taken again (of another board) takes its own.
+TEST(Face2MemoPaths, AStampKeepsThePrintOfItsBoard) {
+  GoEngine& e = position(R"(
+      . . . . . . . .
+      O X . . . O O .
+      . O . . O X X O
+      . . . . . . . .
+  )", at(9, 9));
+  const int left = chain_at(e, 10, 10), right = chain_at(e, 14, 11);
+  ASSERT_EQ(e.dol_face[left], 2);
+  ASSERT_EQ(e.dol_face[right], 2);
+  // Each chain read alone, on a copy whose memo holds nothing.
+  auto alone = [](const GoEngine& g, int d) {
+    auto plain = copy_engine(g);
+    for (Face2MemoEntry& m : plain->face2_memo) m.tag = 0;
+    return read_left(*plain, d);
+  };
+  const ReadLeft left_alone = alone(e, left), right_alone = alone(e, right);
+  BoardStamp stamp;
+  stamp_board(e, stamp);
+  EXPECT_FALSE(stamp.chains_taken);
+  for (const int d : {left, right, left}) {
+    const bool alive = face2_alive_on(e, d, &stamp);
+    const ReadLeft& want = d == left ? left_alone : right_alone;
+    EXPECT_EQ(alive, want.alive);
+    EXPECT_EQ(found_ids(e), want.found);
+    EXPECT_EQ(face_points(e), want.points);
+    ASSERT_TRUE(stamp.chains_taken);
+    EXPECT_EQ(stamp.chains, fresh_chain_print(e));
+  }
+  // Another board in the same stamp: its reads key on its own print.
+  play_stone(e, O, 13, 9);
+  stamp_board(e, stamp);
+  EXPECT_FALSE(stamp.chains_taken);
+  face2_alive_on(e, left, &stamp);
+  EXPECT_EQ(stamp.chains, fresh_chain_print(e));
+  int kept = 0;
+  for (const Face2MemoEntry& m : e.face2_memo) {
+    if (m.tag == 0 || !same_board_key(m.board, stamp.key)) continue;
+    ++kept;
+    EXPECT_EQ(m.chains, fresh_chain_print(e));
+  }
+  EXPECT_EQ(kept, 1);
+}
+
 }  // namespace
 }  // namespace tavik::test
