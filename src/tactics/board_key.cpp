@@ -18,6 +18,7 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   stamp.atari_n = atari_words(e, words, kAtariListWords);
   stamp.atari_serial = 0;
   stamp.usable = false;
+  stamp.chains_taken = false;
   stamp.hash = 0;
   if (stamp.atari_n < 0) return;
   if (stamp.atari_n <= kFace2MemoAtari) {
@@ -31,40 +32,46 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
 #if defined(__SSE2__)
   __m128i top = _mm_setzero_si128();
 #endif
-  // Each word of the key takes four runs of 16 cells (the last word fewer),
-  // gathered in registers and stored once.
-#pragma GCC unroll 7
-  for (int w = 0; w < kBoardKeyWords; ++w) {
+  // The black and white bits of the 16 cells from c on, in their low 16 bits.
+  auto run = [&](int c, std::uint64_t& black, std::uint64_t& white) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
+    white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
+    black = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
+    // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
+    top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
+#else
+    white = black = 0;
+    for (int k = 0; k < 16; ++k) {
+      white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
+      black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
+      plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
+    }
+#endif
+  };
+  // Each full word of the key takes four runs of 16 cells, gathered in
+  // registers and stored once; the last word takes the runs that are left.
+  // The words are taken in a loop, so that the code stays small.
+  constexpr int kFullWords = kBoardKeyCells / 64;
+  static_assert(kBoardKeyCells - 64 * kFullWords == 16 && kFullWords + 1 == kBoardKeyWords);
+#pragma GCC unroll 1
+  for (int w = 0; w < kFullWords; ++w) {
     std::uint64_t black_word = 0, white_word = 0;
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
-      const int c = 64 * w + 16 * q;
-      if (c >= kBoardKeyCells) break;
-#if defined(__SSE2__)
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 4));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 8));
-      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + c + 12));
-      const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(d, f));
-      const auto white = static_cast<std::uint64_t>(_mm_movemask_epi8(bytes));
-      const auto black =
-          static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, _mm_setzero_si128())));
-      // 0, 1, 2 for the three contents; the largest byte tells whether a mark stands anywhere.
-      top = _mm_max_epu8(top, _mm_add_epi8(bytes, _mm_set1_epi8(1)));
-#else
-      std::uint64_t white = 0, black = 0;
-      for (int k = 0; k < 16; ++k) {
-        white |= static_cast<std::uint64_t>(cell[c + k] < 0) << k;
-        black |= static_cast<std::uint64_t>(cell[c + k] > 0) << k;
-        plain = plain && cell[c + k] >= -1 && cell[c + k] <= 1;
-      }
-#endif
+      std::uint64_t black, white;
+      run(64 * w + 16 * q, black, white);
       black_word |= black << (16 * q);
       white_word |= white << (16 * q);
     }
     key.black[w] = black_word;
     key.white[w] = white_word;
   }
+  run(64 * kFullWords, key.black[kFullWords], key.white[kFullWords]);
 #if defined(__SSE2__)
   const __m128i two = _mm_set1_epi8(2);
   plain = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, two), two)) == 0xFFFF;
@@ -269,26 +276,39 @@ bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int8_t& n) {
   return true;
 }
 
+// The copies between the lists and a memo entry are short: they run one
+// entry at a time up to the list's count, with the entry's capacity as the
+// bound, which keeps them small in code (a counted loop would be vectorised
+// with paths for every length).
 void give_back_found_set(GoEngine& e, const std::int16_t found[], int n) {
   e.found_count = n;
-  for (int i = 1; i <= n; ++i) e.found_list[i] = found[i - 1];
+#pragma GCC unroll 1
+  for (int i = 0; i < kFace2MemoList; ++i) {
+    if (i >= n) break;
+    e.found_list[i + 1] = found[i];
+  }
 }
 
 bool keep_point_list(const GoEngine& e, std::int8_t px[], std::int8_t py[], std::int8_t& n) {
   if (e.point_list.count < 0 || e.point_list.count > kFace2MemoPoints) return false;
-  for (int i = 1; i <= e.point_list.count; ++i) {
-    px[i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
-    py[i - 1] = static_cast<std::int8_t>(e.point_list.y[i]);
+  const int count = e.point_list.count;
+#pragma GCC unroll 1
+  for (int i = 0; i < kFace2MemoPoints; ++i) {
+    if (i >= count) break;
+    px[i] = static_cast<std::int8_t>(e.point_list.x[i + 1]);
+    py[i] = static_cast<std::int8_t>(e.point_list.y[i + 1]);
   }
-  n = static_cast<std::int8_t>(e.point_list.count);
+  n = static_cast<std::int8_t>(count);
   return true;
 }
 
 void give_back_point_list(GoEngine& e, const std::int8_t px[], const std::int8_t py[], int n) {
   e.point_list.count = n;
-  for (int i = 1; i <= n; ++i) {
-    e.point_list.x[i] = px[i - 1];
-    e.point_list.y[i] = py[i - 1];
+#pragma GCC unroll 1
+  for (int i = 0; i < kFace2MemoPoints; ++i) {
+    if (i >= n) break;
+    e.point_list.x[i + 1] = px[i];
+    e.point_list.y[i + 1] = py[i];
   }
 }
 

@@ -38,20 +38,24 @@ inline constexpr std::int8_t kFace2MemoAtariKept = -2;
 // usable is false when a point holds anything but a stone or nothing (a mark
 // of a reader), where the key cannot tell boards apart, or when the atari
 // lists need more than kAtariListWords words: then no memo may answer.
+// The first two-liberty read on a stamp keeps the print of the board's
+// chains in it (chains, once chains_taken), for the reads after it on the
+// same chains; stamp_board leaves it untaken.
 struct BoardStamp {
   BoardKey key;
   std::uint64_t hash;
+  std::uint64_t chains;
   std::int16_t atari[kFace2MemoAtari];
   int atari_n;
   std::uint32_t atari_serial;
   bool usable;
+  bool chains_taken;
 };
 
 // One answered read: the board, the atari lists of the board's chains (which
 // its stones alone do not settle), a print of the chains' ids, stone orders
 // and statuses (chain_print), and a tag of the chain id, the chain count, the
-// two liberties in listing order and the chain's first stone (0 for an empty
-// entry).
+// chain's first stone and the move number (0 for an empty entry).
 struct Face2MemoEntry {
   BoardKey board;
   std::uint64_t tag;

@@ -621,7 +621,7 @@ std::uint32_t kept_serial(const Face2MemoEntry& m) {
 
 bool face2_alive(GoEngine& e, int d) { return face2_alive_on(e, d, nullptr); }
 
-bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
+bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp) {
   if (!valid_dol(d)) {
     debug_trace("ERROR IN face2_alive");
     return false;
@@ -632,29 +632,40 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
     return e.dol_face[d] >= 3;
   }
   int lx[2], ly[2];
-  two_liberties(e, d, lx, ly);
-  if (e.dol_stones[d] < 1 || !read_has_room(e)) return face2_read(e, d, lx, ly);
+  if (e.dol_stones[d] < 1 || !read_has_room(e)) {
+    two_liberties(e, d, lx, ly);
+    return face2_read(e, d, lx, ly);
+  }
   BoardStamp own;
   if (stamp == nullptr) {
     stamp_board(e, own);
     stamp = &own;
   }
-  if (!stamp->usable) return face2_read(e, d, lx, ly);
+  if (!stamp->usable) {
+    two_liberties(e, d, lx, ly);
+    return face2_read(e, d, lx, ly);
+  }
   const int atari_n = stamp->atari_n;
   // The move number in the tag keeps each entry to the think that wrote it.
+  // d's two liberties in listing order need no place in it: the stones and
+  // d's stone order, which the board and the print hold, settle them. So
+  // they are listed only for a read, and an answer from the memo leaves the
+  // face list as the read left it up to its count (a reader reads no further).
   const DolRecord* r = e.dol_ptr(d);
   const std::uint64_t tag = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(d) |
                             static_cast<std::uint64_t>(e.dolnumber) << 11 |
-                            static_cast<std::uint64_t>(lx[0]) << 22 | static_cast<std::uint64_t>(ly[0]) << 27 |
-                            static_cast<std::uint64_t>(lx[1]) << 32 | static_cast<std::uint64_t>(ly[1]) << 37 |
                             static_cast<std::uint64_t>(r->stone_x[1]) << 42 |
                             static_cast<std::uint64_t>(r->stone_y[1]) << 47 |
                             static_cast<std::uint64_t>(e.move_number & 0x3FF) << 52;
-  // The print of the chains is taken once for every read, so the board, the
+  // The print of the chains is taken once for every stamp, so the board, the
   // print and the tag pick a pair of entries; a new answer goes into the one
   // that answered or was written less recently.
   static_assert(kFace2MemoWays == 2 && kFace2MemoSize % kFace2MemoWays == 0);
-  const std::uint64_t chains = chain_print(e);
+  if (!stamp->chains_taken) {
+    stamp->chains = chain_print(e);
+    stamp->chains_taken = true;
+  }
+  const std::uint64_t chains = stamp->chains;
   Face2MemoEntry* pair = &e.face2_memo[memo_index(*stamp, tag ^ chains, kFace2MemoBits - 1) * kFace2MemoWays];
   const std::uint32_t serial = stamp->atari_serial;
   for (int w = 0; w < kFace2MemoWays; ++w) {
@@ -673,6 +684,7 @@ bool face2_alive_on(GoEngine& e, int d, const BoardStamp* stamp) {
   // The less recent entry is written.
   Face2MemoEntry* const kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
   Face2MemoEntry& m = *kept;
+  two_liberties(e, d, lx, ly);
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
   if (keep_found_set(e, m.found, m.found_n) && keep_point_list(e, m.px, m.py, m.point_n)) {
@@ -856,8 +868,9 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   e.found_count = 0;
   dol_side_enemy_jump(e, d);
   copy_found(e, enemies);
-  // The reads take their trial stones back and kill plays none, so the board
-  // and its atari lists stand as they stood: one stamp serves every enemy.
+  // The reads take their trial stones back and kill plays none, so the board,
+  // its atari lists and its chains stand as they stood: one stamp serves
+  // every enemy.
   BoardStamp stamp;
   bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {
