@@ -11,6 +11,16 @@ namespace tavik {
 
 namespace {
 
+// Copies points 1..n of one point list into another. The lists are distinct
+// arrays and hold a few points: the copy runs point by point, with no overlap test.
+void copy_points(int n, const int* __restrict fx, const int* __restrict fy, int* __restrict tx, int* __restrict ty) {
+#pragma GCC unroll 1
+  for (int i = 1; i <= n; ++i) {
+    tx[i] = fx[i];
+    ty[i] = fy[i];
+  }
+}
+
 // Appends a point unless the list is full.
 void add_point(FaceCopy& p, int x, int y) {
   if (p.n >= kFaceCopyCap - 1) return;
@@ -137,12 +147,7 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   int* ys = fits ? rec->increase_face_y : spill.y;
   int* gain = fits ? rec->increase_face_gain : spill_gain;
   const int listed = fits ? n : spill.n;
-  if (fits) {
-    for (int i = 1; i <= n; ++i) {
-      xs[i] = e.point_list.x[i];
-      ys[i] = e.point_list.y[i];
-    }
-  }
+  if (fits) copy_points(n, e.point_list.x, e.point_list.y, xs, ys);
   for (int i = 1; i <= listed; ++i)
     gain[i] = edge_gain(e, xs[i], ys[i], c, make_face1_beside(e, c, xs[i], ys[i], libs) - L);
   sort_candidates(e, listed, gain, xs, ys);
