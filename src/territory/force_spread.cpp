@@ -3,6 +3,9 @@
 // which the ring walk of the visible-stone collector picks out.
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/points.h"
 #include "territory/force.h"
@@ -317,9 +320,13 @@ constexpr int kRowSpan = 2 * kShadowRings;
 // for the lateral distance a = -2r .. 2r (at a + kRowSpan). A shadow whose
 // drift stays within its ring (its blocker lies no further to the side than
 // ahead, as every shadow of shadow_from) reads only these.
+// Each row of factors has three cells of room past its last factor, which a
+// run of neighbouring cells reads (and leaves unused) in its last four.
+constexpr int kSideWidth = 2 * kShadowRings + 2 + 3;
+constexpr int kRowWidth = 2 * kRowSpan + 1 + 3;
 struct ShadowFactors {
-  float side[2][kShadowRings + 1][2 * kShadowRings + 2];
-  float row[2][kShadowRings + 1][2 * kRowSpan + 1];
+  float side[2][kShadowRings + 1][kSideWidth];
+  float row[2][kShadowRings + 1][kRowWidth];
   constexpr ShadowFactors() : side{}, row{} {
     const float bases[2] = {0.891f, 0.851f};
     for (int f = 0; f < 2; ++f)
@@ -346,8 +353,8 @@ struct ShadowFrame {
   // The factor tables of the blocker's kind, read when the drift stays within
   // every ring; else (a blocker further to the side than ahead) the factors
   // are worked out run by run.
-  const float (*side)[2 * kShadowRings + 2];
-  const float (*row)[2 * kRowSpan + 1];
+  const float (*side)[kSideWidth];
+  const float (*row)[kRowWidth];
   int extra_fwd_max;
   double extra;
 };
@@ -366,6 +373,34 @@ constexpr int kLatStride = AlongX ? 1 : 21;
 // is left to the vectoriser.
 template <int Stride, bool Extra>
 inline void shade_run(float* __restrict p, int n, const float* __restrict fac, double extra) {
+#if defined(__SSE2__)
+  if constexpr (Stride == 1 || Stride == -1) {
+    // Neighbouring cells four at a time; the last four keep the cells past
+    // the run as they are. Along -1 the cells run down in memory, so the four
+    // factors are taken in reverse.
+    const __m128d ex = _mm_set1_pd(extra);
+    for (int t = 0; t < n; t += 4) {
+      float* q = Stride > 0 ? p + t : p - t - 3;
+      __m128 f = _mm_loadu_ps(fac + t);
+      if constexpr (Stride < 0) f = _mm_shuffle_ps(f, f, _MM_SHUFFLE(0, 1, 2, 3));
+      const __m128 old = _mm_loadu_ps(q);
+      __m128 v = _mm_mul_ps(old, f);
+      if constexpr (Extra) {
+        const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(v), ex);
+        const __m128d hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(v, v)), ex);
+        v = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+      }
+      const int left = n - t;
+      if (left < 4) {
+        const __m128i lane = Stride > 0 ? _mm_setr_epi32(0, 1, 2, 3) : _mm_setr_epi32(3, 2, 1, 0);
+        const __m128 in_run = _mm_castsi128_ps(_mm_cmplt_epi32(lane, _mm_set1_epi32(left)));
+        v = _mm_or_ps(_mm_and_ps(in_run, v), _mm_andnot_ps(in_run, old));
+      }
+      _mm_storeu_ps(q, v);
+    }
+    return;
+  }
+#endif
   int t = 0;
   if constexpr (Stride != 1 && Stride != -1) {
     for (; t + 1 < n; t += 2) {
@@ -393,6 +428,7 @@ inline const float* side_factors(const ShadowFrame& s, int r, int m0, int n, flo
                                  float* buf) {
   if constexpr (Tabled) return s.side[r] + m0;
   for (int t = 0; t < n; ++t) buf[t] = s.base - (m0 + t) * step;
+  for (int t = n; t < n + 3; ++t) buf[t] = 0.0f;  // read and left unused past the run
   return buf;
 }
 
@@ -403,6 +439,7 @@ inline const float* row_factors(const ShadowFrame& s, int r, int a0, int n, floa
                                 float* buf) {
   if constexpr (Tabled) return s.row[r] + kRowSpan + a0;
   for (int t = 0; t < n; ++t) buf[t] = std::abs(a0 + t) * step;
+  for (int t = n; t < n + 3; ++t) buf[t] = 0.0f;  // read and left unused past the run
   return buf;
 }
 
@@ -420,7 +457,7 @@ inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, i
   if (first > last) return;
   float* p = s.origin + first * fs + lat * kLatStride<AlongX>;
   const int n = last - first + 1;
-  float buf[21];
+  float buf[24];
   const float* fac = side_factors<Tabled>(s, r, m0, n, step, buf);
   int dark = 0;  // the cells from first on that take the extra factor
   if constexpr (Extra) {
@@ -479,7 +516,7 @@ void shade_behind(const ShadowFrame& s, int limit) {
       if (lat_hi > 19) lat_hi = 19;
       float* p = s.origin + r * fs + lat_lo * ls;
       const int n = lat_hi - lat_lo + 1;
-      float buf[21];
+      float buf[24];
       const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
       if (Extra && r <= s.extra_fwd_max) {
         shade_run<ls, true>(p, n, fac, s.extra);
