@@ -110,11 +110,12 @@ void ChanceValues::reset(const GoEngine& e) {
   last = std::min(e.dolnumber, kDolCap - 1);
   std::memset(v, 0, sizeof(float) * (last + 1));
   std::memset(known, 0, last + 1);
+  synced = false;
 }
 
 float ChanceValues::base_of(GoEngine& e, int d) {
   if (!(known[d] & 1)) {
-    base[d] = dol_face_safety(e, d);
+    base[d] = dol_face_safety_in_run(e, d, synced);
     known[d] |= 1;
   }
   return base[d];

@@ -79,6 +79,10 @@ struct ChanceValues {
   float spread[kDolCap];         // the chance the chain spreads to its enemy neighbours
   unsigned char known[kDolCap];  // 1 base, 2 chance and spread, 4 finished
   int last;
+  // The liberty safeties are read as one run on the board of the reading:
+  // whatever runs between two of them takes back the stones it plays and
+  // reads no liberty safety.
+  bool synced;
 
   // Forgets every figure of the board before.
   void reset(const GoEngine& e);

@@ -255,6 +255,11 @@ void diagonal_cut_trial(GoEngine& e, int x, int y, int m, int p, int q, int E, i
 
 void jump_cut_links(GoEngine& e, int x, int y, int c) {
   if (!inner_point(x, y)) return;
+  // Every shape holds own stones on two neighbours of the point at right
+  // angles (its (-1,0) and (0,1)): without such a pair no shape matches.
+  const bool beside_x = holds_colour(e, x - 1, y, c) || holds_colour(e, x + 1, y, c);
+  const bool beside_y = holds_colour(e, x, y - 1, c) || holds_colour(e, x, y + 1, c);
+  if (!beside_x || !beside_y) return;
   const int en = -c;
   constexpr int kWall[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   auto each_match = [&](auto f) {

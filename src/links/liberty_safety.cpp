@@ -540,6 +540,9 @@ float dol_face_safety_b(GoEngine& e, int dol) {
 
 float FaceSafetyRun::operator()(int dol) { return face_safety_with(e_, dol, kSafety, synced_); }
 
+// The liberty safety of the chain as one read of the run that synced tells about.
+float dol_face_safety_in_run(GoEngine& e, int dol, bool& synced) { return face_safety_with(e, dol, kSafety, synced); }
+
 void dol_face_safeties(GoEngine& e, int n, float out[]) {
   FaceSafetyRun run(e);
   for (int d = 1; d <= n; ++d)

@@ -26,6 +26,12 @@ class FaceSafetyRun {
   bool synced_ = false;
 };
 
+// dol_face_safety(e, dol) as one read of a run that synced tells about, as
+// FaceSafetyRun keeps it: between the reads of a run the board may change
+// only by stones that are taken back again, and nothing else may read a
+// liberty safety meanwhile. A run starts with synced false.
+float dol_face_safety_in_run(GoEngine& e, int dol, bool& synced);
+
 // out[d] := dol_face_safety(e, d) for every chain d with stones among the ids
 // 1..n, in id order (the other entries are left as they are).
 void dol_face_safeties(GoEngine& e, int n, float out[]);

@@ -46,7 +46,10 @@ float dol_life_value(GoEngine& e, int d) {
   dol_side_own_jump_others(e, d);
   for (int i = 1; i <= e.found_count && a.n < kFoundCap - 1; ++i) a.id[++a.n] = e.found_list[i];
   const int first_n = a.n;
-  float fs = dol_face_safety(e, d);
+  // The reads below play no stone they do not take back and read no liberty
+  // safety: every liberty safety of the value is one read of a single run.
+  FaceSafetyRun face_safety(e);
+  float fs = face_safety(d);
 
   // The chance to live by capturing an adjacent enemy chain.
   float c = 0.0f;
@@ -79,7 +82,6 @@ float dol_life_value(GoEngine& e, int d) {
       if (f != d && near_index(a, f) == 0 && a.n < kFoundCap - 1) a.id[++a.n] = f;
     }
   }
-  FaceSafetyRun face_safety(e);
   for (int i = 1; i <= a.n; ++i) a.v[i] = a.id[i] == d ? 0.0f : face_safety(a.id[i]);
 
   float best = 0.0f;
@@ -102,7 +104,7 @@ float dol_life_value(GoEngine& e, int d) {
       const int f = partners.id[k];
       if (f == d || f == ch) continue;
       const int j = near_index(a, f);
-      const float vf = j ? a.v[j] : dol_face_safety(e, f);
+      const float vf = j ? a.v[j] : face_safety(f);
       if (vf <= 0.8f) continue;
       const bool firm = dol_pair_link(e, ch, f) > 0.95f;
       if (strong) s += (1.0f - s) * (vf - 0.8f) * (firm ? 4.0f : 1.6f);

@@ -19,6 +19,22 @@ void store_row(GoEngine& e, int d, const float row[]) {
   set_dol_link_at(e, d, d, 1.0f);
 }
 
+// Copies a freshly computed row into chain d's record and into the other
+// chains' entries for d (its column), 1.0 for itself: each entry of the row
+// goes to both places at once, as the copy of the row read back would.
+void store_row_and_column(GoEngine& e, int d, const float row[]) {
+  const int last = last_dol(e);
+  const int a = e.link_slot[d];
+  if (a != 0)
+    for (int j = 1; j <= last; ++j) {
+      const int b = e.link_slot[j];
+      if (j == d || b == 0) continue;
+      e.link_rows[a][b] = row[j];
+      e.link_rows[b][a] = row[j];
+    }
+  e.link_self[d] = 1.0f;
+}
+
 }  // namespace
 
 void build_dol_links(GoEngine& e) {
@@ -49,9 +65,7 @@ void update_dol_links(GoEngine& e, int d) {
   if (!valid_dol(d) || d == 0) return;
   float row[kDolCap];
   dol_link_row(e, d, row);
-  store_row(e, d, row);
-  const int last = last_dol(e);
-  for (int j = 1; j <= last; ++j) set_dol_link_at(e, j, d, dol_link_at(e, d, j));
+  store_row_and_column(e, d, row);
   second_line_links(e, d);
 }
 
