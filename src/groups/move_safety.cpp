@@ -95,23 +95,6 @@ void each_square_point(int x, int y, int r, F f) {
 
 }  // namespace
 
-// Whether a jump cut of colour c can match at (x,y): on an empty point or an
-// enemy stone, every jump-cut shape holds stones of c on two neighbours of the
-// point at right angles; on a stone of c no rule applies.
-bool jump_cut_possible(const GoEngine& e, int x, int y, int c) {
-  if (e.pan[x][y] == c) return false;
-  return (e.pan[x - 1][y] == c || e.pan[x + 1][y] == c) && (e.pan[x][y - 1] == c || e.pan[x][y + 1] == c);
-}
-
-// Whether a diagonal cut of colour c can match at (x,y): an empty point with
-// stones of c on three of its four diagonal points.
-bool diagonal_cut_possible(const GoEngine& e, int x, int y, int c) {
-  if (e.pan[x][y] != 0) return false;
-  const int n = (e.pan[x - 1][y - 1] == c) + (e.pan[x - 1][y + 1] == c) + (e.pan[x + 1][y - 1] == c) +
-                (e.pan[x + 1][y + 1] == c);
-  return n >= 3;
-}
-
 // The full evaluation of the candidate (x,y) for the final selection.
 void eval_move_safety(GoEngine& e, int x, int y, float base[], float* out_core, float* out_pairs,
                       float* out_ext_a, float* out_ext_b, float* out_chain_enemy, float* out_chain_own,
@@ -351,9 +334,8 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   for (int c = 1; c >= -1; c -= 2)
     each_square_point(x, y, 3, [&](int px, int py) {
       three_way_cut_links(e, px, py, c);
-      // The two rules below only read the board where their shapes cannot match.
-      if (diagonal_cut_possible(e, px, py, c)) diagonal_cut_links(e, px, py, c);
-      if (jump_cut_possible(e, px, py, c)) jump_cut_links(e, px, py, c);
+      diagonal_cut_links(e, px, py, c);
+      jump_cut_links(e, px, py, c);
     });
   if (single) side_connect(e, x, y);
   join_dol_links(e, x, y, neighbours);

@@ -24,14 +24,6 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]);
 // it; the group argument names the group the caller values around.
 void eval_move_safety_v1(GoEngine& e, int x, int y, int mal, float link_saf[], float* out);
 
-// Whether a jump cut of colour c can match at (x,y) (jump_cut_links): false
-// where none of its shapes can, and the rule only reads the board there.
-bool jump_cut_possible(const GoEngine& e, int x, int y, int c);
-
-// Whether a diagonal cut of colour c can match at (x,y) (diagonal_cut_links):
-// false where none of its corner shapes can, and the rule only reads the board there.
-bool diagonal_cut_possible(const GoEngine& e, int x, int y, int c);
-
 // The lighter evaluation's value of a core value: a large value is kept only
 // while the new chain is safe or cuts across enemy stones.
 double light_pass_value(float core, float new_chain_safety, bool cut_shape);

@@ -214,8 +214,16 @@ void three_way_cut_links(GoEngine& e, int x, int y, int c) {
   }
 }
 
+bool diagonal_cut_possible(const GoEngine& e, int x, int y, int c) {
+  if (e.pan[x][y] != 0) return false;
+  const int n = (e.pan[x - 1][y - 1] == c) + (e.pan[x - 1][y + 1] == c) + (e.pan[x + 1][y - 1] == c) +
+                (e.pan[x + 1][y + 1] == c);
+  return n >= 3;
+}
+
 void diagonal_cut_links(GoEngine& e, int x, int y, int c) {
-  if (!inner_point(x, y) || e.pan[x][y] != 0) return;
+  // Where no corner shape can stand, the shapes below would only read the board.
+  if (!inner_point(x, y) || !diagonal_cut_possible(e, x, y, c)) return;
   const int en = -c;
   for (const CornerShape& s : kCorners) {
     if (!holds_colour(e, x + s.m[0], y + s.m[1], c) || !holds_colour(e, x + s.p[0], y + s.p[1], c) ||
@@ -253,13 +261,14 @@ void diagonal_cut_trial(GoEngine& e, int x, int y, int m, int p, int q, int E, i
   recover(e, x, y, kSlotCut);
 }
 
+bool jump_cut_possible(const GoEngine& e, int x, int y, int c) {
+  if (e.pan[x][y] == c) return false;
+  return (e.pan[x - 1][y] == c || e.pan[x + 1][y] == c) && (e.pan[x][y - 1] == c || e.pan[x][y + 1] == c);
+}
+
 void jump_cut_links(GoEngine& e, int x, int y, int c) {
-  if (!inner_point(x, y)) return;
-  // Every shape holds own stones on two neighbours of the point at right
-  // angles (its (-1,0) and (0,1)): without such a pair no shape matches.
-  const bool beside_x = holds_colour(e, x - 1, y, c) || holds_colour(e, x + 1, y, c);
-  const bool beside_y = holds_colour(e, x, y - 1, c) || holds_colour(e, x, y + 1, c);
-  if (!beside_x || !beside_y) return;
+  // Where no jump shape can stand, the shapes below would only read the board.
+  if (!inner_point(x, y) || !jump_cut_possible(e, x, y, c)) return;
   const int en = -c;
   constexpr int kWall[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   auto each_match = [&](auto f) {

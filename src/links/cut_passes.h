@@ -20,6 +20,9 @@ void three_way_cut_links(GoEngine& e, int x, int y, int colour);
 
 // The four corner shapes of a diagonal cut at the empty (x,y) against colour.
 void diagonal_cut_links(GoEngine& e, int x, int y, int colour);
+// Whether a diagonal cut of colour c can match at (x,y): an empty point with
+// stones of c on three of its four diagonal points, as every corner shape holds.
+bool diagonal_cut_possible(const GoEngine& e, int x, int y, int c);
 
 // One trial cut of the corner family: enemy chain E cuts at (x,y) between M and P, Q.
 void diagonal_cut_trial(GoEngine& e, int x, int y, int m, int p, int q, int enemy, int colour);
@@ -27,6 +30,10 @@ void diagonal_cut_trial(GoEngine& e, int x, int y, int m, int p, int q, int enem
 // The eight jump shapes at (x,y) against colour: an enemy cut at the empty
 // point, or an enemy stone in atari there extending.
 void jump_cut_links(GoEngine& e, int x, int y, int colour);
+// Whether a jump cut of colour c can match at (x,y): a point that holds no
+// stone of c, with stones of c on two of its neighbours at right angles, as
+// every jump shape holds.
+bool jump_cut_possible(const GoEngine& e, int x, int y, int c);
 
 // A trial cut on the empty (x,y) of the jump family.
 void fdjgkr(GoEngine& e, int x, int y, int m, int p, int q, int colour, int flag);

@@ -3,10 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "groups/move_safety.h"
 #include "links/cut_passes.h"
 #include "links/link_fixture.h"
-#include "support/engine_compare.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -59,10 +57,11 @@ std::unique_ptr<GoEngine> three_way_fork() {
   )", at(9, 9), at(10, 11), at(11, 12), at(11, 10));
 }
 
-// The pretests hold where the cuts they stand for weaken links: the point of
+// The pretests, with which the cut rules pass over points where none of
+// their shapes can stand, hold where the cuts weaken links: the point of
 // the diagonal cut has three black diagonal stones, the point of the jump cut
 // black stones on two neighbours at right angles.
-TEST(MoveSafetyCutPretests, HoldWhereTheCutsChangeLinks) {
+TEST(CutPretests, HoldWhereTheCutsChangeLinks) {
   auto d = diagonal_fork();
   EXPECT_TRUE(diagonal_cut_possible(*d, 11, 11, 1));
   const float before_d = dol_link_at(*d, chain_at(*d, 12, 12), chain_at(*d, 12, 10));
@@ -80,26 +79,6 @@ TEST(MoveSafetyCutPretests, HoldWhereTheCutsChangeLinks) {
   EXPECT_FALSE(jump_cut_possible(*j, 11, 12, 1));
   EXPECT_FALSE(jump_cut_possible(*j, 11, 10, 1));
   EXPECT_FALSE(diagonal_cut_possible(*d, 11, 12, 1));
-}
-
-// Where a pretest fails, its rule leaves every byte of the engine as it was,
-// at every point of boards where the cuts fire, for both colours; the
-// lighter evaluation calls the rule only where its pretest holds.
-TEST(MoveSafetyCutPretests, RulesOnlyReadWhereThePretestFails) {
-  std::unique_ptr<GoEngine> boards[] = {diagonal_fork(), jump_fork(), three_way_fork()};
-  for (auto& b : boards) {
-    GoEngine& e = *b;
-    auto before = copy_engine(e);
-    int skipped = 0;
-    for (int c = 1; c >= -1; c -= 2)
-      for (int x = 1; x <= 19; ++x)
-        for (int y = 1; y <= 19; ++y) {
-          if (!diagonal_cut_possible(e, x, y, c)) diagonal_cut_links(e, x, y, c), ++skipped;
-          if (!jump_cut_possible(e, x, y, c)) jump_cut_links(e, x, y, c), ++skipped;
-        }
-    EXPECT_GT(skipped, 1400);
-    EXPECT_EQ(engine_diff(*before, e, every_byte()), "") << board_text(e);
-  }
 }
 
 }  // namespace
