@@ -103,7 +103,12 @@ void find_dolm_safety1_d(GoEngine& e, int x, int y, float* out1, float* out2, fl
     dol_side_enemy_cross(e, d0);
     side_dol_jump_diag(e, 1, x, y);
     side_dol_jump_diag(e, -1, x, y);
-    for (int i = 1; i <= e.found_count; ++i) vals[e.found_list[i]] = dol_face_safety(e, e.found_list[i]);
+    // Each reading of a safety fills the found set anew: the chains around
+    // the stone are read from a copy of the set, so every one of them is read.
+    int around[kFoundCap];
+    const int n_around = e.found_count;
+    std::memcpy(around, e.found_list, sizeof(int) * (n_around + 1));
+    for (int i = 1; i <= n_around; ++i) vals[around[i]] = dol_face_safety(e, around[i]);
     // Of the spread, the stone's chain, the chains its correction reads and
     // those its row links above 0.2 are read, each at 0.4 of its value.
     LazySpread spread(e, vals);

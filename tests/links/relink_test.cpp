@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "board/slots.h"
+#include "board/trial.h"
 #include "links/link_fixture.h"
 #include "tactics/reading.h"
 

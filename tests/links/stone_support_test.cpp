@@ -53,5 +53,36 @@ TEST(StoneSupport, TrialStoneFigureIsCappedLowerNextToASafeGroup) {
   }
 }
 
+// The chains around a trial stone take their safeties afresh, each read by
+// itself: whatever values the caller held for them, the figures are the same,
+// however many chains stand around the stone.
+TEST(StoneSupport, EveryChainAroundTheTrialStoneIsReadAfresh) {
+  auto e = link_position(R"(
+      . O . .
+      O . O .
+      . X . O
+      . . X .
+  )", at(9, 9));
+  e->cur_side = 1;
+  // The chains around the stone, as the stone itself finds them.
+  std::vector<int> around;
+  ASSERT_TRUE(fmake_do(*e, 10, 10, 1, 1, kSlotTrial));
+  e->found_count = 0;
+  dol_side_enemy_cross(*e, e->dol_pan[10][10]);
+  side_dol_jump_diag(*e, 1, 10, 10);
+  side_dol_jump_diag(*e, -1, 10, 10);
+  for (int i = 1; i <= e->found_count; ++i) around.push_back(e->found_list[i]);
+  recover(*e, 10, 10, kSlotTrial);
+  ASSERT_GE(around.size(), 3u);
+  float figures[2][2];
+  for (int k = 0; k < 2; ++k) {
+    std::vector<float> values(kDolCap, 0.6f);
+    for (int d : around) values[d] = k == 0 ? 0.0f : 1.0f;
+    find_dolm_safety1_d(*e, 10, 10, &figures[k][0], &figures[k][1], values.data());
+  }
+  EXPECT_FLOAT_EQ(figures[0][0], figures[1][0]);
+  EXPECT_FLOAT_EQ(figures[0][1], figures[1][1]);
+}
+
 }  // namespace
 }  // namespace tavik::test

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "support/diagram.h"
 #include "territory/move_maps_fixture.h"
 #include "territory/territory_maps.h"
