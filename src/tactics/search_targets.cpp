@@ -37,8 +37,9 @@ void scale(GoEngine& e, int c, double f) {
 
 // The board as the reads of one node find it, stamped at the first read
 // (e.tx_stamp): neither the pass nor the candidate values of the node leave a
-// stone of their own on the board, so the board and its atari lists stand as
-// they stood at its start, and a node that reads nothing stamps nothing.
+// stone of their own on the board, so the board, its atari lists and its
+// chains' statuses and stone orders (the chain print the stamp keeps) stand
+// as they stood at its start, and a node that reads nothing stamps nothing.
 void take_stamp(GoEngine& e) {
   if (e.tx_stamp_taken) return;
   stamp_board(e, e.tx_stamp);

@@ -131,6 +131,9 @@ TEST(CutPasses, DiagonalCutWeakensBothLinksOfTheCorner) {
   EXPECT_GE(link(e, f.p, f.q), 0.6f);
   EXPECT_LE(link(e, f.p, f.q), 0.79f);
   EXPECT_EQ(e.dol_ptr(E)->cut_mark, 1);
+  // The rule passes over a point with two black diagonal stones.
+  EXPECT_TRUE(diagonal_cut_possible(e, 11, 11, 1));
+  EXPECT_FALSE(diagonal_cut_possible(e, 11, 12, 1));
 }
 
 // The jump family: Black's wall on (9,11)-(9,12), M on (11,12) and Q on
@@ -169,6 +172,10 @@ TEST(CutPasses, JumpCutWeakensTheLinksOfM) {
     jump_cut_links(*g.e, 11, 11, 1);
     return 0;
   });
+  // The rule passes over a black stone and a point with one black neighbour.
+  EXPECT_TRUE(jump_cut_possible(*g.e, 11, 11, 1));
+  EXPECT_FALSE(jump_cut_possible(*g.e, 11, 12, 1));
+  EXPECT_FALSE(jump_cut_possible(*g.e, 11, 10, 1));
 }
 
 // A white chain of status 2 among three black stones, each a jump away.

@@ -19,6 +19,16 @@ namespace tavik::test {
 
 using RuleSet = void (*)(GoEngine&, int, const LinkWindow&, float[]);
 
+// A small fight: chains of both colours in contact, a bamboo joint, a cut and a chain in atari.
+inline constexpr const char* kLinkFight = R"(
+    . . . . . . . .
+    . X X . O . . .
+    . . . X O O . .
+    . X X O X . O .
+    . . O . X . . .
+    . . . . . X . .
+)";
+
 // Marks every chain safe and refreshes the planes and effective liberties.
 inline void settle(GoEngine& e) {
   analyse(e);

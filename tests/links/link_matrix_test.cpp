@@ -20,18 +20,8 @@ namespace {
 DolLinkRef matrix_link(GoEngine& e, int i, int j) { return DolLinkRef{&e, i, j}; }
 int at_(GoEngine& e, int x, int y) { return chain_at(e, x, y); }
 
-// A small fight: chains of both colours, a bamboo joint, a cut, a chain in atari.
-constexpr const char* kFight = R"(
-    . . . . . . . .
-    . X X . O . . .
-    . . . X O O . .
-    . X X O X . O .
-    . . O . X . . .
-    . . . . . X . .
-)";
-
 TEST(LinkMatrix, BuildGivesASymmetricMatrixWithOneOnTheDiagonal) {
-  auto e = link_position(kFight, at(5, 5));
+  auto e = link_position(kLinkFight, at(5, 5));
   // A stale row of a chain without stones takes part in the symmetrising step.
   const int dead = ++e->dolnumber;
   for (int j = 1; j <= e->dolnumber; ++j) matrix_link(*e, dead, j) = 0.3f;
@@ -54,7 +44,7 @@ TEST(LinkMatrix, BuildGivesASymmetricMatrixWithOneOnTheDiagonal) {
 
 // The update rewrites the chain's row and column and nothing else.
 TEST(LinkMatrix, UpdateChangesOnlyTheChainsRowAndColumn) {
-  auto e = link_position(kFight, at(5, 5));
+  auto e = link_position(kLinkFight, at(5, 5));
   build_dol_links(*e);
   const int d = at_(*e, 6, 6);
   const int other = at_(*e, 6, 8);

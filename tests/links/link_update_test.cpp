@@ -15,20 +15,10 @@
 namespace tavik::test {
 namespace {
 
-// Chains of both colours in contact, with a bamboo joint and a cut.
-constexpr const char* kUpdateFight = R"(
-    . . . . . . . .
-    . X X . O . . .
-    . . . X O O . .
-    . X X O X . O .
-    . . O . X . . .
-    . . . . . X . .
-)";
-
 // Every chain updated in turn, its column and its own entry made stale
 // first: the update leaves every byte of the engine as the plain steps do.
 TEST(LinkUpdate, RowAndColumnAsThePlainStepsWriteThem) {
-  auto e = link_position(kUpdateFight, at(5, 5));
+  auto e = link_position(kLinkFight, at(5, 5));
   build_dol_links(*e);
   int updated = 0;
   for (int d = 1; d <= e->dolnumber; ++d) {
