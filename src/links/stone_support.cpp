@@ -8,6 +8,7 @@
 #include "links/chain_safety.h"
 #include "links/liberty_safety.h"
 #include "links/trial_link_rows.h"
+#include "tactics/hogu_points.h"
 #include "territory/side_extension.h"
 
 namespace tavik {
@@ -105,10 +106,10 @@ void find_dolm_safety1_d(GoEngine& e, int x, int y, float* out1, float* out2, fl
     side_dol_jump_diag(e, -1, x, y);
     // Each reading of a safety fills the found set anew: the chains around
     // the stone are read from a copy of the set, so every one of them is read.
-    int around[kFoundCap];
-    const int n_around = e.found_count;
-    std::memcpy(around, e.found_list, sizeof(int) * (n_around + 1));
-    for (int i = 1; i <= n_around; ++i) vals[around[i]] = dol_face_safety(e, around[i]);
+    FoundCopy around;
+    copy_found(e, around);
+    FaceSafetyRun face_safety(e);
+    for (int i = 1; i <= around.n; ++i) vals[around.id[i]] = face_safety(around.id[i]);
     // Of the spread, the stone's chain, the chains its correction reads and
     // those its row links above 0.2 are read, each at 0.4 of its value.
     LazySpread spread(e, vals);

@@ -276,39 +276,26 @@ bool keep_found_set(const GoEngine& e, std::int16_t found[], std::int8_t& n) {
   return true;
 }
 
-// The copies between the lists and a memo entry are short: they run one
-// entry at a time up to the list's count, with the entry's capacity as the
-// bound, which keeps them small in code (a counted loop would be vectorised
-// with paths for every length).
 void give_back_found_set(GoEngine& e, const std::int16_t found[], int n) {
   e.found_count = n;
-#pragma GCC unroll 1
-  for (int i = 0; i < kFace2MemoList; ++i) {
-    if (i >= n) break;
-    e.found_list[i + 1] = found[i];
-  }
+  for (int i = 1; i <= n; ++i) e.found_list[i] = found[i - 1];
 }
 
 bool keep_point_list(const GoEngine& e, std::int8_t px[], std::int8_t py[], std::int8_t& n) {
   if (e.point_list.count < 0 || e.point_list.count > kFace2MemoPoints) return false;
-  const int count = e.point_list.count;
-#pragma GCC unroll 1
-  for (int i = 0; i < kFace2MemoPoints; ++i) {
-    if (i >= count) break;
-    px[i] = static_cast<std::int8_t>(e.point_list.x[i + 1]);
-    py[i] = static_cast<std::int8_t>(e.point_list.y[i + 1]);
+  for (int i = 1; i <= e.point_list.count; ++i) {
+    px[i - 1] = static_cast<std::int8_t>(e.point_list.x[i]);
+    py[i - 1] = static_cast<std::int8_t>(e.point_list.y[i]);
   }
-  n = static_cast<std::int8_t>(count);
+  n = static_cast<std::int8_t>(e.point_list.count);
   return true;
 }
 
 void give_back_point_list(GoEngine& e, const std::int8_t px[], const std::int8_t py[], int n) {
   e.point_list.count = n;
-#pragma GCC unroll 1
-  for (int i = 0; i < kFace2MemoPoints; ++i) {
-    if (i >= n) break;
-    e.point_list.x[i + 1] = px[i];
-    e.point_list.y[i + 1] = py[i];
+  for (int i = 1; i <= n; ++i) {
+    e.point_list.x[i] = px[i - 1];
+    e.point_list.y[i] = py[i - 1];
   }
 }
 
