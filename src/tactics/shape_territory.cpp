@@ -35,6 +35,41 @@ struct SavedStone {
   float safety;
 };
 
+// The found set and the face list as a read left them, up to their counts.
+struct ReadLists {
+  int found_count = 0;
+  int found[kFoundCap];
+  int points = 0;
+  int px[kPointListCap];
+  int py[kPointListCap];
+};
+
+// Keeps the found set and the face list up to their counts.
+void keep_lists(const GoEngine& e, ReadLists& k) {
+  k.found_count = e.found_count;
+  const int f = e.found_count < kFoundCap ? e.found_count : kFoundCap - 1;
+  for (int i = 1; i <= f; ++i) k.found[i] = e.found_list[i];
+  k.points = e.point_list.count;
+  const int p = k.points < kPointListCap ? k.points : kPointListCap - 1;
+  for (int i = 1; i <= p; ++i) {
+    k.px[i] = e.point_list.x[i];
+    k.py[i] = e.point_list.y[i];
+  }
+}
+
+// Puts back the found set and the face list that keep_lists kept.
+void put_back_lists(GoEngine& e, const ReadLists& k) {
+  e.found_count = k.found_count;
+  const int f = k.found_count < kFoundCap ? k.found_count : kFoundCap - 1;
+  for (int i = 1; i <= f; ++i) e.found_list[i] = k.found[i];
+  e.point_list.count = k.points;
+  const int p = k.points < kPointListCap ? k.points : kPointListCap - 1;
+  for (int i = 1; i <= p; ++i) {
+    e.point_list.x[i] = k.px[i];
+    e.point_list.y[i] = k.py[i];
+  }
+}
+
 // The provisional safety of a stone without a group: its own force, raised
 // late in the game towards the safest own group around it.
 float provisional_saf(GoEngine& e, int x, int y, int colour, float* t_out) {
@@ -66,8 +101,10 @@ float provisional_saf(GoEngine& e, int x, int y, int colour, float* t_out) {
 
 }  // namespace
 
-// The signed territory value of the small shape on the three points for colour c.
-float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c, float f) {
+// The signed territory value of the small shape on the three points for
+// colour c; with reread every life value is read again after the territory
+// figure, else a value is taken again where nothing it reads has changed.
+float jip_ft_with(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c, float f, bool reread) {
   if (e.result_certainty > 0.5f || e.level <= 2) {
     const float v = comb(comb(trial_value_of(e, x1, y1), trial_value_of(e, x2, y2)), trial_value_of(e, x3, y3));
     const float r = v * f * 0.7f;
@@ -82,6 +119,12 @@ float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c,
   if (n == 0) debug_trace("error in jip_ft");
   int xs[4] = {0}, ys[4] = {0}, colours[4] = {0};
   SavedStone saved[3];
+  // The life value read for each stone, and whether a later stone's
+  // tiger's-mouth count changed a count the read could see.
+  float life_read[4] = {0.0f};
+  bool hogu_changed[4] = {false};
+  static_assert(sizeof(ReadLists) < 8 * 1024);
+  ReadLists last_read;
   for (int i = 1; i <= n; ++i) {
     xs[i] = e.point_list.x[i];
     ys[i] = e.point_list.y[i];
@@ -92,7 +135,10 @@ float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c,
     DolRecord* r = e.dol_ptr(d);
     saved[i - 1] = {x, y, colours[i], d, e.hogu_face[d], e.mal_pan[x][y], e.mal_dol[d], r->safety};
     e.hogu_face[d] = find1hoguface(e, d, 10);
+    hogu_changed[i] = e.hogu_face[d] != saved[i - 1].hogu_face;
     r->safety = dol_life_value(e, d);
+    life_read[i] = r->safety;
+    if (i == n && !reread) keep_lists(e, last_read);
     int m = mal_of_dol(e, d);
     if (m == 0) {
       m = colours[i] == 1 ? kMalScratchShapeBlack : kMalScratchShapeWhite;
@@ -112,8 +158,16 @@ float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c,
   if (c == -1) r = -r;
   float own_sum = 0.0f, enemy_sum = 0.0f;
   int own_count = 0, enemy_count = 0;
+  // A life value reads the board, the chains, the link shapes and the
+  // tiger's-mouth counts, and none of the safeties, groups and force sums set
+  // since: the value read for stone i stands unless a later stone's count
+  // changed. The last stone's value always stands, and what its read left in
+  // the found set and the face list is put back after.
+  bool later_changed[4] = {false};
+  for (int i = n - 1; i >= 1; --i) later_changed[i] = later_changed[i + 1] || hogu_changed[i + 1];
   for (int i = 1; i <= n; ++i) {
-    const float life = dol_life_value(e, e.dol_pan[xs[i]][ys[i]]);
+    const float life =
+        reread || later_changed[i] ? dol_life_value(e, e.dol_pan[xs[i]][ys[i]]) : life_read[i];
     if (colours[i] == c) {
       own_sum += life;
       ++own_count;
@@ -122,6 +176,7 @@ float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c,
       ++enemy_count;
     }
   }
+  if (!reread && n >= 1) put_back_lists(e, last_read);
   const float own = own_count > 0 ? own_sum / static_cast<float>(own_count) : 0.0f;
   const float enemy = enemy_count > 0 ? enemy_sum / static_cast<float>(enemy_count) : 0.0f;
   float L;
@@ -156,6 +211,11 @@ float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c,
     e.mal_dol[s.dol] = s.mal_dol;
   }
   return result;
+}
+
+// The signed territory value of the small shape on the three points for colour c.
+float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c, float f) {
+  return jip_ft_with(e, x1, y1, x2, y2, x3, y3, c, f, false);
 }
 
 }  // namespace tavik

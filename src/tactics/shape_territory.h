@@ -12,4 +12,9 @@ namespace tavik {
 // weighted by the life values of their chains.
 float jip_ft(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c, float f);
 
+// jip_ft; with reread every chain's life value is read again after the
+// influence change, as the plain form does, else a life value read before
+// is taken again where nothing it reads has changed since.
+float jip_ft_with(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, int c, float f, bool reread);
+
 }  // namespace tavik
