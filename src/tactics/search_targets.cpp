@@ -51,11 +51,10 @@ int two_liberty_class(GoEngine& e, int d) {
   take_stamp(e);
   return face2_alive_on(e, d, &e.tx_stamp) ? 2 : 0;
 }
-// The class of a one-liberty chain: 1 when it escapes, else 0.
-int one_liberty_class(GoEngine& e, int d) {
-  take_stamp(e);
-  return face1_face(e, d) ? 1 : 0;
-}
+// The class of a one-liberty chain: 1 when it escapes, else 0. Its reads
+// stamp the boards of their own trial stones, so the node's board is left
+// for a two-liberty read to stamp.
+int one_liberty_class(GoEngine& e, int d) { return face1_face(e, d) ? 1 : 0; }
 
 // Leaves the class of chain c of one or two liberties to be read when it is
 // first asked: the reads find the board of the pass either way.

@@ -8,6 +8,7 @@
 #include "board/trial_weighted.h"
 #include "reading.h"
 #include "search_fixtures.h"
+#include "tactics/board_key.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
 #include "tactics/race_urgency.h"
@@ -422,6 +423,40 @@ TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
     }
     EXPECT_GE(unread, 1) << c.name;
   }
+}
+
+// A node whose pass reads only one-liberty classes stamps no board: their
+// reads stamp the boards of their own trial stones. A two-liberty class
+// asked later at the node stamps the board as it stands and answers as a
+// fresh read.
+TEST(TxTargetPass, OneLibertyClassesLeaveTheNodeBoardUnstamped) {
+  // The white stone beside the target is in atari; the white corner stone has two liberties.
+  GoEngine& e = position(R"(
+      O . . . . . .
+      . . . . . . .
+      . . . . X . .
+      . . . X O X .
+      . . . . . . .
+  )", at(1, 1));
+  const int t = chain_at(e, 5, 3), atari = chain_at(e, 5, 4), corner = chain_at(e, 1, 1);
+  ASSERT_EQ(e.dol_face[atari], 1);
+  ASSERT_EQ(e.dol_face[corner], 2);
+  for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 3;
+  e.dol_weight[t] = 30;
+  e.deep = 2;
+  e.cur_side = 1;
+  e.search_path_x[1] = e.search_path_y[1] = 10000;  // a pass above the node
+  tx_target_pass(e, t);
+  ASSERT_NE(e.dol_tx_class[atari], kTxClassUnread);
+  EXPECT_EQ(e.dol_tx_class[atari], face1_face(e, atari) ? 1 : 0);
+  ASSERT_EQ(e.dol_tx_class[corner], kTxClassUnread);
+  EXPECT_FALSE(e.tx_stamp_taken);
+  const int k = tx_class(e, corner);
+  ASSERT_TRUE(e.tx_stamp_taken);
+  BoardStamp now;
+  stamp_board(e, now);
+  EXPECT_TRUE(same_stamp(e.tx_stamp, now));
+  EXPECT_EQ(k, face2_alive(e, corner) ? 2 : 0);
 }
 
 TEST(TxTargetPass, ListsTheUrgentChainsAsAScanOfEveryChain) {
