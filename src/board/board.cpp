@@ -340,7 +340,9 @@ namespace {
       }
     }
   }
-  if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
+  // Chains are recounted only after a capture, and the take-back reads the
+  // record only then.
+  if (rec != nullptr && k != 0) rec->recount_ids[e.recount_count + 1] = 0;
   SetupDansu(e, x, y, k == 0 ? jump : nullptr);
 }
 
