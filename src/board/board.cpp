@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "board/atari.h"
+#include "board/atari_steps.h"
 #include "board/liberty.h"
 #include "board/points.h"
 #include "board/queries.h"
@@ -340,8 +341,10 @@ namespace {
       }
     }
   }
-  if (rec != nullptr) rec->recount_ids[e.recount_count + 1] = 0;
-  SetupDansu(e, x, y, k == 0 ? jump : nullptr);
+  // Chains are recounted only after a capture, and the take-back reads the
+  // record only then.
+  if (rec != nullptr && k != 0) rec->recount_ids[e.recount_count + 1] = 0;
+  atari_steps::setup_atari_lists(e, x, y, k == 0 ? jump : nullptr);
 }
 
 }  // namespace

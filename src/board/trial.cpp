@@ -50,9 +50,9 @@ void close_atari_epoch(GoEngine& e, int slot) {
     if (s < 0) break;
     const int saved = e.slot_stones[slot][j];
     // A chain the stone absorbed gets its stones back; the one that
-    // absorbed still holds its own.
-    if (e.color_of_dol[s] == c && saved >= 1 &&
-        e.dol_pan[e.dol_ptr(s)->stone_x[1]][e.dol_ptr(s)->stone_y[1]] != s) {
+    // absorbed still holds its own. A merge leaves the absorbed chain no
+    // stones, and no later step of the stone gives an own chain any.
+    if (e.color_of_dol[s] == c && saved >= 1 && e.dol_stones[s] == 0) {
       const DolRecord* r = e.dol_ptr(s);
       for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
     }
@@ -116,11 +116,15 @@ void recover(GoEngine& e, int x, int y, int slot) {
     close_atari_epoch(e, slot);
     return;
   }
-  const SlotRecord* rec = e.slot_ptr(slot);
-  for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
-    e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
-  take_back_stone(e, x, y, c, slot);
+  // Only a capture recounts chains: without one the slot's recount record is
+  // not read.
   const int n = e.slot_captured_count[slot];
+  if (n != 0) {
+    const SlotRecord* rec = e.slot_ptr(slot);
+    for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
+      e.dol_face[rec->recount_ids[i]] = rec->recount_faces[i];
+  }
+  take_back_stone(e, x, y, c, slot);
   if (n > 4) debug_trace("error in recover: %d captured chains", n);
   for (int k = 1; k <= n && k <= 4; ++k) {
     const int c = e.slot_captured[slot][k];

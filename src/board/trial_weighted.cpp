@@ -83,9 +83,12 @@ void recover_w(GoEngine& e, int x, int y, int slot) {
     recover(e, x, y, slot);  // traces and frees the slot
     return;
   }
-  const SlotRecord* rec = e.slot_ptr(slot);
-  for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
-    e.dol_weight[rec->recount_ids[i]] = rec->recount_weights[i];
+  // Only a capture recounts chains: without one the slot's recount record is not read.
+  if (e.slot_captured_count[slot] != 0) {
+    const SlotRecord* rec = e.slot_ptr(slot);
+    for (int i = 1; i <= kRecountCap && rec->recount_ids[i] != 0; ++i)
+      e.dol_weight[rec->recount_ids[i]] = rec->recount_weights[i];
+  }
   recover(e, x, y, slot);
   const int* ids = &e.dol_pan[0][0];
   const int cell = 21 * x + y;

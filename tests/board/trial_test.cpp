@@ -92,6 +92,28 @@ TEST(TrialStones, FourCapturedChainsAreHeldInTheSlotAndComeBack) {
   EXPECT_EQ(check_consistency(e), "");
 }
 
+// A slot that once held a capturing stone keeps that stone's recount record
+// while a later stone in it captures nothing; the take-back of the later
+// stone must not put back the liberties the old record holds.
+TEST(TrialStones, TakeBackWithoutCaptureLeavesAnOldRecountRecordUnread) {
+  GoEngine& e = position(kJoinAndCapture, at(1, 1));
+  const int below = chain_at(e, 2, 4);  // recounted when (2,2) takes (2,3)
+  ASSERT_TRUE(fmake_do(e, 2, 2, 1, kBlack, kSlotTrial));
+  ASSERT_EQ(e.slot_captured_count[kSlotTrial], 1);
+  recover(e, 2, 2, kSlotTrial);
+  // A stone of another slot takes a liberty from the recounted chain.
+  ASSERT_TRUE(fmake_do(e, 1, 4, 1, kWhite, kSlotTrialSeqFirst));
+  const int libs = e.dol_face[below];
+  auto before = copy_engine(e);
+  ASSERT_TRUE(fmake_do(e, 10, 10, 1, kBlack, kSlotTrial));
+  EXPECT_EQ(e.slot_captured_count[kSlotTrial], 0);
+  recover(e, 10, 10, kSlotTrial);
+  EXPECT_EQ(e.dol_face[below], libs);
+  EXPECT_EQ(engine_diff(*before, e), "");
+  recover(e, 1, 4, kSlotTrialSeqFirst);
+  EXPECT_EQ(check_consistency(e), "");
+}
+
 TEST(TrialStones, KeepIdSurvivesTheMerge) {
   auto owned = join_and_capture();
   GoEngine& e = *owned;

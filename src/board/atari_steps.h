@@ -1,0 +1,97 @@
+// The steps of the atari lists that the stones of the board core write out
+// in place (board core only).
+#pragma once
+
+#include "board/atari.h"
+#include "board/engine.h"
+#include "board/points.h"
+#include "board/trace.h"
+
+namespace tavik::atari_steps {
+
+// keep_atari_list, written out in the atari-list steps.
+[[gnu::always_inline]] inline void keep_list(GoEngine& e, int d) {
+  if (e.trial_depth == 0) return;
+  const int p = e.atari_logged_at[d];
+  if (p >= e.atari_epoch_mark && p < e.atari_log_count && e.atari_log[p].dol == d) return;
+  if (e.atari_log_count >= kAtariLogCap) {
+    debug_trace("error in keep_atari_list: journal full");
+    return;
+  }
+  AtariLogEntry& r = e.atari_log[e.atari_log_count];
+  r.dol = static_cast<std::int16_t>(d);
+  pack_atari_list(e.dol_dansu[d], r.list);
+  e.atari_logged_at[d] = e.atari_log_count++;
+}
+
+// add_dansu, written out in the atari-list steps.
+[[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  if (list_holds(list, list[0], a)) return;
+  if (list[0] >= kDansuCap) return;
+  keep_list(e, owner);
+  list[++list[0]] = a;
+}
+
+// Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
+[[gnu::always_inline]] inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
+  auto side = [&](int n) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[n] == enemy) add_to_list(e, (&e.dol_pan[0][0])[n], a);
+  };
+  // The steps of kSlotCell, in its order.
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
+}
+
+// add_near_dansu, written out for the stone's own chain in SetupDansu.
+[[gnu::always_inline]] inline void add_near_atari(GoEngine& e, int x, int y, int d) {
+  const int enemy = -e.color_of_dol[d];
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  auto near = [&](int n) __attribute__((always_inline)) {
+    if (pan[n] == enemy && e.dol_face[ids[n]] == 1) add_to_list(e, d, ids[n]);
+  };
+  near(cell + 22);
+  near(cell + 20);
+  near(cell - 20);
+  near(cell - 22);
+  if (x <= 17) near(cell + 42);
+  if (x >= 3) near(cell - 42);
+  // Two steps along y past the edge land on an off-board cell, which reads empty.
+  near(cell + 2);
+  near(cell - 2);
+}
+
+// SetupDansu, written out in the capture step of a stone.
+[[gnu::always_inline]] inline void setup_atari_lists(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
+  const int d = e.dol_pan[x][y];
+  int seen[5];
+  int n = 0;
+  const int cell = cell_of(x, y);
+  // Each chain in atari on the neighbours once, in the order of kSlotCell
+  // (spreading changes no liberty count).
+  auto side = [&](int p) __attribute__((always_inline)) {
+    if ((&e.pan[0][0])[p] == 0) return;
+    const int c = (&e.dol_pan[0][0])[p];
+    if (e.dol_face[c] != 1 || list_holds(seen, n, c)) return;
+    seen[++n] = c;
+    spread_dansu(e, c);
+  };
+  side(cell + 21);
+  side(cell - 21);
+  side(cell + 1);
+  side(cell - 1);
+  if (d == 0) {
+    debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
+    return;
+  }
+  add_near_atari(e, x, y, d);
+  if (e.dol_stones[d] == 1 && e.dol_face[d] == 1) spread_dansu(e, d);
+  if (e.merge_atari_flag == 1 && e.dol_face[d] >= 2) drop_dansu(e, d, jump);
+}
+
+}  // namespace tavik::atari_steps
