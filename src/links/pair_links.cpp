@@ -355,8 +355,12 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
   m.gaps = 0;
   if (e.dol_stones[a] < 1) return;
   const DolRecord* r = e.dol_ptr(a);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int c = e.color_of_dol[a];
   // A stone stands on the board, so every point read below (one step from
-  // it, or two along a line from a gap on lines 3..17) lies within the table.
+  // it, one from a liberty, or two along a line from a gap on lines 3..17)
+  // lies within the table.
   for (int i = 1; i <= e.dol_stones[a]; ++i) {
     const int x = r->stone_x[i], y = r->stone_y[i];
     // The diagonal contacts of diagonal_link: the point beside the stone on
@@ -366,6 +370,16 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
       const int up = e.dol_pan[x + dx][y + 1], down = e.dol_pan[x + dx][y - 1];
       if (up >= 1 && up <= last && e.pan[x][y + 1] == 0) m.marks[up] |= kDiagonalContact;
       if (down >= 1 && down <= last && e.pan[x][y - 1] == 0) m.marks[down] |= kDiagonalContact;
+    }
+    // The chains of the colour next to the liberties beside the stone.
+    const int cell = cell_of(x, y);
+    for (int k = 0; k < 4; ++k) {
+      const int p = cell + kJoinCell[k];
+      if (pan[p] != 0 || !cell_on_board(p)) continue;
+      for (int i = 0; i < 4; ++i) {
+        const int q = p + kJoinCell[i];
+        if (pan[q] == c && ids[q] <= last) m.marks[ids[q]] |= kSharedLiberty;
+      }
     }
     // The gaps of dol_pair_shape_link, in its order.
     for (int d = 0; d < 4; ++d) {
