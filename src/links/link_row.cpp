@@ -42,7 +42,9 @@ float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks&
   listed = e.dol_face[hogu_listed_chain(e, d, j)] < 10;
   if ((marks.marks[j] & kSharedLiberty) == 0) deferred = listed;
   else if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
-  if (marked_pair_shape_link(e, d, j, marks) > 0.95f) return 0.951f;
+  // The gap-shape measure finds nothing where no gap of the pair is marked.
+  if (((marks.marks[j] & kShapeGap) != 0 || marks.gaps < 0) && marked_pair_shape_link(e, d, j, marks) > 0.95f)
+    return 0.951f;
   return shape;
 }
 

@@ -371,15 +371,19 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
       if (up >= 1 && up <= last && e.pan[x][y + 1] == 0) m.marks[up] |= kDiagonalContact;
       if (down >= 1 && down <= last && e.pan[x][y - 1] == 0) m.marks[down] |= kDiagonalContact;
     }
-    // The chains of the colour next to the liberties beside the stone.
+    // The chains of the colour next to the liberties beside the stone: the
+    // points past each liberty and beside it (the stone itself is the fourth).
     const int cell = cell_of(x, y);
+    auto mark_shared = [&](int q) {
+      if (pan[q] == c && ids[q] <= last) m.marks[ids[q]] |= kSharedLiberty;
+    };
     for (int k = 0; k < 4; ++k) {
-      const int p = cell + kJoinCell[k];
+      const int step = kJoinCell[k], side = k < 2 ? 1 : 21;
+      const int p = cell + step;
       if (pan[p] != 0 || !cell_on_board(p)) continue;
-      for (int i = 0; i < 4; ++i) {
-        const int q = p + kJoinCell[i];
-        if (pan[q] == c && ids[q] <= last) m.marks[ids[q]] |= kSharedLiberty;
-      }
+      mark_shared(p + step);
+      mark_shared(p + side);
+      mark_shared(p - side);
     }
     // The gaps of dol_pair_shape_link, in its order.
     for (int d = 0; d < 4; ++d) {
