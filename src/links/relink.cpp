@@ -320,12 +320,25 @@ void indirect_links(GoEngine& e) {
         set_link(e, j, i, best);
       }
   }
-  for (int i = 1; i <= last; ++i)
-    for (int j = i + 1; j <= last; ++j) {
+  // Each pair takes the new value from the lower triangle both ways, 0 for
+  // chains of two colours or without stones. Only a pair of chains that both
+  // hold a slot keeps an entry, its own two.
+  int ids[kLinkSlotCap];
+  int n = 0;
+  for (int d = 1; d <= last; ++d)
+    if (e.link_slot[d] != 0) ids[n++] = d;
+  for (int p = 0; p < n; ++p) {
+    const int i = ids[p];
+    float* row_i = e.link_rows[e.link_slot[i]];
+    for (int q = p + 1; q < n; ++q) {
+      const int j = ids[q];
+      float& from_j = e.link_rows[e.link_slot[j]][e.link_slot[i]];
       const bool same = e.dol_stones[i] > 0 && e.dol_stones[j] > 0 && e.color_of_dol[i] == e.color_of_dol[j];
-      const float v = same ? link(e, j, i) : 0.0f;
-      set_both(e, i, j, v);
+      const float v = same ? from_j : 0.0f;
+      row_i[e.link_slot[j]] = v;
+      from_j = v;
     }
+  }
 }
 
 void relink_safe_dols(GoEngine& e) {
