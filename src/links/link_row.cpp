@@ -26,9 +26,10 @@ namespace {
 // chain with fewer of them into the shared point list; deferred, when that
 // listing is all the measure would do (no liberty of either chain touches
 // the other, so it tests no point) and it was not made. walls holds what
-// mark_wall_links found between d and j; marks what mark_pair_shapes found of d.
-float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, bool& listed,
-                   bool& deferred) {
+// mark_wall_links found between d and j; marks what mark_pair_shapes found of
+// d, and the shared liberties once shared is set (by the first measure that asks).
+float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, int last, bool& shared,
+                   bool& listed, bool& deferred) {
   listed = false;
   deferred = false;
   const std::uint8_t walls = marks.marks[j];
@@ -40,6 +41,10 @@ float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks&
   }
   if (marked_diagonal_link(e, d, j, marks) > 0.95f) return 1.0f;
   listed = e.dol_face[hogu_listed_chain(e, d, j)] < 10;
+  if (!shared) {
+    mark_shared_liberties(e, d, last, marks.marks);
+    shared = true;
+  }
   if ((marks.marks[j] & kSharedLiberty) == 0) deferred = listed;
   else if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
   // The gap-shape measure finds nothing where no gap of the pair is marked.
@@ -111,7 +116,7 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   // lists, and the next listing or the row's end would overwrite that list:
   // it is not run, and last_deferred tells that the last listing is such.
   int last_listed = 0;
-  bool last_deferred = false;
+  bool last_deferred = false, shared = false;
   for (int base = 0; base <= last; base += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + base));
     unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFFu;
@@ -119,7 +124,7 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
       const int j = base + std::countr_zero(bits);
       if (j == 0 || j > last || j == d || e.color_of_dol[j] != c) continue;
       bool listed = false, deferred = false;
-      row[j] = pair_measure(e, d, j, row[j], shapes, listed, deferred);
+      row[j] = pair_measure(e, d, j, row[j], shapes, last, shared, listed, deferred);
       if (listed) {
         last_listed = j;
         last_deferred = deferred;

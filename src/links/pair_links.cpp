@@ -355,12 +355,8 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
   m.gaps = 0;
   if (e.dol_stones[a] < 1) return;
   const DolRecord* r = e.dol_ptr(a);
-  const int* pan = &e.pan[0][0];
-  const int* ids = &e.dol_pan[0][0];
-  const int c = e.color_of_dol[a];
   // A stone stands on the board, so every point read below (one step from
-  // it, one from a liberty, or two along a line from a gap on lines 3..17)
-  // lies within the table.
+  // it, or two along a line from a gap on lines 3..17) lies within the table.
   for (int i = 1; i <= e.dol_stones[a]; ++i) {
     const int x = r->stone_x[i], y = r->stone_y[i];
     // The diagonal contacts of diagonal_link: the point beside the stone on
@@ -370,20 +366,6 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
       const int up = e.dol_pan[x + dx][y + 1], down = e.dol_pan[x + dx][y - 1];
       if (up >= 1 && up <= last && e.pan[x][y + 1] == 0) m.marks[up] |= kDiagonalContact;
       if (down >= 1 && down <= last && e.pan[x][y - 1] == 0) m.marks[down] |= kDiagonalContact;
-    }
-    // The chains of the colour next to the liberties beside the stone: the
-    // points past each liberty and beside it (the stone itself is the fourth).
-    const int cell = cell_of(x, y);
-    auto mark_shared = [&](int q) {
-      if (pan[q] == c && ids[q] <= last) m.marks[ids[q]] |= kSharedLiberty;
-    };
-    for (int k = 0; k < 4; ++k) {
-      const int step = kJoinCell[k], side = k < 2 ? 1 : 21;
-      const int p = cell + step;
-      if (pan[p] != 0 || !cell_on_board(p)) continue;
-      mark_shared(p + step);
-      mark_shared(p + side);
-      mark_shared(p - side);
     }
     // The gaps of dol_pair_shape_link, in its order.
     for (int d = 0; d < 4; ++d) {
@@ -403,6 +385,30 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
       g.y = static_cast<std::int8_t>(y);
       g.d = static_cast<std::int8_t>(d);
       g.b = static_cast<std::int16_t>(b);
+    }
+  }
+}
+
+void mark_shared_liberties(const GoEngine& e, int a, int last, std::uint8_t marks[]) {
+  if (e.dol_stones[a] < 1) return;
+  const DolRecord* r = e.dol_ptr(a);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int c = e.color_of_dol[a];
+  auto mark = [&](int q) {
+    if (pan[q] == c && ids[q] <= last) marks[ids[q]] |= kSharedLiberty;
+  };
+  // The points past each liberty beside a stone and beside it (the stone
+  // itself is the fourth); a liberty is on the board, so they lie within the table.
+  for (int i = 1; i <= e.dol_stones[a]; ++i) {
+    const int cell = cell_of(r->stone_x[i], r->stone_y[i]);
+    for (int k = 0; k < 4; ++k) {
+      const int step = kJoinCell[k], side = k < 2 ? 1 : 21;
+      const int p = cell + step;
+      if (pan[p] != 0 || !cell_on_board(p)) continue;
+      mark(p + step);
+      mark(p + side);
+      mark(p - side);
     }
   }
 }

@@ -65,11 +65,14 @@ struct PairShapeMarks {
 };
 
 // Marks, for every chain b up to last, the diagonal contacts of a and b that
-// diagonal_link finds, the gaps between them that dol_pair_shape_link judges
-// and, for the chains b of a's colour, the empty points next to a stone of
-// each (the only liberties the tiger's-mouth link of a and b tests), and
-// lists those gaps; marks.marks must point to cleared entries.
+// diagonal_link finds and the gaps between them that dol_pair_shape_link
+// judges, and lists those gaps; marks.marks must point to cleared entries.
 void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
+
+// Marks kSharedLiberty for every chain b of a's colour up to last with an
+// empty point next to a stone of each (the only liberties the tiger's-mouth
+// link of a and b tests).
+void mark_shared_liberties(const GoEngine& e, int a, int last, std::uint8_t marks[]);
 
 // diagonal_link(a, b) from the marks of a (b up to their last).
 float marked_diagonal_link(const GoEngine& e, int a, int b, const PairShapeMarks& marks);

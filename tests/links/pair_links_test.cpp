@@ -193,9 +193,9 @@ bool share_a_liberty(const GoEngine& e, int a, int b) {
   return false;
 }
 
-// The diagonal contacts, gaps and shared liberties of one pass over a chain's
-// stones must give the diagonal and gap-shape tests of every pair, and the
-// points the tiger's-mouth link tests, at the board's edge too.
+// The diagonal contacts and gaps of one pass over a chain's stones must give
+// the diagonal and gap-shape tests of every pair, and the shared liberties of
+// another the points the tiger's-mouth link tests, at the board's edge too.
 TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
   struct Board {
     const char* diagram;
@@ -232,6 +232,7 @@ TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
       PairShapeMarks shapes;
       shapes.marks = marks;
       mark_pair_shapes(*e, a, last, shapes);
+      mark_shared_liberties(*e, a, last, marks);
       ASSERT_GE(shapes.gaps, 0);
       for (int b = 1; b <= last; ++b) {
         if (b == a || e->dol_stones[b] < 1) continue;
