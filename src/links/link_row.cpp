@@ -22,11 +22,16 @@ namespace {
 
 // The link that the pair measures find between chains d and j (first above
 // 0.95 wins, replacing the shape value); the shape value when none does.
-// listed is set when the tiger's-mouth measure listed the liberties of the
-// chain with fewer of them into the shared point list. walls holds what
-// mark_wall_links found between d and j; marks what mark_pair_shapes found of d.
-float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, bool& listed) {
+// listed is set when the tiger's-mouth measure lists the liberties of the
+// chain with fewer of them into the shared point list; deferred, when that
+// listing is all the measure would do (no liberty of either chain touches
+// the other, so it tests no point) and it was not made. walls holds what
+// mark_wall_links found between d and j; marks what mark_pair_shapes found of
+// d, and the shared liberties once shared is set (by the first measure that asks).
+float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, int last, bool& shared,
+                   bool& listed, bool& deferred) {
   listed = false;
+  deferred = false;
   const std::uint8_t walls = marks.marks[j];
   const bool two_each = e.dol_face[d] >= 2 && e.dol_face[j] >= 2;
   if (two_each && (walls & kBambooFrom) != 0) return 1.0f;
@@ -36,8 +41,15 @@ float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks&
   }
   if (marked_diagonal_link(e, d, j, marks) > 0.95f) return 1.0f;
   listed = e.dol_face[hogu_listed_chain(e, d, j)] < 10;
-  if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
-  if (marked_pair_shape_link(e, d, j, marks) > 0.95f) return 0.951f;
+  if (!shared) {
+    mark_shared_liberties(e, d, last, marks.marks);
+    shared = true;
+  }
+  if ((marks.marks[j] & kSharedLiberty) == 0) deferred = listed;
+  else if (hogu_connected(e, d, j) > 0.95f) return 1.0f;
+  // The gap-shape measure finds nothing where no gap of the pair is marked.
+  if (((marks.marks[j] & kShapeGap) != 0 || marks.gaps < 0) && marked_pair_shape_link(e, d, j, marks) > 0.95f)
+    return 0.951f;
   return shape;
 }
 
@@ -100,23 +112,30 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   shapes.marks = walls;
   mark_pair_shapes(e, d, last, shapes);
   // The pair measures of the near chains of the colour, in id order, sixteen
-  // ids of near at a time.
+  // ids of near at a time. A tiger's-mouth measure that tests no point only
+  // lists, and the next listing or the row's end would overwrite that list:
+  // it is not run, and last_deferred tells that the last listing is such.
   int last_listed = 0;
+  bool last_deferred = false, shared = false;
   for (int base = 0; base <= last; base += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + base));
     unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFFu;
     for (; bits != 0; bits &= bits - 1) {
       const int j = base + std::countr_zero(bits);
       if (j == 0 || j > last || j == d || e.color_of_dol[j] != c) continue;
-      bool listed = false;
-      row[j] = pair_measure(e, d, j, row[j], shapes, listed);
-      if (listed) last_listed = j;
+      bool listed = false, deferred = false;
+      row[j] = pair_measure(e, d, j, row[j], shapes, last, shared, listed, deferred);
+      if (listed) {
+        last_listed = j;
+        last_deferred = deferred;
+      }
     }
   }
   // The tiger's-mouth measure of the last chain of the colour that lists (a
   // near one that listed, or a far one whose listed chain has fewer than ten
-  // liberties) leaves its listing; a far chain's listing is made here.
-  int unlisted = 0;
+  // liberties) leaves its listing; a far chain's listing, or a near one's that
+  // was deferred, is made here.
+  int unlisted = last_deferred ? hogu_listed_chain(e, d, last_listed) : 0;
   for (int j = last; j > last_listed; --j) {
     if (j == d || near[j] || e.color_of_dol[j] != c) continue;
     const int t = hogu_listed_chain(e, d, j);

@@ -389,6 +389,30 @@ void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
   }
 }
 
+void mark_shared_liberties(const GoEngine& e, int a, int last, std::uint8_t marks[]) {
+  if (e.dol_stones[a] < 1) return;
+  const DolRecord* r = e.dol_ptr(a);
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int c = e.color_of_dol[a];
+  auto mark = [&](int q) {
+    if (pan[q] == c && ids[q] <= last) marks[ids[q]] |= kSharedLiberty;
+  };
+  // The points past each liberty beside a stone and beside it (the stone
+  // itself is the fourth); a liberty is on the board, so they lie within the table.
+  for (int i = 1; i <= e.dol_stones[a]; ++i) {
+    const int cell = cell_of(r->stone_x[i], r->stone_y[i]);
+    for (int k = 0; k < 4; ++k) {
+      const int step = kJoinCell[k], side = k < 2 ? 1 : 21;
+      const int p = cell + step;
+      if (pan[p] != 0 || !cell_on_board(p)) continue;
+      mark(p + step);
+      mark(p + side);
+      mark(p - side);
+    }
+  }
+}
+
 float marked_diagonal_link(const GoEngine& e, int a, int b, const PairShapeMarks& m) {
   if (e.color_of_dol[a] != e.color_of_dol[b] || e.dol_face[a] < 2 || e.dol_face[b] < 2) return 0.0f;
   return (m.marks[b] & kDiagonalContact) != 0 ? 1.0f : 0.0f;

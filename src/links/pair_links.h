@@ -49,6 +49,7 @@ float dol_pair_shape_link(GoEngine& e, int a, int b);
 // What mark_pair_shapes finds of the chain a and another chain b.
 inline constexpr std::uint8_t kDiagonalContact = 8;  // a contact that diagonal_link(a, b) finds
 inline constexpr std::uint8_t kShapeGap = 16;        // a gap that dol_pair_shape_link(a, b) judges
+inline constexpr std::uint8_t kSharedLiberty = 32;   // an empty point next to a stone of a and a stone of b
 
 // The diagonal contacts and one-space gaps from the stones of one chain to the
 // chains around it, found in one pass over its stones for its link row.
@@ -67,6 +68,11 @@ struct PairShapeMarks {
 // diagonal_link finds and the gaps between them that dol_pair_shape_link
 // judges, and lists those gaps; marks.marks must point to cleared entries.
 void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
+
+// Marks kSharedLiberty for every chain b of a's colour up to last with an
+// empty point next to a stone of each (the only liberties the tiger's-mouth
+// link of a and b tests).
+void mark_shared_liberties(const GoEngine& e, int a, int last, std::uint8_t marks[]);
 
 // diagonal_link(a, b) from the marks of a (b up to their last).
 float marked_diagonal_link(const GoEngine& e, int a, int b, const PairShapeMarks& marks);

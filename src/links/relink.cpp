@@ -278,25 +278,34 @@ void indirect_links(GoEngine& e) {
   // Per member p, the members linked to it above 0.3 (partners[first[p]] on,
   // before first[p + 1]): only they can carry a link between two chains, and
   // the reads of the upper triangle stay as they are through the pass.
+  // The members are listed in id order, so the upper link of members p and r
+  // is upper(p, r) read through their slots (two members are never one chain).
   constexpr int kPartnerCap = 8192;
   int first[kDolCap + 1];
   int partners[kPartnerCap];
+  float partner_link[kPartnerCap];  // the upper link of the member and partners[t]
+  int slot[kDolCap];
+  auto upper = [&](int p, int r) { return p < r ? e.link_rows[slot[p]][slot[r]] : e.link_rows[slot[r]][slot[p]]; };
   for (int colour : {1, -1}) {
     int n = 0;
     for (int d = 1; d <= last; ++d)
-      if (e.dol_stones[d] > 0 && e.color_of_dol[d] == colour) members[++n] = d;
+      if (e.dol_stones[d] > 0 && e.color_of_dol[d] == colour) {
+        members[++n] = d;
+        slot[n] = e.link_slot[d];
+      }
     int used = 0;
     bool listed = true;
     for (int p = 1; p <= n && listed; ++p) {
       first[p] = used;
-      const int i = members[p];
       for (int r = 1; r <= n; ++r) {
-        const int k = members[r];
-        if (k == i || !(link(e, std::min(i, k), std::max(i, k)) > 0.3f)) continue;
+        if (r == p) continue;
+        const float a = upper(p, r);
+        if (!(a > 0.3f)) continue;
         if (used == kPartnerCap) {
           listed = false;
           break;
         }
+        partner_link[used] = a;
         partners[used++] = r;
       }
     }
@@ -311,8 +320,12 @@ void indirect_links(GoEngine& e) {
           if (a > 0.3f && b > 0.3f) best = std::max(best, step_link(a) * step_link(b));
         };
         if (listed) {
-          for (int t = first[p]; t < first[p + 1]; ++t)
-            if (partners[t] != q) through(members[partners[t]]);
+          for (int t = first[p]; t < first[p + 1]; ++t) {
+            const int r = partners[t];
+            if (r == q) continue;
+            const float a = partner_link[t], b = upper(q, r);
+            if (a > 0.3f && b > 0.3f) best = std::max(best, step_link(a) * step_link(b));
+          }
         } else {
           for (int r = 1; r <= n; ++r)
             if (r != p && r != q) through(members[r]);
@@ -320,12 +333,25 @@ void indirect_links(GoEngine& e) {
         set_link(e, j, i, best);
       }
   }
-  for (int i = 1; i <= last; ++i)
-    for (int j = i + 1; j <= last; ++j) {
+  // Each pair takes the new value from the lower triangle both ways, 0 for
+  // chains of two colours or without stones. Only a pair of chains that both
+  // hold a slot keeps an entry, its own two.
+  int ids[kLinkSlotCap];
+  int n = 0;
+  for (int d = 1; d <= last; ++d)
+    if (e.link_slot[d] != 0) ids[n++] = d;
+  for (int p = 0; p < n; ++p) {
+    const int i = ids[p];
+    float* row_i = e.link_rows[e.link_slot[i]];
+    for (int q = p + 1; q < n; ++q) {
+      const int j = ids[q];
+      float& from_j = e.link_rows[e.link_slot[j]][e.link_slot[i]];
       const bool same = e.dol_stones[i] > 0 && e.dol_stones[j] > 0 && e.color_of_dol[i] == e.color_of_dol[j];
-      const float v = same ? link(e, j, i) : 0.0f;
-      set_both(e, i, j, v);
+      const float v = same ? from_j : 0.0f;
+      row_i[e.link_slot[j]] = v;
+      from_j = v;
     }
+  }
 }
 
 void relink_safe_dols(GoEngine& e) {

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/core.h"
 #include "links/atari_status.h"
 #include "links/cut_passes.h"
 #include "links/effective_face.h"
+#include "links/link_row.h"
 #include "links/link_fixture.h"
 #include "links/pair_links.h"
 #include "links/relink.h"
 #include "links/stone_support.h"
+#include "tactics/hogu_face.h"
 #include "tactics/reading.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -61,6 +65,78 @@ TEST(LinkMatrix, UpdateChangesOnlyTheChainsRowAndColumn) {
     }
   EXPECT_EQ(matrix_link(*e, other, d), 1.0f);
   EXPECT_EQ(matrix_link(*e, d, d), 1.0f);
+}
+
+// The link build and the indirect links as plain loops over every pair of
+// chain ids, each link read and written through the matrix's accessors.
+void plain_indirect_links(GoEngine& e) {
+  const int last = e.dolnumber;
+  auto step = [](float x) { return x > 0.98f ? 0.99f : 0.93f * x; };
+  for (int colour : {1, -1}) {
+    std::vector<int> members;
+    for (int d = 1; d <= last; ++d)
+      if (e.dol_stones[d] > 0 && e.color_of_dol[d] == colour) members.push_back(d);
+    for (std::size_t p = 0; p < members.size(); ++p)
+      for (std::size_t q = p + 1; q < members.size(); ++q) {
+        const int i = members[p], j = members[q];
+        float best = dol_link_at(e, i, j);
+        for (int k : members) {
+          if (k == i || k == j) continue;
+          const float a = dol_link_at(e, std::min(i, k), std::max(i, k));
+          const float b = dol_link_at(e, std::min(j, k), std::max(j, k));
+          if (a > 0.3f && b > 0.3f) best = std::max(best, step(a) * step(b));
+        }
+        set_dol_link_at(e, j, i, best);
+      }
+  }
+  for (int i = 1; i <= last; ++i)
+    for (int j = i + 1; j <= last; ++j) {
+      const bool same = e.dol_stones[i] > 0 && e.dol_stones[j] > 0 && e.color_of_dol[i] == e.color_of_dol[j];
+      const float v = same ? dol_link_at(e, j, i) : 0.0f;
+      set_dol_link_at(e, i, j, v);
+      set_dol_link_at(e, j, i, v);
+    }
+}
+
+void plain_build_dol_links(GoEngine& e) {
+  update_hoguface(e);
+  const int last = e.dolnumber;
+  std::vector<float> row(kDolCap);
+  for (int d = 1; d <= last; ++d) {
+    if (e.dol_stones[d] < 1) continue;
+    dol_link_row(e, d, row.data());
+    for (int j = 1; j <= last; ++j) set_dol_link_at(e, d, j, row[j]);
+    set_dol_link_at(e, d, d, 1.0f);
+  }
+  for (int i = 1; i <= last; ++i)
+    for (int j = i + 1; j <= last; ++j) {
+      const float a = dol_link_at(e, i, j), b = dol_link_at(e, j, i);
+      set_dol_link_at(e, i, j, a > b ? a : b);
+      set_dol_link_at(e, j, i, a > b ? a : b);
+    }
+  relink_urgent_dols(e);
+  scan_cut_points(e);
+  plain_indirect_links(e);
+  relink_safe_dols(e);
+}
+
+// The build walks the chains that hold a link slot alone, and leaves every
+// byte as the plain loops do: a chain without stones that holds a slot has its
+// stale links made symmetric and then cleared, one without a slot keeps none.
+TEST(LinkMatrix, BuildLeavesTheEngineAsThePlainLoopsOverEveryPair) {
+  auto e = link_position(kLinkFight, at(5, 5));
+  const int dead = ++e->dolnumber;
+  ASSERT_TRUE(open_link_slot(*e, dead));
+  for (int j = 1; j <= e->dolnumber; ++j) {
+    matrix_link(*e, dead, j) = 0.3f + 0.01f * static_cast<float>(j % 7);
+    matrix_link(*e, j, dead) = 0.2f;
+  }
+  ++e->dolnumber;  // an id without a slot
+  auto plain = copy_engine(*e);
+  build_dol_links(*e);
+  plain_build_dol_links(*plain);
+  EXPECT_EQ(engine_diff(*plain, *e, every_byte()), "") << board_text(*e);
+  EXPECT_EQ(matrix_link(*e, dead, 1), 0.0f);
 }
 
 // Two steps through a third chain: 0.93 x 0.98 twice, 0.99 x 0.99, nothing from 0.3.

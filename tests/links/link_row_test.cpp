@@ -162,6 +162,20 @@ TEST(LinkRow, TheLastChainOfTheColourThatListsLeavesItsListing) {
   }
 }
 
+// A pair that only a tiger's mouth on a shared liberty holds: the row asks the
+// measure there, and it links the pair fully.
+TEST(LinkRow, ATigersMouthOnASharedLibertyLinksThePair) {
+  auto e = link_position(R"(
+      X . X
+      O X .
+  )", at(9, 9));
+  const int a = chain_at(*e, 9, 9), b = chain_at(*e, 10, 10);
+  ASSERT_EQ(diagonal_link(*e, a, b), 0.0f) << board_text(*e);
+  ASSERT_EQ(hogu_connected(*e, a, b), 1.0f) << board_text(*e);
+  EXPECT_EQ(row_of(*e, at(9, 9))[b], 1.0f) << board_text(*e);
+  EXPECT_EQ(row_of(*e, at(10, 10))[a], 1.0f) << board_text(*e);
+}
+
 TEST(LinkRow, OwnStatusCapsAFarLinkToo) {
   // The three-space jump to (13,9) is shape alone: no pair measure reaches it.
   auto e = link_position("X . . . X", at(9, 9));

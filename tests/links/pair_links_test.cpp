@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "board/points.h"
 #include "board/slots.h"
 #include "board/trial.h"
+#include "tactics/hogu.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -174,8 +176,26 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
   EXPECT_GE(found_jump, 3);
 }
 
+// Whether an empty point of the board lies next to a stone of a and a stone of b.
+bool share_a_liberty(const GoEngine& e, int a, int b) {
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0) continue;
+      bool ta = false, tb = false;
+      for (int k = 0; k < 4; ++k) {
+        const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+        if (e.pan[nx][ny] == 0) continue;
+        ta = ta || e.dol_pan[nx][ny] == a;
+        tb = tb || e.dol_pan[nx][ny] == b;
+      }
+      if (ta && tb) return true;
+    }
+  return false;
+}
+
 // The diagonal contacts and gaps of one pass over a chain's stones must give
-// the diagonal and gap-shape tests of every pair, at the board's edge too.
+// the diagonal and gap-shape tests of every pair, and the shared liberties of
+// another the points the tiger's-mouth link tests, at the board's edge too.
 TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
   struct Board {
     const char* diagram;
@@ -202,7 +222,7 @@ TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
        "X . X . . . . . .",
        at(1, 1)},
   };
-  int diagonals = 0, gaps = 0;
+  int diagonals = 0, gaps = 0, shared = 0, apart = 0;
   for (const Board& board : boards) {
     auto e = strong_position(board.diagram, board.origin);
     const int last = e->dolnumber;
@@ -212,6 +232,7 @@ TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
       PairShapeMarks shapes;
       shapes.marks = marks;
       mark_pair_shapes(*e, a, last, shapes);
+      mark_shared_liberties(*e, a, last, marks);
       ASSERT_GE(shapes.gaps, 0);
       for (int b = 1; b <= last; ++b) {
         if (b == a || e->dol_stones[b] < 1) continue;
@@ -220,11 +241,20 @@ TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
         EXPECT_EQ(marked_diagonal_link(*e, a, b, shapes), diagonal_link(*e, a, b)) << a << "-" << b << board_text(*e);
         EXPECT_EQ(marked_pair_shape_link(*e, a, b, shapes), dol_pair_shape_link(*e, a, b))
             << a << "-" << b << board_text(*e);
+        if (e->color_of_dol[a] != e->color_of_dol[b]) continue;
+        // Without a shared liberty the tiger's-mouth link tests no point.
+        const bool share = share_a_liberty(*e, a, b);
+        shared += share;
+        apart += !share;
+        EXPECT_EQ((marks[b] & kSharedLiberty) != 0, share) << a << "-" << b << board_text(*e);
+        if (!share) EXPECT_EQ(hogu_connected(*e, a, b), 0.0f) << a << "-" << b << board_text(*e);
       }
     }
   }
   EXPECT_GE(diagonals, 4);
   EXPECT_GE(gaps, 2);
+  EXPECT_GE(shared, 6);
+  EXPECT_GE(apart, 6);
 }
 
 TEST(PairLinks, ShapeLinkOfABareJumpNeedsAShoulderStone) {
