@@ -398,8 +398,17 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   // A tiger's mouth of a colour at the candidate needs two walls, its stones
   // beside the point or edges of the board (is_hogu_edge).
   const int edges_here = edge_count(x, y);
-  auto own_mouth = [&] { return own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y); };
-  auto enemy_mouth = [&] { return enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y); };
+  // Each is asked once, when first needed (-1 until then): the board of the
+  // evaluation stands between the asks.
+  int own_m = -1, enemy_m = facts.point_enemy_mouth;
+  auto own_mouth = [&] {
+    if (own_m < 0) own_m = own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y) ? 1 : 0;
+    return own_m == 1;
+  };
+  auto enemy_mouth = [&] {
+    if (enemy_m < 0) enemy_m = enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y) ? 1 : 0;
+    return enemy_m == 1;
+  };
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;

@@ -23,11 +23,14 @@ struct EnemyGainFacts {
   float diag;                  // diagonal_link of the target and the chain, -1 until asked
 };
 // The facts of the chains one search node has met so far (at most kCap; a
-// chain past them is read afresh each time).
+// chain past them is read afresh each time), and what the node knows of the
+// point being scored: 0 when it is no tiger's mouth of the enemy of cur_side
+// (as admit_search_move found it), -1 when that is not known.
 struct SearchNodeFacts {
   static constexpr int kCap = 16;
   int n = 0;
   EnemyGainFacts chain[kCap];
+  int point_enemy_mouth = -1;
 };
 
 // The score of a stone of cur_side at the empty board point (x,y) for the search of chain dol.

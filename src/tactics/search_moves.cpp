@@ -257,7 +257,10 @@ void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, Node
   e.target_touched = 0;
   const int S = e.cur_side;
   if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
-  if (next_to(e, x, y, S) && two_walls_of(e, -S, x, y) && is_hogu_edge(e, -S, x, y)) return;
+  // A point that passes the tiger's-mouth test of E is known to be none.
+  const bool mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
+  if (mouth_read && is_hogu_edge(e, -S, x, y)) return;
+  node.facts.point_enemy_mouth = mouth_read ? 0 : -1;
   int v = eval_search_move(e, x, y, dol, node.facts);
   if (v > 10000) v = 10000 + static_cast<int>(static_cast<float>(v - 10000) * 0.1f);
   bool good_edge = false;

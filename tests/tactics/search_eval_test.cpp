@@ -10,6 +10,7 @@
 #include "tactics/search_eval.h"
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
+#include "tactics/search_moves.h"
 
 namespace tavik::test {
 namespace {
@@ -305,6 +306,43 @@ TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
       changed = changed || eval_search_move(e, points[i].x, points[i].y, t, facts) != values[i];
     EXPECT_TRUE(changed) << "side " << side;
   }
+}
+
+// A point admitted to a node's table, where the admission has already asked
+// whether it is the enemy's tiger's mouth, keeps the value and leaves the
+// engine as the plain evaluation does.
+TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
+  GoEngine& e = position(kMouthsInTheCorner, at(1, 1));
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = 5 + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = 3.0f;
+  }
+  e.deep = 2;
+  const int t = chain_at(e, 5, 3);
+  int admitted = 0;
+  for (int side : {X, O}) {
+    e.cur_side = side;
+    MoveMap visited = {};
+    int count = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 8; ++y) {
+        if (e.pan[x][y] != 0) continue;
+        // The admission starts every evaluation with the target untouched.
+        e.target_touched = 0;
+        auto fresh = copy_engine(e);
+        const int plain = eval_search_move(*fresh, x, y, t);
+        const int before = count;
+        add_search_move(e, x, y, t, visited, count);
+        if (count == before) continue;
+        ++admitted;
+        const int v = plain > 10000 ? 10000 + static_cast<int>(static_cast<float>(plain - 10000) * 0.1f) : plain;
+        EXPECT_EQ(e.search_cand.value[count], v) << "side " << side << " at (" << x << "," << y << ")";
+        EXPECT_EQ(engine_diff(*fresh, e, DiffOptions{false, {"search_cand"}}), "")
+            << "side " << side << " at (" << x << "," << y << ")";
+      }
+  }
+  EXPECT_GE(admitted, 40);
 }
 
 // ---- the filter ----
