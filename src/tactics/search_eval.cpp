@@ -199,7 +199,49 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The survey of the first n_gain liberty gains of the enemy chain c (of colour
+// E) for the target T: the largest gain, at no tiger's mouth of E where it is
+// 2 or more, the raises of it by such gains, the sum, and the losses next to
+// T; the first entry of P = (x,y) goes to *at (0 when P is not listed).
+[[gnu::always_inline]] inline EnemyGainFacts survey_gains(GoEngine& e, int c, int n_gain, int x, int y, int E,
+                                                          int T, int* at) {
+  const DolRecord* r = e.dol_ptr(c);
+  int maxg = 0, nbig = 0, sumg = 0, nneg = 0;
+  for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k) {
+    const int g = r->increase_face_gain[k];
+    const int px = r->increase_face_x[k], py = r->increase_face_y[k];
+    if (*at == 0 && px == x && py == y) *at = k;
+    if (g > maxg) {
+      if (g >= 2) {
+        if (!(two_walls_of(e, E, px, py) && is_hogu_edge(e, E, px, py))) {
+          ++nbig;
+          maxg = g;
+        }
+      } else if (g == 1) {
+        maxg = 1;
+      }
+    }
+    sumg += g;
+    if (g < 0) {
+      bool by_target = false;
+      for (int j = 0; j < 4; ++j)
+        if (holds_dol(e, px + kSlotX[j], py + kSlotY[j], T)) by_target = true;
+      if (by_target) ++nneg;
+    }
+  }
+  return {c, maxg, nbig, sumg, nneg, -1.0f};
+}
+
+}  // namespace
+
 int eval_search_move(GoEngine& e, int x, int y, int dol) {
+  SearchNodeFacts facts;
+  return eval_search_move(e, x, y, dol, facts);
+}
+
+int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
   const int S = e.cur_side, E = -S;
@@ -356,8 +398,17 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   // A tiger's mouth of a colour at the candidate needs two walls, its stones
   // beside the point or edges of the board (is_hogu_edge).
   const int edges_here = edge_count(x, y);
-  auto own_mouth = [&] { return own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y); };
-  auto enemy_mouth = [&] { return enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y); };
+  // Each is asked once, when first needed (-1 until then): the board of the
+  // evaluation stands between the asks.
+  int own_m = -1, enemy_m = facts.point_enemy_mouth;
+  auto own_mouth = [&] {
+    if (own_m < 0) own_m = own_cnt + edges_here >= 2 && is_hogu_edge(e, S, x, y) ? 1 : 0;
+    return own_m == 1;
+  };
+  auto enemy_mouth = [&] {
+    if (enemy_m < 0) enemy_m = enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y) ? 1 : 0;
+    return enemy_m == 1;
+  };
   occ += (x == 1 || x == 19) + (y == 1 || y == 19);
   int total = 0;
   float lossf = 0.0f;
@@ -405,10 +456,20 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
       const int s = Lt + L;
       link = s == 7 ? 1 : (s == 5 || s == 6) ? 2 : 0;
     }
+    // The chain's facts at the node, once it has been met.
+    EnemyGainFacts* known = nullptr;
     // The link by the liberty sum holds only through a diagonal contact with the
-    // target; it is asked where a liberty gain at the candidate scores it.
+    // target; it is asked where a liberty gain at the candidate scores it, once a node.
     auto linked = [&] {
-      return link != 0 && !(Lt == 1 || L == 1 || diagonal_link(e, T, c) < 0.95f) ? link : 0;
+      if (link == 0 || Lt == 1 || L == 1) return 0;
+      float d;
+      if (known == nullptr) {
+        d = diagonal_link(e, T, c);
+      } else {
+        if (known->diag < 0.0f) known->diag = diagonal_link(e, T, c);
+        d = known->diag;
+      }
+      return d < 0.95f ? 0 : link;
     };
     // The class is asked only where it counts, for one or two liberties, and
     // not for a value of 0, which its factor leaves at 0.
@@ -423,29 +484,25 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
     const DolRecord* r = e.dol_ptr(c);
     const int n_gain = L < r->increase_face_count ? L : r->increase_face_count;
     // The gains of the chain (a chain of E), and the first entry of P among them.
-    int maxg = 0, nbig = 0, sumg = 0, nneg = 0, at = 0;
-    for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k) {
-      const int g = r->increase_face_gain[k];
-      const int px = r->increase_face_x[k], py = r->increase_face_y[k];
-      if (at == 0 && px == x && py == y) at = k;
-      if (g > maxg) {
-        if (g >= 2) {
-          if (!(two_walls_of(e, E, px, py) && is_hogu_edge(e, E, px, py))) {
-            ++nbig;
-            maxg = g;
-          }
-        } else if (g == 1) {
-          maxg = 1;
+    int at = 0;
+    for (int k = 0; k < facts.n; ++k)
+      if (facts.chain[k].id == c) known = &facts.chain[k];
+    EnemyGainFacts f;
+    if (known != nullptr) {
+      f = *known;
+      for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k)
+        if (r->increase_face_x[k] == x && r->increase_face_y[k] == y) {
+          at = k;
+          break;
         }
-      }
-      sumg += g;
-      if (g < 0) {
-        bool by_target = false;
-        for (int j = 0; j < 4; ++j)
-          if (holds_dol(e, px + kSlotX[j], py + kSlotY[j], T)) by_target = true;
-        if (by_target) ++nneg;
+    } else {
+      f = survey_gains(e, c, n_gain, x, y, E, T, &at);
+      if (facts.n < SearchNodeFacts::kCap) {
+        known = &facts.chain[facts.n++];
+        *known = f;
       }
     }
+    const int maxg = f.maxg, nbig = f.nbig, sumg = f.sumg, nneg = f.nneg;
     const int u2 = nneg >= 2 ? (2 * u < 25 ? 2 * u : 25) : u;
     e.dol_urgency[c] = u2;
     int v = 0;

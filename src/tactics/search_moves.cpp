@@ -116,36 +116,43 @@ bool surrounded_by(const GoEngine& e, int x, int y, int colour) {
   return true;
 }
 
+// What the points a node offers share: the count of its candidate table and
+// the evaluator's chain facts of the node.
+struct NodeOffers {
+  int count = 0;
+  SearchNodeFacts facts;
+};
+
 // Scores the board point (x,y), not offered before at the node, and admits it
 // unless it may not be played (add_search_move past its range and repeat tests).
-void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count);
+void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node);
 
 // Offers the board point (x,y) when it is empty; true when it was empty.
-bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
+bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
   if (e.pan[x][y] != 0) return false;
   // A point the node has offered once is not scored again.
-  if (visited[x][y] == 0) admit_search_move(e, x, y, dol, visited, count);
+  if (visited[x][y] == 0) admit_search_move(e, x, y, dol, visited, node);
   return true;
 }
 
 // Offers the points around the stones of one relevant chain. Around a board
 // point only the coordinates a step changes can leave the board.
-void offer_around(GoEngine& e, int d, int dol, MoveMap visited, int& count) {
+void offer_around(GoEngine& e, int d, int dol, MoveMap visited, NodeOffers& node) {
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
   each_dol_stone(e, d, [&](int x, int y) {
-    if (y < 19 && offer(e, x, y + 1, dol, visited, count) && far && y < 18) offer(e, x, y + 2, dol, visited, count);
+    if (y < 19 && offer(e, x, y + 1, dol, visited, node) && far && y < 18) offer(e, x, y + 2, dol, visited, node);
     if (diag && y < 19) {
-      if (x < 19) offer(e, x + 1, y + 1, dol, visited, count);
-      if (x > 1) offer(e, x - 1, y + 1, dol, visited, count);
+      if (x < 19) offer(e, x + 1, y + 1, dol, visited, node);
+      if (x > 1) offer(e, x - 1, y + 1, dol, visited, node);
     }
-    if (y > 1 && offer(e, x, y - 1, dol, visited, count) && far && y > 2) offer(e, x, y - 2, dol, visited, count);
+    if (y > 1 && offer(e, x, y - 1, dol, visited, node) && far && y > 2) offer(e, x, y - 2, dol, visited, node);
     if (diag && y > 1) {
-      if (x < 19) offer(e, x + 1, y - 1, dol, visited, count);
-      if (x > 1) offer(e, x - 1, y - 1, dol, visited, count);
+      if (x < 19) offer(e, x + 1, y - 1, dol, visited, node);
+      if (x > 1) offer(e, x - 1, y - 1, dol, visited, node);
     }
-    if (x < 19 && offer(e, x + 1, y, dol, visited, count) && far && x < 18) offer(e, x + 2, y, dol, visited, count);
-    if (x > 1 && offer(e, x - 1, y, dol, visited, count) && far && x > 2) offer(e, x - 2, y, dol, visited, count);
+    if (x < 19 && offer(e, x + 1, y, dol, visited, node) && far && x < 18) offer(e, x + 2, y, dol, visited, node);
+    if (x > 1 && offer(e, x - 1, y, dol, visited, node) && far && x > 2) offer(e, x - 2, y, dol, visited, node);
   });
 }
 
@@ -236,19 +243,25 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
     return;
   }
   if (visited[x][y] != 0) return;
-  admit_search_move(e, x, y, dol, visited, count);
+  NodeOffers node;
+  node.count = count;
+  admit_search_move(e, x, y, dol, visited, node);
+  count = node.count;
 }
 
 namespace {
 
 // Scores a fresh board point of the node and admits it unless it may not be played.
-void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& count) {
+void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
   if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
-  if (next_to(e, x, y, S) && two_walls_of(e, -S, x, y) && is_hogu_edge(e, -S, x, y)) return;
-  int v = eval_search_move(e, x, y, dol);
+  // A point that passes the tiger's-mouth test of E is known to be none.
+  const bool mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
+  if (mouth_read && is_hogu_edge(e, -S, x, y)) return;
+  node.facts.point_enemy_mouth = mouth_read ? 0 : -1;
+  int v = eval_search_move(e, x, y, dol, node.facts);
   if (v > 10000) v = 10000 + static_cast<int>(static_cast<float>(v - 10000) * 0.1f);
   bool good_edge = false;
   if (e.deep == 1 && on_line1(x, y)) {
@@ -256,6 +269,7 @@ void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int&
     if (!good_edge) v = static_cast<int>(static_cast<float>(v) * 0.7f);
   }
   if (good_edge || e.target_touched == 1) visited[x][y] = 2;
+  int& count = node.count;
   if (count >= kSearchCandCap - 1) {
     debug_trace("error: search candidate table full");
     return;
@@ -298,9 +312,11 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
   ConnectionList conn;
   if (owner && tiger_mouth_connections(e, dol, conn)) return;
 
-  int count = 0;
   t.count = 0;
-  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, count);
+  // The node's board, target and side stand for every point it offers.
+  NodeOffers node;
+  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, node);
+  const int count = node.count;
   t.count = count;
   // The offered candidates passed the legality test on this same board.
   const int offered = count;

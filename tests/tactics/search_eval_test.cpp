@@ -6,9 +6,11 @@
 #include "reading.h"
 #include "search_fixtures.h"
 #include "tactics/atari_shapes.h"
+#include "tactics/hogu_face.h"
 #include "tactics/search_eval.h"
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
+#include "tactics/search_moves.h"
 
 namespace tavik::test {
 namespace {
@@ -265,6 +267,82 @@ TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
         if (e.pan[x][y] == 0 && !is_illegal_point(e, x, y, side))
           unchanged_but(e, kEvalWrites, [&] { return eval_search_move(e, x, y, t); });
   }
+}
+
+// Every point of the fight scored in turn with the chain facts of the node
+// kept from point to point gets the value and leaves the engine as a fresh
+// evaluation does; the kept facts are read, as wrong ones change values.
+TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  const int t = chain_at(e, 9, 9);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = 10 + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = 12.0f;
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(e, d, &best, &second, &sum);
+  }
+  e.deep = 2;
+  for (int side : {1, -1}) {
+    e.cur_side = side;
+    SearchNodeFacts facts;
+    std::vector<At> points;
+    std::vector<int> values;
+    for (int x = 7; x <= 14; ++x)
+      for (int y = 7; y <= 12; ++y) {
+        if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, side)) continue;
+        auto fresh = copy_engine(e);
+        const int plain = eval_search_move(*fresh, x, y, t);
+        const int kept = eval_search_move(e, x, y, t, facts);
+        EXPECT_EQ(kept, plain) << "side " << side << " at (" << x << "," << y << ")";
+        EXPECT_EQ(engine_diff(*fresh, e), "") << "side " << side << " at (" << x << "," << y << ")";
+        points.push_back(at(x, y));
+        values.push_back(plain);
+      }
+    ASSERT_GE(facts.n, 1) << "side " << side;
+    for (int k = 0; k < facts.n; ++k) facts.chain[k].nneg += 2;
+    bool changed = false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      changed = changed || eval_search_move(e, points[i].x, points[i].y, t, facts) != values[i];
+    EXPECT_TRUE(changed) << "side " << side;
+  }
+}
+
+// A point admitted to a node's table, where the admission has already asked
+// whether it is the enemy's tiger's mouth, keeps the value and leaves the
+// engine as the plain evaluation does.
+TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
+  GoEngine& e = position(kMouthsInTheCorner, at(1, 1));
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = 5 + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = 3.0f;
+  }
+  e.deep = 2;
+  const int t = chain_at(e, 5, 3);
+  int admitted = 0;
+  for (int side : {X, O}) {
+    e.cur_side = side;
+    MoveMap visited = {};
+    int count = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 8; ++y) {
+        if (e.pan[x][y] != 0) continue;
+        // The admission starts every evaluation with the target untouched.
+        e.target_touched = 0;
+        auto fresh = copy_engine(e);
+        const int plain = eval_search_move(*fresh, x, y, t);
+        const int before = count;
+        add_search_move(e, x, y, t, visited, count);
+        if (count == before) continue;
+        ++admitted;
+        const int v = plain > 10000 ? 10000 + static_cast<int>(static_cast<float>(plain - 10000) * 0.1f) : plain;
+        EXPECT_EQ(e.search_cand.value[count], v) << "side " << side << " at (" << x << "," << y << ")";
+        EXPECT_EQ(engine_diff(*fresh, e, DiffOptions{false, {"search_cand"}}), "")
+            << "side " << side << " at (" << x << "," << y << ")";
+      }
+  }
+  EXPECT_GE(admitted, 40);
 }
 
 // ---- the filter ----
