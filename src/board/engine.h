@@ -559,6 +559,9 @@ struct GoEngine {
   };
   TrialSafetyMemo trial_safety_memo;
 
+  // --- influence: the visible stones of the last several-stone measure ---
+  KeptVisibleStones kept_visible;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

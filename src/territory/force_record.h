@@ -1,5 +1,8 @@
-// The per-move record of one stone's force spread.
+// The per-move record of one stone's force spread, and what the measure of
+// several trial stones keeps from one call to the next.
 #pragma once
+
+#include "board/capacity.h"
 
 namespace tavik {
 
@@ -8,6 +11,19 @@ namespace tavik {
 struct MoveForceRecord {
   float spread[21][21];   // the stone's spread, signed by its colour
   float applied[21][21];  // the spread times the stone's strength factor
+};
+
+// The stones visible from one point, as the measure of several trial stones
+// last walked for them with its stones lifted: the walk reads the board and
+// whether the move number is past 10 alone, so on the same board from the
+// same point it finds the same list.
+struct KeptVisibleStones {
+  int x, y;   // the point walked from; 0 before the first walk
+  int late;   // 1 when the move number was past 10
+  int count;  // the stones found, entries 1..count
+  unsigned char list_x[kRespreadCap];
+  unsigned char list_y[kRespreadCap];
+  int pan[21][21];  // the board walked, the lifted stones empty
 };
 
 }  // namespace tavik

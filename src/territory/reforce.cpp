@@ -234,6 +234,32 @@ void remove_from_respread(GoEngine& e, int x, int y) {
   --e.respread_count;
 }
 
+// collect_respread_stones from (x,y) with the bounds of every caller, the list
+// given back from the kept walk when the board and the move-number test are
+// those it was made on: the walk reads nothing else, so the list is the same.
+void collect_respread_stones_kept(GoEngine& e, int x, int y) {
+  KeptVisibleStones& k = e.kept_visible;
+  const int late = e.move_number > 10 ? 1 : 0;
+  if (k.x == x && k.y == y && k.late == late && std::memcmp(k.pan, e.pan, sizeof(k.pan)) == 0) {
+    e.respread_count = k.count;
+    for (int i = 1; i <= k.count; ++i) {
+      e.respread_x[i] = k.list_x[i];
+      e.respread_y[i] = k.list_y[i];
+    }
+    return;
+  }
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  k.x = x;
+  k.y = y;
+  k.late = late;
+  k.count = e.respread_count;
+  for (int i = 1; i <= k.count; ++i) {
+    k.list_x[i] = static_cast<unsigned char>(e.respread_x[i]);
+    k.list_y[i] = static_cast<unsigned char>(e.respread_y[i]);
+  }
+  std::memcpy(k.pan, e.pan, sizeof(k.pan));
+}
+
 }  // namespace
 
 // Saves the liberty safety of every chain with stones and the safety of every chain.
@@ -476,7 +502,8 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
       held[i] = e.pan[xs[i]][ys[i]];
       e.pan[xs[i]][ys[i]] = 0;
     }
-    collect_respread_stones(e, xs[1], ys[1], kRespreadStones, kRespreadRings);
+    // The list's tail past its count is written again below, as the walk's is.
+    collect_respread_stones_kept(e, xs[1], ys[1]);
     e.point_list.count = 0;
     for (int k = 1; k <= e.respread_count; ++k) {
       ++e.point_list.count;

@@ -319,6 +319,40 @@ TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
   EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"point_list"}), "");
 }
 
+// Runs reforce2 on e and on a copy of e that keeps no walk of the visible
+// stones, and tells where the two engines then differ, every byte compared.
+std::string diff_to_fresh_walk(GoEngine& e, int xs[], int ys[], int colours[], int n) {
+  auto fresh = test::copy_engine(e);
+  fresh->kept_visible.x = 0;
+  reforce2(e, xs, ys, colours, n);
+  reforce2(*fresh, xs, ys, colours, n);
+  return test::engine_diff(*fresh, e, test::every_byte());
+}
+
+TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1));
+  reforce2(e, xs, ys, colours, 3);
+  ASSERT_EQ(e.kept_visible.x, 6);
+  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "the same board";
+
+  // A stone beside the first measured one that is not measured itself.
+  ASSERT_TRUE(fmake_do(e, 6, 9, 1, -1, kSlotTrial + 3));
+  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "another stone on the board";
+  recover(e, 6, 9, kSlotTrial + 3);
+  reforce2(e, xs, ys, colours, 3);
+
+  // The same stones measured from another first point.
+  int xs2[] = {0, 9, 7, 6}, ys2[] = {0, 5, 5, 7};
+  EXPECT_EQ(diff_to_fresh_walk(e, xs2, ys2, colours, 3), "") << "another first point";
+  reforce2(e, xs, ys, colours, 3);
+
+  // In the opening the far hidden stones stay in the list.
+  e.move_number = 8;
+  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "the opening";
+}
+
 TEST(ReForce2, WorkedDeltas) {
   // The listed stone has no recorded safety and adds nothing, so the board
   // pass alone makes force_delta: one point whose force value would rise by
