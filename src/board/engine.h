@@ -561,6 +561,8 @@ struct GoEngine {
 
   // --- influence: the visible stones of the last several-stone measure ---
   KeptVisibleStones kept_visible;
+  // the shadowed spreads of its first re-spread stones; a record write forgets them
+  KeptShadowedSpreads kept_spreads;
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }

@@ -26,4 +26,26 @@ struct KeptVisibleStones {
   int pan[21][21];  // the board walked, the lifted stones empty
 };
 
+// The spread of one re-spread stone as the measure of several trial stones
+// last shadowed it by all its stones but the last: the spread of the stone's
+// record times its factor, then the shadows of those stones, in that order.
+// It follows from the record, the factor, the stone's point and colour and the
+// points and colours of the shadowing stones alone.
+inline constexpr int kKeptShadowStones = 2;  // the most stones a kept spread holds
+struct KeptShadowedSpread {
+  int x, y;    // the re-spread stone; 0 when nothing is kept
+  int record;  // the move number of its record
+  int colour;
+  float factor;
+  int stones;  // the shadowing stones, entries 0..stones-1
+  int stone_x[kKeptShadowStones], stone_y[kKeptShadowStones], stone_colour[kKeptShadowStones];
+  float cells[19][19];  // the points of the board, [x - 1][y - 1]
+};
+
+// The spreads kept for the first entries of the re-spread list, by entry.
+inline constexpr int kKeptSpreads = 16;
+struct KeptShadowedSpreads {
+  KeptShadowedSpread entry[kKeptSpreads];
+};
+
 }  // namespace tavik

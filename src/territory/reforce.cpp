@@ -153,6 +153,59 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
     }
 }
 
+// Whether the kept spread k holds the spread of the stone on (ex,ey) with
+// factor f shadowed by the listed stones 1..stones (1-based lists).
+bool kept_spread_fits(const GoEngine& e, const KeptShadowedSpread& k, int ex, int ey, float f,
+                      const int nx[], const int ny[], int stones) {
+  if (k.x != ex || k.y != ey || k.record != e.move_pan[ex][ey] || k.colour != e.pan[ex][ey] ||
+      std::bit_cast<std::uint32_t>(k.factor) != std::bit_cast<std::uint32_t>(f) || k.stones != stones)
+    return false;
+  for (int i = 0; i < stones; ++i)
+    if (k.stone_x[i] != nx[i + 1] || k.stone_y[i] != ny[i + 1] ||
+        k.stone_colour[i] != e.pan[nx[i + 1]][ny[i + 1]])
+      return false;
+  return true;
+}
+
+// respread_entry of entry k of the measure of the n listed stones, with group
+// factors and the record left as it was. The spread shadowed by the stones
+// but the last is taken from the entry's kept spread when that was made from
+// the same record, factor, points and colours, else it is worked out and
+// kept; the cells off the board are written by neither.
+void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], const int ny[], int n) {
+  const int stones = n - 1;
+  if (stones < 1 || stones > kKeptShadowStones || k > kKeptSpreads) {
+    respread_entry(e, ex, ey, nx, ny, n, Factor::kGroup, false);
+    return;
+  }
+  MoveForceRecord* rec = stone_force_record(e, ex, ey);
+  if (rec == nullptr) return;  // a stone without a record keeps no spread
+  const int c = e.pan[ex][ey];
+  const float f = factor_of(e, ex, ey, Factor::kGroup);
+  KeptShadowedSpread& kept = e.kept_spreads.entry[k - 1];
+  if (kept_spread_fits(e, kept, ex, ey, f, nx, ny, stones)) {
+    for (int i = 1; i <= 19; ++i) std::memcpy(&e.oriented_force[i][1], kept.cells[i - 1], sizeof(kept.cells[0]));
+  } else {
+    scale_into(e.oriented_force, rec->spread, f);
+    for (int i = 1; i <= stones; ++i) shadow_from(e, ex, ey, nx[i], ny[i], kShadowLimit);
+    kept.x = ex;
+    kept.y = ey;
+    kept.record = e.move_pan[ex][ey];
+    kept.colour = c;
+    kept.factor = f;
+    kept.stones = stones;
+    for (int i = 0; i < stones; ++i) {
+      kept.stone_x[i] = nx[i + 1];
+      kept.stone_y[i] = ny[i + 1];
+      kept.stone_colour[i] = e.pan[nx[i + 1]][ny[i + 1]];
+    }
+    for (int i = 1; i <= 19; ++i) std::memcpy(kept.cells[i - 1], &e.oriented_force[i][1], sizeof(kept.cells[0]));
+  }
+  shadow_from(e, ex, ey, nx[n], ny[n], kShadowLimit);
+  // The shadowed spread is the applied one.
+  add_change_to_sum(force_sum_of(e, c), e.oriented_force, rec->applied, e.pan);
+}
+
 // Re-spreads every stone of the re-spread list against the new stone on (x,y).
 void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_records) {
   const int nx[2] = {0, x};
@@ -262,6 +315,12 @@ void collect_respread_stones_kept(GoEngine& e, int x, int y) {
 
 }  // namespace
 
+// Forgets the spreads that the measure of several trial stones keeps, which
+// a write of the records makes stale.
+void forget_kept_spreads(GoEngine& e) {
+  for (KeptShadowedSpread& k : e.kept_spreads.entry) k.x = 0;
+}
+
 // Saves the liberty safety of every chain with stones and the safety of every chain.
 void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]) {
   // The records above the highest id ever opened are untouched: their safety is 0.
@@ -293,6 +352,7 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
   if (e.think_initialised == 0) return;
   if (e.cur_side != c || e.pan[x][y] != c)
     debug_trace(" may be error in the color of final_re_force", x, y, c);
+  forget_kept_spreads(e);
 
   float liberty_safeties[kDolCap];
   float safeties[kDolCap];
@@ -520,7 +580,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   }
 
   for (int k = 1; k <= e.respread_count; ++k)
-    respread_entry(e, e.respread_x[k], e.respread_y[k], xs, ys, n, Factor::kGroup, false);
+    respread_entry_kept(e, k, e.respread_x[k], e.respread_y[k], xs, ys, n);
 
   // The change is summed point by point in the order of the board.
   float delta = 0.0f;

@@ -352,6 +352,7 @@ const std::vector<Region>& regions() {
       REGION(link_safety_memo, K::kScratch),
       // influence: the stones the last several-stone measure saw, by board and point
       REGION(kept_visible, K::kScratch),
+      REGION(kept_spreads, K::kScratch),
   };
   return r;
 }

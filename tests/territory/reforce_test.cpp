@@ -320,13 +320,22 @@ TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
 }
 
 // Runs reforce2 on e and on a copy of e that keeps no walk of the visible
-// stones, and tells where the two engines then differ, every byte compared.
-std::string diff_to_fresh_walk(GoEngine& e, int xs[], int ys[], int colours[], int n) {
+// stones and no shadowed spreads, and tells where the two engines then
+// differ: every byte, the kept spreads only where the fresh measure kept one
+// (e may still keep spreads of entries past the list, which no measure reads
+// before it writes them again).
+std::string diff_to_fresh_measure(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   auto fresh = test::copy_engine(e);
   fresh->kept_visible.x = 0;
+  for (KeptShadowedSpread& k : fresh->kept_spreads.entry) k.x = 0;
   reforce2(e, xs, ys, colours, n);
   reforce2(*fresh, xs, ys, colours, n);
-  return test::engine_diff(*fresh, e, test::every_byte());
+  for (int k = 0; k < kKeptSpreads; ++k) {
+    const KeptShadowedSpread& want = fresh->kept_spreads.entry[k];
+    if (want.x != 0 && std::memcmp(&want, &e.kept_spreads.entry[k], sizeof(want)) != 0)
+      return "kept spread " + std::to_string(k + 1);
+  }
+  return test::engine_diff(*fresh, e, {true, {"kept_spreads"}});
 }
 
 TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
@@ -335,22 +344,90 @@ TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
   for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1));
   reforce2(e, xs, ys, colours, 3);
   ASSERT_EQ(e.kept_visible.x, 6);
-  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "the same board";
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the same board";
 
   // A stone beside the first measured one that is not measured itself.
   ASSERT_TRUE(fmake_do(e, 6, 9, 1, -1, kSlotTrial + 3));
-  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "another stone on the board";
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another stone on the board";
   recover(e, 6, 9, kSlotTrial + 3);
   reforce2(e, xs, ys, colours, 3);
 
   // The same stones measured from another first point.
   int xs2[] = {0, 9, 7, 6}, ys2[] = {0, 5, 5, 7};
-  EXPECT_EQ(diff_to_fresh_walk(e, xs2, ys2, colours, 3), "") << "another first point";
+  EXPECT_EQ(diff_to_fresh_measure(e, xs2, ys2, colours, 3), "") << "another first point";
   reforce2(e, xs, ys, colours, 3);
 
   // In the opening the far hidden stones stay in the list.
   e.move_number = 8;
-  EXPECT_EQ(diff_to_fresh_walk(e, xs, ys, colours, 3), "") << "the opening";
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the opening";
+}
+
+TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
+  // The first listed stone, (7,6), takes the shadows of (6,7) and (7,5).
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  auto place = [&] {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
+  };
+  auto take_back = [&] {
+    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  place();
+  reforce2(e, xs, ys, colours, 3);
+  const KeptShadowedSpread& first = e.kept_spreads.entry[0];
+  ASSERT_EQ(first.x, 7);
+  ASSERT_EQ(first.y, 6);
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the same stones";
+
+  take_back();
+  xs[3] = 8;
+  ys[3] = 7;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another last stone";
+
+  take_back();
+  xs[2] = 8;
+  ys[2] = 5;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another shadowing stone";
+
+  take_back();
+  colours[2] = -1;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a shadowing stone of the other colour";
+
+  // The stone on (7,6) as if played at the move of (5,7), whose record it reads.
+  const int move = e.move_pan[7][6];
+  e.move_pan[7][6] = e.move_pan[5][7];
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another record";
+  e.move_pan[7][6] = move;
+  reforce2(e, xs, ys, colours, 3);
+
+  // A stone of the other colour on (7,6) at the same move, as a take-back and
+  // a replay before the next think would leave it, with the same factor.
+  e.pan[7][6] = -e.pan[7][6];
+  e.black_force_sum[7][6] = -e.white_force_sum[7][6];
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a stone of the other colour";
+  e.pan[7][6] = -e.pan[7][6];
+
+  // The stone's factor follows its colour's sum at its point.
+  const float factor = first.factor;
+  e.white_force_sum[7][6] = -0.05f;
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another factor";
+  EXPECT_NE(first.factor, factor);
+
+  // A real stone that (7,6) sees, beyond the stones seen from (6,7): the
+  // list keeps its first entries, and the record of (7,6) takes its shadow.
+  take_back();
+  const MoveForceRecord record = *stone_force_record(e, 7, 6);
+  e.cur_side = 1;
+  ASSERT_TRUE(play_move(e, 10, 7));
+  final_re_force(e, 10, 7, 1);
+  ASSERT_NE(std::memcmp(&record, stone_force_record(e, 7, 6), sizeof(record)), 0);
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a record written again";
+  EXPECT_EQ(first.x, 7);
+  EXPECT_EQ(first.y, 6);
 }
 
 TEST(ReForce2, WorkedDeltas) {
