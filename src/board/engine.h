@@ -563,6 +563,8 @@ struct GoEngine {
   KeptVisibleStones kept_visible;
   // the shadowed spreads of its first re-spread stones; a record write forgets them
   KeptShadowedSpreads kept_spreads;
+  // the shadowed spreads of its first stones before the shadow of its last
+  KeptPrefixSpread kept_prefix[kKeptPrefixSpreads];
 
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }

@@ -48,4 +48,19 @@ struct KeptShadowedSpreads {
   KeptShadowedSpread entry[kKeptSpreads];
 };
 
+// The spread of one of the first stones of the measure of several trial
+// stones as it last stood before the shadow of the measure's last stone: its
+// spread, then the shadows of the first prefix stones of its visible list, in
+// that order. It follows from the stone's point and colour and the points and
+// colours of those stones alone.
+inline constexpr int kKeptPrefixSpreads = 2;  // for the measure's first two stones
+struct KeptPrefixSpread {
+  int x, y;    // the spreading stone; 0 when nothing is kept
+  int colour;  // its colour, the side whose spread it is
+  int prefix;  // the shadowing stones, entries 1..prefix
+  unsigned char list_x[kRespreadCap], list_y[kRespreadCap];
+  signed char list_colour[kRespreadCap];
+  float cells[19][19];  // the points of the board, [x - 1][y - 1]
+};
+
 }  // namespace tavik

@@ -123,6 +123,56 @@ void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
   add_spread_to_sum(e, c, f);
 }
 
+// add_new_stone_spread with group factors for stone i of the measure of
+// several trial stones, whose last stone is on (lx,ly): the spread shadowed by
+// the stones of its list before (lx,ly) is kept, and taken back on the next
+// measure from the same point, colour and list stones with their colours. The
+// spread is written first either way, so that the cells off the board take
+// the same values.
+void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, int ly) {
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, Factor::kGroup);
+  spread_force(e, x, y);
+  KeptPrefixSpread& kept = e.kept_prefix[i - 1];
+  const int count = e.respread_count;
+  int from = 1;  // the first list stone whose shadow is cast below
+  if (kept.x == x && kept.y == y && kept.colour == c && e.pan[x][y] == c && kept.prefix <= count) {
+    bool same = true;
+    for (int k = 1; k <= kept.prefix && same; ++k)
+      same = kept.list_x[k] == e.respread_x[k] && kept.list_y[k] == e.respread_y[k] &&
+             kept.list_colour[k] == e.pan[e.respread_x[k]][e.respread_y[k]];
+    if (same) {
+      for (int r = 1; r <= 19; ++r) std::memcpy(&e.oriented_force[r][1], kept.cells[r - 1], sizeof(kept.cells[0]));
+      from = kept.prefix + 1;
+    }
+  }
+  // The shadows before the last stone's are kept, unless a longer kept run
+  // served (that run stays kept as it was).
+  int keep_at = count;
+  for (int k = 1; k <= count; ++k)
+    if (e.respread_x[k] == lx && e.respread_y[k] == ly) {
+      keep_at = k - 1;
+      break;
+    }
+  auto keep = [&] {
+    kept.x = x;
+    kept.y = y;
+    kept.colour = c;
+    kept.prefix = keep_at;
+    for (int k = 1; k <= keep_at; ++k) {
+      kept.list_x[k] = static_cast<unsigned char>(e.respread_x[k]);
+      kept.list_y[k] = static_cast<unsigned char>(e.respread_y[k]);
+      kept.list_colour[k] = static_cast<signed char>(e.pan[e.respread_x[k]][e.respread_y[k]]);
+    }
+    for (int r = 1; r <= 19; ++r) std::memcpy(kept.cells[r - 1], &e.oriented_force[r][1], sizeof(kept.cells[0]));
+  };
+  for (int k = from; k <= count; ++k) {
+    shadow_from(e, x, y, e.respread_x[k], e.respread_y[k], kShadowLimit);
+    if (k == keep_at && e.pan[x][y] == c) keep();
+  }
+  add_spread_to_sum(e, c, f);
+}
+
 // Re-spreads the listed stone E on (ex,ey) with the shadows of the n new stones
 // (1-based lists) and moves the change of its applied spread into its colour's
 // sum. With write_record the record takes the new spread and applied maps (the
@@ -550,7 +600,11 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
 
   for (int i = 1; i <= n; ++i) {
     e.cur_side = colours[i];
-    add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
+    if (i < n && i <= kKeptPrefixSpreads) {
+      add_measured_stone_spread(e, i, xs[i], ys[i], colours[i], xs[n], ys[n]);
+    } else {
+      add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
+    }
   }
 
   // The stones whose spreads the listed stones shadow: those seen from the

@@ -353,6 +353,7 @@ const std::vector<Region>& regions() {
       // influence: the stones the last several-stone measure saw, by board and point
       REGION(kept_visible, K::kScratch),
       REGION(kept_spreads, K::kScratch),
+      REGION(kept_prefix, K::kScratch),
   };
   return r;
 }

@@ -322,12 +322,27 @@ TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
 // Runs reforce2 on e and on a copy of e that keeps no walk of the visible
 // stones and no shadowed spreads, and tells where the two engines then
 // differ: every byte, the kept spreads only where the fresh measure kept one
-// (e may still keep spreads of entries past the list, which no measure reads
-// before it writes them again).
+// of the same reach (e may still keep spreads that this measure did not
+// write, or a longer run of shadows that still fits).
 std::string diff_to_fresh_measure(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   auto fresh = test::copy_engine(e);
-  fresh->kept_visible.x = 0;
-  for (KeptShadowedSpread& k : fresh->kept_spreads.entry) k.x = 0;
+  // Every key part fails on its own, so that no kept answer fits the copy
+  // even with one test of it left out.
+  KeptVisibleStones& walk = fresh->kept_visible;
+  walk.x = 0;
+  walk.late = -1;
+  walk.pan[0][0] = 99;
+  for (KeptShadowedSpread& k : fresh->kept_spreads.entry) {
+    k.x = 0;
+    k.record = -1;
+    k.colour = 0;
+    k.stones = -1;
+  }
+  for (KeptPrefixSpread& k : fresh->kept_prefix) {
+    k.x = 0;
+    k.colour = 0;
+    k.prefix = kRespreadCap;
+  }
   reforce2(e, xs, ys, colours, n);
   reforce2(*fresh, xs, ys, colours, n);
   for (int k = 0; k < kKeptSpreads; ++k) {
@@ -335,7 +350,18 @@ std::string diff_to_fresh_measure(GoEngine& e, int xs[], int ys[], int colours[]
     if (want.x != 0 && std::memcmp(&want, &e.kept_spreads.entry[k], sizeof(want)) != 0)
       return "kept spread " + std::to_string(k + 1);
   }
-  return test::engine_diff(*fresh, e, {true, {"kept_spreads"}});
+  for (int i = 0; i < kKeptPrefixSpreads; ++i) {
+    const KeptPrefixSpread& want = fresh->kept_prefix[i];
+    const KeptPrefixSpread& got = e.kept_prefix[i];
+    if (want.x == 0 || want.prefix != got.prefix) continue;  // e kept a longer run, or none
+    bool same = want.x == got.x && want.y == got.y && want.colour == got.colour &&
+                std::memcmp(want.cells, got.cells, sizeof(want.cells)) == 0;
+    for (int k = 1; k <= want.prefix; ++k)
+      same = same && want.list_x[k] == got.list_x[k] && want.list_y[k] == got.list_y[k] &&
+             want.list_colour[k] == got.list_colour[k];
+    if (!same) return "kept prefix spread " + std::to_string(i + 1);
+  }
+  return test::engine_diff(*fresh, e, {true, {"kept_spreads", "kept_prefix"}});
 }
 
 TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
@@ -409,6 +435,7 @@ TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
   e.black_force_sum[7][6] = -e.white_force_sum[7][6];
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a stone of the other colour";
   e.pan[7][6] = -e.pan[7][6];
+  reforce2(e, xs, ys, colours, 3);
 
   // The stone's factor follows its colour's sum at its point.
   const float factor = first.factor;
@@ -428,6 +455,82 @@ TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a record written again";
   EXPECT_EQ(first.x, 7);
   EXPECT_EQ(first.y, 6);
+
+  // The same by a rebuild of every spread after a stone the update has not seen.
+  take_back();
+  const MoveForceRecord seen = *stone_force_record(e, 7, 6);
+  e.cur_side = -1;
+  ASSERT_TRUE(play_move(e, 10, 5));
+  full_re_force(e);
+  ASSERT_NE(std::memcmp(&seen, stone_force_record(e, 7, 6), sizeof(seen)), 0);
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "every record written again";
+  EXPECT_EQ(first.x, 7);
+  EXPECT_EQ(first.y, 6);
+}
+
+TEST(ReForce2, KeptPrefixSpreadsServeOnlyTheirPointColourAndListStones) {
+  // (7,5) is seen from (6,7) before the last stone (9,5) in the list.
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  auto place = [&] {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
+  };
+  auto take_back = [&] {
+    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  auto again = [&](const char* what) {
+    place();
+    EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << what;
+    take_back();
+  };
+  place();
+  reforce2(e, xs, ys, colours, 3);
+  take_back();
+  ASSERT_EQ(e.kept_prefix[0].x, 6);
+  ASSERT_GE(e.kept_prefix[0].prefix, 2);
+  again("the same stones");
+
+  xs[3] = 8;
+  ys[3] = 7;
+  again("another last stone");
+
+  ASSERT_TRUE(fmake_do(e, 6, 9, 1, -1, kSlotTrial + 3));
+  again("another stone in the list");
+  recover(e, 6, 9, kSlotTrial + 3);
+  again("the list as it was");
+
+  colours[2] = -1;
+  again("a listed stone of the other colour");
+  colours[2] = 1;
+  again("the colours as they were");
+
+  colours[1] = -1;
+  again("the first stone of the other colour");
+  colours[1] = 1;
+  again("the colours as they were");
+
+  std::swap(xs[1], xs[2]);
+  std::swap(ys[1], ys[2]);
+  again("the first two stones in the other order");
+}
+
+TEST(ReForce2, KeptPrefixSpreadServesOnlyItsPoint) {
+  // (11,9) and (11,11) both see (12,10), then (10,10), and then the far last stone.
+  GoEngine& e = position("X . X", at(10, 10));
+  e.move_number = 40;
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+  int xs[] = {0, 11, 3}, ys[] = {0, 9, 17}, colours[] = {0, 1, 1};
+  auto measure = [&](const char* what) {
+    for (int i = 1; i <= 2; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1));
+    EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 2), "") << what;
+    for (int i = 2; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  measure("from (11,9)");
+  ASSERT_EQ(e.kept_prefix[0].prefix, 2);
+  ys[1] = 11;
+  measure("from (11,11)");
 }
 
 TEST(ReForce2, WorkedDeltas) {
