@@ -559,6 +559,13 @@ struct GoEngine {
   };
   TrialSafetyMemo trial_safety_memo;
 
+  // --- influence: the visible stones of the last several-stone measure ---
+  KeptVisibleStones kept_visible;
+  // the shadowed spreads of its first re-spread stones; a record write forgets them
+  KeptShadowedSpreads kept_spreads;
+  // the shadowed spreads of its first stones before the shadow of its last
+  KeptPrefixSpread kept_prefix[kKeptPrefixSpreads];
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

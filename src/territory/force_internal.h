@@ -48,6 +48,10 @@ bool append_respread(GoEngine& e, int x, int y);
 // times, the middle of the board less in the opening.
 float point_position_weight(GoEngine& e, int x, int y, float w);
 
+// Forgets the spreads that the measure of several trial stones keeps, which
+// a write of the records makes stale.
+void forget_kept_spreads(GoEngine& e);
+
 // Saves the liberty safety of every chain with stones and the safety of every chain.
 void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]);
 

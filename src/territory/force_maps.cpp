@@ -158,6 +158,7 @@ void clear_force_sums(GoEngine& e) {
 
 // Spreads every stone anew into its record, both force sums and the force map.
 void full_re_force(GoEngine& e) {
+  forget_kept_spreads(e);
   clear_force_sums(e);
   const int side = e.cur_side;
   for (int x = 1; x <= 19; ++x)

@@ -123,6 +123,56 @@ void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
   add_spread_to_sum(e, c, f);
 }
 
+// add_new_stone_spread with group factors for stone i of the measure of
+// several trial stones, whose last stone is on (lx,ly): the spread shadowed by
+// the stones of its list before (lx,ly) is kept, and taken back on the next
+// measure from the same point, colour and list stones with their colours. The
+// spread is written first either way, so that the cells off the board take
+// the same values.
+void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, int ly) {
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, Factor::kGroup);
+  spread_force(e, x, y);
+  KeptPrefixSpread& kept = e.kept_prefix[i - 1];
+  const int count = e.respread_count;
+  int from = 1;  // the first list stone whose shadow is cast below
+  if (kept.x == x && kept.y == y && kept.colour == c && e.pan[x][y] == c && kept.prefix <= count) {
+    bool same = true;
+    for (int k = 1; k <= kept.prefix && same; ++k)
+      same = kept.list_x[k] == e.respread_x[k] && kept.list_y[k] == e.respread_y[k] &&
+             kept.list_colour[k] == e.pan[e.respread_x[k]][e.respread_y[k]];
+    if (same) {
+      for (int r = 1; r <= 19; ++r) std::memcpy(&e.oriented_force[r][1], kept.cells[r - 1], sizeof(kept.cells[0]));
+      from = kept.prefix + 1;
+    }
+  }
+  // The shadows before the last stone's are kept, unless a longer kept run
+  // served (that run stays kept as it was).
+  int keep_at = count;
+  for (int k = 1; k <= count; ++k)
+    if (e.respread_x[k] == lx && e.respread_y[k] == ly) {
+      keep_at = k - 1;
+      break;
+    }
+  auto keep = [&] {
+    kept.x = x;
+    kept.y = y;
+    kept.colour = c;
+    kept.prefix = keep_at;
+    for (int k = 1; k <= keep_at; ++k) {
+      kept.list_x[k] = static_cast<unsigned char>(e.respread_x[k]);
+      kept.list_y[k] = static_cast<unsigned char>(e.respread_y[k]);
+      kept.list_colour[k] = static_cast<signed char>(e.pan[e.respread_x[k]][e.respread_y[k]]);
+    }
+    for (int r = 1; r <= 19; ++r) std::memcpy(kept.cells[r - 1], &e.oriented_force[r][1], sizeof(kept.cells[0]));
+  };
+  for (int k = from; k <= count; ++k) {
+    shadow_from(e, x, y, e.respread_x[k], e.respread_y[k], kShadowLimit);
+    if (k == keep_at && e.pan[x][y] == c) keep();
+  }
+  add_spread_to_sum(e, c, f);
+}
+
 // Re-spreads the listed stone E on (ex,ey) with the shadows of the n new stones
 // (1-based lists) and moves the change of its applied spread into its colour's
 // sum. With write_record the record takes the new spread and applied maps (the
@@ -151,6 +201,59 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
       rec->spread[i][j] = e.oriented_force[i][j];
       rec->applied[i][j] = applied;
     }
+}
+
+// Whether the kept spread k holds the spread of the stone on (ex,ey) with
+// factor f shadowed by the listed stones 1..stones (1-based lists).
+bool kept_spread_fits(const GoEngine& e, const KeptShadowedSpread& k, int ex, int ey, float f,
+                      const int nx[], const int ny[], int stones) {
+  if (k.x != ex || k.y != ey || k.record != e.move_pan[ex][ey] || k.colour != e.pan[ex][ey] ||
+      std::bit_cast<std::uint32_t>(k.factor) != std::bit_cast<std::uint32_t>(f) || k.stones != stones)
+    return false;
+  for (int i = 0; i < stones; ++i)
+    if (k.stone_x[i] != nx[i + 1] || k.stone_y[i] != ny[i + 1] ||
+        k.stone_colour[i] != e.pan[nx[i + 1]][ny[i + 1]])
+      return false;
+  return true;
+}
+
+// respread_entry of entry k of the measure of the n listed stones, with group
+// factors and the record left as it was. The spread shadowed by the stones
+// but the last is taken from the entry's kept spread when that was made from
+// the same record, factor, points and colours, else it is worked out and
+// kept; the cells off the board are written by neither.
+void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], const int ny[], int n) {
+  const int stones = n - 1;
+  if (stones < 1 || stones > kKeptShadowStones || k > kKeptSpreads) {
+    respread_entry(e, ex, ey, nx, ny, n, Factor::kGroup, false);
+    return;
+  }
+  MoveForceRecord* rec = stone_force_record(e, ex, ey);
+  if (rec == nullptr) return;  // a stone without a record keeps no spread
+  const int c = e.pan[ex][ey];
+  const float f = factor_of(e, ex, ey, Factor::kGroup);
+  KeptShadowedSpread& kept = e.kept_spreads.entry[k - 1];
+  if (kept_spread_fits(e, kept, ex, ey, f, nx, ny, stones)) {
+    for (int i = 1; i <= 19; ++i) std::memcpy(&e.oriented_force[i][1], kept.cells[i - 1], sizeof(kept.cells[0]));
+  } else {
+    scale_into(e.oriented_force, rec->spread, f);
+    for (int i = 1; i <= stones; ++i) shadow_from(e, ex, ey, nx[i], ny[i], kShadowLimit);
+    kept.x = ex;
+    kept.y = ey;
+    kept.record = e.move_pan[ex][ey];
+    kept.colour = c;
+    kept.factor = f;
+    kept.stones = stones;
+    for (int i = 0; i < stones; ++i) {
+      kept.stone_x[i] = nx[i + 1];
+      kept.stone_y[i] = ny[i + 1];
+      kept.stone_colour[i] = e.pan[nx[i + 1]][ny[i + 1]];
+    }
+    for (int i = 1; i <= 19; ++i) std::memcpy(kept.cells[i - 1], &e.oriented_force[i][1], sizeof(kept.cells[0]));
+  }
+  shadow_from(e, ex, ey, nx[n], ny[n], kShadowLimit);
+  // The shadowed spread is the applied one.
+  add_change_to_sum(force_sum_of(e, c), e.oriented_force, rec->applied, e.pan);
 }
 
 // Re-spreads every stone of the re-spread list against the new stone on (x,y).
@@ -234,7 +337,39 @@ void remove_from_respread(GoEngine& e, int x, int y) {
   --e.respread_count;
 }
 
+// collect_respread_stones from (x,y) with the bounds of every caller, the list
+// given back from the kept walk when the board and the move-number test are
+// those it was made on: the walk reads nothing else, so the list is the same.
+void collect_respread_stones_kept(GoEngine& e, int x, int y) {
+  KeptVisibleStones& k = e.kept_visible;
+  const int late = e.move_number > 10 ? 1 : 0;
+  if (k.x == x && k.y == y && k.late == late && std::memcmp(k.pan, e.pan, sizeof(k.pan)) == 0) {
+    e.respread_count = k.count;
+    for (int i = 1; i <= k.count; ++i) {
+      e.respread_x[i] = k.list_x[i];
+      e.respread_y[i] = k.list_y[i];
+    }
+    return;
+  }
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  k.x = x;
+  k.y = y;
+  k.late = late;
+  k.count = e.respread_count;
+  for (int i = 1; i <= k.count; ++i) {
+    k.list_x[i] = static_cast<unsigned char>(e.respread_x[i]);
+    k.list_y[i] = static_cast<unsigned char>(e.respread_y[i]);
+  }
+  std::memcpy(k.pan, e.pan, sizeof(k.pan));
+}
+
 }  // namespace
+
+// Forgets the spreads that the measure of several trial stones keeps, which
+// a write of the records makes stale.
+void forget_kept_spreads(GoEngine& e) {
+  for (KeptShadowedSpread& k : e.kept_spreads.entry) k.x = 0;
+}
 
 // Saves the liberty safety of every chain with stones and the safety of every chain.
 void save_chain_safeties(GoEngine& e, float liberty_safeties[kDolCap], float safeties[kDolCap]) {
@@ -267,6 +402,7 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
   if (e.think_initialised == 0) return;
   if (e.cur_side != c || e.pan[x][y] != c)
     debug_trace(" may be error in the color of final_re_force", x, y, c);
+  forget_kept_spreads(e);
 
   float liberty_safeties[kDolCap];
   float safeties[kDolCap];
@@ -464,7 +600,11 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
 
   for (int i = 1; i <= n; ++i) {
     e.cur_side = colours[i];
-    add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
+    if (i < n && i <= kKeptPrefixSpreads) {
+      add_measured_stone_spread(e, i, xs[i], ys[i], colours[i], xs[n], ys[n]);
+    } else {
+      add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
+    }
   }
 
   // The stones whose spreads the listed stones shadow: those seen from the
@@ -476,7 +616,8 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
       held[i] = e.pan[xs[i]][ys[i]];
       e.pan[xs[i]][ys[i]] = 0;
     }
-    collect_respread_stones(e, xs[1], ys[1], kRespreadStones, kRespreadRings);
+    // The list's tail past its count is written again below, as the walk's is.
+    collect_respread_stones_kept(e, xs[1], ys[1]);
     e.point_list.count = 0;
     for (int k = 1; k <= e.respread_count; ++k) {
       ++e.point_list.count;
@@ -493,7 +634,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   }
 
   for (int k = 1; k <= e.respread_count; ++k)
-    respread_entry(e, e.respread_x[k], e.respread_y[k], xs, ys, n, Factor::kGroup, false);
+    respread_entry_kept(e, k, e.respread_x[k], e.respread_y[k], xs, ys, n);
 
   // The change is summed point by point in the order of the board.
   float delta = 0.0f;

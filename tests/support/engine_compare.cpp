@@ -350,6 +350,10 @@ const std::vector<Region>& regions() {
       REGION(atari_list_table, K::kScratch),
       // group safety: the link safeties of one move-safety evaluation
       REGION(link_safety_memo, K::kScratch),
+      // influence: the stones the last several-stone measure saw, by board and point
+      REGION(kept_visible, K::kScratch),
+      REGION(kept_spreads, K::kScratch),
+      REGION(kept_prefix, K::kScratch),
   };
   return r;
 }

@@ -319,6 +319,220 @@ TEST(ReForce2, ManyStonesKeepTheListInItsBounds) {
   EXPECT_EQ(test::diff_beside_force_scratch(*before, e, {"point_list"}), "");
 }
 
+// Runs reforce2 on e and on a copy of e that keeps no walk of the visible
+// stones and no shadowed spreads, and tells where the two engines then
+// differ: every byte, the kept spreads only where the fresh measure kept one
+// of the same reach (e may still keep spreads that this measure did not
+// write, or a longer run of shadows that still fits).
+std::string diff_to_fresh_measure(GoEngine& e, int xs[], int ys[], int colours[], int n) {
+  auto fresh = test::copy_engine(e);
+  // Every key part fails on its own, so that no kept answer fits the copy
+  // even with one test of it left out.
+  KeptVisibleStones& walk = fresh->kept_visible;
+  walk.x = 0;
+  walk.late = -1;
+  walk.pan[0][0] = 99;
+  for (KeptShadowedSpread& k : fresh->kept_spreads.entry) {
+    k.x = 0;
+    k.record = -1;
+    k.colour = 0;
+    k.stones = -1;
+  }
+  for (KeptPrefixSpread& k : fresh->kept_prefix) {
+    k.x = 0;
+    k.colour = 0;
+    k.prefix = kRespreadCap;
+  }
+  reforce2(e, xs, ys, colours, n);
+  reforce2(*fresh, xs, ys, colours, n);
+  for (int k = 0; k < kKeptSpreads; ++k) {
+    const KeptShadowedSpread& want = fresh->kept_spreads.entry[k];
+    if (want.x != 0 && std::memcmp(&want, &e.kept_spreads.entry[k], sizeof(want)) != 0)
+      return "kept spread " + std::to_string(k + 1);
+  }
+  for (int i = 0; i < kKeptPrefixSpreads; ++i) {
+    const KeptPrefixSpread& want = fresh->kept_prefix[i];
+    const KeptPrefixSpread& got = e.kept_prefix[i];
+    if (want.x == 0 || want.prefix != got.prefix) continue;  // e kept a longer run, or none
+    bool same = want.x == got.x && want.y == got.y && want.colour == got.colour &&
+                std::memcmp(want.cells, got.cells, sizeof(want.cells)) == 0;
+    for (int k = 1; k <= want.prefix; ++k)
+      same = same && want.list_x[k] == got.list_x[k] && want.list_y[k] == got.list_y[k] &&
+             want.list_colour[k] == got.list_colour[k];
+    if (!same) return "kept prefix spread " + std::to_string(i + 1);
+  }
+  return test::engine_diff(*fresh, e, {true, {"kept_spreads", "kept_prefix"}});
+}
+
+TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1));
+  reforce2(e, xs, ys, colours, 3);
+  ASSERT_EQ(e.kept_visible.x, 6);
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the same board";
+
+  // A stone beside the first measured one that is not measured itself.
+  ASSERT_TRUE(fmake_do(e, 6, 9, 1, -1, kSlotTrial + 3));
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another stone on the board";
+  recover(e, 6, 9, kSlotTrial + 3);
+  reforce2(e, xs, ys, colours, 3);
+
+  // The same stones measured from another first point.
+  int xs2[] = {0, 9, 7, 6}, ys2[] = {0, 5, 5, 7};
+  EXPECT_EQ(diff_to_fresh_measure(e, xs2, ys2, colours, 3), "") << "another first point";
+  reforce2(e, xs, ys, colours, 3);
+
+  // In the opening the far hidden stones stay in the list.
+  e.move_number = 8;
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the opening";
+}
+
+TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
+  // The first listed stone, (7,6), takes the shadows of (6,7) and (7,5).
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  auto place = [&] {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
+  };
+  auto take_back = [&] {
+    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  place();
+  reforce2(e, xs, ys, colours, 3);
+  const KeptShadowedSpread& first = e.kept_spreads.entry[0];
+  ASSERT_EQ(first.x, 7);
+  ASSERT_EQ(first.y, 6);
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the same stones";
+
+  take_back();
+  xs[3] = 8;
+  ys[3] = 7;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another last stone";
+
+  take_back();
+  xs[2] = 8;
+  ys[2] = 5;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another shadowing stone";
+
+  take_back();
+  colours[2] = -1;
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a shadowing stone of the other colour";
+
+  // The stone on (7,6) as if played at the move of (5,7), whose record it reads.
+  const int move = e.move_pan[7][6];
+  e.move_pan[7][6] = e.move_pan[5][7];
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another record";
+  e.move_pan[7][6] = move;
+  reforce2(e, xs, ys, colours, 3);
+
+  // A stone of the other colour on (7,6) at the same move, as a take-back and
+  // a replay before the next think would leave it, with the same factor.
+  e.pan[7][6] = -e.pan[7][6];
+  e.black_force_sum[7][6] = -e.white_force_sum[7][6];
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a stone of the other colour";
+  e.pan[7][6] = -e.pan[7][6];
+  reforce2(e, xs, ys, colours, 3);
+
+  // The stone's factor follows its colour's sum at its point.
+  const float factor = first.factor;
+  e.white_force_sum[7][6] = -0.05f;
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another factor";
+  EXPECT_NE(first.factor, factor);
+
+  // A real stone that (7,6) sees, beyond the stones seen from (6,7): the
+  // list keeps its first entries, and the record of (7,6) takes its shadow.
+  take_back();
+  const MoveForceRecord record = *stone_force_record(e, 7, 6);
+  e.cur_side = 1;
+  ASSERT_TRUE(play_move(e, 10, 7));
+  final_re_force(e, 10, 7, 1);
+  ASSERT_NE(std::memcmp(&record, stone_force_record(e, 7, 6), sizeof(record)), 0);
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a record written again";
+  EXPECT_EQ(first.x, 7);
+  EXPECT_EQ(first.y, 6);
+
+  // The same by a rebuild of every spread after a stone the update has not seen.
+  take_back();
+  const MoveForceRecord seen = *stone_force_record(e, 7, 6);
+  e.cur_side = -1;
+  ASSERT_TRUE(play_move(e, 10, 5));
+  full_re_force(e);
+  ASSERT_NE(std::memcmp(&seen, stone_force_record(e, 7, 6), sizeof(seen)), 0);
+  place();
+  EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "every record written again";
+  EXPECT_EQ(first.x, 7);
+  EXPECT_EQ(first.y, 6);
+}
+
+TEST(ReForce2, KeptPrefixSpreadsServeOnlyTheirPointColourAndListStones) {
+  // (7,5) is seen from (6,7) before the last stone (9,5) in the list.
+  GoEngine& e = fight();
+  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
+  auto place = [&] {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
+  };
+  auto take_back = [&] {
+    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  auto again = [&](const char* what) {
+    place();
+    EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << what;
+    take_back();
+  };
+  place();
+  reforce2(e, xs, ys, colours, 3);
+  take_back();
+  ASSERT_EQ(e.kept_prefix[0].x, 6);
+  ASSERT_GE(e.kept_prefix[0].prefix, 2);
+  again("the same stones");
+
+  xs[3] = 8;
+  ys[3] = 7;
+  again("another last stone");
+
+  ASSERT_TRUE(fmake_do(e, 6, 9, 1, -1, kSlotTrial + 3));
+  again("another stone in the list");
+  recover(e, 6, 9, kSlotTrial + 3);
+  again("the list as it was");
+
+  colours[2] = -1;
+  again("a listed stone of the other colour");
+  colours[2] = 1;
+  again("the colours as they were");
+
+  colours[1] = -1;
+  again("the first stone of the other colour");
+  colours[1] = 1;
+  again("the colours as they were");
+
+  std::swap(xs[1], xs[2]);
+  std::swap(ys[1], ys[2]);
+  again("the first two stones in the other order");
+}
+
+TEST(ReForce2, KeptPrefixSpreadServesOnlyItsPoint) {
+  // (11,9) and (11,11) both see (12,10), then (10,10), and then the far last stone.
+  GoEngine& e = position("X . X", at(10, 10));
+  e.move_number = 40;
+  test::analyse_force(e);
+  make_trial_stone_maps(e);
+  int xs[] = {0, 11, 3}, ys[] = {0, 9, 17}, colours[] = {0, 1, 1};
+  auto measure = [&](const char* what) {
+    for (int i = 1; i <= 2; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, 1, kSlotTrial + i - 1));
+    EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 2), "") << what;
+    for (int i = 2; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  };
+  measure("from (11,9)");
+  ASSERT_EQ(e.kept_prefix[0].prefix, 2);
+  ys[1] = 11;
+  measure("from (11,11)");
+}
+
 TEST(ReForce2, WorkedDeltas) {
   // The listed stone has no recorded safety and adds nothing, so the board
   // pass alone makes force_delta: one point whose force value would rise by
