@@ -19,6 +19,17 @@ namespace {
 const std::vector<std::string> kEvalWrites = {"target_touched", "sacrifice_flag", "ko_point_count", "ko_point_x",
                                               "ko_point_y"};
 
+// Gives every chain the urgency base + id, weight 8 and the target weight, at
+// the second depth of a search.
+void weigh_chains(GoEngine& e, int base, float target_weight) {
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_urgency[d] = base + d;
+    e.dol_weight[d] = 8;
+    e.dol_target_weight[d] = target_weight;
+  }
+  e.deep = 2;
+}
+
 // White's three stones in atari; black fills the last liberty at (13,10).
 constexpr const char* kThreeInAtari = R"(
     . X X X .
@@ -169,12 +180,7 @@ constexpr const char* kMouthsInTheCorner = R"(
 // link or the enemy block term through it (on the first line the edge is a wall).
 TEST(EvalSearchMove, TigersMouthTermsBesideThePoint) {
   GoEngine& e = position(kMouthsInTheCorner, at(1, 1));
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    e.dol_urgency[d] = 5 + d;
-    e.dol_weight[d] = 8;
-    e.dol_target_weight[d] = 3.0f;
-  }
-  e.deep = 2;
+  weigh_chains(e, 5, 3.0f);
   const int t = chain_at(e, 5, 3);
   struct Case {
     int side;
@@ -239,12 +245,7 @@ TEST(EvalSearchMove, TermsFromTheSurvey) {
   };
   for (const Case& c : cases) {
     GoEngine& e = position(c.diagram, at(8, 8));
-    for (int d = 1; d <= e.dolnumber; ++d) {
-      e.dol_urgency[d] = 5 + d;
-      e.dol_weight[d] = 8;
-      e.dol_target_weight[d] = 3.0f;
-    }
-    e.deep = 2;
+    weigh_chains(e, 5, 3.0f);
     e.cur_side = c.side;
     e.target_touched = 0;
     EXPECT_EQ(eval_search_move(e, 10, 10, chain_at(e, c.target.x, c.target.y)), c.expected) << c.name;
@@ -254,12 +255,7 @@ TEST(EvalSearchMove, TermsFromTheSurvey) {
 TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
   GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    e.dol_urgency[d] = 10 + d;
-    e.dol_weight[d] = 8;
-    e.dol_target_weight[d] = 12.0f;
-  }
-  e.deep = 2;
+  weigh_chains(e, 10, 12.0f);
   for (int side : {1, -1}) {
     e.cur_side = side;
     for (int x = 7; x <= 14; ++x)
@@ -275,14 +271,11 @@ TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
 TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
   GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);
+  weigh_chains(e, 10, 12.0f);
   for (int d = 1; d <= e.dolnumber; ++d) {
-    e.dol_urgency[d] = 10 + d;
-    e.dol_weight[d] = 8;
-    e.dol_target_weight[d] = 12.0f;
     int best = 0, second = 0, sum = 0;
     face_gain_list(e, d, &best, &second, &sum);
   }
-  e.deep = 2;
   for (int side : {1, -1}) {
     e.cur_side = side;
     SearchNodeFacts facts;
@@ -313,12 +306,7 @@ TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
 // engine as the plain evaluation does.
 TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
   GoEngine& e = position(kMouthsInTheCorner, at(1, 1));
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    e.dol_urgency[d] = 5 + d;
-    e.dol_weight[d] = 8;
-    e.dol_target_weight[d] = 3.0f;
-  }
-  e.deep = 2;
+  weigh_chains(e, 5, 3.0f);
   const int t = chain_at(e, 5, 3);
   int admitted = 0;
   for (int side : {X, O}) {

@@ -388,38 +388,47 @@ TEST(ReForce2, KeptWalkServesOnlyItsBoardPointAndMoveNumber) {
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the opening";
 }
 
+// Three stones of the fight measured together, placed and taken back as trial stones.
+struct MeasuredStones {
+  GoEngine& e;
+  int xs[4] = {0, 6, 7, 9}, ys[4] = {0, 7, 5, 5}, colours[4] = {0, 1, 1, 1};
+  void place() {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
+  }
+  void take_back() {
+    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
+  }
+};
+
 TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
   // The first listed stone, (7,6), takes the shadows of (6,7) and (7,5).
   GoEngine& e = fight();
-  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
-  auto place = [&] {
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
-  };
-  auto take_back = [&] {
-    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
-  };
-  place();
+  MeasuredStones m{e};
+  int(&xs)[4] = m.xs;
+  int(&ys)[4] = m.ys;
+  int(&colours)[4] = m.colours;
+  m.place();
   reforce2(e, xs, ys, colours, 3);
   const KeptShadowedSpread& first = e.kept_spreads.entry[0];
   ASSERT_EQ(first.x, 7);
   ASSERT_EQ(first.y, 6);
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "the same stones";
 
-  take_back();
+  m.take_back();
   xs[3] = 8;
   ys[3] = 7;
-  place();
+  m.place();
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another last stone";
 
-  take_back();
+  m.take_back();
   xs[2] = 8;
   ys[2] = 5;
-  place();
+  m.place();
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "another shadowing stone";
 
-  take_back();
+  m.take_back();
   colours[2] = -1;
-  place();
+  m.place();
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a shadowing stone of the other colour";
 
   // The stone on (7,6) as if played at the move of (5,7), whose record it reads.
@@ -445,25 +454,25 @@ TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
 
   // A real stone that (7,6) sees, beyond the stones seen from (6,7): the
   // list keeps its first entries, and the record of (7,6) takes its shadow.
-  take_back();
+  m.take_back();
   const MoveForceRecord record = *stone_force_record(e, 7, 6);
   e.cur_side = 1;
   ASSERT_TRUE(play_move(e, 10, 7));
   final_re_force(e, 10, 7, 1);
   ASSERT_NE(std::memcmp(&record, stone_force_record(e, 7, 6), sizeof(record)), 0);
-  place();
+  m.place();
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "a record written again";
   EXPECT_EQ(first.x, 7);
   EXPECT_EQ(first.y, 6);
 
   // The same by a rebuild of every spread after a stone the update has not seen.
-  take_back();
+  m.take_back();
   const MoveForceRecord seen = *stone_force_record(e, 7, 6);
   e.cur_side = -1;
   ASSERT_TRUE(play_move(e, 10, 5));
   full_re_force(e);
   ASSERT_NE(std::memcmp(&seen, stone_force_record(e, 7, 6), sizeof(seen)), 0);
-  place();
+  m.place();
   EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << "every record written again";
   EXPECT_EQ(first.x, 7);
   EXPECT_EQ(first.y, 6);
@@ -472,21 +481,18 @@ TEST(ReForce2, KeptSpreadsServeOnlyTheirRecordFactorAndStones) {
 TEST(ReForce2, KeptPrefixSpreadsServeOnlyTheirPointColourAndListStones) {
   // (7,5) is seen from (6,7) before the last stone (9,5) in the list.
   GoEngine& e = fight();
-  int xs[] = {0, 6, 7, 9}, ys[] = {0, 7, 5, 5}, colours[] = {0, 1, 1, 1};
-  auto place = [&] {
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fmake_do(e, xs[i], ys[i], 1, colours[i], kSlotTrial + i - 1));
-  };
-  auto take_back = [&] {
-    for (int i = 3; i >= 1; --i) recover(e, xs[i], ys[i], kSlotTrial + i - 1);
-  };
+  MeasuredStones m{e};
+  int(&xs)[4] = m.xs;
+  int(&ys)[4] = m.ys;
+  int(&colours)[4] = m.colours;
   auto again = [&](const char* what) {
-    place();
+    m.place();
     EXPECT_EQ(diff_to_fresh_measure(e, xs, ys, colours, 3), "") << what;
-    take_back();
+    m.take_back();
   };
-  place();
+  m.place();
   reforce2(e, xs, ys, colours, 3);
-  take_back();
+  m.take_back();
   ASSERT_EQ(e.kept_prefix[0].x, 6);
   ASSERT_GE(e.kept_prefix[0].prefix, 2);
   again("the same stones");
