@@ -33,30 +33,41 @@ bool target_may_be_near(const GoEngine& e, int x, int y, int t) {
          (y >= 2 && ids[p - 2] == t);
 }
 
-// target_shape_at past its first test, which target_may_be_near passes.
+// target_shape_at past its first test, which target_may_be_near passes, at the
+// playing point (x,y): read on cells, the points beside it lie on the padded
+// board and those two steps away are read only once they are playing points.
 bool target_shape_near(const GoEngine& e, int x, int y, int t) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int p = cell_of(x, y);
+  auto open = [&](int q) { return pan[q] == 0 && cell_on_board(q); };
+  auto holds = [&](int q) { return ids[q] == t && pan[q] != 0 && cell_on_board(q); };
+  auto holds_far = [&](int q) { return cell_on_board(q) && ids[q] == t && pan[q] != 0; };
+  // A diagonal stone of t with both points between empty.
+  if (holds(p + 22) && open(p + 21) && open(p + 1)) return true;
+  if (holds(p + 20) && open(p + 21) && open(p - 1)) return true;
+  if (holds(p - 20) && open(p - 21) && open(p + 1)) return true;
+  if (holds(p - 22) && open(p - 21) && open(p - 1)) return true;
+  // A stone of t two steps away over an empty point, with another stone of t
+  // beside it, an empty point between that one and P, and a stone of t's
+  // colour beside P on that side.
   const int c = e.color_of_dol[t];
-  for (const auto& d : kDiagonal) {
-    const int dx = x + d[0], dy = y + d[1];
-    if (holds_dol(e, dx, dy, t) && open_point(e, dx, y) && open_point(e, x, dy)) return true;
-  }
+  static constexpr int kStep[4] = {21, -21, 1, -1};
+  static constexpr int kSide[4] = {1, 1, 21, 21};
   for (int i = 0; i < 4; ++i) {
-    const int sx = kSlotX[i], sy = kSlotY[i];
-    if (!open_point(e, x + sx, y + sy) || !holds_dol(e, x + 2 * sx, y + 2 * sy, t)) continue;
-    for (int side = -1; side <= 1; side += 2) {
-      const int ax = sy != 0 ? side : 0, ay = sx != 0 ? side : 0;
-      if (holds_dol(e, x + 2 * sx + ax, y + 2 * sy + ay, t) && open_point(e, x + sx + ax, y + sy + ay) &&
-          on_board(x + ax, y + ay) && e.pan[x + ax][y + ay] == c)
-        return true;
-    }
+    const int s = kStep[i];
+    if (!open(p + s) || !holds_far(p + 2 * s)) continue;
+    for (int a = -kSide[i]; a <= kSide[i]; a += 2 * kSide[i])
+      if (holds_far(p + 2 * s + a) && open(p + s + a) && pan[p + a] == c && cell_on_board(p + a)) return true;
   }
   return false;
 }
 
-// Whether target t touches (x,y) through a diagonal with both points between empty,
-// or by a two-step shape over an empty neighbour.
+// Whether target t touches the playing point (x,y) through a diagonal with both
+// points between empty, or by a two-step shape over an empty neighbour (off the
+// board no shape stands: each one needs an empty playing point beside it).
 bool target_shape_at(const GoEngine& e, int x, int y, int t) {
-  if (on_board(x, y) && !target_may_be_near(e, x, y, t)) return false;
+  if (!on_board(x, y) || !target_may_be_near(e, x, y, t)) return false;
   return target_shape_near(e, x, y, t);
 }
 

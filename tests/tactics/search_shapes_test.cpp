@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
+#include "board/random_play.h"
 #include "reading.h"
 #include "tactics/search_edges.h"
 #include "tactics/search_eval.h"
@@ -129,6 +130,95 @@ TEST(JoinsTarget, DirectAndThroughOwnStones) {
     EXPECT_EQ(joins_target(e, 10, 10, t, n_own, own), c.expected) << c.name;
     EXPECT_EQ(e.pan[10][10], 0);
   }
+}
+
+// Whether target t has a shape at (x,y), read point by point on the board: a
+// stone of t diagonally beside it with both points between empty, or a stone
+// of t two steps away over an empty point with a stone of t beside that one,
+// an empty point between it and (x,y), and a stone of t's colour beside (x,y).
+bool target_shape_by_points(const GoEngine& e, int x, int y, int t) {
+  const int c = e.color_of_dol[t];
+  auto stone_of_t = [&](int px, int py) { return on_board(px, py) && e.pan[px][py] != 0 && e.dol_pan[px][py] == t; };
+  auto open = [&](int px, int py) { return on_board(px, py) && e.pan[px][py] == 0; };
+  for (int dx = -1; dx <= 1; dx += 2)
+    for (int dy = -1; dy <= 1; dy += 2)
+      if (stone_of_t(x + dx, y + dy) && open(x + dx, y) && open(x, y + dy)) return true;
+  for (int i = 0; i < 4; ++i) {
+    const int sx = kSlotX[i], sy = kSlotY[i];
+    if (!open(x + sx, y + sy) || !stone_of_t(x + 2 * sx, y + 2 * sy)) continue;
+    for (int side = -1; side <= 1; side += 2) {
+      const int ax = sy != 0 ? side : 0, ay = sx != 0 ? side : 0;
+      if (stone_of_t(x + 2 * sx + ax, y + 2 * sy + ay) && open(x + sx + ax, y + sy + ay) &&
+          on_board(x + ax, y + ay) && e.pan[x + ax][y + ay] == c)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Whether a stone at the empty point (x,y) joins target t, read point by point:
+// t is an own chain beside it, t has a shape at it, or t has a shape at a stone
+// of an own chain beside it once (x,y) holds the new stone.
+bool joins_target_by_points(GoEngine& e, int x, int y, int t, int n_own, const int own[]) {
+  for (int i = 1; i <= n_own; ++i)
+    if (own[i] == t) return true;
+  if (target_shape_by_points(e, x, y, t)) return true;
+  e.pan[x][y] = 100;
+  bool found = false;
+  for (int i = 1; i <= n_own; ++i)
+    for (int k = 1; k <= e.dol_stones[own[i]]; ++k)
+      found = found || target_shape_by_points(e, e.dol_ptr(own[i])->stone_x[k], e.dol_ptr(own[i])->stone_y[k], t);
+  e.pan[x][y] = 0;
+  return found;
+}
+
+// Over random middle games, at every empty point and for every chain as the
+// target, joins_target answers as the point-by-point reading does and leaves
+// the board as it was; both kinds of shape, at the point and through an own
+// stone, are met on the way.
+TEST(JoinsTarget, AgreesWithThePointByPointReadingOnRandomBoards) {
+  int at_point = 0, through_own = 0, two_step = 0;
+  for (const unsigned seed : {3u, 11u, 23u}) {
+    auto owned = new_engine();
+    GoEngine& e = *owned;
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(e, pick, 35);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) {
+          if (e.pan[x][y] != 0) continue;
+          for (int t = 1; t <= e.dolnumber; ++t) {
+            if (e.dol_stones[t] < 1) continue;
+            int own[5] = {};
+            int n_own = 0;
+            for (int i = 0; i < 4; ++i) {
+              const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+              if (!on_board(nx, ny) || e.pan[nx][ny] != e.color_of_dol[t]) continue;
+              const int d = e.dol_pan[nx][ny];
+              bool listed = false;
+              for (int j = 1; j <= n_own; ++j) listed = listed || own[j] == d;
+              if (!listed && d != t) own[++n_own] = d;
+            }
+            const bool want = joins_target_by_points(e, x, y, t, n_own, own);
+            ASSERT_EQ(joins_target(e, x, y, t, n_own, own), want) << x << "," << y << " target " << t << "\n"
+                                                                  << board_text(e);
+            ASSERT_EQ(e.pan[x][y], 0);
+            if (!want) continue;
+            const bool here = target_shape_by_points(e, x, y, t);
+            (here ? at_point : through_own) += 1;
+            bool diagonal = false;
+            for (int dx = -1; dx <= 1; dx += 2)
+              for (int dy = -1; dy <= 1; dy += 2)
+                diagonal = diagonal || (on_board(x + dx, y + dy) && e.pan[x + dx][y + dy] != 0 &&
+                                        e.dol_pan[x + dx][y + dy] == t && e.pan[x + dx][y] == 0 && e.pan[x][y + dy] == 0);
+            if (here && !diagonal) ++two_step;
+          }
+        }
+    }
+  }
+  EXPECT_GT(at_point, 0);
+  EXPECT_GT(through_own, 0);
+  EXPECT_GT(two_step, 0);
 }
 
 TEST(NetValue, AroundATargetOfFewLiberties) {
