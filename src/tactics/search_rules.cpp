@@ -301,9 +301,22 @@ void add_race_moves(GoEngine& e, int dol) {
 
 void cap_own_eye_fill(GoEngine& e, int /*dol*/, int side) {
   SearchCandidateTable& t = table(e);
+  const int* pan = &e.pan[0][0];
   for (int k = 1; k <= t.count; ++k) {
     if (t.value[k] < 18) continue;
     const int x = t.x[k], y = t.y[k];
+    // Only a playing point with exactly three neighbours that are own stones or
+    // off the board can pass the test below, which also needs the fourth open.
+    // A point off the board never passes: it has at most one neighbour on the
+    // board, so it has no own chain beside it and an open side both.
+    if (!on_board(x, y)) continue;
+    const int p = cell_of(x, y);
+    int closed = (pan[p - 21] == side) + (pan[p + 21] == side) + (pan[p - 1] == side) + (pan[p + 1] == side);
+    if (x == 1 || x == 19 || y == 1 || y == 19) {
+      closed = 0;
+      for (const int step : kJoinCell) closed += pan[p + step] == side || !cell_on_board(p + step);
+    }
+    if (closed != 3) continue;
     int c = 0, own = 0, ox = 0, oy = 0;
     bool mixed = false, open = false;
     // An enemy neighbour settles that the point is no own eye, and so do two

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "board/points.h"
+#include "board/random_play.h"
 #include "reading.h"
 #include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
 #include "tactics/search.h"
 #include "tactics/search_entry.h"
 #include "tactics/search_eval.h"
@@ -37,6 +40,92 @@ TEST(CandidateRules, OwnEyeFillCapped) {
   EXPECT_EQ(e->search_cand.value[1], 18);
   EXPECT_EQ(e->search_cand.value[2], 500);
   EXPECT_EQ(e->search_cand.value[3], 17);
+}
+
+// cap_own_eye_fill read neighbour by neighbour at every candidate: a point
+// whose sides are own stones of one chain of two or more liberties or the
+// edge, but one open side that the enemy does not close, keeps at most 18.
+void cap_own_eye_fill_by_points(GoEngine& e, int side) {
+  SearchCandidateTable& t = e.search_cand;
+  for (int k = 1; k <= t.count; ++k) {
+    if (t.value[k] < 18) continue;
+    const int x = t.x[k], y = t.y[k];
+    int c = 0, own = 0, ox = 0, oy = 0;
+    bool mixed = false, open = false;
+    for (int i = 0; i < 4; ++i) {
+      const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+      if (!on_board(nx, ny)) {
+        ++c;
+      } else if (e.pan[nx][ny] == side) {
+        ++c;
+        const int ch = e.dol_pan[nx][ny];
+        if (c >= 2 && (own == 0 || ch != own)) mixed = true;
+        own = ch;
+      } else if (e.pan[nx][ny] == -side) {
+        c += 100;
+      } else {
+        ox = nx;
+        oy = ny;
+        open = true;
+      }
+    }
+    if (c != 3 || mixed || own == 0 || e.dol_face[own] < 2 || !open) continue;
+    int kk = 0, enemy = 0;
+    bool enemy_mixed = false;
+    for (int i = 0; i < 4; ++i) {
+      const int nx = ox + kJoinX[i], ny = oy + kJoinY[i];
+      if (!on_board(nx, ny)) continue;
+      const int ch = e.dol_pan[nx][ny];
+      if (e.pan[nx][ny] == -side && e.dol_face[ch] >= 2) {
+        ++kk;
+        if (kk >= 2 && (enemy == 0 || ch != enemy)) enemy_mixed = true;
+        enemy = ch;
+      } else if (e.pan[nx][ny] == side && e.dol_face[ch] == 1) {
+        ++kk;
+      }
+    }
+    kk += edge_count(ox, oy);
+    if (!(kk >= 3 && (enemy_mixed || e.dol_face[own] > 2 || enemy == 0 || e.dol_face[enemy] < 3))) t.value[k] = 18;
+  }
+}
+
+// Over random middle games, with every point of the padded board a candidate
+// for either side, cap_own_eye_fill leaves every byte of the engine as the
+// neighbour-by-neighbour reading does; points are capped both on the edge
+// and inside.
+TEST(CandidateRules, OwnEyeFillAgreesWithTheNeighbourReadingOnRandomBoards) {
+  int capped_edge = 0, capped_inside = 0;
+  for (const unsigned seed : {7u, 19u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 45);
+      for (const int side : {X, O}) {
+        e->search_cand.count = 0;
+        for (int x = 0; x <= 20; ++x)
+          for (int y = 0; y <= 20; ++y) {
+            SearchCandidateTable& t = e->search_cand;
+            ++t.count;
+            t.x[t.count] = x;
+            t.y[t.count] = y;
+            t.value[t.count] = 17 + (x + y) % 3;
+            if (t.count < kSearchCandCap - 1 && !(x == 20 && y == 20)) continue;
+            auto want = copy_engine(*e);
+            cap_own_eye_fill_by_points(*want, side);
+            cap_own_eye_fill(*e, 0, side);
+            ASSERT_EQ(engine_diff(*want, *e, every_byte()), "") << board_text(*e);
+            for (int k = 1; k <= t.count; ++k)
+              if (t.value[k] == 18 && (t.x[k] + t.y[k]) % 3 == 2)
+                (on_board(t.x[k], t.y[k]) && (t.x[k] == 1 || t.x[k] == 19 || t.y[k] == 1 || t.y[k] == 19)
+                     ? capped_edge
+                     : capped_inside) += 1;
+            t.count = 0;
+          }
+      }
+    }
+  }
+  EXPECT_GT(capped_edge, 0);
+  EXPECT_GT(capped_inside, 0);
 }
 
 // At the root of a deeper flag-1 search every first-line candidate loses a
