@@ -75,11 +75,13 @@ bool target_shape_at(const GoEngine& e, int x, int y, int t) {
 // around P, the pair lying along the axis step (ax, ay).
 bool reconnects(const GoEngine& e, int x, int y, int ax, int ay, int sx, int sy, int S) {
   const int E = -S;
-  auto at = [&](int px, int py) { return e.pan[px][py]; };
-  const int mx = x + sx, my = y + sy;
+  // The points are read on cells: a and s are the cell steps of (ax, ay) and (sx, sy).
+  const int* pan = &e.pan[0][0];
+  const int a = 21 * ax + ay, s = 21 * sx + sy;
+  const int mc = cell_of(x, y) + s, rc = mc + a, lc = mc - a;
   const int rx = x + ax + sx, ry = y + ay + sy;  // DR
   const int lx = x - ax + sx, ly = y - ay + sy;  // DL
-  const int m = at(mx, my), dr = at(rx, ry), dl = at(lx, ly);
+  const int m = pan[mc], dr = pan[rc], dl = pan[lc];
   GoEngine& me = const_cast<GoEngine&>(e);
   if (m == E) {
     if ((dr == E || (dr == 0 && dl != S && is_hogu_edge(me, E, rx, ry))) && dl != S) return true;
@@ -90,8 +92,8 @@ bool reconnects(const GoEngine& e, int x, int y, int ax, int ay, int sx, int sy,
   if (dr == E && dl == E) return true;
   // One outer point holds E and the other does not hold S.
   auto outer_closed = [&](int o1, int o2) { return (o1 == E && o2 != S) || (o2 == E && o1 != S); };
-  if (dr == E && dl == 0) return outer_closed(at(lx - ax, ly - ay), at(lx + sx, ly + sy));
-  if (dl == E && dr == 0) return outer_closed(at(rx + ax, ry + ay), at(rx + sx, ry + sy));
+  if (dr == E && dl == 0) return outer_closed(pan[lc - a], pan[lc + s]);
+  if (dl == E && dr == 0) return outer_closed(pan[rc + a], pan[rc + s]);
   return false;
 }
 
@@ -239,14 +241,18 @@ int wedge_value(GoEngine& e, int x, int y, int dol, const int own[], int n_own, 
 
 bool is_cutting_point(GoEngine& e, int x, int y, int colour) {
   const int S = colour, E = -S;
+  // The points are read on cells: p + 21 dx + dy is (x + dx, y + dy).
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
   static constexpr int kOrder[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-  for (const auto& d : kOrder) {
-    const int dx = x + d[0], dy = y + d[1];
-    if (on_board(dx, dy) && e.pan[dx][dy] == S && e.pan[dx][y] == E && e.pan[x][dy] == E) return true;
-  }
+  for (const auto& d : kOrder)
+    if (on_board(x + d[0], y + d[1]) && pan[p + 21 * d[0] + d[1]] == S && pan[p + 21 * d[0]] == E &&
+        pan[p + d[1]] == E)
+      return true;
   for (int axis = 0; axis < 2; ++axis) {
     const int ax = axis == 0 ? 1 : 0, ay = axis == 0 ? 0 : 1;
-    const bool present = e.pan[x - ax][y - ay] == E && e.pan[x + ax][y + ay] == E;
+    const int step = 21 * ax + ay;
+    const bool present = pan[p - step] == E && pan[p + step] == E;
     if (!present) {
       if (axis == 1) return false;
       continue;
