@@ -248,6 +248,12 @@ struct GoEngine {
   // its trial depth, and its stamp once a read of the node has taken it.
   int tx_class_depth;
   bool tx_stamp_taken;
+  // A search leaf's two-liberty read leaves its stamp in tx_stamp (untaken)
+  // for the next node's pass: handed while no pass ran since, with the count
+  // of search moves and the trial depth it was taken at.
+  bool tx_stamp_handed;
+  std::int8_t tx_handed_depth;
+  std::int32_t tx_handed_nodes;
   BoardStamp tx_stamp;
   int ko_point_count;
   int ko_point_x[32];

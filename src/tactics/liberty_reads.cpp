@@ -621,7 +621,7 @@ std::uint32_t kept_serial(const Face2MemoEntry& m) {
 
 bool face2_alive(GoEngine& e, int d) { return face2_alive_on(e, d, nullptr); }
 
-bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp) {
+bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp, BoardStamp* fresh) {
   if (!valid_dol(d)) {
     debug_trace("ERROR IN face2_alive");
     return false;
@@ -638,8 +638,8 @@ bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp) {
   }
   BoardStamp own;
   if (stamp == nullptr) {
-    stamp_board(e, own);
-    stamp = &own;
+    stamp = fresh != nullptr ? fresh : &own;
+    stamp_board(e, *stamp);
   }
   if (!stamp->usable) {
     two_liberties(e, d, lx, ly);

@@ -20,12 +20,15 @@ inline bool play_where_legal(GoEngine& e, int x, int y, int keep, int colour, in
 // Does the two-liberty chain d survive every attack of the five-ply pattern?
 bool face2_alive(GoEngine& e, int d);
 // face2_alive with the board as it stands already stamped (nullptr: stamp it
-// here). The first read on a stamp keeps the print of the chains in it; a
-// stamp serves only reads that find the chains as that first read found
-// them (the same chain count, and every chain with the same stones, stone
-// order and status), as reads between which only trial stones are played
-// and taken back do.
-bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp);
+// here, into fresh when one is given). The first read on a stamp keeps the
+// print of the chains in it; a stamp serves only reads that find the chains
+// as that first read found them (the same chain count, and every chain with
+// the same stones, stone order and status), as reads between which only
+// trial stones are played and taken back do.
+bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp, BoardStamp* fresh = nullptr);
+// face2_alive as a search leaf asks it (tactics/search_targets.cpp): the
+// board it stamps is handed to the target pass of the node below the leaf.
+bool leaf_face2_alive(GoEngine& e, int d);
 // Two-ply form: does the two-liberty chain d survive one attack?
 bool Is_face2_alive(GoEngine& e, int d);
 // d, with two liberties, extends on one of them, (x, y), in `slot`: its

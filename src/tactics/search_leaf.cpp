@@ -166,7 +166,7 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   }
 
   if (L == 1) return -7;
-  if (L == 2 && !face2_alive(e, dol)) return -7;
+  if (L == 2 && !leaf_face2_alive(e, dol)) return -7;
   if (L == 3 && !face3(e, dol)) return -7;
   const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs);
   if (h >= 6) return 7;

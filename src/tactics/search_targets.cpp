@@ -44,6 +44,29 @@ void take_stamp(GoEngine& e) {
   if (e.tx_stamp_taken) return;
   stamp_board(e, e.tx_stamp);
   e.tx_stamp_taken = true;
+  e.tx_stamp_handed = false;
+}
+
+// The sentinel of a stamp that stamp_board has not written (its atari_n is
+// -1 or more once written).
+constexpr int kUnstamped = -1000;
+
+// Takes a stamp handed by a search leaf as the node's stamp, when it was
+// taken on this board. The search loop makes a pass with a list only right
+// after a step down from the node above (deep 2 on) or at its root (deep 1);
+// the first one of every search (at its root) and every pass drop the stamp.
+// So a stamp still handed was taken in this search or in one it called,
+// after the last pass. Since then no search move was played (each one
+// counts), and the trial depth is the one the stamp was taken at: the board
+// of the search has taken no stone, and the trial stones of every read and
+// of every search that began since then were taken back. So the board and
+// its atari lists stand as the stamp holds them. Its chain print is taken
+// again by the first read, as for a fresh stamp.
+bool take_handed_stamp(GoEngine& e, bool loop_pass) {
+  const bool handed = loop_pass && e.deep >= 2 && e.tx_stamp_handed && e.tx_handed_nodes == e.search_node_count &&
+                      e.tx_handed_depth == e.trial_depth;
+  e.tx_stamp_handed = false;
+  return handed;
 }
 
 // The class of a two-liberty chain: 2 when it survives, else 0.
@@ -229,7 +252,7 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
   // The chains on the board with search weight, in chain order.
   int weighted[kDolCap];
   // Every read of the node finds the board as it stands here.
-  e.tx_stamp_taken = false;
+  e.tx_stamp_taken = take_handed_stamp(e, urgent != nullptr);
   e.tx_class_depth = e.trial_depth;
 
   // The classes that need no read, the first urgencies and weight factors.
@@ -401,6 +424,23 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
     for (int i = 0; i < nl; ++i)
       if (e.dol_urgency[live[i]] >= 2 && nu < kFoundCap - 1) urgent[++nu] = live[i];
   return nu;
+}
+
+bool leaf_face2_alive(GoEngine& e, int d) {
+  BoardStamp fresh{};
+  fresh.atari_n = kUnstamped;
+  const bool alive = face2_alive_on(e, d, nullptr, &fresh);
+  if (fresh.atari_n != kUnstamped) {
+    // The stamp of the node above goes: a late read of its classes stamps
+    // its board again.
+    e.tx_stamp = fresh;
+    e.tx_stamp.chains_taken = false;
+    e.tx_stamp_taken = false;
+    e.tx_stamp_handed = true;
+    e.tx_handed_depth = static_cast<std::int8_t>(e.trial_depth);
+    e.tx_handed_nodes = e.search_node_count;
+  }
+  return alive;
 }
 
 int read_tx_class(GoEngine& e, int c) {

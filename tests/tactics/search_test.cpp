@@ -21,6 +21,9 @@ void forget_search_scratch(const GoEngine& before, GoEngine& after) {
   KEEP(dol_tx_class);
   KEEP(tx_class_depth);
   KEEP(tx_stamp_taken);
+  KEEP(tx_stamp_handed);
+  KEEP(tx_handed_depth);
+  KEEP(tx_handed_nodes);
   KEEP(tx_stamp);
   KEEP(search_cand);
   KEEP(ko_point_count);

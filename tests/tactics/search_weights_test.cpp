@@ -459,6 +459,74 @@ TEST(TxTargetPass, OneLibertyClassesLeaveTheNodeBoardUnstamped) {
   EXPECT_EQ(k, face2_alive(e, corner) ? 2 : 0);
 }
 
+// A search leaf's two-liberty read hands its stamp to the pass of the node
+// below it, on the same board. The pass takes it only when no search move was
+// played since, at the same trial depth, in a step down of the search loop:
+// else (another stone in its place, the stone taken back, a pass at a
+// search's root or one outside the loop, on a board with a stone the search
+// did not count) the node stamps its own board. A stamp the node holds is
+// always the fresh stamp of its board, and the late class read on it answers
+// as a fresh read.
+TEST(TxTargetPass, TakesTheLeafStampOnlyOnItsBoard) {
+  enum Between { kNothing, kOtherMove, kTakenBack, kUncountedAtRoot, kUncountedNoList };
+  struct Case {
+    const char* name;
+    Between between;
+    bool handed;
+  };
+  const Case cases[] = {
+      {"the next node", kNothing, true},
+      {"another counted move in its place", kOtherMove, false},
+      {"the move taken back", kTakenBack, false},
+      {"a stone the search did not count, root pass", kUncountedAtRoot, false},
+      {"a stone the search did not count, pass without a list", kUncountedNoList, false},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(R"(
+        O . . . . . .
+        . . . . . . .
+        . . . . X . .
+        . . . X O X .
+        . . . . . . .
+    )", at(1, 1));
+    const int t = chain_at(e, 5, 3), corner = chain_at(e, 1, 1);
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 3;
+    e.dol_weight[t] = 30;
+    e.cur_side = 1;
+    e.search_path_x[1] = e.search_path_y[1] = 10000;
+    e.deep = 1;
+    // The leaf after a search move far from the chains.
+    fmake_do_capture(e, 15, 15, t, 1, 1);
+    ++e.search_node_count;
+    const bool alive = leaf_face2_alive(e, corner);
+    ASSERT_TRUE(e.tx_stamp_handed) << c.name;
+    int deep = 2;
+    int urgent[kFoundCap];
+    int* list = urgent;
+    if (c.between == kOtherMove || c.between == kUncountedAtRoot || c.between == kUncountedNoList) {
+      recover_w(e, 15, 15, 1);
+      fmake_do_capture(e, 15, 16, t, 1, 1);
+      if (c.between == kOtherMove) ++e.search_node_count;
+      if (c.between == kUncountedAtRoot) deep = 1;
+      if (c.between == kUncountedNoList) list = nullptr;
+    } else if (c.between == kTakenBack) {
+      recover_w(e, 15, 15, 1);
+    }
+    e.deep = deep;
+    tx_target_pass(e, t, list);
+    ASSERT_EQ(e.dol_tx_class[corner], kTxClassUnread) << c.name;
+    EXPECT_EQ(e.tx_stamp_taken, c.handed) << c.name;
+    EXPECT_FALSE(e.tx_stamp_handed) << c.name;
+    const int k = tx_class(e, corner);
+    ASSERT_TRUE(e.tx_stamp_taken) << c.name;
+    BoardStamp now;
+    stamp_board(e, now);
+    EXPECT_TRUE(same_stamp(e.tx_stamp, now)) << c.name;
+    EXPECT_EQ(k, face2_alive(e, corner) ? 2 : 0) << c.name;
+    if (c.between == kNothing) EXPECT_EQ(k, alive ? 2 : 0) << c.name;
+  }
+}
+
 TEST(TxTargetPass, ListsTheUrgentChainsAsAScanOfEveryChain) {
   // The list the pass gives equals the chains on the board with urgency 2 or
   // more in chain order, at the root, below it and eleven plies down (where
