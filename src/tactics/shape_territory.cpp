@@ -8,6 +8,7 @@
 #include "links/chain_worth.h"
 #include "shapes/group_lookups.h"
 #include "tactics/hogu_face.h"
+#include "tactics/hogu_points.h"
 #include "territory/force.h"
 
 namespace tavik {
@@ -34,41 +35,6 @@ struct SavedStone {
   int x, y, colour, dol, hogu_face, mal_pan, mal_dol;
   float safety;
 };
-
-// The found set and the face list as a read left them, up to their counts.
-struct ReadLists {
-  int found_count = 0;
-  int found[kFoundCap];
-  int points = 0;
-  int px[kPointListCap];
-  int py[kPointListCap];
-};
-
-// Keeps the found set and the face list up to their counts.
-void keep_lists(const GoEngine& e, ReadLists& k) {
-  k.found_count = e.found_count;
-  const int f = e.found_count < kFoundCap ? e.found_count : kFoundCap - 1;
-  for (int i = 1; i <= f; ++i) k.found[i] = e.found_list[i];
-  k.points = e.point_list.count;
-  const int p = k.points < kPointListCap ? k.points : kPointListCap - 1;
-  for (int i = 1; i <= p; ++i) {
-    k.px[i] = e.point_list.x[i];
-    k.py[i] = e.point_list.y[i];
-  }
-}
-
-// Puts back the found set and the face list that keep_lists kept.
-void put_back_lists(GoEngine& e, const ReadLists& k) {
-  e.found_count = k.found_count;
-  const int f = k.found_count < kFoundCap ? k.found_count : kFoundCap - 1;
-  for (int i = 1; i <= f; ++i) e.found_list[i] = k.found[i];
-  e.point_list.count = k.points;
-  const int p = k.points < kPointListCap ? k.points : kPointListCap - 1;
-  for (int i = 1; i <= p; ++i) {
-    e.point_list.x[i] = k.px[i];
-    e.point_list.y[i] = k.py[i];
-  }
-}
 
 // The provisional safety of a stone without a group: its own force, raised
 // late in the game towards the safest own group around it.
@@ -123,8 +89,9 @@ float jip_ft_with(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, i
   // tiger's-mouth count changed a count the read could see.
   float life_read[4] = {0.0f};
   bool hogu_changed[4] = {false};
-  static_assert(sizeof(ReadLists) < 8 * 1024);
-  ReadLists last_read;
+  // The found set and the face list the last stone's read left.
+  FoundCopy last_found;
+  FaceCopy last_faces;
   for (int i = 1; i <= n; ++i) {
     xs[i] = e.point_list.x[i];
     ys[i] = e.point_list.y[i];
@@ -138,7 +105,10 @@ float jip_ft_with(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, i
     hogu_changed[i] = e.hogu_face[d] != saved[i - 1].hogu_face;
     r->safety = dol_life_value(e, d);
     life_read[i] = r->safety;
-    if (i == n && !reread) keep_lists(e, last_read);
+    if (i == n && !reread) {
+      copy_found(e, last_found);
+      copy_face_list(e, e.point_list.count, last_faces);
+    }
     int m = mal_of_dol(e, d);
     if (m == 0) {
       m = colours[i] == 1 ? kMalScratchShapeBlack : kMalScratchShapeWhite;
@@ -176,7 +146,10 @@ float jip_ft_with(GoEngine& e, int x1, int y1, int x2, int y2, int x3, int y3, i
       ++enemy_count;
     }
   }
-  if (!reread && n >= 1) put_back_lists(e, last_read);
+  if (!reread && n >= 1) {
+    put_back_found(e, last_found);
+    put_back_face_list(e, last_faces);
+  }
   const float own = own_count > 0 ? own_sum / static_cast<float>(own_count) : 0.0f;
   const float enemy = enemy_count > 0 ? enemy_sum / static_cast<float>(enemy_count) : 0.0f;
   float L;
