@@ -127,11 +127,15 @@ struct NodeOffers {
 // unless it may not be played (add_search_move past its range and repeat tests).
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node);
 
-// Offers the board point (x,y) when it is empty; true when it was empty.
-bool offer(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
-  if (e.pan[x][y] != 0) return false;
+// Offers the board point (x+dx, y+dy) when it is empty; true when it was
+// empty. The board is read at cell p + 21dx + dy and the visited map at
+// v + 20dx + dy, p being the board cell of (x,y) and v its place in the map.
+template <int dx, int dy>
+[[gnu::always_inline]] inline bool offer_step(GoEngine& e, int p, int v, int x, int y, int dol, MoveMap visited,
+                                              NodeOffers& node) {
+  if ((&e.pan[0][0])[p + 21 * dx + dy] != 0) return false;
   // A point the node has offered once is not scored again.
-  if (visited[x][y] == 0) admit_search_move(e, x, y, dol, visited, node);
+  if ((&visited[0][0])[v + 20 * dx + dy] == 0) admit_search_move(e, x + dx, y + dy, dol, visited, node);
   return true;
 }
 
@@ -141,18 +145,23 @@ void offer_around(GoEngine& e, int d, int dol, MoveMap visited, NodeOffers& node
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
   each_dol_stone(e, d, [&](int x, int y) {
-    if (y < 19 && offer(e, x, y + 1, dol, visited, node) && far && y < 18) offer(e, x, y + 2, dol, visited, node);
+    const int p = cell_of(x, y), v = 20 * x + y;
+    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, dol, visited, node) && far && y < 18)
+      offer_step<0, 2>(e, p, v, x, y, dol, visited, node);
     if (diag && y < 19) {
-      if (x < 19) offer(e, x + 1, y + 1, dol, visited, node);
-      if (x > 1) offer(e, x - 1, y + 1, dol, visited, node);
+      if (x < 19) offer_step<1, 1>(e, p, v, x, y, dol, visited, node);
+      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, dol, visited, node);
     }
-    if (y > 1 && offer(e, x, y - 1, dol, visited, node) && far && y > 2) offer(e, x, y - 2, dol, visited, node);
+    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, dol, visited, node) && far && y > 2)
+      offer_step<0, -2>(e, p, v, x, y, dol, visited, node);
     if (diag && y > 1) {
-      if (x < 19) offer(e, x + 1, y - 1, dol, visited, node);
-      if (x > 1) offer(e, x - 1, y - 1, dol, visited, node);
+      if (x < 19) offer_step<1, -1>(e, p, v, x, y, dol, visited, node);
+      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, dol, visited, node);
     }
-    if (x < 19 && offer(e, x + 1, y, dol, visited, node) && far && x < 18) offer(e, x + 2, y, dol, visited, node);
-    if (x > 1 && offer(e, x - 1, y, dol, visited, node) && far && x > 2) offer(e, x - 2, y, dol, visited, node);
+    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, dol, visited, node) && far && x < 18)
+      offer_step<2, 0>(e, p, v, x, y, dol, visited, node);
+    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, dol, visited, node) && far && x > 2)
+      offer_step<-2, 0>(e, p, v, x, y, dol, visited, node);
   });
 }
 
