@@ -339,15 +339,21 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
 
   const int d = e.deep;
   const int lx = d >= 2 ? e.search_path_x[d - 1] : 0, ly = d >= 2 ? e.search_path_y[d - 1] : 0;
-  for (int k = 1; k <= t.count; ++k) {
-    if (d >= 2 && on_board(lx, ly)) {
+  // Each candidate's value is raised by its nearness to the last move, and
+  // then one added past the offered ones is dropped when it may not be
+  // played; the candidates do not depend on one another, so the two steps
+  // run as two loops.
+  const int all = t.count;
+  if (d >= 2 && on_board(lx, ly)) {
+    for (int k = 1; k <= all; ++k) {
       const int dx = t.x[k] - lx, dy = t.y[k] - ly;
       const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
       if (adx + ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
       else if (adx == 1 && ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
     }
-    if (t.value[k] >= 1 && k > offered && is_illegal_point(e, t.x[k], t.y[k], S)) t.value[k] = -100;
   }
+  for (int k = offered + 1; k <= all; ++k)
+    if (t.value[k] >= 1 && is_illegal_point(e, t.x[k], t.y[k], S)) t.value[k] = -100;
 
   if (owner && d <= 2) avoid_empty_triangle(e, dol);
   if (e.root_extra_moves == 1) add_root_extra_moves(e, dol, visited);
