@@ -501,5 +501,68 @@ TEST(CandidateGeneration, RaceNodeOffersTheLibertiesAndTheRaceMove) {
   }
 }
 
+// The points a node offers around a relevant chain: the empty neighbours of
+// its stones, the point beyond an empty neighbour in line when the chain's
+// weight factor is below 4, and the empty diagonal points at urgency 3 or
+// more. The node marks each point it offers in its visited map, so the marks
+// are checked against the points the rule names, near both corners, where
+// the steps leave the board.
+TEST(CandidateGeneration, OffersThePointsAroundTheRelevantStones) {
+  struct Board {
+    const char* diagram;
+    At origin;
+    int cx, cy;  // a stone of the relevant chain
+  };
+  const Board boards[] = {{R"(
+      X X O . .
+      X . . . .
+      . . . . .
+      O . . . .
+   )", at(1, 1), 1, 1},
+                          {R"(
+      . . . . .
+      . . . . .
+      . . . X X
+      . . . X .
+      . . O X .
+   )", at(15, 15), 18, 18}};
+  for (const Board& b : boards) {
+    for (const bool far : {false, true}) {
+      for (const bool diag : {false, true}) {
+        auto e = strong_position(b.diagram, b.origin);
+        const int c = chain_at(*e, b.cx, b.cy);
+        e->cur_side = O;
+        e->deep = 1;
+        e->dol_target_weight[c] = far ? 1.0f : 5.0f;
+        e->dol_urgency[c] = diag ? 3 : 2;
+        bool expected[20][20] = {};
+        auto empty = [&](int x, int y) { return on_board(x, y) && e->pan[x][y] == 0; };
+        const DolRecord* r = e->dol_ptr(c);
+        for (int k = 1; k <= e->dol_stones[c]; ++k) {
+          const int x = r->stone_x[k], y = r->stone_y[k];
+          for (int i = 0; i < 4; ++i) {
+            const int nx = x + kStepX[i], ny = y + kStepY[i];
+            if (!empty(nx, ny)) continue;
+            expected[nx][ny] = true;
+            if (far && empty(nx + kStepX[i], ny + kStepY[i])) expected[nx + kStepX[i]][ny + kStepY[i]] = true;
+          }
+          if (!diag) continue;
+          for (const auto& d : kDiagonal)
+            if (empty(x + d[0], y + d[1])) expected[x + d[0]][y + d[1]] = true;
+        }
+        const int relevant[2] = {0, c};
+        MoveMap visited = {};
+        gen_search_moves(*e, relevant, 1, c, visited);
+        for (int x = 1; x <= 19; ++x) {
+          for (int y = 1; y <= 19; ++y) {
+            EXPECT_EQ(visited[x][y] != 0, expected[x][y])
+                << x << "," << y << " far " << far << " diag " << diag << "\n" << board_text(*e);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavik::test
