@@ -862,7 +862,7 @@ bool atari_extension_fails(GoEngine& e, int x, int y, int d) {
   return false;
 }
 
-bool enemy_neighbours_alive(GoEngine& e, int d) {
+bool enemy_neighbours_alive(GoEngine& e, int d, BoardStamp* taken) {
   int c = e.color_of_dol[d];
   FoundCopy enemies;
   e.found_count = 0;
@@ -871,7 +871,8 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   // The reads take their trial stones back and kill plays none, so the board,
   // its atari lists and its chains stand as they stood: one stamp serves
   // every enemy.
-  BoardStamp stamp;
+  BoardStamp own;
+  BoardStamp& stamp = taken != nullptr ? *taken : own;
   bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {
     int en = enemies.id[k];
