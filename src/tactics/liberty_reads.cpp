@@ -131,7 +131,7 @@ struct MergeOrder {
 // The found set as the spread of d's atari lists leaves it (d in atari):
 // each stone in list order, its neighbours in the steps of kSlotCell, each
 // enemy chain once.
-[[gnu::always_inline]] inline void spread_found_set(GoEngine& e, int d) {
+[[gnu::noinline]] void spread_found_set(GoEngine& e, int d) {
   const int enemy = -e.color_of_dol[d];
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
