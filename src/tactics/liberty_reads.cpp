@@ -131,7 +131,7 @@ struct MergeOrder {
 // The found set as the spread of d's atari lists leaves it (d in atari):
 // each stone in list order, its neighbours in the steps of kSlotCell, each
 // enemy chain once.
-[[gnu::always_inline]] inline void spread_found_set(GoEngine& e, int d) {
+[[gnu::noinline]] void spread_found_set(GoEngine& e, int d) {
   const int enemy = -e.color_of_dol[d];
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
@@ -611,6 +611,14 @@ bool read_has_room(const GoEngine& e) {
 
 bool face2_read(GoEngine& e, int d, const int lx[2], const int ly[2]);
 
+// The two-liberty read of d where no memo may answer or keep it: rare, so
+// kept out of the memo's path.
+[[gnu::noinline, gnu::cold]] bool face2_read_unkept(GoEngine& e, int d) {
+  int lx[2], ly[2];
+  two_liberties(e, d, lx, ly);
+  return face2_read(e, d, lx, ly);
+}
+
 // The serial of the long atari lists a memo entry names.
 std::uint32_t kept_serial(const Face2MemoEntry& m) {
   return static_cast<std::uint32_t>(static_cast<std::uint16_t>(m.atari[0])) |
@@ -631,20 +639,13 @@ bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp, BoardStamp* fresh) {
     debug_trace(" ERROR IN INPUT Is_face2_alive");
     return e.dol_face[d] >= 3;
   }
-  int lx[2], ly[2];
-  if (e.dol_stones[d] < 1 || !read_has_room(e)) {
-    two_liberties(e, d, lx, ly);
-    return face2_read(e, d, lx, ly);
-  }
+  if (e.dol_stones[d] < 1 || !read_has_room(e)) return face2_read_unkept(e, d);
   BoardStamp own;
   if (stamp == nullptr) {
     stamp = fresh != nullptr ? fresh : &own;
     stamp_board(e, *stamp);
   }
-  if (!stamp->usable) {
-    two_liberties(e, d, lx, ly);
-    return face2_read(e, d, lx, ly);
-  }
+  if (!stamp->usable) return face2_read_unkept(e, d);
   const int atari_n = stamp->atari_n;
   // The move number in the tag keeps each entry to the think that wrote it.
   // d's two liberties in listing order need no place in it: the stones and
@@ -684,6 +685,7 @@ bool face2_alive_on(GoEngine& e, int d, BoardStamp* stamp, BoardStamp* fresh) {
   // The less recent entry is written.
   Face2MemoEntry* const kept = pair[0].recent != 0 ? &pair[1] : &pair[0];
   Face2MemoEntry& m = *kept;
+  int lx[2], ly[2];
   two_liberties(e, d, lx, ly);
   const bool alive = face2_read(e, d, lx, ly);
   m.tag = 0;
@@ -862,7 +864,7 @@ bool atari_extension_fails(GoEngine& e, int x, int y, int d) {
   return false;
 }
 
-bool enemy_neighbours_alive(GoEngine& e, int d) {
+bool enemy_neighbours_alive(GoEngine& e, int d, BoardStamp* taken) {
   int c = e.color_of_dol[d];
   FoundCopy enemies;
   e.found_count = 0;
@@ -871,7 +873,8 @@ bool enemy_neighbours_alive(GoEngine& e, int d) {
   // The reads take their trial stones back and kill plays none, so the board,
   // its atari lists and its chains stand as they stood: one stamp serves
   // every enemy.
-  BoardStamp stamp;
+  BoardStamp own;
+  BoardStamp& stamp = taken != nullptr ? *taken : own;
   bool stamped = false;
   for (int k = 1; k <= enemies.n; ++k) {
     int en = enemies.id[k];

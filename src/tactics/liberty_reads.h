@@ -51,6 +51,8 @@ bool gondol3(GoEngine& e, int x1, int y1, int x2, int y2, int d, int en);
 // Is an enemy chain in atari next to (x, y) still lost after extending there?
 bool atari_extension_fails(GoEngine& e, int x, int y, int d);
 // False when a weak enemy chain near d dies by the two- or three-liberty read.
-bool enemy_neighbours_alive(GoEngine& e, int d);
+// A two-liberty read stamps the board, into taken when one is given (which is
+// left as it was when no such read is made).
+bool enemy_neighbours_alive(GoEngine& e, int d, BoardStamp* taken = nullptr);
 
 }  // namespace tavik

@@ -32,6 +32,23 @@ void first_gain_point(GoEngine& e, int dol, int* x, int* y) {
   one_liberty(e, dol, x, y);
 }
 
+// The sentinel of a stamp that no read has written (stamp_board writes an
+// atari_n of -1 or more).
+constexpr int kUnstamped = -1000;
+
+int end_score(GoEngine& e, int dol, int h, int g1, int gs, int ataricase, BoardStamp* taken);
+
+// end_score_ft on the board of a search leaf: when the target stays open, the
+// stamp its enemies' two-liberty reads took is handed to the pass of the next
+// node, which reads on this board.
+int end_score_at_leaf(GoEngine& e, int dol, int h, int g1, int gs, int ataricase) {
+  BoardStamp fresh{};
+  fresh.atari_n = kUnstamped;
+  const int r = end_score(e, dol, h, g1, gs, ataricase, &fresh);
+  if (r == 0 && fresh.atari_n != kUnstamped) hand_leaf_stamp(e, fresh);
+  return r;
+}
+
 // Plays the attacker's stone on (x,y), takes the tally of the target after it and takes it back.
 int tally_after_stone(GoEngine& e, int dol, int x, int y) {
   fmake_do(e, x, y, dol, e.cur_side, kSlotSearchLeaf);
@@ -43,16 +60,16 @@ int tally_after_stone(GoEngine& e, int dol, int x, int y) {
 }
 
 // The rules of a defender to move whose target has enemy chains in atari beside it.
-int defender_atari_rules(GoEngine& e, int dol, int h, int g1, int g2, int gs) {
+int defender_atari_rules(GoEngine& e, int dol, int h, int g1, int gs) {
   const int F = e.face_threshold;
   const int n = e.dol_dansu[dol][0];
-  if (n == 0) return end_score_ft(e, dol, h, g1, g2, gs, 0);
+  if (n == 0) return end_score_at_leaf(e, dol, h, g1, gs, 0);
   if (n >= 3) return 7;
   const int a1 = e.dol_dansu[dol][1];
   if (n == 2) {
     const int a2 = e.dol_dansu[dol][2];
     if (e.dol_stones[a1] + e.dol_stones[a2] >= 4 || kill(e, a1) >= F || kill(e, a2) >= F) return 7;
-    return end_score_ft(e, dol, h, g1, g2, gs, 1);
+    return end_score_at_leaf(e, dol, h, g1, gs, 1);
   }
   if (e.dol_stones[a1] >= 3 && e.dol_face[dol] >= 3) return 7;
   if (h < 2 && g1 < 1) {
@@ -61,7 +78,7 @@ int defender_atari_rules(GoEngine& e, int dol, int h, int g1, int g2, int gs) {
     if (on_board(px, py) && is_back_attack(e, e.color_of_dol[dol], px, py)) return -7;
   }
   if (kill(e, a1) >= F) return 7;
-  return end_score_ft(e, dol, h, g1, g2, gs, 1);
+  return end_score_at_leaf(e, dol, h, g1, gs, 1);
 }
 
 // Captures the chain in atari at its liberty for the attacker when that is legal and tallies.
@@ -162,7 +179,7 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
     } else if ((L == 3 && mode >= 4) || (L == 2 && mode <= 3)) {
       if (gs >= F - 1) return 7;
     }
-    return defender_atari_rules(e, dol, h, g1, g2, gs);
+    return defender_atari_rules(e, dol, h, g1, gs);
   }
 
   if (L == 1) return -7;
@@ -175,7 +192,24 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   return attacker_atari_rules(e, dol, h);
 }
 
+void hand_leaf_stamp(GoEngine& e, const BoardStamp& stamp) {
+  e.tx_stamp = stamp;
+  e.tx_stamp.chains_taken = false;
+  e.tx_stamp_taken = false;
+  e.tx_stamp_handed = true;
+  e.tx_handed_depth = static_cast<std::int8_t>(e.trial_depth);
+  e.tx_handed_nodes = e.search_node_count;
+}
+
 int end_score_ft(GoEngine& e, int dol, int h, int g1, int /*g2*/, int gs, int ataricase) {
+  return end_score(e, dol, h, g1, gs, ataricase, nullptr);
+}
+
+namespace {
+
+// end_score_ft, the stamp of the enemies' two-liberty reads written into
+// taken when one is given.
+int end_score(GoEngine& e, int dol, int h, int g1, int gs, int ataricase, BoardStamp* taken) {
   const int F = e.face_threshold;
   if (!valid_dol(dol)) return -7;
   if (e.dol_stones[dol] == 0) debug_trace("ERROR in end_score_ft");
@@ -213,8 +247,10 @@ int end_score_ft(GoEngine& e, int dol, int h, int g1, int /*g2*/, int gs, int at
     }
     return -7;
   }
-  return enemy_neighbours_alive(e, dol) ? 0 : 7;
+  return enemy_neighbours_alive(e, dol, taken) ? 0 : 7;
 }
+
+}  // namespace
 
 bool enemy_neighbour_trapped(GoEngine& e, int dol) {
   e.found_count = 0;

@@ -14,6 +14,10 @@ int commit(GoEngine& e, int dol, int limit);
 // The last tally of the judgement from the target's effective liberties h and
 // its liberty gains; ataricase 1 when enemy chains beside it are in atari.
 int end_score_ft(GoEngine& e, int dol, int h, int g1, int g2, int gs, int ataricase);
+// Hands the stamp a read took on a search leaf's board to the pass of the node
+// below the leaf (see take_handed_stamp); the stamp of the node above goes: a
+// late read of its classes stamps its board again.
+void hand_leaf_stamp(GoEngine& e, const BoardStamp& stamp);
 // Whether an enemy chain next to the target or one empty point away is trapped.
 bool enemy_neighbour_trapped(GoEngine& e, int dol);
 // Whether the chain of 3 or more stones is shut in: two liberties that are

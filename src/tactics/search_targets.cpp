@@ -13,6 +13,7 @@
 #include "tactics/liberty_reads.h"
 #include "tactics/liberty_shortcuts.h"
 #include "tactics/race_urgency.h"
+#include "tactics/search_leaf.h"
 
 namespace tavik {
 
@@ -430,16 +431,7 @@ bool leaf_face2_alive(GoEngine& e, int d) {
   BoardStamp fresh{};
   fresh.atari_n = kUnstamped;
   const bool alive = face2_alive_on(e, d, nullptr, &fresh);
-  if (fresh.atari_n != kUnstamped) {
-    // The stamp of the node above goes: a late read of its classes stamps
-    // its board again.
-    e.tx_stamp = fresh;
-    e.tx_stamp.chains_taken = false;
-    e.tx_stamp_taken = false;
-    e.tx_stamp_handed = true;
-    e.tx_handed_depth = static_cast<std::int8_t>(e.trial_depth);
-    e.tx_handed_nodes = e.search_node_count;
-  }
+  if (fresh.atari_n != kUnstamped) hand_leaf_stamp(e, fresh);
   return alive;
 }
 

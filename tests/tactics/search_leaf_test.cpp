@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "board/trial_weighted.h"
 #include "links/life_value.h"
 #include "links/liberty_safety.h"
 #include "reading.h"
+#include "tactics/board_key.h"
+#include "tactics/search_targets.h"
 
 namespace tavik::test {
 namespace {
@@ -187,6 +190,74 @@ TEST(LeafTrapped, EnemyShutInByTigersMouths) {
       . X X X X . .
    )", at(8, 7));
   EXPECT_FALSE(is_trapped_chain(*open, chain_at(*open, 10, 9)));
+}
+
+// A leaf where the defender is to move and its target stays open hands the
+// stamp of its enemies' two-liberty reads to the pass of the node below it,
+// on the same board; with no such read it hands nothing. The pass and a late
+// class read on the handed stamp leave the engine as they leave it when the
+// pass stamps the board itself.
+TEST(LeafStamp, HandsTheEnemyReadsStampToTheNextNode) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    bool read;  // the enemy beside the target has two liberties
+  };
+  const Case cases[] = {
+      {"an enemy of two liberties", R"(
+          . . . . .
+          . . . . .
+          X O X . .
+          X O X . .
+          X O X . .
+          . . . . .
+          . . . . .
+       )", true},
+      {"an enemy of three liberties", R"(
+          . . . . .
+          . . . . .
+          X O . . .
+          X O X . .
+          X O X . .
+          . . . . .
+          . . . . .
+       )", false},
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position(c.diagram, at(1, 1));
+    const int t = chain_at(e, 1, 3), enemy = chain_at(e, 2, 3);
+    for (int d = 1; d <= e.dolnumber; ++d) e.dol_weight[d] = 3;
+    e.dol_weight[t] = 30;
+    e.search_mode = 1;
+    e.search_path_x[1] = e.search_path_y[1] = 10000;
+    e.deep = 1;
+    // The attacker's search move far from the chains; then the defender is to move.
+    e.cur_side = O;
+    fmake_do_capture(e, 15, 15, t, O, 1);
+    ++e.search_node_count;
+    e.cur_side = X;
+    e.tx_stamp_handed = false;
+    ASSERT_EQ(commit(e, t, 80), 0) << c.name << "\n" << board_text(e);
+    EXPECT_EQ(e.tx_stamp_handed, c.read) << c.name;
+    if (!c.read) continue;
+    // The same engine with nothing handed: its pass stamps the board itself.
+    auto own = copy_engine(e);
+    own->tx_stamp_handed = false;
+    bool taken[2];
+    for (int k = 0; k < 2; ++k) {
+      GoEngine& n = k == 0 ? e : *own;
+      n.deep = 2;
+      int urgent[kFoundCap];
+      tx_target_pass(n, t, urgent);
+      taken[k] = n.tx_stamp_taken;
+      if (n.dol_tx_class[enemy] == kTxClassUnread) tx_class(n, enemy);
+    }
+    EXPECT_TRUE(taken[0]) << c.name;
+    BoardStamp now;
+    stamp_board(e, now);
+    EXPECT_TRUE(same_stamp(e.tx_stamp, now)) << c.name;
+    EXPECT_EQ(engine_diff(*own, e, every_byte()), "") << c.name << "\n" << board_text(e);
+  }
 }
 
 // The life value of a chain from its liberty safety and the capture chances around it.
