@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -391,9 +392,21 @@ void drop_changed_entries(GoEngine& e, int last) {
       }
     }
   }
-  const int high = std::max(last, m.last);
-  for (int id = 1; id <= high; ++id)
-    if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
+  // The ids both boards hold are compared four liberty counts at a time; the
+  // ids only one board holds are all marked, each in id order.
+  const int high = std::max(last, m.last), both = std::min(last, m.last);
+  int id = 1;
+  for (; id + 3 <= both; id += 4) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_face + id));
+    const __m128i kept_faces = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m.faces + id));
+    unsigned differ = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(now, kept_faces)))) ^ 0xFu;
+    while (differ != 0) {
+      mark(id + std::countr_zero(differ));
+      differ &= differ - 1;
+    }
+  }
+  for (; id <= high; ++id)
+    if (id > both || e.dol_face[id] != m.faces[id]) mark(id);
   if (dirty_count <= kListed) {
     mark_chain_points(e.dol_pan, listed, dirty_count, changed);
   } else {
@@ -408,12 +421,22 @@ void drop_changed_entries(GoEngine& e, int last) {
   widen_into(changed, kFaceMemoReach, reach);
   widen_into(force_changed, kFaceMemoForceReach, reach);
 
+  // The reach by cell (21x + y), bit c % 64 of word c / 64: the points of a
+  // row past its last point are never a stone's cell and are left out.
+  std::uint64_t by_cell[(21 * 21 + 63) / 64 + 1] = {};
+#pragma GCC unroll 21
+  for (int x = 0; x <= 20; ++x) {
+    const std::uint64_t row = reach[x] & ((std::uint32_t{1} << 21) - 1);
+    const int at = 21 * x;
+    by_cell[at >> 6] |= row << (at & 63);
+    if ((at & 63) > 64 - 21) by_cell[(at >> 6) + 1] |= row >> (64 - (at & 63));
+  }
   int kept = 0;
   for (int i = 0; i < m.count; ++i) {
     const int d = m.ids[i];
     const std::int16_t* st = m.stones[d];
     bool hit = false;
-    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((reach[st[k] / 21] >> (st[k] % 21)) & 1) != 0;
+    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((by_cell[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
     if (hit) m.known[d] = 0;
     else m.ids[kept++] = static_cast<std::int16_t>(d);
   }
