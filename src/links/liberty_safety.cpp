@@ -289,12 +289,15 @@ void widen_into(const PointRows& marks, int r, PointRows& reach) {
   }
 }
 
-// Whether a force row of the board differs from the kept one at some point
-// (by !=, so a point that is not a number always differs).
+// Whether a force row of the board differs from the kept one in the bits of
+// some point. (Two forces of the same bits are one number, or the same point
+// that is not a number, which force_change_read tells from nothing.)
 bool force_row_differs(const float (&a)[21], const float (&b)[21]) {
-  __m128 diff = _mm_cmpneq_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
-  for (int y = 4; y < 20; y += 4) diff = _mm_or_ps(diff, _mm_cmpneq_ps(_mm_loadu_ps(a + y), _mm_loadu_ps(b + y)));
-  return _mm_movemask_ps(diff) != 0 || a[20] != b[20];
+  auto at = [](const float* p, int y) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + y)); };
+  __m128i acc = _mm_xor_si128(at(a, 0), at(b, 0));
+  for (int y = 4; y < 20; y += 4) acc = _mm_or_si128(acc, _mm_xor_si128(at(a, y), at(b, y)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(acc, _mm_setzero_si128())) != 0xFFFF ||
+         std::bit_cast<std::uint32_t>(a[20]) != std::bit_cast<std::uint32_t>(b[20]);
 }
 
 // Whether a row of the board differs from the kept one in a stone or a chain id at some point.
@@ -357,27 +360,34 @@ std::uint32_t force_changes_read(const float (&a)[21], const float (&b)[21]) {
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
 // counts within the reach of a stone; a changed force the scores read within
-// its own reach.
+// its own reach. The kept board's stones, chains and forces then take this
+// board's, row by row where a row differs.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
-  std::uint8_t dirty[kDolCap] = {};
+  std::uint64_t dirty[(kDolCap >> 6) + 1] = {};
   // The changed chains, in the order they were first marked.
   constexpr int kListed = 16;
   int listed[kListed];
   int dirty_count = 0;
+  auto is_dirty = [&](unsigned id) { return ((dirty[id >> 6] >> (id & 63)) & 1) != 0; };
   auto mark = [&](int id) {
-    if (id <= 0 || id >= kDolCap || dirty[id] != 0) return;
-    dirty[id] = 1;
+    if (id <= 0 || id >= kDolCap || is_dirty(unsigned(id))) return;
+    dirty[id >> 6] |= std::uint64_t{1} << (id & 63);
     if (dirty_count < kListed) listed[dirty_count] = id;
     ++dirty_count;
   };
   PointRows changed = {}, force_changed = {};
+  bool board_rows[21];
   for (int x = 0; x <= 20; ++x) {
     // Most rows stand as they were: a row is walked point by point only when
     // some point of it differs.
     const bool force_row = force_row_differs(e.force_map[x], m.force[x]);
     const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
-    if (force_row) force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
+    board_rows[x] = board_row;
+    if (force_row) {
+      force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
+      std::memcpy(m.force[x], e.force_map[x], sizeof m.force[x]);
+    }
     if (!board_row) continue;
     for (int y = 0; y <= 20; ++y) {
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
@@ -413,10 +423,17 @@ void drop_changed_entries(GoEngine& e, int last) {
     for (int x = 0; x <= 20; ++x) {
       for (int y = 0; y <= 20; ++y) {
         const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
-        if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
+        if (id < static_cast<unsigned>(kDolCap) && is_dirty(id)) changed[x] |= std::uint32_t{1} << y;
       }
     }
   }
+  // The walk above read the kept rows beside each changed row: the rows are
+  // brought up to the board only now.
+  for (int x = 0; x <= 20; ++x)
+    if (board_rows[x]) {
+      std::memcpy(m.pan[x], e.pan[x], sizeof m.pan[x]);
+      std::memcpy(m.dol_pan[x], e.dol_pan[x], sizeof m.dol_pan[x]);
+    }
   PointRows reach = {};
   widen_into(changed, kFaceMemoReach, reach);
   widen_into(force_changed, kFaceMemoForceReach, reach);
@@ -452,10 +469,13 @@ void sync_face_memo(GoEngine& e) {
       std::memcmp(e.force_map, m.force, sizeof m.force) == 0 &&
       std::memcmp(e.dol_face, m.faces, sizeof(int) * (last + 1)) == 0)
     return;
-  if (m.count > 0) drop_changed_entries(e, last);
-  std::memcpy(m.pan, e.pan, sizeof m.pan);
-  std::memcpy(m.dol_pan, e.dol_pan, sizeof m.dol_pan);
-  std::memcpy(m.force, e.force_map, sizeof m.force);
+  if (m.count > 0) {
+    drop_changed_entries(e, last);
+  } else {
+    std::memcpy(m.pan, e.pan, sizeof m.pan);
+    std::memcpy(m.dol_pan, e.dol_pan, sizeof m.dol_pan);
+    std::memcpy(m.force, e.force_map, sizeof m.force);
+  }
   std::memcpy(m.faces, e.dol_face, sizeof(int) * (last + 1));
   m.last = last;
 }

@@ -458,9 +458,10 @@ std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSaf
 }
 
 // After a change, the first read through the memo keeps exactly the entries
-// the plain rule keeps, in their order: trial stones, a liberty count written
-// by hand for chains at every place of the id order (no stone moves, so only
-// the count comparison can tell), and forces either side of 0.8.
+// the plain rule keeps, in their order, and the kept board is this board bit
+// for bit: trial stones, a liberty count written by hand for chains at every
+// place of the id order (no stone moves, so only the count comparison can
+// tell), and forces either side of 0.8.
 TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
   auto e = strong_position(R"(
       . . . . . . . . . . . .
@@ -490,6 +491,11 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
     for (int i = 0; i < e->face_memo.count; ++i)
       if (e->face_memo.ids[i] != reader) got.push_back(e->face_memo.ids[i]);
     EXPECT_EQ(got, want) << step << board_text(*e);
+    // The kept board is this board, bit for bit.
+    ASSERT_EQ(std::memcmp(e->face_memo.pan, e->pan, sizeof e->pan), 0) << step;
+    ASSERT_EQ(std::memcmp(e->face_memo.dol_pan, e->dol_pan, sizeof e->dol_pan), 0) << step;
+    ASSERT_EQ(std::memcmp(e->face_memo.force, e->force_map, sizeof e->force_map), 0) << step;
+    ASSERT_EQ(std::memcmp(e->face_memo.faces, e->dol_face, sizeof(int) * (e->dolnumber + 1)), 0) << step;
     for (int d = 1; d < kDolCap; ++d)
       if (d != reader && e->face_memo.known[d] != 0) {
         ASSERT_EQ(std::memcmp(e->face_memo.stones[d], before->stones[d], sizeof before->stones[d]), 0) << step;
@@ -515,7 +521,8 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
     check("liberty count of chain " + std::to_string(d) + " put back");
   }
   const float kept_force = e->force_map[6][6];
-  for (float f : {0.5f, 0.95f, -0.9f, -0.7f, kept_force}) {
+  // 0 and -0 are one force to the scores but not one bit pattern.
+  for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
     e->force_map[6][6] = f;
     check("force " + std::to_string(f));
   }
