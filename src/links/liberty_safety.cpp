@@ -311,21 +311,28 @@ bool board_row_differs(const int (&pan)[21], const int (&kept_pan)[21], const in
   return vector_part || pan[20] != kept_pan[20] || ids[20] != kept_ids[20];
 }
 
-// Adds to marks every point whose chain id is one of ids[0..n-1], four
-// points of a row at a time.
+// Adds to marks every point whose chain id is one of ids[0..n-1] (ids of
+// 1..kDolCap - 1), eight points of a row at a time: the row's ids are packed
+// to 16 bits, where an id past that range saturates and matches none of them.
 void mark_chain_points(const IntMap& ids_on, const int ids[], int n, PointRows& marks) {
   if (n == 0) return;
+  static_assert(kDolCap <= 32767, "chain ids fit 16 bits");
   for (int x = 0; x <= 20; ++x) {
     const int* row = ids_on[x];
+    auto at = [row](int y) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + y)); };
+    const __m128i low = _mm_packs_epi32(at(0), at(4)), mid = _mm_packs_epi32(at(8), at(12));
+    const __m128i high = _mm_packs_epi32(at(16), at(16));  // points 16..19, twice
+    __m128i hit_low = _mm_setzero_si128(), hit_mid = _mm_setzero_si128(), hit_high = _mm_setzero_si128();
     std::uint32_t bits = 0;
-    for (int y = 0; y < 20; y += 4) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + y));
-      __m128i hit = _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[0]));
-      for (int i = 1; i < n; ++i) hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[i])));
-      bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(hit))) << y;
-    }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+      const __m128i id = _mm_set1_epi16(static_cast<short>(ids[i]));
+      hit_low = _mm_or_si128(hit_low, _mm_cmpeq_epi16(low, id));
+      hit_mid = _mm_or_si128(hit_mid, _mm_cmpeq_epi16(mid, id));
+      hit_high = _mm_or_si128(hit_high, _mm_cmpeq_epi16(high, id));
       if (row[20] == ids[i]) bits |= std::uint32_t{1} << 20;
+    }
+    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(hit_low, hit_mid)));
+    bits |= (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(hit_high, hit_high))) & 0xFu) << 16;
     marks[x] |= bits;
   }
 }

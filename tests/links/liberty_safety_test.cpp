@@ -463,70 +463,74 @@ std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSaf
 // place of the id order (no stone moves, so only the count comparison can
 // tell), and forces either side of 0.8.
 TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
-  auto e = strong_position(R"(
-      . . . . . . . . . . . .
-      . X X X . . . O . . X .
-      . O . . . X . . . O . .
-      . . . X . O . . X . . O
-      . O X O . . . X . . X .
-      . . . . . . . . . O . .
-      . X . . O . X . . . . .
-  )", at(3, 3));
-  // The chain read to bring the memo up to the board: it reads through the memo.
-  int reader = 0;
-  for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
-    if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
-  ASSERT_NE(reader, 0);
-  auto fill = [&] {
-    for (int d = 1; d <= e->dolnumber; ++d)
-      if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
-  };
-  int compared = 0;
-  auto check = [&](const std::string& step) {
-    auto before = std::make_unique<GoEngine::FaceSafetyMemo>(e->face_memo);
-    std::vector<int> want = entries_kept_by_rule(*e, *before);
-    want.erase(std::remove(want.begin(), want.end(), reader), want.end());
-    dol_face_safety(*e, reader);
-    std::vector<int> got;
-    for (int i = 0; i < e->face_memo.count; ++i)
-      if (e->face_memo.ids[i] != reader) got.push_back(e->face_memo.ids[i]);
-    EXPECT_EQ(got, want) << step << board_text(*e);
-    // The kept board is this board, bit for bit.
-    ASSERT_EQ(std::memcmp(e->face_memo.pan, e->pan, sizeof e->pan), 0) << step;
-    ASSERT_EQ(std::memcmp(e->face_memo.dol_pan, e->dol_pan, sizeof e->dol_pan), 0) << step;
-    ASSERT_EQ(std::memcmp(e->face_memo.force, e->force_map, sizeof e->force_map), 0) << step;
-    ASSERT_EQ(std::memcmp(e->face_memo.faces, e->dol_face, sizeof(int) * (e->dolnumber + 1)), 0) << step;
-    for (int d = 1; d < kDolCap; ++d)
-      if (d != reader && e->face_memo.known[d] != 0) {
-        ASSERT_EQ(std::memcmp(e->face_memo.stones[d], before->stones[d], sizeof before->stones[d]), 0) << step;
-        ASSERT_EQ(std::memcmp(e->face_memo.value[d], before->value[d], sizeof before->value[d]), 0) << step;
-      }
-    ++compared;
+  // Near the first lines and near the last ones, where a row's last points lie.
+  for (const At origin : {at(3, 3), at(6, 13)}) {
+    auto e = strong_position(R"(
+        . . . . . . . . . . . .
+        . X X X . . . O . . X .
+        . O . . . X . . . O . .
+        . . . X . O . . X . . O
+        . O X O . . . X . . X .
+        . . . . . . . . . O . .
+        . X . . O . X . . . . .
+    )", origin);
+    const int ox = origin.x, oy = origin.y;
+    // The chain read to bring the memo up to the board: it reads through the memo.
+    int reader = 0;
+    for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
+      if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
+    ASSERT_NE(reader, 0);
+    auto fill = [&] {
+      for (int d = 1; d <= e->dolnumber; ++d)
+        if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
+    };
+    int compared = 0;
+    auto check = [&](const std::string& step) {
+      auto before = std::make_unique<GoEngine::FaceSafetyMemo>(e->face_memo);
+      std::vector<int> want = entries_kept_by_rule(*e, *before);
+      want.erase(std::remove(want.begin(), want.end(), reader), want.end());
+      dol_face_safety(*e, reader);
+      std::vector<int> got;
+      for (int i = 0; i < e->face_memo.count; ++i)
+        if (e->face_memo.ids[i] != reader) got.push_back(e->face_memo.ids[i]);
+      EXPECT_EQ(got, want) << step << board_text(*e);
+      // The kept board is this board, bit for bit.
+      ASSERT_EQ(std::memcmp(e->face_memo.pan, e->pan, sizeof e->pan), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.dol_pan, e->dol_pan, sizeof e->dol_pan), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.force, e->force_map, sizeof e->force_map), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.faces, e->dol_face, sizeof(int) * (e->dolnumber + 1)), 0) << step;
+      for (int d = 1; d < kDolCap; ++d)
+        if (d != reader && e->face_memo.known[d] != 0) {
+          ASSERT_EQ(std::memcmp(e->face_memo.stones[d], before->stones[d], sizeof before->stones[d]), 0) << step;
+          ASSERT_EQ(std::memcmp(e->face_memo.value[d], before->value[d], sizeof before->value[d]), 0) << step;
+        }
+      ++compared;
+      fill();
+    };
     fill();
-  };
-  fill();
-  for (int x = 2; x <= 12; x += 2)
-    for (int y = 2; y <= 9; ++y) {
-      if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
-      check("stone at " + std::to_string(x) + "," + std::to_string(y));
-      recover(*e, x, y, kSlotTrialSeqLast);
-      check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+    for (int x = ox - 1; x <= ox + 11; x += 2)
+      for (int y = std::max(oy - 1, 1); y <= std::min(oy + 6, 19); ++y) {
+        if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
+        check("stone at " + std::to_string(x) + "," + std::to_string(y));
+        recover(*e, x, y, kSlotTrialSeqLast);
+        check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+      }
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0 || d == reader) continue;
+      const int kept_faces = e->dol_face[d];
+      e->dol_face[d] = kept_faces + 1;
+      check("liberty count of chain " + std::to_string(d));
+      e->dol_face[d] = kept_faces;
+      check("liberty count of chain " + std::to_string(d) + " put back");
     }
-  for (int d = 1; d <= e->dolnumber; ++d) {
-    if (e->dol_stones[d] == 0 || d == reader) continue;
-    const int kept_faces = e->dol_face[d];
-    e->dol_face[d] = kept_faces + 1;
-    check("liberty count of chain " + std::to_string(d));
-    e->dol_face[d] = kept_faces;
-    check("liberty count of chain " + std::to_string(d) + " put back");
+    const float kept_force = e->force_map[ox + 3][oy + 3];
+    // 0 and -0 are one force to the scores but not one bit pattern.
+    for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
+      e->force_map[ox + 3][oy + 3] = f;
+      check("force " + std::to_string(f));
+    }
+    EXPECT_GT(compared, 40);
   }
-  const float kept_force = e->force_map[6][6];
-  // 0 and -0 are one force to the scores but not one bit pattern.
-  for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
-    e->force_map[6][6] = f;
-    check("force " + std::to_string(f));
-  }
-  EXPECT_GT(compared, 40);
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
