@@ -378,44 +378,54 @@ bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[]
   const int end = ((hi - 1) >> 4 << 4) + 17;  // one past the last run
   const int scan_end = end <= kLinkSlotCap ? end : 1;  // rows too short for the last run are read one by one
   if (scan_end > hi + 1) std::memset(slot_group + hi + 1, 0, sizeof(short) * (scan_end - hi - 1));
+#if defined(__SSE2__)
+  // Per run, bit j for the slot s + j a listed chain holds: the other
+  // entries mark nothing.
+  std::uint32_t listed[kLinkSlotCap / 16 + 1];
+  for (int s = 1, r = 0; s < scan_end; s += 16, ++r) {
+    std::uint32_t bits = 0;
+    for (int j = 0; j < 16; ++j)
+      if (slot_group[s + j] != 0) bits |= std::uint32_t{1} << j;
+    listed[r] = bits;
+  }
+#endif
   for (int a = 0; a < used; ++a) {
     const float* row = e.link_rows[slot[a]];
     const int ga = group[a];
+    // Marks of a group with itself are never read.
     const auto mark = [&](int t) {
       const int gb = slot_group[t];
-      if (gb != 0 && row[t] > 0.0f) linked.set(ga < gb ? ga : gb, ga < gb ? gb : ga);
+      if (gb != 0 && gb != ga && row[t] > 0.0f) linked.set(ga < gb ? ga : gb, ga < gb ? gb : ga);
     };
     int s = 1;
     // A float above 0 has bits other than 0: only the entries of a run whose
     // bits are not all 0 can hold a link.
-    for (; s < scan_end; s += 16) {
-      std::uint32_t w[16];
-      std::memcpy(w, row + s, sizeof w);
 #if defined(__SSE2__)
-      // The bits of the run or-ed four lanes at a time; then the entries whose
-      // bits are not all 0, one mask bit each.
-      const __m128i* q = reinterpret_cast<const __m128i*>(w);
+    for (int r = 0; s < scan_end; s += 16, ++r) {
+      // The entries whose bits are all 0, one byte each in run order, of
+      // which only the listed slots' entries are kept as nonzero.
+      const __m128i* q = reinterpret_cast<const __m128i*>(row + s);
       const __m128i zero = _mm_setzero_si128();
-      const __m128i w0 = _mm_loadu_si128(q), w1 = _mm_loadu_si128(q + 1);
-      const __m128i w2 = _mm_loadu_si128(q + 2), w3 = _mm_loadu_si128(q + 3);
-      const __m128i any = _mm_or_si128(_mm_or_si128(w0, w1), _mm_or_si128(w2, w3));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-      const auto lanes = [&](__m128i v) {
-        return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)))) ^ 0xFu;
-      };
-      unsigned nonzero = lanes(w0) | lanes(w1) << 4 | lanes(w2) << 8 | lanes(w3) << 12;
+      const __m128i z0 = _mm_cmpeq_epi32(_mm_loadu_si128(q), zero), z1 = _mm_cmpeq_epi32(_mm_loadu_si128(q + 1), zero);
+      const __m128i z2 = _mm_cmpeq_epi32(_mm_loadu_si128(q + 2), zero), z3 = _mm_cmpeq_epi32(_mm_loadu_si128(q + 3), zero);
+      const __m128i zeros = _mm_packs_epi16(_mm_packs_epi32(z0, z1), _mm_packs_epi32(z2, z3));
+      std::uint32_t nonzero = ~std::uint32_t(_mm_movemask_epi8(zeros)) & listed[r];
       while (nonzero != 0) {
         mark(s + std::countr_zero(nonzero));
         nonzero &= nonzero - 1;
       }
+    }
 #else
+    for (; s < scan_end; s += 16) {
+      std::uint32_t w[16];
+      std::memcpy(w, row + s, sizeof w);
       std::uint32_t any = 0;
       for (int j = 0; j < 16; ++j) any |= w[j];
       if (any == 0) continue;
       for (int j = 0; j < 16; ++j)
         if (w[j] != 0) mark(s + j);
-#endif
     }
+#endif
     for (; s <= hi; ++s) mark(s);
   }
   return true;

@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -288,12 +289,15 @@ void widen_into(const PointRows& marks, int r, PointRows& reach) {
   }
 }
 
-// Whether a force row of the board differs from the kept one at some point
-// (by !=, so a point that is not a number always differs).
+// Whether a force row of the board differs from the kept one in the bits of
+// some point. (Two forces of the same bits are one number, or the same point
+// that is not a number, which force_change_read tells from nothing.)
 bool force_row_differs(const float (&a)[21], const float (&b)[21]) {
-  __m128 diff = _mm_cmpneq_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
-  for (int y = 4; y < 20; y += 4) diff = _mm_or_ps(diff, _mm_cmpneq_ps(_mm_loadu_ps(a + y), _mm_loadu_ps(b + y)));
-  return _mm_movemask_ps(diff) != 0 || a[20] != b[20];
+  auto at = [](const float* p, int y) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + y)); };
+  __m128i acc = _mm_xor_si128(at(a, 0), at(b, 0));
+  for (int y = 4; y < 20; y += 4) acc = _mm_or_si128(acc, _mm_xor_si128(at(a, y), at(b, y)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(acc, _mm_setzero_si128())) != 0xFFFF ||
+         std::bit_cast<std::uint32_t>(a[20]) != std::bit_cast<std::uint32_t>(b[20]);
 }
 
 // Whether a row of the board differs from the kept one in a stone or a chain id at some point.
@@ -307,21 +311,28 @@ bool board_row_differs(const int (&pan)[21], const int (&kept_pan)[21], const in
   return vector_part || pan[20] != kept_pan[20] || ids[20] != kept_ids[20];
 }
 
-// Adds to marks every point whose chain id is one of ids[0..n-1], four
-// points of a row at a time.
+// Adds to marks every point whose chain id is one of ids[0..n-1] (ids of
+// 1..kDolCap - 1), eight points of a row at a time: the row's ids are packed
+// to 16 bits, where an id past that range saturates and matches none of them.
 void mark_chain_points(const IntMap& ids_on, const int ids[], int n, PointRows& marks) {
   if (n == 0) return;
+  static_assert(kDolCap <= 32767, "chain ids fit 16 bits");
   for (int x = 0; x <= 20; ++x) {
     const int* row = ids_on[x];
+    auto at = [row](int y) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + y)); };
+    const __m128i low = _mm_packs_epi32(at(0), at(4)), mid = _mm_packs_epi32(at(8), at(12));
+    const __m128i high = _mm_packs_epi32(at(16), at(16));  // points 16..19, twice
+    __m128i hit_low = _mm_setzero_si128(), hit_mid = _mm_setzero_si128(), hit_high = _mm_setzero_si128();
     std::uint32_t bits = 0;
-    for (int y = 0; y < 20; y += 4) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + y));
-      __m128i hit = _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[0]));
-      for (int i = 1; i < n; ++i) hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, _mm_set1_epi32(ids[i])));
-      bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(hit))) << y;
-    }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+      const __m128i id = _mm_set1_epi16(static_cast<short>(ids[i]));
+      hit_low = _mm_or_si128(hit_low, _mm_cmpeq_epi16(low, id));
+      hit_mid = _mm_or_si128(hit_mid, _mm_cmpeq_epi16(mid, id));
+      hit_high = _mm_or_si128(hit_high, _mm_cmpeq_epi16(high, id));
       if (row[20] == ids[i]) bits |= std::uint32_t{1} << 20;
+    }
+    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(hit_low, hit_mid)));
+    bits |= (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(hit_high, hit_high))) & 0xFu) << 16;
     marks[x] |= bits;
   }
 }
@@ -356,27 +367,34 @@ std::uint32_t force_changes_read(const float (&a)[21], const float (&b)[21]) {
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
 // counts within the reach of a stone; a changed force the scores read within
-// its own reach.
+// its own reach. The kept board's stones, chains and forces then take this
+// board's, row by row where a row differs.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
-  std::uint8_t dirty[kDolCap] = {};
+  std::uint64_t dirty[(kDolCap >> 6) + 1] = {};
   // The changed chains, in the order they were first marked.
   constexpr int kListed = 16;
   int listed[kListed];
   int dirty_count = 0;
+  auto is_dirty = [&](unsigned id) { return ((dirty[id >> 6] >> (id & 63)) & 1) != 0; };
   auto mark = [&](int id) {
-    if (id <= 0 || id >= kDolCap || dirty[id] != 0) return;
-    dirty[id] = 1;
+    if (id <= 0 || id >= kDolCap || is_dirty(unsigned(id))) return;
+    dirty[id >> 6] |= std::uint64_t{1} << (id & 63);
     if (dirty_count < kListed) listed[dirty_count] = id;
     ++dirty_count;
   };
   PointRows changed = {}, force_changed = {};
+  bool board_rows[21];
   for (int x = 0; x <= 20; ++x) {
     // Most rows stand as they were: a row is walked point by point only when
     // some point of it differs.
     const bool force_row = force_row_differs(e.force_map[x], m.force[x]);
     const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
-    if (force_row) force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
+    board_rows[x] = board_row;
+    if (force_row) {
+      force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
+      std::memcpy(m.force[x], e.force_map[x], sizeof m.force[x]);
+    }
     if (!board_row) continue;
     for (int y = 0; y <= 20; ++y) {
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
@@ -391,29 +409,58 @@ void drop_changed_entries(GoEngine& e, int last) {
       }
     }
   }
-  const int high = std::max(last, m.last);
-  for (int id = 1; id <= high; ++id)
-    if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
+  // The ids both boards hold are compared four liberty counts at a time; the
+  // ids only one board holds are all marked, each in id order.
+  const int high = std::max(last, m.last), both = std::min(last, m.last);
+  int id = 1;
+  for (; id + 3 <= both; id += 4) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_face + id));
+    const __m128i kept_faces = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m.faces + id));
+    unsigned differ = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(now, kept_faces)))) ^ 0xFu;
+    while (differ != 0) {
+      mark(id + std::countr_zero(differ));
+      differ &= differ - 1;
+    }
+  }
+  for (; id <= high; ++id)
+    if (id > both || e.dol_face[id] != m.faces[id]) mark(id);
   if (dirty_count <= kListed) {
     mark_chain_points(e.dol_pan, listed, dirty_count, changed);
   } else {
     for (int x = 0; x <= 20; ++x) {
       for (int y = 0; y <= 20; ++y) {
         const unsigned id = static_cast<unsigned>(e.dol_pan[x][y]);
-        if (id < static_cast<unsigned>(kDolCap) && dirty[id] != 0) changed[x] |= std::uint32_t{1} << y;
+        if (id < static_cast<unsigned>(kDolCap) && is_dirty(id)) changed[x] |= std::uint32_t{1} << y;
       }
     }
   }
+  // The walk above read the kept rows beside each changed row: the rows are
+  // brought up to the board only now.
+  for (int x = 0; x <= 20; ++x)
+    if (board_rows[x]) {
+      std::memcpy(m.pan[x], e.pan[x], sizeof m.pan[x]);
+      std::memcpy(m.dol_pan[x], e.dol_pan[x], sizeof m.dol_pan[x]);
+    }
   PointRows reach = {};
   widen_into(changed, kFaceMemoReach, reach);
   widen_into(force_changed, kFaceMemoForceReach, reach);
 
+  // The reach by cell (21x + y), bit c % 64 of word c / 64: the points of a
+  // row past its last point are never a stone's cell and are left out.
+  std::uint64_t by_cell[(21 * 21 + 63) / 64 + 1] = {};
+#pragma GCC unroll 21
+  for (int x = 0; x <= 20; ++x) {
+    const std::uint64_t row = reach[x] & ((std::uint32_t{1} << 21) - 1);
+    const int at = 21 * x;
+    by_cell[at >> 6] |= row << (at & 63);
+    if ((at & 63) > 64 - 21) by_cell[(at >> 6) + 1] |= row >> (64 - (at & 63));
+  }
   int kept = 0;
   for (int i = 0; i < m.count; ++i) {
     const int d = m.ids[i];
     const std::int16_t* st = m.stones[d];
     bool hit = false;
-    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((reach[st[k] / 21] >> (st[k] % 21)) & 1) != 0;
+    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((by_cell[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
     if (hit) m.known[d] = 0;
     else m.ids[kept++] = static_cast<std::int16_t>(d);
   }
@@ -429,10 +476,13 @@ void sync_face_memo(GoEngine& e) {
       std::memcmp(e.force_map, m.force, sizeof m.force) == 0 &&
       std::memcmp(e.dol_face, m.faces, sizeof(int) * (last + 1)) == 0)
     return;
-  if (m.count > 0) drop_changed_entries(e, last);
-  std::memcpy(m.pan, e.pan, sizeof m.pan);
-  std::memcpy(m.dol_pan, e.dol_pan, sizeof m.dol_pan);
-  std::memcpy(m.force, e.force_map, sizeof m.force);
+  if (m.count > 0) {
+    drop_changed_entries(e, last);
+  } else {
+    std::memcpy(m.pan, e.pan, sizeof m.pan);
+    std::memcpy(m.dol_pan, e.dol_pan, sizeof m.dol_pan);
+    std::memcpy(m.force, e.force_map, sizeof m.force);
+  }
   std::memcpy(m.faces, e.dol_face, sizeof(int) * (last + 1));
   m.last = last;
 }

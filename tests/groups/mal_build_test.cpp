@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/diagram.h"
@@ -175,6 +176,80 @@ TEST(MalBuild, IndirectLinksThroughAThirdGroup) {
     EXPECT_FLOAT_EQ(e->mal_ptr(1)->mal_link[3], want) << nk;
     EXPECT_FLOAT_EQ(e->mal_ptr(3)->mal_link[1], want) << nk;
   }
+}
+
+// The group links as the plain rule reads them: each pair of live groups one
+// of whose chains links above 0 to a chain of the other (either way) takes
+// mal_connection_value, the others 0; then one indirect step in id order, a
+// link above 0.1 to the middle group and one above 0.15 from it on, read as
+// they stand; 1.0 for a group with itself.
+std::vector<float> plain_group_links(GoEngine& e) {
+  const int top = e.malnumber;
+  std::vector<float> l((top + 1) * (top + 1), 0.0f);
+  auto at = [&](int m, int n) -> float& { return l[m * (top + 1) + n]; };
+  auto linked = [&](int m, int n) {
+    for (int i = 1; i <= e.mal_dol_count[m]; ++i)
+      for (int k = 1; k <= e.mal_dol_count[n]; ++k) {
+        const int a = e.mal_ptr(m)->mal_dols[i], b = e.mal_ptr(n)->mal_dols[k];
+        if (dol_link_at(e, a, b) > 0.0f || dol_link_at(e, b, a) > 0.0f) return true;
+      }
+    return false;
+  };
+  for (int m = 1; m <= top; ++m)
+    for (int n = m + 1; n <= top; ++n)
+      if (e.mal_stones[m] > 0 && e.mal_stones[n] > 0 && linked(m, n)) at(m, n) = at(n, m) = mal_connection_value(e, m, n);
+  for (int m = 1; m < top; ++m)
+    for (int n = 1; n <= top; ++n) {
+      if (n == m || !(at(m, n) > 0.1f)) continue;
+      for (int k = m + 1; k <= top; ++k) {
+        if (k == n || !(at(n, k) > 0.15f)) continue;
+        const float p = at(m, n) * at(n, k);
+        if (at(m, k) < p) at(m, k) = at(k, m) = p;
+      }
+    }
+  for (int m = 1; m <= top; ++m) at(m, m) = 1.0f;
+  return l;
+}
+
+// Two dozen lone stones, linked pair by pair below the joining link (some one
+// way only, some across more than sixteen link slots), give the group links of
+// the plain rule bit for bit.
+TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
+  auto e = new_position(R"(
+      X . X . X . X . X . X
+      . . . . . . . . . . .
+      X . X . X . X . X . X
+      . . . . . . . . . . .
+      X . X . X . X . X . X
+      . . . . . . . . . . .
+      O . O . O . O . O . O
+  )", at(3, 3));
+  const int chains = e->dolnumber;
+  ASSERT_GE(chains, 24);
+  int highest_slot = 0;
+  for (int d = 1; d <= chains; ++d) highest_slot = std::max(highest_slot, int(e->link_slot[d]));
+  ASSERT_GT(highest_slot, 16);
+  for (int d = 1; d <= chains; ++d)
+    for (int k = 1; k <= chains; ++k)
+      if (d != k) set_dol_link_at(*e, d, k, 0.0f);
+  // A fixed spread of pairs and values: both ways, one way, and one value that
+  // is not above 0.
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+  for (int i = 0; i < 300; ++i) {
+    const int a = 1 + int(next() % unsigned(chains)), b = 1 + int(next() % unsigned(chains));
+    if (a == b || e->color_of_dol[a] != e->color_of_dol[b]) continue;
+    const float v = float(next() % 79) / 100.0f;  // 0 .. 0.78, below the joining link
+    if (i % 2 == 0) set_dol_link_at(*e, a, b, v);
+    else link(*e, a, b, v);
+  }
+  rebuild_mals(*e);
+  ASSERT_EQ(e->malnumber, chains);
+  const std::vector<float> want = plain_group_links(*e);
+  const int top = e->malnumber;
+  for (int m = 1; m <= top; ++m)
+    for (int n = 1; n <= top; ++n)
+      ASSERT_EQ(e->mal_ptr(m)->mal_link[n], want[m * (top + 1) + n]) << m << " " << n;
 }
 
 TEST(MalBuild, LibertyFigureOfAGroup) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "board/slots.h"
 #include "board/trial.h"
@@ -398,6 +403,134 @@ TEST(LibertySafety, ARunOfReadsAnswersAsFreshReadingsAfterEachChange) {
   bool atari_held = false;
   for (int d = 1; d <= e->dolnumber; ++d) atari_held |= e->dol_stones[d] > 0 && e->dol_dansu[d][0] > 0;
   EXPECT_TRUE(atari_held) << board_text(*e);
+}
+
+// The entries a change from the kept board keeps, by the plain rule: a
+// point counts as changed where its stone or chain differs, and so does every
+// point of a chain named at or next to a changed point, of a chain whose
+// liberty count differs, or of a chain only one board holds; an entry goes
+// when one of its stones lies within four steps along the lines of a changed
+// point, or within two of a force the point scores can tell apart.
+std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSafetyMemo& m) {
+  const int last = std::min(e.dolnumber, kDolCap - 1);
+  std::vector<bool> dirty(kDolCap, false);
+  auto mark = [&](int id) {
+    if (id > 0 && id < kDolCap) dirty[id] = true;
+  };
+  bool changed[21][21] = {}, force_changed[21][21] = {};
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y) {
+      const float a = m.force[x][y], b = e.force_map[x][y];
+      auto read = [](float f) { return f > 0.8 || -f > 0.8; };
+      force_changed[x][y] = a != b && (read(a) || read(b));
+      if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
+      changed[x][y] = true;
+      for (int k = 0; k < 5; ++k) {
+        const int nx = x + (k == 1) - (k == 2), ny = y + (k == 3) - (k == 4);
+        if (nx < 0 || nx > 20 || ny < 0 || ny > 20) continue;
+        mark(e.dol_pan[nx][ny]);
+        mark(m.dol_pan[nx][ny]);
+      }
+    }
+  for (int id = 1; id <= std::max(last, m.last); ++id)
+    if (id > last || id > m.last || e.dol_face[id] != m.faces[id]) mark(id);
+  for (int x = 0; x <= 20; ++x)
+    for (int y = 0; y <= 20; ++y) {
+      const int id = e.dol_pan[x][y];
+      if (id > 0 && id < kDolCap && dirty[id]) changed[x][y] = true;
+    }
+  auto reached = [&](int cx, int cy) {
+    for (int x = 0; x <= 20; ++x)
+      for (int y = 0; y <= 20; ++y) {
+        const int steps = std::abs(x - cx) + std::abs(y - cy);
+        if ((changed[x][y] && steps <= 4) || (force_changed[x][y] && steps <= 2)) return true;
+      }
+    return false;
+  };
+  std::vector<int> kept;
+  for (int i = 0; i < m.count; ++i) {
+    const int d = m.ids[i];
+    bool hit = false;
+    for (int k = 1; k <= m.stones[d][0] && !hit; ++k) hit = reached(m.stones[d][k] / 21, m.stones[d][k] % 21);
+    if (!hit) kept.push_back(d);
+  }
+  return kept;
+}
+
+// After a change, the first read through the memo keeps exactly the entries
+// the plain rule keeps, in their order, and the kept board is this board bit
+// for bit: trial stones, a liberty count written by hand for chains at every
+// place of the id order (no stone moves, so only the count comparison can
+// tell), and forces either side of 0.8.
+TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
+  // Near the first lines and near the last ones, where a row's last points lie.
+  for (const At origin : {at(3, 3), at(6, 13)}) {
+    auto e = strong_position(R"(
+        . . . . . . . . . . . .
+        . X X X . . . O . . X .
+        . O . . . X . . . O . .
+        . . . X . O . . X . . O
+        . O X O . . . X . . X .
+        . . . . . . . . . O . .
+        . X . . O . X . . . . .
+    )", origin);
+    const int ox = origin.x, oy = origin.y;
+    // The chain read to bring the memo up to the board: it reads through the memo.
+    int reader = 0;
+    for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
+      if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
+    ASSERT_NE(reader, 0);
+    auto fill = [&] {
+      for (int d = 1; d <= e->dolnumber; ++d)
+        if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
+    };
+    int compared = 0;
+    auto check = [&](const std::string& step) {
+      auto before = std::make_unique<GoEngine::FaceSafetyMemo>(e->face_memo);
+      std::vector<int> want = entries_kept_by_rule(*e, *before);
+      want.erase(std::remove(want.begin(), want.end(), reader), want.end());
+      dol_face_safety(*e, reader);
+      std::vector<int> got;
+      for (int i = 0; i < e->face_memo.count; ++i)
+        if (e->face_memo.ids[i] != reader) got.push_back(e->face_memo.ids[i]);
+      EXPECT_EQ(got, want) << step << board_text(*e);
+      // The kept board is this board, bit for bit.
+      ASSERT_EQ(std::memcmp(e->face_memo.pan, e->pan, sizeof e->pan), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.dol_pan, e->dol_pan, sizeof e->dol_pan), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.force, e->force_map, sizeof e->force_map), 0) << step;
+      ASSERT_EQ(std::memcmp(e->face_memo.faces, e->dol_face, sizeof(int) * (e->dolnumber + 1)), 0) << step;
+      for (int d = 1; d < kDolCap; ++d)
+        if (d != reader && e->face_memo.known[d] != 0) {
+          ASSERT_EQ(std::memcmp(e->face_memo.stones[d], before->stones[d], sizeof before->stones[d]), 0) << step;
+          ASSERT_EQ(std::memcmp(e->face_memo.value[d], before->value[d], sizeof before->value[d]), 0) << step;
+        }
+      ++compared;
+      fill();
+    };
+    fill();
+    for (int x = ox - 1; x <= ox + 11; x += 2)
+      for (int y = std::max(oy - 1, 1); y <= std::min(oy + 6, 19); ++y) {
+        if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
+        check("stone at " + std::to_string(x) + "," + std::to_string(y));
+        recover(*e, x, y, kSlotTrialSeqLast);
+        check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+      }
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] == 0 || d == reader) continue;
+      const int kept_faces = e->dol_face[d];
+      e->dol_face[d] = kept_faces + 1;
+      check("liberty count of chain " + std::to_string(d));
+      e->dol_face[d] = kept_faces;
+      check("liberty count of chain " + std::to_string(d) + " put back");
+    }
+    const float kept_force = e->force_map[ox + 3][oy + 3];
+    // 0 and -0 are one force to the scores but not one bit pattern.
+    for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
+      e->force_map[ox + 3][oy + 3] = f;
+      check("force " + std::to_string(f));
+    }
+    EXPECT_GT(compared, 40);
+  }
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
