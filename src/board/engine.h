@@ -605,7 +605,7 @@ struct GoEngine {
     int move_number, cur_side, dolnumber, trial_depth, ko;
     std::int8_t pan[21][21];
     std::int16_t dol_pan[21][21];
-    std::int8_t strong[4][21][21];  // strong4 / strong8, black then white
+    std::int8_t strong[6][21][21];  // strong4 / strong8: black, white, both
     float force[21][21];
     std::int8_t status[kIds];
     std::int8_t hogu[kIds];

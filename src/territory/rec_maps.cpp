@@ -300,13 +300,14 @@ void start_link_store(GoEngine& e) {
   s.dolnumber = e.dolnumber;
   s.trial_depth = e.trial_depth;
   s.ko = e.move_number >= 0 && e.move_number < kMoveCap ? e.pe_dol[e.move_number] : 0;
-  const IntMap* planes[4] = {&e.strong4_black, &e.strong8_black, &e.strong4_white, &e.strong8_white};
+  const IntMap* planes[6] = {&e.strong4_black, &e.strong8_black, &e.strong4_white,
+                             &e.strong8_white, &e.strong4_both,  &e.strong8_both};
   for (int x = 0; x < 21; ++x)
     for (int y = 0; y < 21; ++y) {
       s.pan[x][y] = static_cast<std::int8_t>(e.pan[x][y]);
       s.dol_pan[x][y] = static_cast<std::int16_t>(e.dol_pan[x][y]);
       s.force[x][y] = e.force_map[x][y];
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < 6; ++k) {
         const int v = (*planes[k])[x][y];
         // A plane value the copy cannot hold keeps nothing.
         if (v < -128 || v > 127) return;
@@ -335,13 +336,14 @@ bool same_link_board(const GoEngine& e) {
       s.dolnumber != e.dolnumber || s.trial_depth != e.trial_depth || e.dolnumber + 1 >= RecLinkStore::kIds)
     return false;
   if (s.ko != (e.move_number >= 0 && e.move_number < kMoveCap ? e.pe_dol[e.move_number] : 0)) return false;
-  const IntMap* planes[4] = {&e.strong4_black, &e.strong8_black, &e.strong4_white, &e.strong8_white};
+  const IntMap* planes[6] = {&e.strong4_black, &e.strong8_black, &e.strong4_white,
+                             &e.strong8_white, &e.strong4_both,  &e.strong8_both};
   for (int x = 0; x < 21; ++x)
     for (int y = 0; y < 21; ++y) {
       if (s.pan[x][y] != e.pan[x][y] || s.dol_pan[x][y] != e.dol_pan[x][y] ||
           std::memcmp(&s.force[x][y], &e.force_map[x][y], sizeof(float)) != 0)
         return false;
-      for (int k = 0; k < 4; ++k)
+      for (int k = 0; k < 6; ++k)
         if (s.strong[k][x][y] != (*planes[k])[x][y]) return false;
     }
   for (int d = 0; d <= e.dolnumber; ++d)

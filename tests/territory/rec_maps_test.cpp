@@ -331,6 +331,7 @@ TEST(FillRecMap, FullFillReadsTheMilderFillsLinkListsOnlyOnTheirBoard) {
          for (int d = 1; d <= e.dolnumber; ++d)
            if (e.dol_stones[d] > 0 && e.color_of_dol[d] == 1) e.dol_ptr(d)->safety = 0.85f;
        }},
+      {"a strong-stone plane", [](GoEngine& e) { e.strong4_both[10][10] += 1; }},
       {"a stone", [](GoEngine& e) {
          ASSERT_TRUE(play_move(e, 10, 12));
          e.cur_side = 1;
