@@ -572,6 +572,53 @@ struct GoEngine {
   // the shadowed spreads of its first stones before the shadow of its last
   KeptPrefixSpread kept_prefix[kKeptPrefixSpreads];
 
+  // --- rec maps: the link lists of the milder fill, kept for the full fill ---
+  // After the trial stone of each point, the milder rec fill lists the links
+  // of the point's chain set; the full fill that follows on the same board
+  // plays the same stones and finds the same lists. They are kept here with
+  // the board they were found on, and with what the listing left in the
+  // found set and the face list (territory/rec_maps.cpp).
+  struct RecLinkStore {
+    static constexpr int kPoints = 256;  // points past these, chains and links keep nothing
+    static constexpr int kChains = 1280;
+    static constexpr int kLinks = 768;
+    static constexpr int kIds = 512;    // boards of more chain ids keep nothing
+    static constexpr int kLeft = 8;     // entries kept of a list left behind
+    struct Point {
+      std::int16_t first;     // its set chains: chain[first..first+n-1],
+      std::int16_t n;
+      std::int16_t links;     // and their links in turn from link_id / link[links]
+      std::int16_t found_n;   // the found set left: its count and entries,
+      std::int16_t found[kLeft];
+      std::int16_t points_n;  // and the face list left
+      std::int8_t px[kLeft];
+      std::int8_t py[kLeft];
+      std::uint8_t changed;   // bit 0: the listing changed the found set; bit 1: the face list
+    };
+    struct Chain {
+      std::int16_t id;
+      std::int8_t status;  // the chain's status as the listing read it
+      std::uint8_t count;  // its links
+    };
+    int recording;  // 1 from the start of a milder fill until a full fill has read it
+    // The board the lists were found on.
+    int move_number, cur_side, dolnumber, trial_depth, ko;
+    std::int8_t pan[21][21];
+    std::int16_t dol_pan[21][21];
+    std::int8_t strong[6][21][21];  // strong4 / strong8: black, white, both
+    float force[21][21];
+    std::int8_t status[kIds];
+    std::int8_t hogu[kIds];
+    float safety[kIds];
+    std::int16_t at[20][20];  // the point's entry + 1, 0 for none
+    int points, chains, links;
+    Point point[kPoints];
+    Chain chain[kChains];
+    std::int16_t link_id[kLinks];
+    float link[kLinks];
+  };
+  RecLinkStore rec_links;
+
   // Record access: the pointer tables of the pools.
   DolRecord* dol_ptr(int d) { return &dol_pool[d]; }
   const DolRecord* dol_ptr(int d) const { return &dol_pool[d]; }

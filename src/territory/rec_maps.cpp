@@ -15,6 +15,7 @@
 #include "links/liberty_safety.h"
 #include "links/chain_safety.h"
 #include "links/link_row.h"
+#include "links/link_window.h"
 #include "links/life_value.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
@@ -287,6 +288,195 @@ float estimate_with_links(GoEngine& e, int f, int k, int mode, const float worki
   return finish_estimate(e, f, s, working);
 }
 
+using RecLinkStore = GoEngine::RecLinkStore;
+
+// Keeps in the store the board that the link lists of the milder fill are
+// found on, and starts an empty record of them.
+void start_link_store(GoEngine& e) {
+  RecLinkStore& s = e.rec_links;
+  s.recording = 0;
+  s.move_number = e.move_number;
+  s.cur_side = e.cur_side;
+  s.dolnumber = e.dolnumber;
+  s.trial_depth = e.trial_depth;
+  s.ko = e.move_number >= 0 && e.move_number < kMoveCap ? e.pe_dol[e.move_number] : 0;
+  const IntMap* planes[6] = {&e.strong4_black, &e.strong8_black, &e.strong4_white,
+                             &e.strong8_white, &e.strong4_both,  &e.strong8_both};
+  for (int x = 0; x < 21; ++x)
+    for (int y = 0; y < 21; ++y) {
+      s.pan[x][y] = static_cast<std::int8_t>(e.pan[x][y]);
+      s.dol_pan[x][y] = static_cast<std::int16_t>(e.dol_pan[x][y]);
+      s.force[x][y] = e.force_map[x][y];
+      for (int k = 0; k < 6; ++k) {
+        const int v = (*planes[k])[x][y];
+        // A plane value the copy cannot hold keeps nothing.
+        if (v < -128 || v > 127) return;
+        s.strong[k][x][y] = static_cast<std::int8_t>(v);
+      }
+    }
+  // The trial stone's new chain takes id dolnumber + 1 with the safety its record holds.
+  if (e.dolnumber < 0 || e.dolnumber + 1 >= RecLinkStore::kIds) return;
+  for (int d = 0; d <= e.dolnumber; ++d) {
+    if (e.dol_status[d] < -128 || e.dol_status[d] > 127 || e.hogu_face[d] < -128 || e.hogu_face[d] > 127) return;
+    s.status[d] = static_cast<std::int8_t>(e.dol_status[d]);
+    s.hogu[d] = static_cast<std::int8_t>(e.hogu_face[d]);
+  }
+  for (int d = 0; d <= e.dolnumber + 1; ++d) s.safety[d] = e.dol_ptr(d)->safety;
+  std::memset(s.at, 0, sizeof(s.at));
+  s.points = s.chains = s.links = 0;
+  s.recording = 1;
+}
+
+// Whether the board stands as the store's lists were found on: the stones
+// and chain ids, the strong-stone planes and the force, the chain statuses,
+// tiger's-mouth liberties and safeties, the ko, the move and the side.
+bool same_link_board(const GoEngine& e) {
+  const RecLinkStore& s = e.rec_links;
+  if (s.recording != 1 || s.move_number != e.move_number || s.cur_side != e.cur_side ||
+      s.dolnumber != e.dolnumber || s.trial_depth != e.trial_depth || e.dolnumber + 1 >= RecLinkStore::kIds)
+    return false;
+  if (s.ko != (e.move_number >= 0 && e.move_number < kMoveCap ? e.pe_dol[e.move_number] : 0)) return false;
+  const IntMap* planes[6] = {&e.strong4_black, &e.strong8_black, &e.strong4_white,
+                             &e.strong8_white, &e.strong4_both,  &e.strong8_both};
+  for (int x = 0; x < 21; ++x)
+    for (int y = 0; y < 21; ++y) {
+      if (s.pan[x][y] != e.pan[x][y] || s.dol_pan[x][y] != e.dol_pan[x][y] ||
+          std::memcmp(&s.force[x][y], &e.force_map[x][y], sizeof(float)) != 0)
+        return false;
+      for (int k = 0; k < 6; ++k)
+        if (s.strong[k][x][y] != (*planes[k])[x][y]) return false;
+    }
+  for (int d = 0; d <= e.dolnumber; ++d)
+    if (s.status[d] != e.dol_status[d] || s.hogu[d] != e.hogu_face[d]) return false;
+  for (int d = 0; d <= e.dolnumber + 1; ++d)
+    if (std::memcmp(&s.safety[d], &e.dol_ptr(d)->safety, sizeof(float)) != 0) return false;
+  return true;
+}
+
+// The found set and the face list as they stand: counts and the first entries.
+struct LeftLists {
+  int found_n;
+  int found[RecLinkStore::kLeft + 1];
+  int points_n;
+  int px[RecLinkStore::kLeft + 1];
+  int py[RecLinkStore::kLeft + 1];
+};
+
+// Takes the found set and face list of e into l; false when either holds more entries than the store keeps.
+bool take_left_lists(const GoEngine& e, LeftLists& l) {
+  l.found_n = e.found_count;
+  l.points_n = e.point_list.count;
+  if (l.found_n < 0 || l.found_n > RecLinkStore::kLeft || l.points_n < 0 || l.points_n > RecLinkStore::kLeft)
+    return false;
+  for (int k = 1; k <= l.found_n; ++k) l.found[k] = e.found_list[k];
+  for (int k = 1; k <= l.points_n; ++k) {
+    l.px[k] = e.point_list.x[k];
+    l.py[k] = e.point_list.y[k];
+  }
+  return true;
+}
+
+// Whether two takes of the found set agree in count and entries.
+bool same_found(const LeftLists& a, const LeftLists& b) {
+  if (a.found_n != b.found_n) return false;
+  for (int k = 1; k <= a.found_n; ++k)
+    if (a.found[k] != b.found[k]) return false;
+  return true;
+}
+
+// Whether two takes of the face list agree in count and entries.
+bool same_points(const LeftLists& a, const LeftLists& b) {
+  if (a.points_n != b.points_n) return false;
+  for (int k = 1; k <= a.points_n; ++k)
+    if (a.px[k] != b.px[k] || a.py[k] != b.py[k]) return false;
+  return true;
+}
+
+// Keeps the links listed at (x,y) for the chain set of r, with the found set
+// and face list before (was) and after the listing, unless the store is full.
+void keep_point_links(GoEngine& e, int x, int y, const RecChains& r, const SetLinks& links, const LeftLists& was) {
+  RecLinkStore& s = e.rec_links;
+  LeftLists now;
+  if (s.recording != 1 || s.points >= RecLinkStore::kPoints || !take_left_lists(e, now)) return;
+  if (s.chains + r.set[0] > RecLinkStore::kChains || s.links + links.used > RecLinkStore::kLinks) return;
+  RecLinkStore::Point& p = s.point[s.points];
+  p.first = static_cast<std::int16_t>(s.chains);
+  p.n = static_cast<std::int16_t>(r.set[0]);
+  p.links = static_cast<std::int16_t>(s.links);
+  for (int k = 1; k <= r.set[0]; ++k) {
+    const int d = r.set[k];
+    RecLinkStore::Chain& c = s.chain[s.chains + k - 1];
+    c.id = static_cast<std::int16_t>(d);
+    c.status = static_cast<std::int8_t>(e.dol_status[d]);
+    c.count = 0;
+    if (e.dol_stones[d] <= 0) continue;
+    if (links.count[k] > 255 || e.dol_status[d] < -128 || e.dol_status[d] > 127) return;
+    c.count = static_cast<std::uint8_t>(links.count[k]);
+    for (int i = 0; i < links.count[k]; ++i) {
+      s.link_id[s.links + i] = static_cast<std::int16_t>(links.ids[links.first[k] + i]);
+      s.link[s.links + i] = links.link[links.first[k] + i];
+    }
+    s.links += links.count[k];
+  }
+  s.chains += r.set[0];
+  p.found_n = static_cast<std::int16_t>(now.found_n);
+  for (int k = 1; k <= now.found_n; ++k) p.found[k - 1] = static_cast<std::int16_t>(now.found[k]);
+  p.points_n = static_cast<std::int16_t>(now.points_n);
+  for (int k = 1; k <= now.points_n; ++k) {
+    p.px[k - 1] = static_cast<std::int8_t>(now.px[k]);
+    p.py[k - 1] = static_cast<std::int8_t>(now.py[k]);
+  }
+  p.changed = static_cast<std::uint8_t>((same_found(was, now) ? 0 : 1) | (same_points(was, now) ? 0 : 2));
+  s.at[x][y] = static_cast<std::int16_t>(++s.points);
+}
+
+// Fills links with the kept lists of (x,y) and leaves the found set and face
+// list as the listing left them there; false, with nothing changed, unless
+// the point's chain set and their statuses are as kept and the lists it leaves are known.
+bool kept_point_links(GoEngine& e, int x, int y, const RecChains& r, SetLinks& links) {
+  const RecLinkStore& s = e.rec_links;
+  if (s.at[x][y] == 0) return false;
+  const RecLinkStore::Point& p = s.point[s.at[x][y] - 1];
+  if (p.n != r.set[0]) return false;
+  for (int k = 1; k <= r.set[0]; ++k) {
+    const RecLinkStore::Chain& c = s.chain[p.first + k - 1];
+    if (c.id != r.set[k] || c.status != e.dol_status[r.set[k]]) return false;
+  }
+  // A list the listing left as it found it stands as the plain listing would
+  // leave it only when it holds what the listing there left.
+  LeftLists now;
+  if (!take_left_lists(e, now)) return false;
+  LeftLists kept;
+  kept.found_n = p.found_n;
+  for (int k = 1; k <= p.found_n; ++k) kept.found[k] = p.found[k - 1];
+  kept.points_n = p.points_n;
+  for (int k = 1; k <= p.points_n; ++k) {
+    kept.px[k] = p.px[k - 1];
+    kept.py[k] = p.py[k - 1];
+  }
+  if ((p.changed & 1) == 0 && !same_found(now, kept)) return false;
+  if ((p.changed & 2) == 0 && !same_points(now, kept)) return false;
+  links.used = 0;
+  for (int k = 1; k <= r.set[0]; ++k) {
+    const RecLinkStore::Chain& c = s.chain[p.first + k - 1];
+    links.first[k] = links.used;
+    links.count[k] = c.count;
+    for (int i = 0; i < c.count; ++i) {
+      links.ids[links.used] = s.link_id[p.links + links.used];
+      links.link[links.used] = s.link[p.links + links.used];
+      ++links.used;
+    }
+  }
+  e.found_count = kept.found_n;
+  for (int k = 1; k <= kept.found_n; ++k) e.found_list[k] = kept.found[k];
+  e.point_list.count = kept.points_n;
+  for (int k = 1; k <= kept.points_n; ++k) {
+    e.point_list.x[k] = kept.px[k];
+    e.point_list.y[k] = kept.py[k];
+  }
+  return true;
+}
+
 // The chains whose corrected safety the estimates after the trial stone
 // read: marked by id and listed.
 struct NeededChains {
@@ -395,6 +585,7 @@ struct ChancedSafety {
   float value[kDolCap];
   bool ready = false;
   BeforeEstimates before;
+  int store = 0;  // 1: the fill keeps its link lists in the store; 2: it reads them there
 };
 
 void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float* weaken, float* strengthen,
@@ -424,6 +615,17 @@ void fill_rec(GoEngine& e, MoveMap rec, float weight, int mode, float damping_li
   for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d)
     chain_safety[d] = e.dol_stones[d] > 0 ? fill_liberty_safety(e, d, mode) : 0.0f;
   ChancedSafety chanced;
+  // The milder fill keeps its link lists; the full fill reads them where the
+  // board stands as they were found on, and they are forgotten after it.
+  if (mode == 1) {
+    e.rec_links.recording = 0;
+    // The think fills the rec map again with the full reading from level 5.
+    if (e.level >= 5) start_link_store(e);
+    chanced.store = e.rec_links.recording == 1 ? 1 : 0;
+  } else {
+    chanced.store = same_link_board(e) ? 2 : 0;
+    e.rec_links.recording = 0;
+  }
   for (int x = 1; x <= 19; ++x)
     for (int y = 1; y <= 19; ++y) {
       if (e.pan[x][y] != 0) continue;
@@ -507,8 +709,14 @@ void point_eval(GoEngine& e, int x, int y, int mode, float* chain_safety, float*
   // Only the chains that the estimates below read need the capture chances.
   SetLinks links;
   bool listed = true;
-  for (int k = 1; k <= r.set[0] && listed; ++k)
-    if (e.dol_stones[r.set[k]] > 0) listed = list_set_links(e, r.set[k], k, links);
+  const int store = chanced != nullptr ? chanced->store : 0;
+  if (store != 2 || !kept_point_links(e, x, y, r, links)) {
+    LeftLists was;
+    const bool keep = store == 1 && take_left_lists(e, was);
+    for (int k = 1; k <= r.set[0] && listed; ++k)
+      if (e.dol_stones[r.set[k]] > 0) listed = list_set_links(e, r.set[k], k, links);
+    if (keep && listed) keep_point_links(e, x, y, r, links, was);
+  }
   if (listed) {
     NeededChains need;
     for (int k = 1; k <= r.set[0]; ++k)

@@ -357,6 +357,8 @@ const std::vector<Region>& regions() {
       REGION(kept_visible, K::kScratch),
       REGION(kept_spreads, K::kScratch),
       REGION(kept_prefix, K::kScratch),
+      // rec maps: the link lists of the milder fill, kept for the full fill
+      REGION(rec_links, K::kScratch),
   };
   return r;
 }

@@ -300,5 +300,69 @@ TEST(CaptureChanceFor, ListedChainsGetTheValuesOfTheFullCorrection) {
   }
 }
 
+// The found set and the face list of two engines agree in count and entries.
+std::string same_lists_left(const GoEngine& a, const GoEngine& b) {
+  if (a.found_count != b.found_count) return "found count";
+  for (int k = 1; k <= a.found_count; ++k)
+    if (a.found_list[k] != b.found_list[k]) return "found entry " + std::to_string(k);
+  if (a.point_list.count != b.point_list.count) return "face list count";
+  for (int k = 1; k <= a.point_list.count; ++k)
+    if (a.point_list.x[k] != b.point_list.x[k] || a.point_list.y[k] != b.point_list.y[k])
+      return "face list entry " + std::to_string(k);
+  return "";
+}
+
+TEST(FillRecMap, FullFillReadsTheMilderFillsLinkListsOnlyOnTheirBoard) {
+  // After the milder fill, one engine fills the full map with the kept link
+  // lists and the other with the store forgotten: the maps and every byte of
+  // the engines agree (but the liberty walk marks, which the listing moves
+  // on, and the found set and face list past their counts), also when the
+  // board of the lists changed in between.
+  const struct {
+    const char* name;
+    void (*change)(GoEngine&);
+  } cases[] = {
+      {"nothing", [](GoEngine&) {}},
+      {"white statuses", [](GoEngine& e) {
+         for (int d = 1; d <= e.dolnumber; ++d)
+           if (e.dol_stones[d] > 0 && e.color_of_dol[d] == -1 && e.dol_status[d] == 4) e.dol_status[d] = 1;
+       }},
+      {"black safeties", [](GoEngine& e) {
+         for (int d = 1; d <= e.dolnumber; ++d)
+           if (e.dol_stones[d] > 0 && e.color_of_dol[d] == 1) e.dol_ptr(d)->safety = 0.85f;
+       }},
+      {"a strong-stone plane", [](GoEngine& e) { e.strong4_both[10][10] += 1; }},
+      {"a stone", [](GoEngine& e) {
+         ASSERT_TRUE(play_move(e, 10, 12));
+         e.cur_side = 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    auto fast = test::copy_engine(test::middle_game(1));
+    MoveMap milder = {};
+    fill_rec_map_b(*fast, milder, 1.4f);
+    c.change(*fast);
+    auto plain = test::copy_engine(*fast);
+    plain->rec_links.recording = 0;
+    MoveMap want = {}, got = {};
+    fill_rec_map(*plain, want, 1.0f);
+    fill_rec_map(*fast, got, 1.0f);
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) ASSERT_EQ(got[x][y], want[x][y]) << c.name << " at " << x << "," << y;
+    EXPECT_EQ(test::engine_diff(*plain, *fast,
+                                {true, {"liberty_mark", "liberty_round", "found_list", "point_list", "rec_links"}}),
+              "")
+        << c.name;
+    EXPECT_EQ(same_lists_left(*plain, *fast), "") << c.name;
+    EXPECT_EQ(fast->rec_links.recording, 0) << c.name;
+    // The lists were read on the unchanged board alone: fewer liberty walks.
+    if (std::string(c.name) == "nothing") {
+      EXPECT_LT(fast->liberty_round, plain->liberty_round);
+    } else {
+      EXPECT_EQ(fast->liberty_round, plain->liberty_round) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavik
