@@ -32,10 +32,6 @@ void first_gain_point(GoEngine& e, int dol, int* x, int* y) {
   one_liberty(e, dol, x, y);
 }
 
-// The sentinel of a stamp that no read has written (stamp_board writes an
-// atari_n of -1 or more).
-constexpr int kUnstamped = -1000;
-
 int end_score(GoEngine& e, int dol, int h, int g1, int gs, int ataricase, BoardStamp* taken);
 
 // end_score_ft on the board of a search leaf: when the target stays open, the

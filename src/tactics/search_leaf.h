@@ -18,6 +18,10 @@ int end_score_ft(GoEngine& e, int dol, int h, int g1, int g2, int gs, int ataric
 // below the leaf (see take_handed_stamp); the stamp of the node above goes: a
 // late read of its classes stamps its board again.
 void hand_leaf_stamp(GoEngine& e, const BoardStamp& stamp);
+
+// The sentinel of a stamp that no read has written (stamp_board writes an
+// atari_n of -1 or more).
+inline constexpr int kUnstamped = -1000;
 // Whether an enemy chain next to the target or one empty point away is trapped.
 bool enemy_neighbour_trapped(GoEngine& e, int dol);
 // Whether the chain of 3 or more stones is shut in: two liberties that are

@@ -48,10 +48,6 @@ void take_stamp(GoEngine& e) {
   e.tx_stamp_handed = false;
 }
 
-// The sentinel of a stamp that stamp_board has not written (its atari_n is
-// -1 or more once written).
-constexpr int kUnstamped = -1000;
-
 // Takes a stamp handed by a search leaf as the node's stamp, when it was
 // taken on this board. The search loop makes a pass with a list only right
 // after a step down from the node above (deep 2 on) or at its root (deep 1);
