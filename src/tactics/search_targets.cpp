@@ -144,8 +144,8 @@ void close_chain(GoEngine& e, int d, int dol, int t, int lt, int& unasked) {
   }
   if (e.dol_urgency[d] >= 1) {
     // Safety by liberties lowers only an urgency above 2 or a weight factor
-    // above 2; the last test left out after the last one asked is asked at
-    // the end, so that the point list stands as the whole run leaves it.
+    // above 2; the point list of the last test left out after the last one
+    // asked is written at the end, as the whole run of tests leaves it.
     if (e.dol_urgency[d] <= 2 && e.dol_target_weight[d] <= 2.0f) {
       unasked = d;
     } else {
@@ -398,7 +398,7 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
     close_chain(e, d, dol, t, lt, unasked);
     if (!shared_step) last_cut(e, d);
   }
-  if (unasked != 0) dol_safe_by_faces(e, unasked);
+  if (unasked != 0) list_safety_liberties(e, unasked);
 
   if (shared_step) {
     dol_side_shared_face(e, dol);
@@ -421,6 +421,14 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
     for (int i = 0; i < nl; ++i)
       if (e.dol_urgency[live[i]] >= 2 && nu < kFoundCap - 1) urgent[++nu] = live[i];
   return nu;
+}
+
+void list_safety_liberties(GoEngine& e, int d) {
+  // The test returns at once for six or more liberties and for one; else
+  // it lists at most six liberties, and its tiger's-mouth and neighbour
+  // tests after that only read the board.
+  const int n = e.dol_face[d];
+  if (n < 6 && n != 1) find_dol_free_side_point(e, d, 6);
 }
 
 bool leaf_face2_alive(GoEngine& e, int d) {

@@ -24,6 +24,10 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[] = nullptr);
 // Reads the class that the target pass left unread for chain c, on the
 // board of the pass, leaving the found set and the point list as they stand.
 int read_tx_class(GoEngine& e, int c);
+// Leaves the point list, and every other part of the engine, as the safety
+// test of chain d by its liberties (dol_safe_by_faces) leaves them, without
+// its tiger's-mouth tests, for a pass that does not need its answer.
+void list_safety_liberties(GoEngine& e, int d);
 // The class of chain c at the node of the last target pass (2 safe, 0 lost,
 // 1 otherwise), read now when the pass left it unread.
 inline int tx_class(GoEngine& e, int c) {

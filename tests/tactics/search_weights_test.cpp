@@ -11,6 +11,7 @@
 #include "tactics/board_key.h"
 #include "tactics/hogu_points.h"
 #include "tactics/liberty_reads.h"
+#include "tactics/liberty_shortcuts.h"
 #include "tactics/race_urgency.h"
 #include "tactics/search_targets.h"
 #include "tactics/search_weights.h"
@@ -380,6 +381,41 @@ TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
   }
   // A lone stone of 6+ liberties far from the fight is not relevant.
   EXPECT_EQ(e.dol_urgency[chain_at(e, 2, 17)], 0);
+}
+
+// The pass ends with the point list that the last safety test it left out
+// would leave: listing that chain's liberties leaves every byte of the
+// engine as the whole test does, on chains of one, two to five and six or
+// more liberties, with tiger's mouths on the edge, for either side to move.
+TEST(TxTargetPass, SafetyLibertiesLeaveTheEngineAsTheSafetyTest) {
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  place(e, R"(
+      . X . X . O
+      X . X O O .
+      . X . . O .
+  )", at(1, 1));
+  place(e, "X X", at(15, 15));
+  int listed = 0, one = 0, many = 0;
+  for (int to_move : {1, -1}) {
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      if (e.dol_stones[d] < 1) continue;
+      e.cur_side = to_move;
+      // An asker's list that only a listing overwrites.
+      e.point_list.count = 1;
+      e.point_list.x[1] = e.point_list.y[1] = 7;
+      auto plain = copy_engine(e), fast = copy_engine(e);
+      dol_safe_by_faces(*plain, d);
+      list_safety_liberties(*fast, d);
+      EXPECT_EQ(engine_diff(*plain, *fast, every_byte()), "") << "chain " << d << ", side " << to_move;
+      const int l = e.dol_face[d];
+      listed += l >= 2 && l <= 5;
+      one += l == 1;
+      many += l >= 6;
+    }
+  }
+  EXPECT_GE(listed, 8);
+  EXPECT_GE(one, 2);
+  EXPECT_GE(many, 2);
 }
 
 TEST(TxTargetPass, ClassesLeftUnreadAnswerAsFreshReads) {
