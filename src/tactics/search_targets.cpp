@@ -104,25 +104,6 @@ void add_enemy(const GoEngine& e, int d, int& count, int enemies[]) {
   if (count < kRaceEnemies) ++count;
 }
 
-// The class of every chain that needs no read (2 for three or more
-// liberties, else 1), its first urgency by search weight and liberties, weight
-// factor 1 and no gains yet. The tables are distinct arrays of the engine
-// and the pass, so the loop runs over several chains at once.
-void first_classes(int n, const int* __restrict stones, const int* __restrict weight, const int* __restrict faces,
-                   int* __restrict tx_class, int* __restrict urgency, float* __restrict target_weight,
-                   int* __restrict best, int* __restrict second) {
-  for (int d = 1; d <= n; ++d) {
-    const int w = weight[d], l = faces[d];
-    const int on = stones[d] >= 1;
-    tx_class[d] = 1 + (on & (l >= 3));
-    const int by_faces = l >= 6 ? 0 : l == 5 ? w : 2 * w;
-    urgency[d] = w >= 3 ? w : by_faces;
-    target_weight[d] = 1.0f;
-    best[d] = 0;
-    second[d] = 0;
-  }
-}
-
 // The closing steps of the target pass for chain d (on the board) of the
 // node of chain dol (colour t, lt liberties): an urgency lowered for a chain
 // in atari that cannot extend, safety by liberties, and a lower urgency for
@@ -216,29 +197,53 @@ int changeable_chains(const GoEngine& e, int n, int live[]) {
   return nl;
 }
 
-// Lists in out, in chain order, the chains 1..n on the board with search
-// weight; returns their number.
-int weighted_chains(const GoEngine& e, int n, int out[]) {
+}  // namespace
+
+int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]) {
   int nw = 0;
   int d = 1;
 #if defined(__SSE2__)
-  // Four chains at a time: a lane is listed when its stones and its weight are above 0.
+  // Four chains at a time, lane by lane as the single steps below.
   const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi32(1);
+  const __m128i two = _mm_set1_epi32(2);
+  const __m128i five = _mm_set1_epi32(5);
+  const __m128 unit = _mm_set1_ps(1.0f);
   for (; d + 3 <= n; d += 4) {
     const __m128i st = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_stones + d));
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_weight + d));
-    const __m128i keep = _mm_and_si128(_mm_cmpgt_epi32(st, zero), _mm_cmpgt_epi32(w, zero));
-    append_lanes(keep, d, out, nw);
+    const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.dol_face + d));
+    const __m128i on = _mm_cmpgt_epi32(st, zero);
+    // Class 1, or 2 (1 minus the all-ones lane) for three or more liberties on the board.
+    const __m128i cls = _mm_sub_epi32(one, _mm_and_si128(on, _mm_cmpgt_epi32(l, two)));
+    // By liberties: 0 from six on, w at five, else 2w; a weight of 3 or more stands.
+    const __m128i five_l = _mm_cmpeq_epi32(l, five);
+    const __m128i by_faces = _mm_andnot_si128(
+        _mm_cmpgt_epi32(l, five), _mm_or_si128(_mm_and_si128(five_l, w), _mm_andnot_si128(five_l, _mm_add_epi32(w, w))));
+    const __m128i heavy = _mm_cmpgt_epi32(w, two);
+    const __m128i urgency = _mm_or_si128(_mm_and_si128(heavy, w), _mm_andnot_si128(heavy, by_faces));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(e.dol_tx_class + d), cls);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(e.dol_urgency + d), urgency);
+    _mm_storeu_ps(e.dol_target_weight + d, unit);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(best + d), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(second + d), zero);
+    append_lanes(_mm_and_si128(on, _mm_cmpgt_epi32(w, zero)), d, weighted, nw);
   }
 #endif
   for (; d <= n; ++d) {
-    out[nw] = d;
-    nw += (e.dol_stones[d] >= 1) & (e.dol_weight[d] >= 1);
+    const int w = e.dol_weight[d], l = e.dol_face[d];
+    const int on = e.dol_stones[d] >= 1;
+    e.dol_tx_class[d] = 1 + (on & (l >= 3));
+    const int by_faces = l >= 6 ? 0 : l == 5 ? w : 2 * w;
+    e.dol_urgency[d] = w >= 3 ? w : by_faces;
+    e.dol_target_weight[d] = 1.0f;
+    best[d] = 0;
+    second[d] = 0;
+    weighted[nw] = d;
+    nw += on & (w >= 1);
   }
   return nw;
 }
-
-}  // namespace
 
 int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
   const int t = e.color_of_dol[dol];
@@ -255,10 +260,8 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
   // The classes that need no read, the first urgencies and weight factors.
   // Nothing here reads or plays a stone, so the reads below find what they found before.
   for (int d = 1; d <= n; ++d) read[d] = false;
-  first_classes(n, e.dol_stones, e.dol_weight, e.dol_face, e.dol_tx_class, e.dol_urgency, e.dol_target_weight,
-                best, second);
+  const int nw = first_classes(e, n, best, second, weighted);
   best[0] = second[0] = 0;
-  const int nw = weighted_chains(e, n, weighted);
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.

@@ -383,6 +383,53 @@ TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
   EXPECT_EQ(e.dol_urgency[chain_at(e, 2, 17)], 0);
 }
 
+// The first step of the pass, four chains at a time, leaves every engine
+// byte, gain and weighted list as the plain step chain by chain, over runs
+// of 1 to 14 ids (every remainder of four) holding empty ids, weights of 0
+// to 4 and 15, and 0 to 7 liberties, and it writes no id past the run.
+TEST(TxTargetPass, FirstClassesEqualThePlainStep) {
+  auto e = new_engine();
+  int checked = 0;
+  for (int n = 1; n <= 14; ++n) {
+    for (int seed = 0; seed < 40; ++seed) {
+      const int kWeights[] = {0, 1, 2, 3, 4, 15};
+      for (int d = 1; d <= 16; ++d) {
+        const int k = d * 7 + seed * 13 + n;
+        e->dol_stones[d] = (k % 5 == 0) ? 0 : 1 + k % 3;
+        e->dol_weight[d] = kWeights[(k / 3 + seed) % 6];
+        e->dol_face[d] = (k / 2 + d) % 8;
+        e->dol_tx_class[d] = 9;
+        e->dol_urgency[d] = -3;
+        e->dol_target_weight[d] = 7.5f;
+      }
+      auto plain = copy_engine(*e), fast = copy_engine(*e);
+      int best[2][kDolCap], second[2][kDolCap], weighted[2][kDolCap];
+      for (int c = 0; c < 2; ++c)
+        for (int d = 0; d <= 16; ++d) best[c][d] = second[c][d] = weighted[c][d] = -5;
+      int nw = 0;
+      for (int d = 1; d <= n; ++d) {
+        GoEngine& p = *plain;
+        const int w = p.dol_weight[d], l = p.dol_face[d];
+        p.dol_tx_class[d] = p.dol_stones[d] >= 1 && l >= 3 ? 2 : 1;
+        p.dol_urgency[d] = w >= 3 ? w : l >= 6 ? 0 : l == 5 ? w : 2 * w;
+        p.dol_target_weight[d] = 1.0f;
+        best[0][d] = second[0][d] = 0;
+        if (p.dol_stones[d] >= 1 && w >= 1) weighted[0][nw++] = d;
+      }
+      const int fast_nw = first_classes(*fast, n, best[1], second[1], weighted[1]);
+      ASSERT_EQ(engine_diff(*plain, *fast, every_byte()), "") << n << " ids, seed " << seed;
+      ASSERT_EQ(fast_nw, nw) << n << " ids, seed " << seed;
+      for (int d = 0; d <= 16; ++d) {
+        ASSERT_EQ(best[1][d], best[0][d]) << n << " ids, seed " << seed << ", id " << d;
+        ASSERT_EQ(second[1][d], second[0][d]) << n << " ids, seed " << seed << ", id " << d;
+      }
+      for (int i = 0; i < nw; ++i) ASSERT_EQ(weighted[1][i], weighted[0][i]) << n << " ids, seed " << seed;
+      checked += nw;
+    }
+  }
+  EXPECT_GE(checked, 500);
+}
+
 // The pass ends with the point list that the last safety test it left out
 // would leave: listing that chain's liberties leaves every byte of the
 // engine as the whole test does, on chains of one, two to five and six or
