@@ -217,9 +217,9 @@ int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]) 
     // Class 1, or 2 (1 minus the all-ones lane) for three or more liberties on the board.
     const __m128i cls = _mm_sub_epi32(one, _mm_and_si128(on, _mm_cmpgt_epi32(l, two)));
     // By liberties: 0 from six on, w at five, else 2w; a weight of 3 or more stands.
-    const __m128i five_l = _mm_cmpeq_epi32(l, five);
-    const __m128i by_faces = _mm_andnot_si128(
-        _mm_cmpgt_epi32(l, five), _mm_or_si128(_mm_and_si128(five_l, w), _mm_andnot_si128(five_l, _mm_add_epi32(w, w))));
+    // (w plus w again but at five liberties, then 0 from six on).
+    const __m128i by_faces =
+        _mm_andnot_si128(_mm_cmpgt_epi32(l, five), _mm_add_epi32(w, _mm_andnot_si128(_mm_cmpeq_epi32(l, five), w)));
     const __m128i heavy = _mm_cmpgt_epi32(w, two);
     const __m128i urgency = _mm_or_si128(_mm_and_si128(heavy, w), _mm_andnot_si128(heavy, by_faces));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(e.dol_tx_class + d), cls);
