@@ -327,6 +327,32 @@ void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], con
   }
 }
 
+// Whether no empty point of the sum stands at -0 (where adding +0 would make it +0).
+bool no_minus_zero_sum(const float (*sum)[21], const int (*pan)[21]) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      if (pan[i][j] == 0 && std::bit_cast<std::uint32_t>(sum[i][j]) == 0x80000000u) return false;
+  return true;
+}
+
+// add_new_stone_spread with the group factor for the trial stone of colour c
+// on (x,y) in its territory measure. With a factor of 0 the spread adds zeros,
+// which leave every sum that is not -0 as it is, and the first listed stone
+// with a record writes its own spread over every cell of oriented_force that
+// the trial stone's spread and shadows write: the spread is then left out.
+// A stone on the first line writes edge values beside it off the board, which
+// no later spread writes over: its spread is always made.
+void add_trial_stone_spread(GoEngine& e, int x, int y, int c, bool visible_listed) {
+  if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, Factor::kGroup);
+  const bool off_first_line = x >= 2 && x <= 18 && y >= 2 && y <= 18;
+  if (f == 0.0f && off_first_line && no_minus_zero_sum(force_sum_of(e, c), e.pan))
+    for (int k = 1; k <= e.respread_count; ++k)
+      if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) return;
+  spread_shadowed_by_list(e, x, y);
+  add_spread_to_sum(e, c, f);
+}
+
 // Re-spreads every stone of the re-spread list against the new stone on (x,y).
 void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_records) {
   const int nx[2] = {0, x};
@@ -600,7 +626,7 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  add_new_stone_spread(e, x, y, c, Factor::kGroup, visible_listed);
+  add_trial_stone_spread(e, x, y, c, visible_listed);
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_for_trial(e, x, y);
 

@@ -304,6 +304,32 @@ TEST(TempReForce, ListedStonesOfFactorZeroAgreeWithThePlainSteps) {
   EXPECT_GT(turned_cases, 0);
 }
 
+TEST(TempReForce, TrialStoneOfFactorZeroAgreesWithThePlainSteps) {
+  GoEngine& e = fight();
+  int spreading = 0;  // trial stones whose own factor is not 0
+  // A stone on (3,1) writes edge values off the board, at (1,0) and (2,0).
+  for (const auto& p : {at(7, 5), at(3, 3), at(10, 9), at(3, 1)}) {
+    for (int c : {1, -1}) {
+      ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotTrial));
+      e.oriented_force[1][0] = e.oriented_force[2][0] = 0.5f;
+      e.cur_side = c;
+      if (group_strength_factor(e, p.x, p.y) != 0.0) ++spreading;
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      e.dol_ptr(e.dol_pan[p.x][p.y])->safety = 0.0f;
+      ASSERT_EQ(group_strength_factor(e, p.x, p.y), 0.0);
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      // With no listed stone that spreads, its spread stays in oriented_force.
+      auto kept = test::copy_engine(e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) e.move_pan[x][y] = 0;
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      std::memcpy(static_cast<void*>(&e), kept.get(), sizeof(GoEngine));
+      recover(e, p.x, p.y, kSlotTrial);
+    }
+  }
+  EXPECT_GT(spreading, 0);
+}
+
 TEST(TempReForceDols, ChangesThePlanesUntilTheCallerRestores) {
   GoEngine& e = fight();
   for (int mode : {1, 0}) {
