@@ -74,6 +74,44 @@ void add_change_to_sum(float (*__restrict sum)[21], const float (*__restrict o)[
 #endif
 }
 
+#if defined(__SSE2__)
+// add_change_to_sum for a plane o of zeros of either sign, run by run in the
+// order of the board while the signs of those zeros cannot move a sum: at an
+// empty point o - a is -a, or a zero that leaves a sum other than -0 as it is,
+// so a run stops before its cells are written when one of its empty points has
+// a at 0 and the sum at -0. Returns the number of runs done (95 for all).
+int add_zeros_change_while_alike(float (*__restrict sum)[21], const float (*__restrict o)[21],
+                                 const float (*__restrict a)[21], const int (*__restrict pan)[21]) {
+  const __m128i minus_zero = _mm_set1_epi32(static_cast<int>(0x80000000u));
+  int run = 0;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 17; j += 4, ++run) {
+      const __m128 old = _mm_loadu_ps(&sum[i][j]);
+      const __m128 applied = _mm_loadu_ps(&a[i][j]);
+      const __m128 empty = empty_lanes(pan[i], j);
+      const __m128 signed_zero_sum = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(old), minus_zero));
+      const __m128 moved_by_sign =
+          _mm_and_ps(_mm_and_ps(empty, signed_zero_sum), _mm_cmpeq_ps(applied, _mm_setzero_ps()));
+      if (_mm_movemask_ps(moved_by_sign) != 0) return run;
+      const __m128 moved = _mm_add_ps(old, _mm_sub_ps(_mm_loadu_ps(&o[i][j]), applied));
+      _mm_storeu_ps(&sum[i][j], moved_in(empty, moved, old));
+    }
+  return run;
+}
+
+// add_change_to_sum over the runs from the given one on (five runs of four
+// cells a row, as add_change_to_sum takes them).
+void add_change_to_sum_from(float (*__restrict sum)[21], const float (*__restrict o)[21],
+                            const float (*__restrict a)[21], const int (*__restrict pan)[21], int first) {
+  for (int run = first; run < 95; ++run) {
+    const int i = run / 5 + 1, j = run % 5 * 4 + 1;
+    const __m128 old = _mm_loadu_ps(&sum[i][j]);
+    const __m128 moved = _mm_add_ps(old, _mm_sub_ps(_mm_loadu_ps(&o[i][j]), _mm_loadu_ps(&a[i][j])));
+    _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+  }
+}
+#endif
+
 // Adds f times of at every empty point to sum, as add_change_to_sum does.
 void add_scaled_to_sum(float (*__restrict sum)[21], const float (*__restrict of)[21], float f,
                        const int (*__restrict pan)[21]) {
@@ -254,6 +292,65 @@ void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], con
   shadow_from(e, ex, ey, nx[n], ny[n], kShadowLimit);
   // The shadowed spread is the applied one.
   add_change_to_sum(force_sum_of(e, c), e.oriented_force, rec->applied, e.pan);
+}
+
+// respread_list_against with group factors and the records left as they
+// were, for the territory measure of the trial stone on (x,y). An entry whose
+// factor is 0 spreads zeros, which its shadow keeps zeros (of either sign): its
+// shadow is cast only when the entry is the last to spread (its spread stays
+// in oriented_force) or from the first run of cells where the sign of a zero
+// could move a sum; the next entry's spread covers every cell a shadow reaches.
+[[gnu::noinline]] void respread_list_for_trial(GoEngine& e, int x, int y) {
+  int last = 0;  // the last entry with a record
+  for (int k = e.respread_count; k >= 1 && last == 0; --k)
+    if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) last = k;
+  for (int k = 1; k <= e.respread_count; ++k) {
+    const int ex = e.respread_x[k], ey = e.respread_y[k];
+    MoveForceRecord* rec = stone_force_record(e, ex, ey);
+    if (rec == nullptr) continue;  // a stone without a record keeps no spread
+    const int c = e.pan[ex][ey];
+    const float f = factor_of(e, ex, ey, Factor::kGroup);
+    scale_into(e.oriented_force, rec->spread, f);
+    FloatMap& sum = force_sum_of(e, c);
+#if defined(__SSE2__)
+    if (f == 0.0f && k != last) {
+      const int done = add_zeros_change_while_alike(sum, e.oriented_force, rec->applied, e.pan);
+      if (done < 95) {
+        shadow_from(e, ex, ey, x, y, kShadowLimit);
+        add_change_to_sum_from(sum, e.oriented_force, rec->applied, e.pan, done);
+      }
+      continue;
+    }
+#endif
+    shadow_from(e, ex, ey, x, y, kShadowLimit);
+    add_change_to_sum(sum, e.oriented_force, rec->applied, e.pan);
+  }
+}
+
+// Whether no empty point of the sum stands at -0 (where adding +0 would make it +0).
+bool no_minus_zero_sum(const float (*sum)[21], const int (*pan)[21]) {
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      if (pan[i][j] == 0 && std::bit_cast<std::uint32_t>(sum[i][j]) == 0x80000000u) return false;
+  return true;
+}
+
+// add_new_stone_spread with the group factor for the trial stone of colour c
+// on (x,y) in its territory measure. With a factor of 0 the spread adds zeros,
+// which leave every sum that is not -0 as it is, and the first listed stone
+// with a record writes its own spread over every cell of oriented_force that
+// the trial stone's spread and shadows write: the spread is then left out.
+// A stone on the first line writes edge values beside it off the board, which
+// no later spread writes over: its spread is always made.
+void add_trial_stone_spread(GoEngine& e, int x, int y, int c, bool visible_listed) {
+  if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  const float f = factor_of(e, x, y, Factor::kGroup);
+  const bool off_first_line = x >= 2 && x <= 18 && y >= 2 && y <= 18;
+  if (f == 0.0f && off_first_line && no_minus_zero_sum(force_sum_of(e, c), e.pan))
+    for (int k = 1; k <= e.respread_count; ++k)
+      if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) return;
+  spread_shadowed_by_list(e, x, y);
+  add_spread_to_sum(e, c, f);
 }
 
 // Re-spreads every stone of the re-spread list against the new stone on (x,y).
@@ -529,9 +626,9 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  add_new_stone_spread(e, x, y, c, Factor::kGroup, visible_listed);
+  add_trial_stone_spread(e, x, y, c, visible_listed);
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
-  respread_list_against(e, x, y, Factor::kGroup, false);
+  respread_list_for_trial(e, x, y);
 
   // The two parts are summed point by point in the order of the board.
   float own = 0.0f, opp = 0.0f;

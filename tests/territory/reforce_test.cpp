@@ -3,13 +3,17 @@
 // trial stones at once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/core.h"
 #include "support/diagram.h"
 #include "territory/force.h"
 #include "territory/force_fixture.h"
+#include "territory/force_internal.h"
 
 namespace tavik {
 namespace {
@@ -155,6 +159,175 @@ TEST(TempReForce, IsRepeatableAndLeavesTheSums) {
       recover(e, p.x, p.y, kSlotTrial);
     }
   }
+}
+
+// temp_re_force worked out plainly from the spread steps, for a list that
+// is not empty: the trial stone's spread shadowed by the stones it sees goes
+// into its colour's sum, every listed stone's spread shadowed by the trial
+// stone replaces its applied map there, and the weighted change of the force
+// values at the empty points is the gain.
+void plain_temp_re_force(GoEngine& e, int x, int y, int c) {
+  FloatMap weights;
+  trial_gain_weights(e, weights);
+  std::memcpy(e.force_sum_backup_black, e.black_force_sum, sizeof(FloatMap));
+  std::memcpy(e.force_sum_backup_white, e.white_force_sum, sizeof(FloatMap));
+  collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
+  ASSERT_GT(e.respread_count, 0);
+  const float f = group_strength_factor(e, x, y);
+  spread_shadowed_by_list(e, x, y);
+  FloatMap& own_sum = force_sum_of(e, c);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] == 0) own_sum[i][j] = own_sum[i][j] + f * e.oriented_force[i][j];
+  for (int k = 1; k <= e.respread_count; ++k) {
+    const int ex = e.respread_x[k], ey = e.respread_y[k];
+    const MoveForceRecord* rec = stone_force_record(e, ex, ey);
+    if (rec == nullptr) continue;
+    const float fe = group_strength_factor(e, ex, ey);
+    for (int i = 1; i <= 19; ++i)
+      for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = fe * rec->spread[i][j];
+    shadow_from(e, ex, ey, x, y, kShadowLimit);
+    FloatMap& sum = force_sum_of(e, e.pan[ex][ey]);
+    for (int i = 1; i <= 19; ++i)
+      for (int j = 1; j <= 19; ++j)
+        if (e.pan[i][j] == 0) sum[i][j] = sum[i][j] + (e.oriented_force[i][j] - rec->applied[i][j]);
+  }
+  float own = 0.0f, opp = 0.0f;
+  const ForceLimits limits = force_limits(e);
+  const int s = e.cur_side;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      const float now = force_at(e, i, j, limits), old = e.force_map[i][j];
+      float a, b;
+      if (s > 0) {
+        a = now <= 0 ? 0.0f : old <= 0 ? now : now - old;
+        b = now <= 0 ? now - old : old <= 0 ? -old : 0.0f;
+      } else {
+        a = now >= 0 ? 0.0f : old >= 0 ? -now : old - now;
+        b = now >= 0 ? old - now : old >= 0 ? old : 0.0f;
+      }
+      own += weights[i][j] * a;
+      opp += weights[i][j] * b;
+    }
+  float* gain = trial_gain(e);
+  gain[0] = own;
+  gain[1] = opp;
+  const float v = e.cur_side * e.force_map[x][y] * 7;
+  if (v > 0) {
+    gain[0] -= v;
+  } else {
+    gain[1] -= v;
+  }
+  std::memcpy(e.black_force_sum, e.force_sum_backup_black, sizeof(FloatMap));
+  std::memcpy(e.white_force_sum, e.force_sum_backup_white, sizeof(FloatMap));
+}
+
+// The cells where the shadow of the trial stone on (x,y) turns the sign of a
+// zero in the spread of the listed stone on (ex,ey) whose factor is 0; the
+// zeros are taken with the signs of its spread.
+std::vector<std::pair<int, int>> zero_signs_turned(GoEngine& e, int ex, int ey, int x, int y) {
+  const MoveForceRecord* rec = stone_force_record(e, ex, ey);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) e.oriented_force[i][j] = 0.0f * rec->spread[i][j];
+  FloatMap before;
+  std::memcpy(before, e.oriented_force, sizeof(FloatMap));
+  shadow_from(e, ex, ey, x, y, kShadowLimit);
+  std::vector<std::pair<int, int>> turned;
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] == 0 && std::signbit(before[i][j]) != std::signbit(e.oriented_force[i][j]))
+        turned.emplace_back(i, j);
+  return turned;
+}
+
+// Every byte of the engine after temp_re_force of a trial stone of colour c
+// on p against the plain steps.
+std::string temp_re_force_against_plain(GoEngine& e, test::At p, int c) {
+  auto plain = test::copy_engine(e);
+  temp_re_force(e, p.x, p.y, c);
+  plain_temp_re_force(*plain, p.x, p.y, c);
+  return test::engine_diff(*plain, e, test::every_byte());
+}
+
+TEST(TempReForce, ListedStonesOfFactorZeroAgreeWithThePlainSteps) {
+  GoEngine& e = fight();
+  // The chains of the white stones spread with factor 0.
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0 && e.color_of_dol[d] == -1) e.dol_ptr(d)->safety = 0.0f;
+  int zero_entries = 0, turned_cases = 0;
+  // At (6,7) the shadow of a black trial stone turns the sign of a zero.
+  for (const auto& p : {at(7, 5), at(3, 3), at(10, 9), at(6, 7)}) {
+    for (int c : {1, -1}) {
+      ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotTrial));
+      e.cur_side = c;
+      collect_respread_stones(e, p.x, p.y, kRespreadStones, kRespreadRings);
+      int last = 0;
+      for (int k = 1; k <= e.respread_count; ++k)
+        if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) last = k;
+      std::vector<std::pair<int, int>> turned;
+      int turning = 0;  // the entry whose shadow turns them
+      for (int k = 1; k < last; ++k) {
+        const int ex = e.respread_x[k], ey = e.respread_y[k];
+        if (e.pan[ex][ey] != -1 || stone_force_record(e, ex, ey) == nullptr) continue;
+        ASSERT_EQ(group_strength_factor(e, ex, ey), 0.0);
+        ++zero_entries;
+        if (turned.empty() && c == 1) {
+          turned = zero_signs_turned(e, ex, ey, p.x, p.y);
+          turning = k;
+        }
+      }
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      // A sum at -0 where the applied map is 0 takes the sign of the zero
+      // that the shadow leaves: the shadow is cast from there on.
+      if (!turned.empty()) {
+        ++turned_cases;
+        auto planted = test::copy_engine(e);
+        for (const auto& [i, j] : turned) {
+          e.white_force_sum[i][j] = -0.0f;
+          for (int k = 1; k < last; ++k) {
+            MoveForceRecord* rec = stone_force_record(e, e.respread_x[k], e.respread_y[k]);
+            if (rec != nullptr && e.pan[e.respread_x[k]][e.respread_y[k]] == -1) rec->applied[i][j] = 0.0f;
+          }
+        }
+        EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+        std::memcpy(static_cast<void*>(&e), planted.get(), sizeof(GoEngine));
+        // As the last entry that spreads, its shadowed zeros stay in oriented_force.
+        for (int k = turning + 1; k <= e.respread_count; ++k) e.move_pan[e.respread_x[k]][e.respread_y[k]] = 0;
+        EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+        std::memcpy(static_cast<void*>(&e), planted.get(), sizeof(GoEngine));
+      }
+      recover(e, p.x, p.y, kSlotTrial);
+    }
+  }
+  EXPECT_GT(zero_entries, 0);
+  EXPECT_GT(turned_cases, 0);
+}
+
+TEST(TempReForce, TrialStoneOfFactorZeroAgreesWithThePlainSteps) {
+  GoEngine& e = fight();
+  int spreading = 0;  // trial stones whose own factor is not 0
+  // A stone on (3,1) writes edge values off the board, at (1,0) and (2,0).
+  for (const auto& p : {at(7, 5), at(3, 3), at(10, 9), at(3, 1)}) {
+    for (int c : {1, -1}) {
+      ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotTrial));
+      e.oriented_force[1][0] = e.oriented_force[2][0] = 0.5f;
+      e.cur_side = c;
+      if (group_strength_factor(e, p.x, p.y) != 0.0) ++spreading;
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      e.dol_ptr(e.dol_pan[p.x][p.y])->safety = 0.0f;
+      ASSERT_EQ(group_strength_factor(e, p.x, p.y), 0.0);
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      // With no listed stone that spreads, its spread stays in oriented_force.
+      auto kept = test::copy_engine(e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) e.move_pan[x][y] = 0;
+      EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c;
+      std::memcpy(static_cast<void*>(&e), kept.get(), sizeof(GoEngine));
+      recover(e, p.x, p.y, kSlotTrial);
+    }
+  }
+  EXPECT_GT(spreading, 0);
 }
 
 TEST(TempReForceDols, ChangesThePlanesUntilTheCallerRestores) {
