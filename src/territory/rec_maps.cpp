@@ -355,40 +355,32 @@ bool same_link_board(const GoEngine& e) {
 
 // The found set and the face list as they stand: counts and the first entries.
 struct LeftLists {
-  int found_n;
-  int found[RecLinkStore::kLeft + 1];
-  int points_n;
-  int px[RecLinkStore::kLeft + 1];
-  int py[RecLinkStore::kLeft + 1];
+  FoundCopy found;
+  FaceCopy points;
 };
 
 // Takes the found set and face list of e into l; false when either holds more entries than the store keeps.
 bool take_left_lists(const GoEngine& e, LeftLists& l) {
-  l.found_n = e.found_count;
-  l.points_n = e.point_list.count;
-  if (l.found_n < 0 || l.found_n > RecLinkStore::kLeft || l.points_n < 0 || l.points_n > RecLinkStore::kLeft)
-    return false;
-  for (int k = 1; k <= l.found_n; ++k) l.found[k] = e.found_list[k];
-  for (int k = 1; k <= l.points_n; ++k) {
-    l.px[k] = e.point_list.x[k];
-    l.py[k] = e.point_list.y[k];
-  }
+  const int found_n = e.found_count, points_n = e.point_list.count;
+  if (found_n < 0 || found_n > RecLinkStore::kLeft || points_n < 0 || points_n > RecLinkStore::kLeft) return false;
+  copy_found(e, l.found);
+  copy_face_list(e, points_n, l.points);
   return true;
 }
 
 // Whether two takes of the found set agree in count and entries.
 bool same_found(const LeftLists& a, const LeftLists& b) {
-  if (a.found_n != b.found_n) return false;
-  for (int k = 1; k <= a.found_n; ++k)
-    if (a.found[k] != b.found[k]) return false;
+  if (a.found.n != b.found.n) return false;
+  for (int k = 1; k <= a.found.n; ++k)
+    if (a.found.id[k] != b.found.id[k]) return false;
   return true;
 }
 
 // Whether two takes of the face list agree in count and entries.
 bool same_points(const LeftLists& a, const LeftLists& b) {
-  if (a.points_n != b.points_n) return false;
-  for (int k = 1; k <= a.points_n; ++k)
-    if (a.px[k] != b.px[k] || a.py[k] != b.py[k]) return false;
+  if (a.points.n != b.points.n) return false;
+  for (int k = 1; k <= a.points.n; ++k)
+    if (a.points.x[k] != b.points.x[k] || a.points.y[k] != b.points.y[k]) return false;
   return true;
 }
 
@@ -419,12 +411,12 @@ void keep_point_links(GoEngine& e, int x, int y, const RecChains& r, const SetLi
     s.links += links.count[k];
   }
   s.chains += r.set[0];
-  p.found_n = static_cast<std::int16_t>(now.found_n);
-  for (int k = 1; k <= now.found_n; ++k) p.found[k - 1] = static_cast<std::int16_t>(now.found[k]);
-  p.points_n = static_cast<std::int16_t>(now.points_n);
-  for (int k = 1; k <= now.points_n; ++k) {
-    p.px[k - 1] = static_cast<std::int8_t>(now.px[k]);
-    p.py[k - 1] = static_cast<std::int8_t>(now.py[k]);
+  p.found_n = static_cast<std::int16_t>(now.found.n);
+  for (int k = 1; k <= now.found.n; ++k) p.found[k - 1] = static_cast<std::int16_t>(now.found.id[k]);
+  p.points_n = static_cast<std::int16_t>(now.points.n);
+  for (int k = 1; k <= now.points.n; ++k) {
+    p.px[k - 1] = static_cast<std::int8_t>(now.points.x[k]);
+    p.py[k - 1] = static_cast<std::int8_t>(now.points.y[k]);
   }
   p.changed = static_cast<std::uint8_t>((same_found(was, now) ? 0 : 1) | (same_points(was, now) ? 0 : 2));
   s.at[x][y] = static_cast<std::int16_t>(++s.points);
@@ -447,12 +439,12 @@ bool kept_point_links(GoEngine& e, int x, int y, const RecChains& r, SetLinks& l
   LeftLists now;
   if (!take_left_lists(e, now)) return false;
   LeftLists kept;
-  kept.found_n = p.found_n;
-  for (int k = 1; k <= p.found_n; ++k) kept.found[k] = p.found[k - 1];
-  kept.points_n = p.points_n;
+  kept.found.n = p.found_n;
+  for (int k = 1; k <= p.found_n; ++k) kept.found.id[k] = p.found[k - 1];
+  kept.points.n = p.points_n;
   for (int k = 1; k <= p.points_n; ++k) {
-    kept.px[k] = p.px[k - 1];
-    kept.py[k] = p.py[k - 1];
+    kept.points.x[k] = p.px[k - 1];
+    kept.points.y[k] = p.py[k - 1];
   }
   if ((p.changed & 1) == 0 && !same_found(now, kept)) return false;
   if ((p.changed & 2) == 0 && !same_points(now, kept)) return false;
@@ -467,13 +459,8 @@ bool kept_point_links(GoEngine& e, int x, int y, const RecChains& r, SetLinks& l
       ++links.used;
     }
   }
-  e.found_count = kept.found_n;
-  for (int k = 1; k <= kept.found_n; ++k) e.found_list[k] = kept.found[k];
-  e.point_list.count = kept.points_n;
-  for (int k = 1; k <= kept.points_n; ++k) {
-    e.point_list.x[k] = kept.px[k];
-    e.point_list.y[k] = kept.py[k];
-  }
+  put_back_found(e, kept.found);
+  put_back_face_list(e, kept.points);
   return true;
 }
 
