@@ -252,7 +252,10 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   // ---- start ----
   if (e.dol_stones[T] < 1) debug_trace("ERROR in alive");
   e.sacrifice_flag = 0;
-  const int edge = on_line1(x, y) ? 1 : 0;
+  // The coordinates of P on the first line (edge_count: a coordinate of a board
+  // point off 2..18 is 1 or 19), and whether there is one.
+  const int edges_here = (static_cast<unsigned>(x - 2) > 16u) + (static_cast<unsigned>(y - 2) > 16u);
+  const int edge = edges_here != 0 ? 1 : 0;
 
   // ---- neighbour survey ----
   int OS = 0, ES = 0, occ = 0, own_cnt = 0;
@@ -305,20 +308,25 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
         constexpr unsigned bit0 = dx != 0 ? 1u << (dx > 0) : 1u << (2 * (dy > 0));
         constexpr unsigned bit1 = dx != 0 ? 1u << ((dx > 0) + 2) : 1u << (2 * (dy > 0) + 1);
         const unsigned bit = k == 0 ? bit0 : bit1;
-        if (dv == S && mv != S) {
-          if (mv == 0) {
-            open_own |= bit;
-            OS += diagonal_survey(e, Dc, kOwnDiagonalK);
-          } else if (mv == E) {
-            OS = tr(diagonal_survey(e, Dc, kOwnDiagonalK) * 0.7 + OS);
+        // A diagonal stone of S beside a point not of S, or one of E, is
+        // surveyed, by its colour's factors (a survey reads and writes nothing else).
+        if (dv == S ? mv != S : dv == E) {
+          const int d = diagonal_survey(e, Dc, dv == S ? kOwnDiagonalK : kEnemyDiagonalK);
+          if (dv == S) {
+            if (mv == 0) {
+              open_own |= bit;
+              OS += d;
+            } else if (mv == E) {
+              OS = tr(d * 0.7 + OS);
+            }
+          } else {
+            if (mv == 0) open_enemy |= bit;
+            int v = damp_enemy_diagonal(d);
+            if (edge) v = 2 * v;
+            ev += v;
+            ES += v;
+            flagE = 1;
           }
-        } else if (dv == E) {
-          if (mv == 0) open_enemy |= bit;
-          int v = damp_enemy_diagonal(diagonal_survey(e, Dc, kEnemyDiagonalK));
-          if (edge) v = 2 * v;
-          ev += v;
-          ES += v;
-          flagE = 1;
         }
       }
       const int tx = x + 2 * dx, ty = y + 2 * dy;
@@ -396,8 +404,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   // ---- after the survey ----
   const int enemy_cnt = occ - own_cnt;
   // A tiger's mouth of a colour at the candidate needs two walls, its stones
-  // beside the point or edges of the board (is_hogu_edge).
-  const int edges_here = edge_count(x, y);
+  // beside the point or edges of the board (is_hogu_edge), edges_here of them.
   // Each is asked once, when first needed (-1 until then): the board of the
   // evaluation stands between the asks.
   int own_m = -1, enemy_m = facts.point_enemy_mouth;
@@ -409,7 +416,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     if (enemy_m < 0) enemy_m = enemy_cnt + edges_here >= 2 && is_hogu_edge(e, E, x, y) ? 1 : 0;
     return enemy_m == 1;
   };
-  occ += (x == 1 || x == 19) + (y == 1 || y == 19);
+  occ += edges_here;
   int total = 0;
   float lossf = 0.0f;
   int est = 0;
