@@ -631,7 +631,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
           t = tr(t * 0.8);
         }
       }
-      if (attacker) {
+      // The factors of the gains leave a sum of 0 at 0.
+      if (attacker && t != 0) {
         const DolRecord* r = e.dol_ptr(o);
         const int n_gain = L < r->increase_face_count ? L : r->increase_face_count;
         for (int k = 1; k <= n_gain && k < kFaceGainCap; ++k) {
