@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
+#include "board/points.h"
 #include "reading.h"
 #include "search_fixtures.h"
 #include "tactics/atari_shapes.h"
@@ -299,6 +300,49 @@ TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
       changed = changed || eval_search_move(e, points[i].x, points[i].y, t, facts) != values[i];
     EXPECT_TRUE(changed) << "side " << side;
   }
+}
+
+// The own chains of an attacker beside the point raise their defence terms
+// by each liberty gain of 0 or less; a term of 0 stays 0 whatever the gains.
+// Each point is scored on copies of the engine whose own chains beside it keep
+// their gains (all above 0 here) or have them set to 0 and then -1, at
+// their urgencies and at urgency 0.
+TEST(EvalSearchMove, AttackersOwnGainsRaiseOnlyATermAboveZero) {
+  GoEngine& e = position(kSearchFight, at(8, 8));
+  const int t = chain_at(e, 9, 9);
+  weigh_chains(e, 10, 12.0f);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(e, d, &best, &second, &sum);
+  }
+  const int S = -e.color_of_dol[t];
+  e.cur_side = S;
+  // The copy of the engine with the own chains beside (x,y) changed.
+  auto scored = [&](int x, int y, bool lost_gains, bool no_urgency) {
+    auto c = copy_engine(e);
+    each_neighbour(x, y, [&](int nx, int ny) {
+      if (!on_board(nx, ny) || c->pan[nx][ny] != S) return;
+      const int o = c->dol_pan[nx][ny];
+      DolRecord* r = c->dol_ptr(o);
+      if (lost_gains)
+        for (int k = 1; k <= r->increase_face_count && k < kFaceGainCap; ++k) r->increase_face_gain[k] = k == 1 ? 0 : -1;
+      if (no_urgency) c->dol_urgency[o] = 0;
+    });
+    return eval_search_move(*c, x, y, t);
+  };
+  int raised = 0, points = 0;
+  for (int x = 8; x <= 14; ++x)
+    for (int y = 7; y <= 12; ++y) {
+      if (e.pan[x][y] != 0 || is_illegal_point(e, x, y, S)) continue;
+      bool beside_own = false;
+      each_neighbour(x, y, [&](int nx, int ny) { beside_own = beside_own || e.pan[nx][ny] == S; });
+      if (!beside_own) continue;
+      ++points;
+      if (scored(x, y, false, false) != scored(x, y, true, false)) ++raised;
+      EXPECT_EQ(scored(x, y, false, true), scored(x, y, true, true)) << "at (" << x << "," << y << ")";
+    }
+  EXPECT_GE(points, 3);
+  EXPECT_GE(raised, 1);
 }
 
 // A point admitted to a node's table, where the admission has already asked
