@@ -326,7 +326,7 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
 
 // Does one of (x, y)'s neighbours belong to chain t and one to chain o?
 // Chain o is looked for first: the liberties of t that are tested touch t.
-bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
+[[gnu::always_inline]] inline bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
