@@ -133,7 +133,7 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
 }
 
 // The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
-bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
+[[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, true);
   switch (s.walls) {
