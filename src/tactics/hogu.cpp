@@ -555,12 +555,15 @@ bool is_safe_point(GoEngine& e, int c, int x, int y) {
 }
 
 void collect_hogu_liberties(GoEngine& e, int d) {
-  FaceCopy libs;
-  copy_faces(e, d, 100, libs);
+  // is_hogu_point only reads the board, so the liberties are read from the
+  // face list itself, which keeps them to the end.
+  int listed = find_dol_free_side_point(e, d, 100);
+  if (listed > kPointListCap - 1) listed = kPointListCap - 1;
+  const FaceList& libs = e.point_list;
   int c = e.color_of_dol[d];
   constexpr int kCap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
   int n = 0;
-  for (int i = 1; i <= libs.n && n + 1 < kCap; ++i) {
+  for (int i = 1; i <= listed && n + 1 < kCap; ++i) {
     if (!is_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
     ++n;
     e.hogu_liberty_x[n] = libs.x[i];
