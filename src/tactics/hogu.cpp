@@ -133,7 +133,7 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
 }
 
 // The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
-bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
+[[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, true);
   switch (s.walls) {
@@ -326,7 +326,7 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
 
 // Does one of (x, y)'s neighbours belong to chain t and one to chain o?
 // Chain o is looked for first: the liberties of t that are tested touch t.
-bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
+[[gnu::always_inline]] inline bool touches_both(const GoEngine& e, int x, int y, int t, int o) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
@@ -555,12 +555,15 @@ bool is_safe_point(GoEngine& e, int c, int x, int y) {
 }
 
 void collect_hogu_liberties(GoEngine& e, int d) {
-  FaceCopy libs;
-  copy_faces(e, d, 100, libs);
+  // is_hogu_point only reads the board, so the liberties are read from the
+  // face list itself, which keeps them to the end.
+  int listed = find_dol_free_side_point(e, d, 100);
+  if (listed > kPointListCap - 1) listed = kPointListCap - 1;
+  const FaceList& libs = e.point_list;
   int c = e.color_of_dol[d];
   constexpr int kCap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
   int n = 0;
-  for (int i = 1; i <= libs.n && n + 1 < kCap; ++i) {
+  for (int i = 1; i <= listed && n + 1 < kCap; ++i) {
     if (!is_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
     ++n;
     e.hogu_liberty_x[n] = libs.x[i];

@@ -229,61 +229,56 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
 
 int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enemy,
                            const int enemy[], const int w[], unsigned candidates) {
-  list_to_found(e, n_enemy, enemy);
   // The most liberties among the enemy chains and the own stones beside P,
   // counted at the first tiger's mouth found (without one the value is 0).
-  int m = 1, k = 0;
+  int m = 1;
   bool counted = false;
   const bool edge = on_line1(x, y);
+  const int* pan = &e.pan[0][0];
+  const int P = cell_of(x, y);
+  // The factor of a chain by how it gains liberties (kGainFactor), scaled by its
+  // liberties at this depth (kLibertyFactor: 0 outside 2..4) and by the own
+  // stones beside P; a factor of 1 stands for no scaling, which is exact.
+  static constexpr double kGainFactor[2][4] = {{1.4, 0.15, 0.6, 1.0}, {2.0, 0.24, 1.0, 1.6}};
+  static constexpr double kLibertyFactor[3][5] = {
+      {0.0, 0.0, 1.0, 0.4, 0.15}, {0.0, 0.0, 0.75, 0.3, 0.1}, {0.0, 0.0, 0.6, 0.2, 0.05}};
   const int deep = e.deep;
+  const double* lib_factor = kLibertyFactor[deep <= 3 ? 0 : deep <= 6 ? 1 : 2];
+  double k_factor = 1.0;
   int v = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (unsigned bits = candidates & 15u; bits != 0; bits &= bits - 1) {
+    const int i = __builtin_ctz(bits);
     const int nx = x + kSlotX[i], ny = y + kSlotY[i];
-    if ((candidates >> i & 1u) == 0) continue;
     if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_empty_hogu_point(e, E, nx, ny))) continue;
     if (!counted) {
       counted = true;
       for (int j = 1; j <= n_enemy; ++j)
         if (e.dol_face[enemy[j]] > m) m = e.dol_face[enemy[j]];
-      for (int j = 0; j < 4; ++j)
-        if (e.pan[x + kSlotX[j]][y + kSlotY[j]] == -E) ++k;  // the cells around the board hold no stone
+      // The cells around the board hold no stone.
+      const int k = (pan[P + 21] == -E) + (pan[P - 21] == -E) + (pan[P + 1] == -E) + (pan[P - 1] == -E);
+      k_factor = k == 2 ? 0.5 : k >= 3 ? 0.25 : 1.0;
     }
     list_to_found(e, n_enemy, enemy);
     side_dol_cross(e, E, nx, ny);
     for (int j = n_enemy + 1; j <= e.found_count; ++j)
       if (e.dol_face[e.found_list[j]] > m) m = e.dol_face[e.found_list[j]];
+    const double* gain_factor = kGainFactor[i == 0 ? 0 : 1];
     for (int j = 1; j <= e.found_count; ++j) {
       const int f = e.found_list[j];
       // A chain without a gain list or without liberties counts as losing liberties.
       const bool listed = e.dol_ptr(f)->increase_face_count >= 1 && e.dol_face[f] > 0;
       const int g = largest_face_gain(e, f, -kFaceGainCap);
-      double factor;
-      if (i == 0) {
-        factor = !listed || g < 0 ? 1.4 : g >= 2 ? 0.15 : g == 1 ? 0.6 : 1.0;
-      } else {
-        factor = !listed || g < 0 ? 2.0 : g >= 2 ? 0.24 : g == 1 ? 1.0 : 1.6;
-      }
       const int l = e.dol_face[f];
-      if (l == 2) {
-        if (deep > 3 && deep <= 6) {
-          factor *= 0.75;
-        } else if (deep > 6) {
-          factor *= 0.6;
-        }
-      } else if (l == 3) {
-        factor *= deep <= 3 ? 0.4 : deep <= 6 ? 0.3 : 0.2;
-      } else if (l == 4) {
-        factor *= deep <= 3 ? 0.15 : deep <= 6 ? 0.1 : 0.05;
-      } else {
-        factor = 0.0;
-      }
-      if (k == 2) {
-        factor *= 0.5;
-      } else if (k >= 3) {
-        factor *= 0.25;
-      }
+      double factor = gain_factor[!listed || g < 0 ? 0 : g >= 2 ? 1 : g == 1 ? 2 : 3];
+      factor *= l >= 2 && l <= 4 ? lib_factor[l] : 0.0;
+      factor *= k_factor;
       v = static_cast<int>((lw(w, l) - lw(w, m + 1)) * e.dol_urgency[f] * factor + v);
     }
+  }
+  // Without a tiger's mouth the found set holds the enemy chains.
+  if (!counted) {
+    list_to_found(e, n_enemy, enemy);
+    return 0;
   }
   if (est <= 3) {
     v = static_cast<int>(v * 0.5);

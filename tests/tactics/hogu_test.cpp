@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
+#include "board/random_play.h"
 #include "reading.h"
 #include "tactics/hogu_points.h"
 
@@ -267,6 +268,59 @@ TEST(HoguLiberties, AFullListTakesNoMoreEntries) {
   collect_hogu_liberties(e, d);
   constexpr int cap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
   EXPECT_EQ(e.hogu_liberty_count, cap - 1);
+}
+
+// collect_hogu_liberties as it was read from a copy of the face list.
+void hogu_liberties_from_a_copy(GoEngine& e, int d) {
+  FaceCopy libs;
+  copy_faces(e, d, 100, libs);
+  const int c = e.color_of_dol[d];
+  constexpr int kCap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
+  int n = 0;
+  for (int i = 1; i <= libs.n && n + 1 < kCap; ++i) {
+    if (!is_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
+    ++n;
+    e.hogu_liberty_x[n] = libs.x[i];
+    e.hogu_liberty_y[n] = libs.y[i];
+  }
+  e.hogu_liberty_count = n;
+}
+
+// Over random middle games, for every chain, the tiger's-mouth liberties
+// read from the face list itself are those read from a copy of it, and the
+// face list ends as the copy left it; an engine run through the copying
+// reading beside ends every stage equal in every byte. Chains with listed
+// and with unlisted liberties are met.
+TEST(HoguLiberties, ReadFromTheFaceListAsFromACopyOnRandomBoards) {
+  int listed = 0, passed_over = 0;
+  for (const unsigned seed : {4u, 13u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 45);
+      auto want = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        hogu_liberties_from_a_copy(*want, d);
+        collect_hogu_liberties(*e, d);
+        ASSERT_EQ(e->hogu_liberty_count, want->hogu_liberty_count) << "chain " << d << "\n" << board_text(*e);
+        for (int i = 1; i <= e->hogu_liberty_count; ++i) {
+          ASSERT_EQ(e->hogu_liberty_x[i], want->hogu_liberty_x[i]) << "chain " << d;
+          ASSERT_EQ(e->hogu_liberty_y[i], want->hogu_liberty_y[i]) << "chain " << d;
+        }
+        ASSERT_EQ(e->point_list.count, want->point_list.count) << "chain " << d;
+        for (int i = 1; i <= e->point_list.count; ++i) {
+          ASSERT_EQ(e->point_list.x[i], want->point_list.x[i]) << "chain " << d;
+          ASSERT_EQ(e->point_list.y[i], want->point_list.y[i]) << "chain " << d;
+        }
+        listed += e->hogu_liberty_count;
+        passed_over += e->dol_face[d] - e->hogu_liberty_count;
+      }
+      ASSERT_EQ(engine_diff(*want, *e, every_byte()), "");
+    }
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_GT(passed_over, 0);
 }
 
 TEST(HoguBetween, ChainsJoinedByATigersMouth) {

@@ -5,7 +5,9 @@
 #include "board/random_play.h"
 #include "reading.h"
 #include "tactics/search_edges.h"
+#include "tactics/hogu.h"
 #include "tactics/search_eval.h"
+#include "tactics/search_points.h"
 #include "tactics/search_shapes.h"
 
 namespace tavik::test {
@@ -365,6 +367,156 @@ TEST(EdgeRules, TigersMouthValues) {
     e.dol_target_weight[t] = 10.0f;
     EXPECT_EQ(escapebonus(e, 11, 10, t, w), 30);  // (w[4] - w[6]) x 10
   }
+}
+
+// enemy_hogu_block_value as the factors were chosen case by case, with the
+// found set written first.
+int block_value_case_by_case(GoEngine& e, int x, int y, int est, int E, int n_enemy, const int enemy[],
+                             const int w[], unsigned candidates) {
+  list_to_found(e, n_enemy, enemy);
+  int m = 1, k = 0;
+  bool counted = false;
+  const bool edge = on_line1(x, y);
+  const int deep = e.deep;
+  int v = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if ((candidates >> i & 1u) == 0) continue;
+    if (!(edge ? is_hogu_edge(e, E, nx, ny) : is_empty_hogu_point(e, E, nx, ny))) continue;
+    if (!counted) {
+      counted = true;
+      for (int j = 1; j <= n_enemy; ++j)
+        if (e.dol_face[enemy[j]] > m) m = e.dol_face[enemy[j]];
+      for (int j = 0; j < 4; ++j)
+        if (e.pan[x + kSlotX[j]][y + kSlotY[j]] == -E) ++k;
+    }
+    list_to_found(e, n_enemy, enemy);
+    side_dol_cross(e, E, nx, ny);
+    for (int j = n_enemy + 1; j <= e.found_count; ++j)
+      if (e.dol_face[e.found_list[j]] > m) m = e.dol_face[e.found_list[j]];
+    for (int j = 1; j <= e.found_count; ++j) {
+      const int f = e.found_list[j];
+      const bool listed = e.dol_ptr(f)->increase_face_count >= 1 && e.dol_face[f] > 0;
+      const int g = largest_face_gain(e, f, -kFaceGainCap);
+      double factor;
+      if (i == 0) {
+        factor = !listed || g < 0 ? 1.4 : g >= 2 ? 0.15 : g == 1 ? 0.6 : 1.0;
+      } else {
+        factor = !listed || g < 0 ? 2.0 : g >= 2 ? 0.24 : g == 1 ? 1.0 : 1.6;
+      }
+      const int l = e.dol_face[f];
+      if (l == 2) {
+        if (deep > 3 && deep <= 6) {
+          factor *= 0.75;
+        } else if (deep > 6) {
+          factor *= 0.6;
+        }
+      } else if (l == 3) {
+        factor *= deep <= 3 ? 0.4 : deep <= 6 ? 0.3 : 0.2;
+      } else if (l == 4) {
+        factor *= deep <= 3 ? 0.15 : deep <= 6 ? 0.1 : 0.05;
+      } else {
+        factor = 0.0;
+      }
+      if (k == 2) {
+        factor *= 0.5;
+      } else if (k >= 3) {
+        factor *= 0.25;
+      }
+      v = static_cast<int>((lw(w, l) - lw(w, m + 1)) * e.dol_urgency[f] * factor + v);
+    }
+  }
+  if (est <= 3) {
+    v = static_cast<int>(v * 0.5);
+  } else if (est == 4) {
+    v = static_cast<int>(v * 0.85);
+  }
+  return v;
+}
+
+// Whether two engines hold the same found set.
+bool same_found_set(const GoEngine& a, const GoEngine& b) {
+  if (a.found_count != b.found_count) return false;
+  for (int i = 1; i <= a.found_count && i < kFoundCap; ++i)
+    if (a.found_list[i] != b.found_list[i]) return false;
+  return true;
+}
+
+// The enemy (or own) chains beside (x, y) of colour c, listed once each, as
+// the evaluator lists them.
+int chains_beside(const GoEngine& e, int x, int y, int c, int list[5]) {
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kSlotX[i], ny = y + kSlotY[i];
+    if (e.pan[nx][ny] != c) continue;
+    const int d = e.dol_pan[nx][ny];
+    bool listed = false;
+    for (int j = 1; j <= n; ++j) listed = listed || list[j] == d;
+    if (!listed) list[++n] = d;
+  }
+  return n;
+}
+
+// Over random middle games, at every empty point for either side, at depths
+// and estimates of every band and with gain lists of every kind, the block
+// value through the enemy's tiger's mouths equals the case-by-case reading
+// and leaves the found set as it does, overwriting the one left before; an
+// engine run through all the plain readings beside ends every stage equal
+// in every byte. Values are met with and without own stones beside the
+// point, and points without a tiger's mouth are met too.
+TEST(EdgeRules, BlockValueAgreesWithTheCaseByCaseReadingOnRandomBoards) {
+  const int* w = liberty_weight;
+  int valued = 0, crowded = 0, no_mouth = 0;
+  for (const unsigned seed : {5u, 17u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 40);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        e->dol_urgency[d] = 3 + d * 7 % 40;
+        DolRecord* r = e->dol_ptr(d);
+        r->increase_face_count = d % 5 == 0 ? 0 : 1;
+        r->increase_face_gain[1] = d % 5 - 2;
+      }
+      auto want = copy_engine(*e);
+      int turn = 0;
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) {
+          if (e->pan[x][y] != 0) continue;
+          for (const int S : {X, O}) {
+            const int E = -S;
+            ++turn;
+            int enemy[5] = {};
+            const int n_enemy = chains_beside(*e, x, y, E, enemy);
+            const int est = 2 + turn % 4;
+            for (GoEngine* g : {e.get(), want.get()}) {
+              g->deep = turn % 9;
+              // A found set left by an earlier query, which the value must overwrite.
+              g->found_count = 3;
+              for (int j = 1; j <= 3; ++j) g->found_list[j] = 40 + j + turn % 7;
+            }
+            for (const unsigned candidates : {15u, 5u}) {
+              const int v = block_value_case_by_case(*want, x, y, est, E, n_enemy, enemy, w, candidates);
+              ASSERT_EQ(enemy_hogu_block_value(*e, x, y, est, E, n_enemy, enemy, w, candidates), v)
+                  << x << "," << y << " side " << S << "\n" << board_text(*e);
+              ASSERT_TRUE(same_found_set(*e, *want)) << x << "," << y << " side " << S;
+              if (v != 0) {
+                ++valued;
+                int own_beside = 0;
+                for (int i = 0; i < 4; ++i) own_beside += e->pan[x + kSlotX[i]][y + kSlotY[i]] == S;
+                if (own_beside >= 2) ++crowded;
+              } else if (e->found_count == n_enemy) {
+                ++no_mouth;
+              }
+            }
+          }
+        }
+      ASSERT_EQ(engine_diff(*want, *e, every_byte()), "");
+    }
+  }
+  EXPECT_GT(valued, 50);
+  EXPECT_GT(crowded, 0);
+  EXPECT_GT(no_mouth, 0);
 }
 
 }  // namespace
