@@ -534,12 +534,9 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
 
 namespace {
 
-// Adds the change of the force value at the empty point (cx,cy), weighted by
-// w, to the own and the opponent part of a gain; limits are the bounds of force_at.
-void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
-                               float& own, float& opp) {
-  const float now = force_at(e, cx, cy, limits);
-  const float old = e.force_map[cx][cy];
+// Adds the change of a point's force value from old to now, weighted by w, to
+// the own and the opponent part of a gain for the side to move.
+inline void add_value_change_to(const GoEngine& e, float now, float old, float w, float& own, float& opp) {
   const int s = e.cur_side;
   float a, b;
   if (s > 0) {
@@ -567,6 +564,14 @@ void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const Force
   }
   own += w * a;
   opp += w * b;
+}
+
+// Adds the change of the force value at the empty point (cx,cy), weighted by
+// w, to the own and the opponent part of a gain; limits are the bounds of force_at.
+void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
+                               float& own, float& opp) {
+  const float now = force_at(e, cx, cy, limits);
+  add_value_change_to(e, now, e.force_map[cx][cy], w, own, opp);
 }
 
 // Adds the change of the force value at the empty point (cx,cy), weighted by
@@ -630,16 +635,20 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_for_trial(e, x, y);
 
-  // The two parts are summed point by point in the order of the board.
+  // The two parts are summed point by point in the order of the board, from
+  // the force values of a row at a time (each reads its own point's sums alone).
   float own = 0.0f, opp = 0.0f;
   const bool clamp = e.respread_count == 0;
-  const ForceLimits limits = force_limits(e);
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) {
-      if (e.pan[i][j] != 0) continue;
-      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-      add_weighted_cell_gain_to(e, i, j, weights[i][j], limits, own, opp);
-    }
+  const ForceRowLimits limits = force_row_limits(force_limits(e));
+  for (int i = 1; i <= 19; ++i) {
+    if (clamp)
+      for (int j = 1; j <= 19; ++j)
+        if (e.pan[i][j] == 0) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+    float now[21];
+    force_row(e, i, limits, now);
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] == 0) add_value_change_to(e, now[j], e.force_map[i][j], weights[i][j], own, opp);
+  }
   float* gain = trial_gain(e);
   gain[0] = own;
   gain[1] = opp;
@@ -737,15 +746,20 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   float delta = 0.0f;
   const bool clamp = e.respread_count == 0;
   const float k = e.move_number > 70 ? 1.0f : e.move_number / 70.0f;
-  const ForceLimits limits = force_limits(e);
-  for (int i = 1; i <= 19; ++i)
+  const ForceRowLimits limits = force_row_limits(force_limits(e));
+  for (int i = 1; i <= 19; ++i) {
+    if (clamp)
+      for (int j = 1; j <= 19; ++j)
+        if (e.pan[i][j] == 0) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+    float now[21];
+    force_row(e, i, limits, now);
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
       w = point_position_weight(e, i, j, w);
-      delta += w * (force_at(e, i, j, limits) - e.force_map[i][j]);
+      delta += w * (static_cast<double>(now[j]) - e.force_map[i][j]);
     }
+  }
   for (int i = 1; i <= n; ++i) delta -= 7 * e.force_map[xs[i]][ys[i]];
   e.force_delta = delta;
 
