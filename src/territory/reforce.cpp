@@ -566,6 +566,45 @@ inline void add_value_change_to(const GoEngine& e, float now, float old, float w
   opp += w * b;
 }
 
+// The weighted own and opponent changes of the cells 1..20 of row i into
+// own[1..20] and opp[1..20]: the products w a and w b that add_value_change_to
+// adds, from the force values now of the row (cell 20, off the board, is
+// worked out and left unused).
+void weighted_changes_row(const GoEngine& e, int i, const float now[21], const FloatMap& weights,
+                          float own[21], float opp[21]) {
+#if defined(__SSE2__)
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 zero = _mm_setzero_ps();
+  const bool black = e.cur_side > 0;
+  for (int j = 1; j <= 17; j += 4) {
+    const __m128 n = _mm_loadu_ps(now + j);
+    const __m128 o = _mm_loadu_ps(&e.force_map[i][j]);
+    const __m128 w = _mm_loadu_ps(&weights[i][j]);
+    __m128 a, b;
+    if (black) {
+      const __m128 lost = _mm_cmple_ps(n, zero);                       // a 0, b now - old
+      const __m128 won = _mm_andnot_ps(lost, _mm_cmple_ps(o, zero));  // a now, b -old
+      a = _mm_andnot_ps(lost, _mm_or_ps(_mm_and_ps(won, n), _mm_andnot_ps(won, _mm_sub_ps(n, o))));
+      b = _mm_or_ps(_mm_and_ps(lost, _mm_sub_ps(n, o)), _mm_and_ps(won, _mm_xor_ps(o, sign)));
+    } else {
+      const __m128 lost = _mm_cmpge_ps(n, zero);                       // a 0, b old - now
+      const __m128 won = _mm_andnot_ps(lost, _mm_cmpge_ps(o, zero));  // a -now, b old
+      a = _mm_andnot_ps(lost, _mm_or_ps(_mm_and_ps(won, _mm_xor_ps(n, sign)),
+                                         _mm_andnot_ps(won, _mm_sub_ps(o, n))));
+      b = _mm_or_ps(_mm_and_ps(lost, _mm_sub_ps(o, n)), _mm_and_ps(won, o));
+    }
+    _mm_storeu_ps(own + j, _mm_mul_ps(w, a));
+    _mm_storeu_ps(opp + j, _mm_mul_ps(w, b));
+  }
+#else
+  for (int j = 1; j <= 19; ++j) {
+    own[j] = 0.0f;
+    opp[j] = 0.0f;
+    add_value_change_to(e, now[j], e.force_map[i][j], weights[i][j], own[j], opp[j]);
+  }
+#endif
+}
+
 // Adds the change of the force value at the empty point (cx,cy), weighted by
 // w, to the own and the opponent part of a gain; limits are the bounds of force_at.
 void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
@@ -644,10 +683,14 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
     if (clamp)
       for (int j = 1; j <= 19; ++j)
         if (e.pan[i][j] == 0) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-    float now[21];
+    float now[21], own_row[21], opp_row[21];
     force_row(e, i, limits, now);
+    weighted_changes_row(e, i, now, weights, own_row, opp_row);
     for (int j = 1; j <= 19; ++j)
-      if (e.pan[i][j] == 0) add_value_change_to(e, now[j], e.force_map[i][j], weights[i][j], own, opp);
+      if (e.pan[i][j] == 0) {
+        own += own_row[j];
+        opp += opp_row[j];
+      }
   }
   float* gain = trial_gain(e);
   gain[0] = own;
