@@ -663,20 +663,34 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   temp_re_force(e, x, y, c, weights);
 }
 
-// temp_re_force with the point weights of trial_gain_weights for its side;
-// with visible_listed the re-spread list already holds the stones visible from (x,y).
-void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bool visible_listed) {
-  if (e.cur_side != c || e.pan[x][y] != c)
-    debug_trace(" error in the color of temp_re_force", x, y, c);
+namespace {
 
-  backup_force_sums(e);
-  add_trial_stone_spread(e, x, y, c, visible_listed);
-  if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
-  respread_list_for_trial(e, x, y);
+// Past this move most rows of the board hold few empty points, and the
+// territory measure of a trial stone works its force values out point by
+// point rather than four points at a time.
+constexpr int kCrowdedBoardMoves = 200;
 
-  // The two parts are summed point by point in the order of the board, from
-  // the force values of a row at a time (each reads its own point's sums alone).
-  float own = 0.0f, opp = 0.0f;
+// The own and opponent parts of the territory measure of a trial stone,
+// summed point by point in the order of the board, each value worked out on
+// its own (wrong-signed sums dropped first when no stone was re-spread).
+[[gnu::noinline]] void sum_trial_gain_by_point(GoEngine& e, const FloatMap& weights, float& own,
+                                               float& opp) {
+  const bool clamp = e.respread_count == 0;
+  const ForceLimits limits = force_limits(e);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+      add_weighted_cell_gain_to(e, i, j, weights[i][j], limits, own, opp);
+    }
+}
+
+// sum_trial_gain_by_point with the force values and the weighted changes of a
+// row taken four points at a time, then summed point by point in the order of
+// the board (each value reads its own point's sums alone, so a row's drops
+// come first).
+void sum_trial_gain_by_row(GoEngine& e, const FloatMap& weights, float& own,
+                           float& opp) {
   const bool clamp = e.respread_count == 0;
   const ForceRowLimits limits = force_row_limits(force_limits(e));
   for (int i = 1; i <= 19; ++i) {
@@ -692,6 +706,33 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
         opp += opp_row[j];
       }
   }
+}
+
+// The own and opponent parts of the territory measure of a trial stone, from
+// the force sums as they stand, into own and opp.
+void sum_trial_gain(GoEngine& e, const FloatMap& weights, float& own, float& opp) {
+  if (e.move_number > kCrowdedBoardMoves) {
+    sum_trial_gain_by_point(e, weights, own, opp);
+  } else {
+    sum_trial_gain_by_row(e, weights, own, opp);
+  }
+}
+
+}  // namespace
+
+// temp_re_force with the point weights of trial_gain_weights for its side;
+// with visible_listed the re-spread list already holds the stones visible from (x,y).
+void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bool visible_listed) {
+  if (e.cur_side != c || e.pan[x][y] != c)
+    debug_trace(" error in the color of temp_re_force", x, y, c);
+
+  backup_force_sums(e);
+  add_trial_stone_spread(e, x, y, c, visible_listed);
+  if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
+  respread_list_for_trial(e, x, y);
+
+  float own = 0.0f, opp = 0.0f;
+  sum_trial_gain(e, weights, own, opp);
   float* gain = trial_gain(e);
   gain[0] = own;
   gain[1] = opp;
