@@ -31,6 +31,19 @@ ForceLimits force_limits(const GoEngine& e);
 // force_at with the bounds of force_limits for this move.
 double force_at(const GoEngine& e, int x, int y, const ForceLimits& limits);
 
+// The bounds of force_at for every cell of a row: by whether the row lies on
+// lines 5 to 15 and by run of four cells from cell 1 on.
+struct ForceRowLimits {
+  float v[2][5][4];
+};
+
+// The bounds of force_limits laid out for force_row.
+ForceRowLimits force_row_limits(const ForceLimits& limits);
+
+// The force values of the cells 1..20 of row x into out[1..20], each as
+// force_at gives it (cell 20 lies off the board; its value is left unused).
+void force_row(const GoEngine& e, int x, const ForceRowLimits& limits, float out[21]);
+
 // Sets both force sums to 0 at every point of the board.
 void clear_force_sums(GoEngine& e);
 

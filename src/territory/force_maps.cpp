@@ -1,5 +1,11 @@
 // The force maps: stone forces, the force value of a point from the two force
 // sums, and the two rebuilds of the sums from the stones on the board.
+#include <bit>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/points.h"
 #include "board/trace.h"
 #include "territory/force.h"
@@ -132,6 +138,188 @@ double force_at(const GoEngine& e, int x, int y, const ForceLimits& limits) {
   if (v > 1.0f) v = 1.0f;
   if (v < -1.0f) v = -1.0f;
   return v;
+}
+
+namespace {
+
+// The constants of force_at for the four cells 1 + 4 run .. 4 + 4 run of a row,
+// by whether the row lies on lines 5 to 15 (row) and by run, cell by cell.
+struct ForceLane {
+  int middles[4];
+  double m[4], c[4], threshold[4], cap[4], gain[4];
+  float threshold_floor[4];  // the largest float at or below the threshold
+};
+
+// The largest float at or below v (v above 0): a float is above v exactly
+// when it is above this one, and below -v exactly when it is below its negative.
+constexpr float float_at_or_below(double v) {
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) > v) f = std::bit_cast<float>(std::bit_cast<std::uint32_t>(f) - 1);
+  return f;
+}
+
+struct ForceLanes {
+  ForceLane v[2][5];
+  constexpr ForceLanes() : v{} {
+    for (int row = 0; row < 2; ++row)
+      for (int run = 0; run < 5; ++run)
+        for (int t = 0; t < 4; ++t) {
+          const int y = 1 + 4 * run + t;
+          const int middles = row + (in_middle(y) ? 1 : 0);
+          const RegionConstants& k = kByMiddles[middles];
+          ForceLane& l = v[row][run];
+          l.middles[t] = middles;
+          l.m[t] = k.m;
+          l.c[t] = k.c;
+          l.threshold[t] = k.threshold;
+          l.cap[t] = k.cap;
+          l.gain[t] = k.gain;
+          l.threshold_floor[t] = float_at_or_below(k.threshold);
+        }
+  }
+};
+constexpr ForceLanes kForceLanes{};
+
+}  // namespace
+
+// The bounds of force_at for every cell of a row, by row and run as the lanes.
+ForceRowLimits force_row_limits(const ForceLimits& limits) {
+  ForceRowLimits l;
+  for (int row = 0; row < 2; ++row)
+    for (int run = 0; run < 5; ++run)
+      for (int t = 0; t < 4; ++t) l.v[row][run][t] = limits.by_middles[kForceLanes.v[row][run].middles[t]];
+  return l;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// Four lanes of floats as two pairs of doubles.
+struct Doubles {
+  __m128d lo, hi;
+};
+inline Doubles widen(__m128 v) { return {_mm_cvtps_pd(v), _mm_cvtps_pd(_mm_movehl_ps(v, v))}; }
+inline __m128 narrow(Doubles d) { return _mm_movelh_ps(_mm_cvtpd_ps(d.lo), _mm_cvtpd_ps(d.hi)); }
+inline Doubles lanes_of(const double* v) { return {_mm_loadu_pd(v), _mm_loadu_pd(v + 2)}; }
+// yes in the lanes of mask, no in the others.
+inline __m128 pick(__m128 mask, __m128 yes, __m128 no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+inline __m128d pick(__m128d mask, __m128d yes, __m128d no) {
+  return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
+}
+
+}  // namespace
+#endif
+
+// The force values of the cells 1..20 of row x into out[1..20], each as
+// force_at gives it: the same float and double steps lane by lane, the
+// branches any lane takes worked out and the one force_at takes kept (cell
+// 20 lies off the board; its value is left unused).
+void force_row(const GoEngine& e, int x, const ForceRowLimits& limits, float out[21]) {
+#if defined(__SSE2__)
+  const int row = in_middle(x) ? 1 : 0;
+  const __m128 bias = _mm_set1_ps(e.opening_bias);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 two_f = _mm_set1_ps(2.0f);
+  const __m128 one = _mm_set1_ps(1.0f);
+  const __m128d two = _mm_set1_pd(2.0);
+  constexpr float kFloor3 = float_at_or_below(0.3);
+  constexpr float kFloor2 = float_at_or_below(0.2);
+  for (int run = 0; run < 5; ++run) {
+    const int j = 1 + 4 * run;
+    const ForceLane& k = kForceLanes.v[row][run];
+    __m128 sb = _mm_add_ps(_mm_loadu_ps(&e.black_force_sum[x][j]), bias);
+    __m128 sw = _mm_sub_ps(_mm_loadu_ps(&e.white_force_sum[x][j]), bias);
+    const __m128 sb_over2 = _mm_cmpgt_ps(sb, _mm_set1_ps(kFloor2));
+    if (_mm_movemask_ps(sb_over2) != 0) {
+      // Above 0.3 the black sum is 0.25, above 0.2 it keeps half its rise past 0.2.
+      const __m128d p2 = _mm_set1_pd(0.2);
+      Doubles d = widen(sb);
+      d.lo = _mm_add_pd(p2, _mm_div_pd(_mm_sub_pd(d.lo, p2), two));
+      d.hi = _mm_add_pd(p2, _mm_div_pd(_mm_sub_pd(d.hi, p2), two));
+      sb = pick(_mm_cmpgt_ps(sb, _mm_set1_ps(kFloor3)), _mm_set1_ps(0.25f), pick(sb_over2, narrow(d), sb));
+    }
+    const __m128 sw_under2 = _mm_cmplt_ps(sw, _mm_set1_ps(-kFloor2));
+    if (_mm_movemask_ps(sw_under2) != 0) {
+      // The white sum alike, below -0.3 and -0.2.
+      const __m128d m2 = _mm_set1_pd(-0.2);
+      const __m128d p2 = _mm_set1_pd(0.2);
+      Doubles d = widen(sw);
+      d.lo = _mm_add_pd(m2, _mm_div_pd(_mm_add_pd(d.lo, p2), two));
+      d.hi = _mm_add_pd(m2, _mm_div_pd(_mm_add_pd(d.hi, p2), two));
+      sw = pick(_mm_cmplt_ps(sw, _mm_set1_ps(-kFloor3)), _mm_set1_ps(-0.25f), pick(sw_under2, narrow(d), sw));
+    }
+    const Doubles m = lanes_of(k.m), c = lanes_of(k.c);
+    const Doubles sum = widen(_mm_add_ps(sb, sw));
+    const __m128 t = narrow({_mm_mul_pd(sum.lo, m.lo), _mm_mul_pd(sum.hi, m.hi)});
+    const Doubles td = widen(t);
+    const __m128 floor = _mm_loadu_ps(k.threshold_floor);
+    const __m128 black_weak = _mm_cmpgt_ps(_mm_xor_ps(sw, sign), sb);
+    const int black_weak_lanes = _mm_movemask_ps(black_weak);
+    // The black sum the weaker: the lead over it, damped past the threshold.
+    __m128 v_black_weak = _mm_setzero_ps();
+    if (black_weak_lanes != 0) {
+      const Doubles sbd = widen(sb);
+      const __m128 v = narrow({_mm_div_pd(td.lo, _mm_add_pd(sbd.lo, c.lo)),
+                               _mm_div_pd(td.hi, _mm_add_pd(sbd.hi, c.hi))});
+      v_black_weak = v;
+      const __m128 damp = _mm_cmpgt_ps(sb, floor);
+      if ((_mm_movemask_ps(damp) & black_weak_lanes) != 0) {
+        const Doubles threshold = lanes_of(k.threshold), cap = lanes_of(k.cap), gain = lanes_of(k.gain);
+        Doubles over = {_mm_sub_pd(sbd.lo, threshold.lo), _mm_sub_pd(sbd.hi, threshold.hi)};
+        over.lo = pick(_mm_cmpgt_pd(over.lo, cap.lo), cap.lo, over.lo);
+        over.hi = pick(_mm_cmpgt_pd(over.hi, cap.hi), cap.hi, over.hi);
+        const Doubles vd = widen(v);
+        const __m128 damped =
+            narrow({_mm_mul_pd(vd.lo, _mm_mul_pd(_mm_sub_pd(cap.lo, over.lo), gain.lo)),
+                    _mm_mul_pd(vd.hi, _mm_mul_pd(_mm_sub_pd(cap.hi, over.hi), gain.hi))});
+        v_black_weak = pick(damp, damped, v);
+      }
+    }
+    // The white sum the weaker, alike.
+    __m128 v_white_weak = _mm_setzero_ps();
+    if (black_weak_lanes != 0xF) {
+      const Doubles swd = widen(sw);
+      const __m128 v = narrow({_mm_div_pd(td.lo, _mm_sub_pd(c.lo, swd.lo)),
+                               _mm_div_pd(td.hi, _mm_sub_pd(c.hi, swd.hi))});
+      v_white_weak = v;
+      const __m128 damp = _mm_cmplt_ps(sw, _mm_xor_ps(floor, sign));
+      if ((_mm_movemask_ps(damp) & ~black_weak_lanes & 0xF) != 0) {
+        const Doubles threshold = lanes_of(k.threshold), cap = lanes_of(k.cap), gain = lanes_of(k.gain);
+        Doubles over = {_mm_add_pd(swd.lo, threshold.lo), _mm_add_pd(swd.hi, threshold.hi)};
+        const __m128d neg_lo = _mm_xor_pd(cap.lo, _mm_set1_pd(-0.0));
+        const __m128d neg_hi = _mm_xor_pd(cap.hi, _mm_set1_pd(-0.0));
+        over.lo = pick(_mm_cmplt_pd(over.lo, neg_lo), neg_lo, over.lo);
+        over.hi = pick(_mm_cmplt_pd(over.hi, neg_hi), neg_hi, over.hi);
+        const Doubles vd = widen(v);
+        const __m128 damped =
+            narrow({_mm_mul_pd(vd.lo, _mm_mul_pd(_mm_add_pd(over.lo, cap.lo), gain.lo)),
+                    _mm_mul_pd(vd.hi, _mm_mul_pd(_mm_add_pd(over.hi, cap.hi), gain.hi))});
+        v_white_weak = pick(damp, damped, v);
+      }
+    }
+    __m128 v = pick(black_weak, v_black_weak, v_white_weak);
+    // Past the bound a value keeps half its excess; then it stays within -1..1.
+    const __m128 limit = _mm_loadu_ps(limits.v[row][run]);
+    const __m128 neg_limit = _mm_xor_ps(limit, sign);
+    const __m128 above = _mm_add_ps(limit, _mm_div_ps(_mm_sub_ps(v, limit), two_f));
+    const __m128 below = _mm_add_ps(neg_limit, _mm_div_ps(_mm_add_ps(v, limit), two_f));
+    v = pick(_mm_cmpgt_ps(v, limit), above, pick(_mm_cmplt_ps(v, neg_limit), below, v));
+    v = pick(_mm_cmpgt_ps(v, one), one, v);
+    v = pick(_mm_cmplt_ps(v, _mm_xor_ps(one, sign)), _mm_xor_ps(one, sign), v);
+    _mm_storeu_ps(out + j, v);
+  }
+#else
+  ForceLimits plain;
+  for (int t = 0; t < 3; ++t) plain.by_middles[t] = 0.0f;
+  for (int run = 0; run < 5; ++run)
+    for (int t = 0; t < 4; ++t) plain.by_middles[kForceLanes.v[0][run].middles[t]] = limits.v[0][run][t];
+  for (int run = 0; run < 5; ++run)
+    for (int t = 0; t < 4; ++t) plain.by_middles[kForceLanes.v[1][run].middles[t]] = limits.v[1][run][t];
+  for (int y = 1; y <= 19; ++y) out[y] = static_cast<float>(force_at(e, x, y, plain));
+  out[20] = 0.0f;
+#endif
 }
 
 // Gives every stone its stone force and every empty point its force value.

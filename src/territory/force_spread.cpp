@@ -1,7 +1,9 @@
 // The spread of one stone: a kernel that falls off with distance, fixed values
 // between a low stone and its edge, and the shadows of the stones in its way,
 // which the ring walk of the visible-stone collector picks out.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -261,6 +263,10 @@ int try_respread_stone(GoEngine& e, int x, int y, int cx, int cy, int ring, int 
   return judge_respread_stone(e, x, y, cx, cy, ring, max_count, black_seen, white_seen, listed);
 }
 
+// Up to this move the board is sparse enough that the ring walk finds its
+// stones from bit masks of the board rather than point by point.
+constexpr int kSparseWalkMoves = 60;
+
 // Fills the re-spread list with the stones visible from (x,y).
 void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_ring) {
   e.respread_count = 0;
@@ -269,7 +275,6 @@ void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_r
   // The listed stones as the visibility test sees them from (x,y), kept as they are listed.
   ListedStone listed[kRespreadCap];
   auto visit = [&](int cx, int cy, int r) {
-    if (e.pan[cx][cy] == 0) return;
     const int before = e.respread_count;
     const int got =
         judge_respread_stone(e, x, y, cx, cy, r, max_count, black_seen, white_seen, listed);
@@ -279,15 +284,69 @@ void collect_respread_stones(GoEngine& e, int x, int y, int max_count, int max_r
   };
   auto lo = [](int v) { return v < 1 ? 1 : v; };
   auto hi = [](int v) { return v > 19 ? 19 : v; };
+  if (e.move_number > kSparseWalkMoves) {
+    // Every point of each side of a ring in its order, the empty ones passed over.
+    for (int r = 1; r <= max_ring; ++r) {
+      if (y - r >= 1)
+        for (int i = lo(x - r + 1); i <= hi(x + r); ++i)
+          if (e.pan[i][y - r] != 0) visit(i, y - r, r);
+      if (x + r <= 19)
+        for (int j = lo(y - r + 1); j <= hi(y + r); ++j)
+          if (e.pan[x + r][j] != 0) visit(x + r, j, r);
+      if (y + r <= 19)
+        for (int i = hi(x + r - 1); i >= lo(x - r); --i)
+          if (e.pan[i][y + r] != 0) visit(i, y + r, r);
+      if (x - r >= 1)
+        for (int j = hi(y + r - 1); j >= lo(y - r); --j)
+          if (e.pan[x - r][j] != 0) visit(x - r, j, r);
+      if (e.respread_count >= max_count) break;
+    }
+    return;
+  }
+  // On a sparse board the stones alone, bit j of rows[i] and bit i of cols[j]
+  // for a stone on (i,j): each side of a ring visits its stones in the same
+  // order as the walk over every point.
+  std::uint32_t rows[21] = {};
+  std::uint32_t cols[21] = {};
+  for (int i = 1; i <= 19; ++i) {
+    std::uint32_t row = 0;
+#if defined(__SSE2__)
+    for (int j = 1; j <= 17; j += 4) {
+      const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&e.pan[i][j]));
+      const int empty = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cells, _mm_setzero_si128())));
+      row |= static_cast<std::uint32_t>(~empty & 0xF) << j;
+    }
+    row &= 0xFFFFEu;  // points 1..19
+#else
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] != 0) row |= 1u << j;
+#endif
+    rows[i] = row;
+    for (std::uint32_t m = row; m != 0; m &= m - 1) cols[std::countr_zero(m)] |= 1u << i;
+  }
+  // The bits first..last of m, from the lowest up or from the highest down.
+  auto span = [](std::uint32_t m, int first, int last) {
+    return first > last ? 0u : m & ((2u << last) - 1) & ~((1u << first) - 1);
+  };
   for (int r = 1; r <= max_ring; ++r) {
     if (y - r >= 1)
-      for (int i = lo(x - r + 1); i <= hi(x + r); ++i) visit(i, y - r, r);
+      for (std::uint32_t m = span(cols[y - r], lo(x - r + 1), hi(x + r)); m != 0; m &= m - 1)
+        visit(std::countr_zero(m), y - r, r);
     if (x + r <= 19)
-      for (int j = lo(y - r + 1); j <= hi(y + r); ++j) visit(x + r, j, r);
+      for (std::uint32_t m = span(rows[x + r], lo(y - r + 1), hi(y + r)); m != 0; m &= m - 1)
+        visit(x + r, std::countr_zero(m), r);
     if (y + r <= 19)
-      for (int i = hi(x + r - 1); i >= lo(x - r); --i) visit(i, y + r, r);
+      for (std::uint32_t m = span(cols[y + r], lo(x - r), hi(x + r - 1)); m != 0;) {
+        const int i = 31 - std::countl_zero(m);
+        m &= ~(1u << i);
+        visit(i, y + r, r);
+      }
     if (x - r >= 1)
-      for (int j = hi(y + r - 1); j >= lo(y - r); --j) visit(x - r, j, r);
+      for (std::uint32_t m = span(rows[x - r], lo(y - r), hi(y + r - 1)); m != 0;) {
+        const int j = 31 - std::countl_zero(m);
+        m &= ~(1u << j);
+        visit(x - r, j, r);
+      }
     if (e.respread_count >= max_count) break;
   }
 }

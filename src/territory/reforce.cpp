@@ -534,12 +534,9 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
 
 namespace {
 
-// Adds the change of the force value at the empty point (cx,cy), weighted by
-// w, to the own and the opponent part of a gain; limits are the bounds of force_at.
-void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
-                               float& own, float& opp) {
-  const float now = force_at(e, cx, cy, limits);
-  const float old = e.force_map[cx][cy];
+// Adds the change of a point's force value from old to now, weighted by w, to
+// the own and the opponent part of a gain for the side to move.
+inline void add_value_change_to(const GoEngine& e, float now, float old, float w, float& own, float& opp) {
   const int s = e.cur_side;
   float a, b;
   if (s > 0) {
@@ -567,6 +564,53 @@ void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const Force
   }
   own += w * a;
   opp += w * b;
+}
+
+// The weighted own and opponent changes of the cells 1..20 of row i into
+// own[1..20] and opp[1..20]: the products w a and w b that add_value_change_to
+// adds, from the force values now of the row (cell 20, off the board, is
+// worked out and left unused).
+void weighted_changes_row(const GoEngine& e, int i, const float now[21], const FloatMap& weights,
+                          float own[21], float opp[21]) {
+#if defined(__SSE2__)
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 zero = _mm_setzero_ps();
+  const bool black = e.cur_side > 0;
+  for (int j = 1; j <= 17; j += 4) {
+    const __m128 n = _mm_loadu_ps(now + j);
+    const __m128 o = _mm_loadu_ps(&e.force_map[i][j]);
+    const __m128 w = _mm_loadu_ps(&weights[i][j]);
+    __m128 a, b;
+    if (black) {
+      const __m128 lost = _mm_cmple_ps(n, zero);                       // a 0, b now - old
+      const __m128 won = _mm_andnot_ps(lost, _mm_cmple_ps(o, zero));  // a now, b -old
+      a = _mm_andnot_ps(lost, _mm_or_ps(_mm_and_ps(won, n), _mm_andnot_ps(won, _mm_sub_ps(n, o))));
+      b = _mm_or_ps(_mm_and_ps(lost, _mm_sub_ps(n, o)), _mm_and_ps(won, _mm_xor_ps(o, sign)));
+    } else {
+      const __m128 lost = _mm_cmpge_ps(n, zero);                       // a 0, b old - now
+      const __m128 won = _mm_andnot_ps(lost, _mm_cmpge_ps(o, zero));  // a -now, b old
+      a = _mm_andnot_ps(lost, _mm_or_ps(_mm_and_ps(won, _mm_xor_ps(n, sign)),
+                                         _mm_andnot_ps(won, _mm_sub_ps(o, n))));
+      b = _mm_or_ps(_mm_and_ps(lost, _mm_sub_ps(o, n)), _mm_and_ps(won, o));
+    }
+    _mm_storeu_ps(own + j, _mm_mul_ps(w, a));
+    _mm_storeu_ps(opp + j, _mm_mul_ps(w, b));
+  }
+#else
+  for (int j = 1; j <= 19; ++j) {
+    own[j] = 0.0f;
+    opp[j] = 0.0f;
+    add_value_change_to(e, now[j], e.force_map[i][j], weights[i][j], own[j], opp[j]);
+  }
+#endif
+}
+
+// Adds the change of the force value at the empty point (cx,cy), weighted by
+// w, to the own and the opponent part of a gain; limits are the bounds of force_at.
+void add_weighted_cell_gain_to(GoEngine& e, int cx, int cy, float w, const ForceLimits& limits,
+                               float& own, float& opp) {
+  const float now = force_at(e, cx, cy, limits);
+  add_value_change_to(e, now, e.force_map[cx][cy], w, own, opp);
 }
 
 // Adds the change of the force value at the empty point (cx,cy), weighted by
@@ -619,6 +663,63 @@ void temp_re_force(GoEngine& e, int x, int y, int c) {
   temp_re_force(e, x, y, c, weights);
 }
 
+namespace {
+
+// Past this move most rows of the board hold few empty points, and the
+// territory measure of a trial stone works its force values out point by
+// point rather than four points at a time.
+constexpr int kCrowdedBoardMoves = 200;
+
+// The own and opponent parts of the territory measure of a trial stone,
+// summed point by point in the order of the board, each value worked out on
+// its own (wrong-signed sums dropped first when no stone was re-spread).
+[[gnu::noinline]] void sum_trial_gain_by_point(GoEngine& e, const FloatMap& weights, float& own,
+                                               float& opp) {
+  const bool clamp = e.respread_count == 0;
+  const ForceLimits limits = force_limits(e);
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 19; ++j) {
+      if (e.pan[i][j] != 0) continue;
+      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+      add_weighted_cell_gain_to(e, i, j, weights[i][j], limits, own, opp);
+    }
+}
+
+// sum_trial_gain_by_point with the force values and the weighted changes of a
+// row taken four points at a time, then summed point by point in the order of
+// the board (each value reads its own point's sums alone, so a row's drops
+// come first).
+void sum_trial_gain_by_row(GoEngine& e, const FloatMap& weights, float& own,
+                           float& opp) {
+  const bool clamp = e.respread_count == 0;
+  const ForceRowLimits limits = force_row_limits(force_limits(e));
+  for (int i = 1; i <= 19; ++i) {
+    if (clamp)
+      for (int j = 1; j <= 19; ++j)
+        if (e.pan[i][j] == 0) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+    float now[21], own_row[21], opp_row[21];
+    force_row(e, i, limits, now);
+    weighted_changes_row(e, i, now, weights, own_row, opp_row);
+    for (int j = 1; j <= 19; ++j)
+      if (e.pan[i][j] == 0) {
+        own += own_row[j];
+        opp += opp_row[j];
+      }
+  }
+}
+
+// The own and opponent parts of the territory measure of a trial stone, from
+// the force sums as they stand, into own and opp.
+void sum_trial_gain(GoEngine& e, const FloatMap& weights, float& own, float& opp) {
+  if (e.move_number > kCrowdedBoardMoves) {
+    sum_trial_gain_by_point(e, weights, own, opp);
+  } else {
+    sum_trial_gain_by_row(e, weights, own, opp);
+  }
+}
+
+}  // namespace
+
 // temp_re_force with the point weights of trial_gain_weights for its side;
 // with visible_listed the re-spread list already holds the stones visible from (x,y).
 void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bool visible_listed) {
@@ -630,16 +731,8 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
   respread_list_for_trial(e, x, y);
 
-  // The two parts are summed point by point in the order of the board.
   float own = 0.0f, opp = 0.0f;
-  const bool clamp = e.respread_count == 0;
-  const ForceLimits limits = force_limits(e);
-  for (int i = 1; i <= 19; ++i)
-    for (int j = 1; j <= 19; ++j) {
-      if (e.pan[i][j] != 0) continue;
-      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
-      add_weighted_cell_gain_to(e, i, j, weights[i][j], limits, own, opp);
-    }
+  sum_trial_gain(e, weights, own, opp);
   float* gain = trial_gain(e);
   gain[0] = own;
   gain[1] = opp;
@@ -737,15 +830,20 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   float delta = 0.0f;
   const bool clamp = e.respread_count == 0;
   const float k = e.move_number > 70 ? 1.0f : e.move_number / 70.0f;
-  const ForceLimits limits = force_limits(e);
-  for (int i = 1; i <= 19; ++i)
+  const ForceRowLimits limits = force_row_limits(force_limits(e));
+  for (int i = 1; i <= 19; ++i) {
+    if (clamp)
+      for (int j = 1; j <= 19; ++j)
+        if (e.pan[i][j] == 0) drop_wrong_signed_sums(e, i, j, 0.0f, false);
+    float now[21];
+    force_row(e, i, limits, now);
     for (int j = 1; j <= 19; ++j) {
       if (e.pan[i][j] != 0) continue;
-      if (clamp) drop_wrong_signed_sums(e, i, j, 0.0f, false);
       float w = (e.trial_count_black[i][j] + e.trial_count_white[i][j]) * k + 7.0;
       w = point_position_weight(e, i, j, w);
-      delta += w * (force_at(e, i, j, limits) - e.force_map[i][j]);
+      delta += w * (static_cast<double>(now[j]) - e.force_map[i][j]);
     }
+  }
   for (int i = 1; i <= n; ++i) delta -= 7 * e.force_map[xs[i]][ys[i]];
   e.force_delta = delta;
 

@@ -2,9 +2,15 @@
 // the two force sums.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "territory/force.h"
+#include "territory/force_internal.h"
 
 namespace tavik {
 namespace {
@@ -89,6 +95,62 @@ TEST_F(ForceValueTest, OpeningBiasCancelsOnAnEmptyBoard) {
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) ASSERT_EQ(force_at(e, x, y), 0.0) << x << "," << y;
   }
+}
+
+// The floats next to v, which is not 0: a few steps below and above it, v
+// itself included.
+std::vector<float> floats_around(float v) {
+  std::vector<float> out;
+  if (v == 0.0f) return out;
+  for (int step = -3; step <= 3; ++step)
+    out.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(std::bit_cast<std::uint32_t>(v) + step)));
+  return out;
+}
+
+TEST_F(ForceValueTest, RowOfValuesMatchesForceAtBitForBit) {
+  // Sums that meet every bound of force_at to the last bit (the saturation at
+  // 0.2 and 0.3, the thresholds 0.08 and 0.1 with their caps, the halving
+  // bound), random sums of either sign and both zeros, in the opening and after.
+  std::vector<float> special = {0.0f, -0.0f, 1.0f, -1.0f, 0.25f, -0.25f};
+  for (const double bound : {0.3, 0.2, 0.08, 0.1, 0.08 + 0.17, 0.1 + 0.15, 0.35, 0.1 * 0.35})
+    for (const float sign : {1.0f, -1.0f})
+      for (const float f : floats_around(static_cast<float>(bound) * sign)) special.push_back(f);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> wide(-0.6f, 0.6f), near(-0.05f, 0.05f);
+  int rows = 0;
+  for (const int move : {0, 6, 40, 69, 70, 140}) {
+    e.move_number = move;
+    const ForceLimits limits = force_limits(e);
+    for (const float f : floats_around(limits.by_middles[1])) special.push_back(f);
+    for (const float f : floats_around(limits.by_middles[2])) special.push_back(f);
+    const ForceRowLimits row_limits = force_row_limits(limits);
+    for (int board = 0; board < 40; ++board) {
+      e.opening_bias = board % 3 == 0 ? 0.0f : (1 - move * 0.01f) * 0.025f;
+      for (int x = 0; x <= 20; ++x)
+        for (int y = 0; y <= 20; ++y) {
+          auto pick = [&] {
+            const unsigned r = rng() % 4;
+            return r == 0 ? special[rng() % special.size()] : r == 1 ? near(rng) : wide(rng);
+          };
+          e.black_force_sum[x][y] = std::fabs(pick());
+          e.white_force_sum[x][y] = -std::fabs(pick());
+          if (rng() % 8 == 0) e.black_force_sum[x][y] = pick();  // a sum of the wrong sign
+          if (rng() % 8 == 0) e.white_force_sum[x][y] = pick();
+        }
+      for (int x = 1; x <= 19; ++x) {
+        float row[21];
+        force_row(e, x, row_limits, row);
+        for (int y = 1; y <= 19; ++y) {
+          const float want = static_cast<float>(force_at(e, x, y, limits));
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(row[y]), std::bit_cast<std::uint32_t>(want))
+              << "move " << move << " (" << x << "," << y << ") sums " << e.black_force_sum[x][y] << " "
+              << e.white_force_sum[x][y] << ": " << row[y] << " against " << want;
+        }
+        ++rows;
+      }
+    }
+  }
+  EXPECT_EQ(rows, 6 * 40 * 19);
 }
 
 TEST_F(ForceValueTest, CopiesAPlaneIntoAMoveMap) {

@@ -304,6 +304,22 @@ TEST(TempReForce, ListedStonesOfFactorZeroAgreeWithThePlainSteps) {
   EXPECT_GT(turned_cases, 0);
 }
 
+TEST(TempReForce, SumsByRowAndByPointAgreeWithThePlainSteps) {
+  // Up to move 200 the measure takes its values a row at a time, later point
+  // by point.
+  GoEngine& e = fight();
+  for (const int move : {100, 200, 201, 250}) {
+    e.move_number = move;
+    for (const auto& p : {at(7, 5), at(10, 9), at(17, 17)})
+      for (int c : {1, -1}) {
+        ASSERT_TRUE(fmake_do(e, p.x, p.y, 1, c, kSlotTrial));
+        e.cur_side = c;
+        EXPECT_EQ(temp_re_force_against_plain(e, p, c), "") << p.x << "," << p.y << " colour " << c << " move " << move;
+        recover(e, p.x, p.y, kSlotTrial);
+      }
+  }
+}
+
 TEST(TempReForce, TrialStoneOfFactorZeroAgreesWithThePlainSteps) {
   GoEngine& e = fight();
   int spreading = 0;  // trial stones whose own factor is not 0
