@@ -309,6 +309,8 @@ namespace {
     e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
   } else {
     e.slot_captured_count[slot] = k;
+    // join lists the chains a merge absorbs into from the second place on.
+    e.slot_merged[slot] = e.joined_dols[1] != 0;
   }
 
   SlotRecord* rec = game ? nullptr : e.slot_ptr(slot);
@@ -388,6 +390,7 @@ namespace {
   if (k < 4) ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
+  e.slot_merged[slot] = 1;
 }
 
 }  // namespace
