@@ -27,7 +27,10 @@ void close_atari_epoch(GoEngine& e, int slot) {
   for (int p = e.atari_log_count - 1; p >= mark; --p) {
     const AtariLogEntry& r = e.atari_log[p];
     const int d = r.dol;
-    if (d > last || e.dol_stones[d] <= 0) continue;
+    // A trial stone changes only the lists of chains that stood on the board
+    // before it, whose stone counts the take-back has put back, and of the
+    // chain it opened, whose id it gives back.
+    if (d > last) continue;
     unpack_atari_list(r.list, e.dol_dansu[d]);
   }
   if (mark < e.atari_log_count) e.atari_log_count = mark;

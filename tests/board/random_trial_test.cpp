@@ -118,6 +118,14 @@ void nested_trials(GoEngine& e, GoEngine& start, RandomPoints& pick, TrialTally&
       t.captures += ref.play(x, y, colour) > 0;
       t.merges += e.dolnumber == dolnumber;
       ASSERT_TRUE(same_board(e, ref)) << "trial stone at (" << x << "," << y << ")\n" << board_text(e);
+      // The take-back puts back every list the stone's journal holds up to
+      // the chain count: each names a chain that stood before the stone, or
+      // the chain the stone opened.
+      for (int p = e.slot_atari_mark[slot]; p < e.atari_log_count; ++p) {
+        const int d = e.atari_log[p].dol;
+        EXPECT_TRUE(d > dolnumber || before.stones[d] > 0) << "chain " << d << " journalled by (" << x << "," << y
+                                                            << ")";
+      }
     } else {
       ++t.refused;
       ASSERT_EQ(before.diff(Snapshot(e)), "") << "a refused trial stone changed the engine";
