@@ -24,9 +24,9 @@ namespace tavik::atari_steps {
   e.atari_logged_at[d] = e.atari_log_count++;
 }
 
-// add_dansu, written out in the atari-list steps.
+// add_dansu, written out in the atari-list steps, for an owner read from the
+// chain plane, which holds chain ids only.
 [[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
-  if (!valid_dol(owner)) return;
   int* list = e.dol_dansu[owner];
   if (list_holds(list, list[0], a)) return;
   if (list[0] >= kDansuCap) return;
