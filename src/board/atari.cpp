@@ -48,7 +48,9 @@ void spread_dansu_face(GoEngine& e, int x, int y, int a) {
   atari_steps::spread_dansu_cell(e, cell_of(x, y), a, -e.color_of_dol[a]);
 }
 
-void add_near_dansu(GoEngine& e, int x, int y, int d) { atari_steps::add_near_atari(e, x, y, d); }
+void add_near_dansu(GoEngine& e, int x, int y, int d) {
+  if (valid_dol(d)) atari_steps::add_near_atari(e, x, y, d);
+}
 
 void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   e.found_count = 0;
@@ -62,7 +64,9 @@ void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
 }
 
-void add_dansu(GoEngine& e, int owner, int a) { atari_steps::add_to_list(e, owner, a); }
+void add_dansu(GoEngine& e, int owner, int a) {
+  if (valid_dol(owner)) atari_steps::add_to_list(e, owner, a);
+}
 
 void remove_dansu(GoEngine& e, int owner, int a) {
   if (!valid_dol(owner)) return;

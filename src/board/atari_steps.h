@@ -24,9 +24,9 @@ namespace tavik::atari_steps {
   e.atari_logged_at[d] = e.atari_log_count++;
 }
 
-// add_dansu, written out in the atari-list steps.
+// add_dansu, written out in the atari-list steps, for an owner read from the
+// chain plane, which holds chain ids only.
 [[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
-  if (!valid_dol(owner)) return;
   int* list = e.dol_dansu[owner];
   if (list_holds(list, list[0], a)) return;
   if (list[0] >= kDansuCap) return;
@@ -66,8 +66,11 @@ namespace tavik::atari_steps {
   near(cell - 2);
 }
 
-// SetupDansu, written out in the capture step of a stone.
-[[gnu::always_inline]] inline void setup_atari_lists(GoEngine& e, int x, int y, const EnemyJumpSet* jump) {
+// SetupDansu, written out in the capture step of a stone. Without
+// neighbours_in_atari no chain beside the stone is in atari, and the
+// neighbours are not read for one.
+[[gnu::always_inline]] inline void setup_atari_lists(GoEngine& e, int x, int y, const EnemyJumpSet* jump,
+                                                     bool neighbours_in_atari = true) {
   const int d = e.dol_pan[x][y];
   int seen[5];
   int n = 0;
@@ -81,10 +84,12 @@ namespace tavik::atari_steps {
     seen[++n] = c;
     spread_dansu(e, c);
   };
-  side(cell + 21);
-  side(cell - 21);
-  side(cell + 1);
-  side(cell - 1);
+  if (neighbours_in_atari) {
+    side(cell + 21);
+    side(cell - 21);
+    side(cell + 1);
+    side(cell - 1);
+  }
   if (d == 0) {
     debug_trace("error in SetupDansu: no chain at (x=%d, y=%d)", x, y);
     return;

@@ -260,8 +260,13 @@ namespace {
 // A given scratch set holds the chains read around a chain that a capture
 // brings out of atari; jump may be that same set, since it is read only when
 // nothing was captured, and a recount follows a capture.
+// With quick_setup the atari lists look for chains in atari beside the stone
+// only when one may stand there: an enemy chain the stone brought down to one
+// liberty (the others beside it lost one each, or were captured, and no
+// recount reaches them), or the stone's own chain in atari.
 [[gnu::always_inline]] inline void capture_stones(GoEngine& e, int x, int y, int slot, bool game, bool weighted,
-                                                  const EnemyJumpSet* jump, EnemyJumpSet* scratch = nullptr) {
+                                                  const EnemyJumpSet* jump, EnemyJumpSet* scratch = nullptr,
+                                                  bool quick_setup = false) {
   const int d = e.dol_pan[x][y];
   e.recount_count = 0;
   if (e.color_of_dol[d] != e.pan[x][y]) debug_trace("critical error in color of change_side");
@@ -271,6 +276,7 @@ namespace {
   int first_size = 0;
   int handled[5];
   int nh = 0;
+  bool fell = false;  // an enemy chain beside the stone is left with one liberty
   const int cell = cell_of(x, y);
   // Each enemy chain on the neighbours once, in the order of kJoinCell.
   auto side = [&](int n) __attribute__((always_inline)) {
@@ -278,8 +284,10 @@ namespace {
     const int c = (&e.dol_pan[0][0])[n];
     if (c == d || list_holds(handled, nh, c)) return;
     handled[++nh] = c;
-    if (--e.dol_face[c] != 0) [[likely]]  // few stones capture
+    if (--e.dol_face[c] != 0) [[likely]] {  // few stones capture
+      if (quick_setup) fell |= e.dol_face[c] == 1;
       return;
+    }
     captured[++k] = c;
     if (game) {
       if (k == 1) first_size = e.dol_stones[c];
@@ -309,6 +317,8 @@ namespace {
     e.pe_dol[e.move_number] = (k == 1 && first_size == 1) ? d : 0;
   } else {
     e.slot_captured_count[slot] = k;
+    // join lists the chains a merge absorbs into from the second place on.
+    e.slot_merged[slot] = e.joined_dols[1] != 0;
   }
 
   SlotRecord* rec = game ? nullptr : e.slot_ptr(slot);
@@ -344,7 +354,7 @@ namespace {
   // Chains are recounted only after a capture, and the take-back reads the
   // record only then.
   if (rec != nullptr && k != 0) rec->recount_ids[e.recount_count + 1] = 0;
-  atari_steps::setup_atari_lists(e, x, y, k == 0 ? jump : nullptr);
+  atari_steps::setup_atari_lists(e, x, y, k == 0 ? jump : nullptr, !quick_setup || fell || e.dol_face[d] == 1);
 }
 
 }  // namespace
@@ -388,6 +398,7 @@ namespace {
   if (k < 4) ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
+  e.slot_merged[slot] = 1;
 }
 
 }  // namespace
@@ -399,13 +410,13 @@ bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   EnemyJumpSet jump;
   jump.valid = false;
   place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);
-  capture_stones(e, x, y, slot, false, false, &jump, &jump);
+  capture_stones(e, x, y, slot, false, false, &jump, &jump, true);
   return true;
 }
 
 void play_weighted_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   place_stone(e, x, y, keep, colour, Kind::kWeighted, nullptr);
-  capture_stones(e, x, y, slot, false, true, nullptr);
+  capture_stones(e, x, y, slot, false, true, nullptr, nullptr, true);
 }
 
 }  // namespace stones

@@ -303,6 +303,10 @@ struct GoEngine {
   // (set when the slot state is saved, cleared by the take-back); a refused
   // trial stone leaves 0, so its take-back changes nothing.
   int slot_played[kSlotCount];
+  // Per save slot: 0 when the stone joined no two chains into one, so that
+  // its take-back has no absorbed chain to give stones back to (1 from the
+  // slot save until the stone's capture step finds out).
+  std::uint8_t slot_merged[kSlotCount];
   // The atari-list journal of the trial stones: the first time a trial stone
   // changes a chain's atari list, the list as it stood goes into the journal;
   // taking the stone back puts its records back, newest first.

@@ -27,7 +27,10 @@ void close_atari_epoch(GoEngine& e, int slot) {
   for (int p = e.atari_log_count - 1; p >= mark; --p) {
     const AtariLogEntry& r = e.atari_log[p];
     const int d = r.dol;
-    if (d > last || e.dol_stones[d] <= 0) continue;
+    // A trial stone changes only the lists of chains that stood on the board
+    // before it, whose stone counts the take-back has put back, and of the
+    // chain it opened, whose id it gives back.
+    if (d > last) continue;
     unpack_atari_list(r.list, e.dol_dansu[d]);
   }
   if (mark < e.atari_log_count) e.atari_log_count = mark;
@@ -45,19 +48,26 @@ void close_atari_epoch(GoEngine& e, int slot) {
     e.dol_stones[e.dolnumber] = 0;
     --e.dolnumber;
   }
-  for (int j = 0; j < 4; ++j) {
-    const int s = e.slot_ids[slot][j];
-    if (s < 0) break;
-    const int saved = e.slot_stones[slot][j];
-    // A chain the stone absorbed gets its stones back; the one that
-    // absorbed still holds its own. A merge leaves the absorbed chain no
-    // stones, and no later step of the stone gives an own chain any.
-    if (e.color_of_dol[s] == c && saved >= 1 && e.dol_stones[s] == 0) {
-      const DolRecord* r = e.dol_ptr(s);
-      for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
+  // A chain the stone absorbed gets its stones back; the one that absorbed
+  // still holds its own. A merge leaves the absorbed chain no stones, and no
+  // later step of the stone gives an own chain any. A stone that merged
+  // nothing absorbed no chain, and its slot tells so.
+  const int* ids = e.slot_ids[slot];
+  if (e.slot_merged[slot] != 0) [[unlikely]] {
+    for (int j = 0; j < 4 && ids[j] >= 0; ++j) {
+      const int s = ids[j];
+      const int saved = e.slot_stones[slot][j];
+      if (e.color_of_dol[s] == c && saved >= 1 && e.dol_stones[s] == 0) {
+        const DolRecord* r = e.dol_ptr(s);
+        for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
+      }
     }
+  }
+  for (int j = 0; j < 4; ++j) {
+    const int s = ids[j];
+    if (s < 0) break;
     e.dol_face[s] = e.slot_faces[slot][j];
-    e.dol_stones[s] = saved;
+    e.dol_stones[s] = e.slot_stones[slot][j];
     e.dol_value[s] = e.slot_value[slot][j];
     e.dol_value2[s] = e.slot_value2[slot][j];
   }

@@ -6,6 +6,7 @@
 #include "board/core.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -80,6 +81,20 @@ TEST(AtariLists, AddKeepsEachChainOnceAndAFullListTakesNoMore) {
 
 // A journal record gives back every word of a list: the count, the largest
 // chain ids, and the entries left past the count.
+// The list steps that take an owner from their caller change nothing for an
+// id past the chain tables (the board's own steps take owners from the chain
+// plane, which holds chain ids only).
+TEST(AtariLists, StepsGivenAnIdPastTheTablesChangeNothing) {
+  GoEngine& e = position(kAtari, at(1, 1));
+  const int white = chain_at(e, 3, 3);
+  const auto before = copy_engine(e);
+  for (const int owner : {-1, kDolCap}) {
+    add_dansu(e, owner, white);
+    add_near_dansu(e, 2, 2, owner);
+  }
+  EXPECT_EQ(engine_diff(*before, e, every_byte()), "");
+}
+
 TEST(AtariLists, JournalRecordGivesTheListBackWordForWord) {
   int list[kDansuCap + 1];
   list[0] = kDansuCap;

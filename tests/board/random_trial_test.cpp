@@ -118,6 +118,14 @@ void nested_trials(GoEngine& e, GoEngine& start, RandomPoints& pick, TrialTally&
       t.captures += ref.play(x, y, colour) > 0;
       t.merges += e.dolnumber == dolnumber;
       ASSERT_TRUE(same_board(e, ref)) << "trial stone at (" << x << "," << y << ")\n" << board_text(e);
+      // The take-back puts back every list the stone's journal holds up to
+      // the chain count: each names a chain that stood before the stone, or
+      // the chain the stone opened.
+      for (int p = e.slot_atari_mark[slot]; p < e.atari_log_count; ++p) {
+        const int d = e.atari_log[p].dol;
+        EXPECT_TRUE(d > dolnumber || before.stones[d] > 0) << "chain " << d << " journalled by (" << x << "," << y
+                                                            << ")";
+      }
     } else {
       ++t.refused;
       ASSERT_EQ(before.diff(Snapshot(e)), "") << "a refused trial stone changed the engine";
@@ -170,11 +178,14 @@ bool beside_atari(const GoEngine& e, int x, int y, int colour) {
 // A trial stone played in one step (fmake_do, and fmake_do_capture for the
 // weighted kind) leaves every byte of the engine as its plain steps do: the
 // slot save, the stone with a fresh liberty count, the capture step with
-// every chain read afresh. Only the atari-list journal may hold its records
-// in another order, and the marks of the liberty walks tell how many walks
-// ran.
+// every chain read afresh and every neighbour read for a chain in atari.
+// Only the atari-list journal may hold its records in another order, and the
+// marks of the liberty walks tell how many walks ran.
 TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
   int compared = 0, out_of_atari = 0, out_by_capture = 0;
+  // Stones that leave no enemy chain beside them in atari: with their own
+  // chain out of atari the one-step stone reads no neighbour for the lists.
+  int no_atari_beside = 0, only_own_in_atari = 0;
   auto after = new_engine();
   DiffOptions all_but_journal = every_byte();
   all_but_journal.skip = {"atari_log", "atari_logged_at", "liberty_mark", "liberty_round"};
@@ -189,6 +200,11 @@ TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
       ASSERT_EQ(e.slot_played[slot], 1);
       out_of_atari += e.merge_atari_flag;
       out_by_capture += e.merge_atari_flag == 1 && e.slot_captured_count[slot] > 0;
+      if (!beside_atari(e, x, y, -colour)) {
+        const bool own_in_atari = e.dol_face[e.dol_pan[x][y]] == 1;
+        no_atari_beside += !own_in_atari;
+        only_own_in_atari += own_in_atari;
+      }
       std::memcpy(static_cast<void*>(after.get()), &e, sizeof(GoEngine));
       if (weighted) {
         recover_w(e, x, y, slot);
@@ -234,10 +250,14 @@ TEST(RandomTrials, TrialStoneLeavesWhatItsPlainStepsLeave) {
       }
     }
   }
-  std::printf("%d compared, %d out of atari, %d of them by a capture\n", compared, out_of_atari, out_by_capture);
+  std::printf("%d compared, %d out of atari, %d of them by a capture, %d with no chain beside in atari, %d with only "
+              "their own\n",
+              compared, out_of_atari, out_by_capture, no_atari_beside, only_own_in_atari);
   EXPECT_GT(compared, 600);
   EXPECT_GT(out_of_atari, 60);
   EXPECT_GT(out_by_capture, 0);
+  EXPECT_GT(no_atari_beside, 200);
+  EXPECT_GT(only_own_in_atari, 20);
 }
 
 // The face list as the read left it, as points.

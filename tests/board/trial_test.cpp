@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
+#include "board/trial_weighted.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -112,6 +113,44 @@ TEST(TrialStones, TakeBackWithoutCaptureLeavesAnOldRecountRecordUnread) {
   EXPECT_EQ(engine_diff(*before, e), "");
   recover(e, 1, 4, kSlotTrialSeqFirst);
   EXPECT_EQ(check_consistency(e), "");
+}
+
+// The take-back gives stones back to absorbed chains only after a stone that
+// merged chains. Stones that merge and stones that do not take turns in one
+// slot, plain and weighted, and each take-back leaves the position exactly.
+TEST(TrialStones, TakeBackGivesAbsorbedChainsTheirStonesOnlyAfterAMerge) {
+  GoEngine& e = position(kJoinAndCapture, at(1, 1));
+  struct Case {
+    int x, y, colour;
+    bool weighted, merges;
+  };
+  const Case cases[] = {
+      {2, 2, kBlack, false, true},   // three chains, and a capture
+      {4, 2, kBlack, false, false},  // one chain
+      {3, 1, kBlack, false, true},   // two chains
+      {4, 1, kBlack, false, false},  // a lone stone
+      {1, 1, kBlack, true, true},    // two chains, weighted
+      {1, 4, kWhite, true, false},   // a lone stone beside two enemy chains, weighted
+      {2, 2, kBlack, true, true},
+      {4, 2, kBlack, true, false},
+  };
+  for (const Case& c : cases) {
+    const auto before = copy_engine(e);
+    if (c.weighted) {
+      fmake_do_capture(e, c.x, c.y, 1, c.colour, kSlotTrial);
+      ASSERT_EQ(e.slot_played[kSlotTrial], 1);
+    } else {
+      ASSERT_TRUE(fmake_do(e, c.x, c.y, 1, c.colour, kSlotTrial));
+    }
+    EXPECT_EQ(e.slot_merged[kSlotTrial] != 0, c.merges) << "stone at (" << c.x << "," << c.y << ")";
+    if (c.weighted) {
+      recover_w(e, c.x, c.y, kSlotTrial);
+    } else {
+      recover(e, c.x, c.y, kSlotTrial);
+    }
+    EXPECT_EQ(engine_diff(*before, e), "") << "stone at (" << c.x << "," << c.y << ")";
+    EXPECT_EQ(check_consistency(e), "");
+  }
 }
 
 TEST(TrialStones, KeepIdSurvivesTheMerge) {

@@ -230,6 +230,7 @@ const std::vector<Region>& regions() {
       REGION(liberty_mark, K::kScratch),  // marks of the liberty walks, by round
       REGION(liberty_round, K::kScratch),
       REGION(slot_played, K::kScratch),
+      REGION(slot_merged, K::kScratch),
       REGION(trial_depth, K::kScratch),
       REGION(atari_log_count, K::kScratch),
       REGION(atari_epoch_mark, K::kScratch),
