@@ -243,6 +243,25 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   e.found_count = around.nj;
   LibertyWalk walk(e);
   int n = 0;
+  if (around.nl == 0 && around.nj >= 1) {
+    // Nothing is captured, so the largest chain joined keeps its liberties,
+    // (x,y) among them: its count less that point, and the points the walk
+    // meets that are not its liberties. No chain is on (x,y) itself, so a
+    // point is the chain's liberty when a neighbour is on the chain.
+    int big = around.joined[1];
+    for (int i = 2; i <= around.nj; ++i)
+      if (e.dol_stones[around.joined[i]] > e.dol_stones[big]) big = around.joined[i];
+    n = e.dol_face[big] - 1;
+    const int* ids = &e.dol_pan[0][0];
+    auto count_off_big = [&](int q, int, int) {
+      n += ids[q + 1] != big && ids[q - 1] != big && ids[q + 21] != big && ids[q - 21] != big;
+    };
+    walk.beside(x, y, count_off_big);
+    for (int i = 1; i <= around.nj; ++i)
+      if (around.joined[i] != big) walk.dol(e, around.joined[i], count_off_big);
+    e.pan[x][y] = 0;
+    return n < kPointListCap - 1 ? n : kPointListCap - 1;
+  }
   auto count_new = [&](int, int, int) {
     if (n < kPointListCap - 1) ++n;
   };
