@@ -7,12 +7,12 @@ namespace tavik {
 
 namespace {
 
-// Appends (x,y) to the face list entries 1..counter; a full list takes no more.
+// A walk meets each empty playing point once, so the points it lists never
+// fill the face list.
+static_assert(kPointListCap - 1 >= 19 * 19);
+
+// Appends (x,y), met by a walk, to the face list entries 1..counter.
 inline void append_face_entry(GoEngine& e, int x, int y, int& counter) {
-  if (counter >= kPointListCap - 1) {
-    debug_trace("face list full");
-    return;
-  }
   FaceList& l = e.point_list;
   ++counter;
   l.x[counter] = x;
@@ -209,8 +209,6 @@ void collect_dol_faces(GoEngine& e, int d) {
 }
 
 int count_face(GoEngine& e, int d) {
-  // A chain's liberties are distinct empty points, so the list never fills.
-  static_assert(kPointListCap - 1 >= 19 * 19);
   int n = 0;
   FaceList& l = e.point_list;
   LibertyWalk(e).dol(e, d, [&](int, int x, int y) {
@@ -260,11 +258,10 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
     for (int i = 1; i <= around.nj; ++i)
       if (around.joined[i] != big) walk.dol(e, around.joined[i], count_off_big);
     e.pan[x][y] = 0;
-    return n < kPointListCap - 1 ? n : kPointListCap - 1;
+    return n;
   }
-  auto count_new = [&](int, int, int) {
-    if (n < kPointListCap - 1) ++n;
-  };
+  // The walk meets each point once, so n stays below the board's size.
+  auto count_new = [&](int, int, int) { ++n; };
   walk.beside(x, y, count_new);
   for (int i = 1; i <= around.nj; ++i) walk.dol(e, around.joined[i], count_new);
   put_back(e, around.lifted, around.nl);
@@ -345,7 +342,7 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   CrossChains around;
   lift_captures<false>(e, colour, x, y, around);
   LibertyWalk walk(e);
-  int& count = e.point_list.count;
+  int count = 0;
   auto append = [&](int, int px, int py) { append_face_entry(e, px, py, count); };
   // The neighbours in the order of kJoinCell.
   const int cell = cell_of(x, y);
@@ -354,9 +351,10 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   if (walk.take(cell - 1)) append(cell - 1, x, y - 1);
   if (walk.take(cell + 1)) append(cell + 1, x, y + 1);
   for (int i = 1; i <= n; ++i) walk.dol(e, chains[i], append);
+  e.point_list.count = count;
   put_back(e, around.lifted, around.nl);
   if (!occupied) e.pan[x][y] = 0;
-  return e.point_list.count;
+  return count;
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
