@@ -152,13 +152,16 @@ void diag_at(GoEngine& e, int c, int x, int y) {
 // The ids of c on the neighbours; each empty on-board neighbour is expanded.
 template <IdMap Ids, class Expand>
 void jump_at(GoEngine& e, int c, int x, int y, Expand expand) {
-  each_neighbour(x, y, [&](int nx, int ny) {
+  // The neighbours in the usual order, written out.
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
     if (e.pan[nx][ny] == c) {
       add_if<Ids>(e, c, nx, ny);
     } else if (empty_point(e, nx, ny)) {
       expand(e, c, nx, ny);
     }
-  });
+  }
 }
 
 // The ids of c in the 3x3 square around the point.
@@ -287,6 +290,7 @@ void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   };
   const int cell = cell_of(x, y);
   add(cell);
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) add(cell + kStepCell[i]);
 }
 
@@ -610,6 +614,7 @@ int count_safe_cross(GoEngine& e, int x, int y, int colour) {
   };
   const int cell = cell_of(x, y);
   count(cell);
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) count(cell + kStepCell[i]);
   return n;
 }
