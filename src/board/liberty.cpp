@@ -7,12 +7,12 @@ namespace tavik {
 
 namespace {
 
-// Appends (x,y) to the face list entries 1..counter; a full list takes no more.
+// A walk meets each empty playing point once, so the points it lists never
+// fill the face list.
+static_assert(kPointListCap - 1 >= 19 * 19);
+
+// Appends (x,y), met by a walk, to the face list entries 1..counter.
 inline void append_face_entry(GoEngine& e, int x, int y, int& counter) {
-  if (counter >= kPointListCap - 1) {
-    debug_trace("face list full");
-    return;
-  }
   FaceList& l = e.point_list;
   ++counter;
   l.x[counter] = x;
@@ -75,6 +75,21 @@ class LibertyWalk {
 template <class F>
 inline void each_new_dol_liberty(const GoEngine& e, int d, PointBits& seen, F f) {
   each_dol_stone(e, d, [&](int x, int y) { each_new_empty_cell_beside(e, x, y, seen, f); });
+}
+
+// each_dol_liberty with every step a constant: f(lx, ly) for each empty
+// playing point beside each stone of chain d (twice when beside two).
+template <class F>
+[[gnu::always_inline]] inline void each_liberty_step(const GoEngine& e, int d, F f) {
+  const int* pan = &e.pan[0][0];
+  each_dol_stone(e, d, [&](int x, int y) __attribute__((always_inline)) {
+    const int cell = cell_of(x, y);
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+      const int n = cell + kStepCell[i];
+      if (cell_on_board(n) && pan[n] == 0) f(x + kStepX[i], y + kStepY[i]);
+    }
+  });
 }
 
 // Adds (x,y) to the face list when it is an empty playing point.
@@ -205,12 +220,10 @@ void add_face_point_fast(GoEngine& e, int x, int y, int& counter) {
 }
 
 void collect_dol_faces(GoEngine& e, int d) {
-  each_dol_liberty(e, d, [&](int x, int y) { add_face_point(e, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_face_point(e, x, y); });
 }
 
 int count_face(GoEngine& e, int d) {
-  // A chain's liberties are distinct empty points, so the list never fills.
-  static_assert(kPointListCap - 1 >= 19 * 19);
   int n = 0;
   FaceList& l = e.point_list;
   LibertyWalk(e).dol(e, d, [&](int, int x, int y) {
@@ -223,7 +236,7 @@ int count_face(GoEngine& e, int d) {
 }
 
 void collect_dol_faces_into(GoEngine& e, int d, int xs[], int ys[]) {
-  each_dol_liberty(e, d, [&](int x, int y) { add_point_unique(xs, ys, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_point_unique(xs, ys, x, y); });
 }
 
 int make_face1(GoEngine& e, int colour, int x, int y) {
@@ -243,9 +256,27 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
   e.found_count = around.nj;
   LibertyWalk walk(e);
   int n = 0;
-  auto count_new = [&](int, int, int) {
-    if (n < kPointListCap - 1) ++n;
-  };
+  if (around.nl == 0 && around.nj >= 1) {
+    // Nothing is captured, so the largest chain joined keeps its liberties,
+    // (x,y) among them: its count less that point, and the points the walk
+    // meets that are not its liberties. No chain is on (x,y) itself, so a
+    // point is the chain's liberty when a neighbour is on the chain.
+    int big = around.joined[1];
+    for (int i = 2; i <= around.nj; ++i)
+      if (e.dol_stones[around.joined[i]] > e.dol_stones[big]) big = around.joined[i];
+    n = e.dol_face[big] - 1;
+    const int* ids = &e.dol_pan[0][0];
+    auto count_off_big = [&](int q, int, int) {
+      n += ids[q + 1] != big && ids[q - 1] != big && ids[q + 21] != big && ids[q - 21] != big;
+    };
+    walk.beside(x, y, count_off_big);
+    for (int i = 1; i <= around.nj; ++i)
+      if (around.joined[i] != big) walk.dol(e, around.joined[i], count_off_big);
+    e.pan[x][y] = 0;
+    return n;
+  }
+  // The walk meets each point once, so n stays below the board's size.
+  auto count_new = [&](int, int, int) { ++n; };
   walk.beside(x, y, count_new);
   for (int i = 1; i <= around.nj; ++i) walk.dol(e, around.joined[i], count_new);
   put_back(e, around.lifted, around.nl);
@@ -326,7 +357,7 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   CrossChains around;
   lift_captures<false>(e, colour, x, y, around);
   LibertyWalk walk(e);
-  int& count = e.point_list.count;
+  int count = 0;
   auto append = [&](int, int px, int py) { append_face_entry(e, px, py, count); };
   // The neighbours in the order of kJoinCell.
   const int cell = cell_of(x, y);
@@ -335,9 +366,10 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   if (walk.take(cell - 1)) append(cell - 1, x, y - 1);
   if (walk.take(cell + 1)) append(cell + 1, x, y + 1);
   for (int i = 1; i <= n; ++i) walk.dol(e, chains[i], append);
+  e.point_list.count = count;
   put_back(e, around.lifted, around.nl);
   if (!occupied) e.pan[x][y] = 0;
-  return e.point_list.count;
+  return count;
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
@@ -525,12 +557,12 @@ void add_face_area_y(GoEngine& e, int x, int y) {
 
 void collect_dol_faces2(GoEngine& e, int d) {
   e.point_list.count = 0;
-  each_dol_liberty(e, d, [&](int x, int y) { add_point_and_faces(e, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_point_and_faces(e, x, y); });
 }
 
 void collect_dol_faces3(GoEngine& e, int d) {
   e.point_list.count = 0;
-  each_dol_liberty(e, d, [&](int x, int y) { add_point_faces2(e, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_point_faces2(e, x, y); });
 }
 
 void collect_dol_face_areas(GoEngine& e, int d) {
@@ -539,14 +571,14 @@ void collect_dol_face_areas(GoEngine& e, int d) {
 }
 
 void collect_dol_face_reach(GoEngine& e, int d) {
-  each_dol_liberty(e, d, [&](int x, int y) {
+  each_liberty_step(e, d, [&](int x, int y) {
     add_face_point(e, x, y);
     add_faces_square_via(e, x, y);
   });
 }
 
 void collect_dol_face_squares(GoEngine& e, int d) {
-  each_dol_liberty(e, d, [&](int x, int y) { add_point_square(e, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_point_square(e, x, y); });
 }
 
 void collect_mal_faces(GoEngine& e, int m) {
@@ -558,7 +590,7 @@ void collect_mal_face_squares(GoEngine& e, int m) {
 }
 
 void collect_dol_squares_via(GoEngine& e, int d) {
-  each_dol_liberty(e, d, [&](int x, int y) { add_square_via_faces(e, x, y); });
+  each_liberty_step(e, d, [&](int x, int y) { add_square_via_faces(e, x, y); });
 }
 
 void collect_mal_squares_via(GoEngine& e, int m) {

@@ -14,6 +14,22 @@ using IdMap = IntMap GoEngine::*;
 constexpr IdMap kDols = &GoEngine::dol_pan;
 constexpr IdMap kMals = &GoEngine::mal_pan;
 
+// each_neighbour with every step a constant: f(nx, ny) for the four
+// neighbours in the usual query order.
+template <class F>
+[[gnu::always_inline]] inline void each_step(int x, int y, F f) {
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) f(x + kStepX[i], y + kStepY[i]);
+}
+
+// each_empty_neighbour with every step a constant.
+template <class F>
+[[gnu::always_inline]] inline void each_empty_step(const GoEngine& e, int x, int y, F f) {
+  each_step(x, y, [&](int nx, int ny) __attribute__((always_inline)) {
+    if (empty_point(e, nx, ny)) f(nx, ny);
+  });
+}
+
 // Colour 0 matches no point: it is taken as 2.
 int query_colour(int c, const char* text) {
   if (c != 0) return c;
@@ -152,7 +168,7 @@ void diag_at(GoEngine& e, int c, int x, int y) {
 // The ids of c on the neighbours; each empty on-board neighbour is expanded.
 template <IdMap Ids, class Expand>
 void jump_at(GoEngine& e, int c, int x, int y, Expand expand) {
-  each_neighbour(x, y, [&](int nx, int ny) {
+  each_step(x, y, [&](int nx, int ny) __attribute__((always_inline)) {
     if (e.pan[nx][ny] == c) {
       add_if<Ids>(e, c, nx, ny);
     } else if (empty_point(e, nx, ny)) {
@@ -178,7 +194,7 @@ void touching_then_liberties(GoEngine& e, int c, Each each_stone, Expand expand)
 template <class Each, class Expand>
 void at_liberties(GoEngine& e, int c, Each each_stone, Expand expand) {
   each_stone([&](int x, int y) {
-    each_empty_neighbour(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
+    each_empty_step(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
   });
 }
 
@@ -187,7 +203,7 @@ template <class Expand>
 void at_stones_and_liberties(GoEngine& e, int c, int d, Expand expand) {
   each_dol_stone(e, d, [&](int x, int y) {
     expand(e, c, x, y);
-    each_empty_neighbour(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
+    each_empty_step(e, x, y, [&](int nx, int ny) { expand(e, c, nx, ny); });
   });
 }
 
@@ -287,6 +303,7 @@ void side_dol_cross_libs(GoEngine& e, int c, int x, int y, int n) {
   };
   const int cell = cell_of(x, y);
   add(cell);
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) add(cell + kStepCell[i]);
 }
 
@@ -365,7 +382,7 @@ void dol_side_enemy_libs(GoEngine& e, int d, int n) {
   e.found_count = 0;
   const int c = -own_of_dol(e, d);
   each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
+    each_step(x, y, [&](int nx, int ny) {
       if (e.pan[nx][ny] == c) {
         if (libs_at(e, nx, ny) == n) add_if<kDols>(e, c, nx, ny);
       } else if (empty_point(e, nx, ny)) {
@@ -593,7 +610,7 @@ void mal_grid_enemy_dols(GoEngine& e, int m) { zone_ids<kDols>(e, m, -1); }
 int count_safe_neighbours(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return 0;
   int n = 0;
-  each_neighbour(x, y, [&](int nx, int ny) { n += safe_stone(e, nx, ny, colour); });
+  each_step(x, y, [&](int nx, int ny) { n += safe_stone(e, nx, ny, colour); });
   return n;
 }
 
@@ -610,6 +627,7 @@ int count_safe_cross(GoEngine& e, int x, int y, int colour) {
   };
   const int cell = cell_of(x, y);
   count(cell);
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) count(cell + kStepCell[i]);
   return n;
 }
@@ -617,7 +635,7 @@ int count_safe_cross(GoEngine& e, int x, int y, int colour) {
 int count_colour_cross(GoEngine& e, int x, int y, int colour) {
   if (!on_board(x, y)) return 0;
   int n = e.pan[x][y] == colour;
-  each_neighbour(x, y, [&](int nx, int ny) { n += on_board(nx, ny) && e.pan[nx][ny] == colour; });
+  each_step(x, y, [&](int nx, int ny) { n += on_board(nx, ny) && e.pan[nx][ny] == colour; });
   return n;
 }
 
@@ -656,13 +674,13 @@ void point_neighbour_dols(GoEngine& e, int x, int y, int colour, int list[]) {
 }
 
 void point_neighbour_dols_add(GoEngine& e, int colour, int x, int y, int list[]) {
-  each_neighbour(x, y, [&](int nx, int ny) { add_cell_dol_to_list(e, nx, ny, colour, list); });
+  each_step(x, y, [&](int nx, int ny) { add_cell_dol_to_list(e, nx, ny, colour, list); });
 }
 
 void dol_enemy_dols_to_list(GoEngine& e, int d, int list[]) {
   const int c = -own_of_dol(e, d);
   each_dol_stone(e, d, [&](int x, int y) {
-    each_neighbour(x, y, [&](int nx, int ny) {
+    each_step(x, y, [&](int nx, int ny) {
       if (e.pan[nx][ny] == c) {
         add_cell_dol_to_list(e, nx, ny, c, list);
       } else if (empty_point(e, nx, ny)) {

@@ -18,8 +18,9 @@ namespace tavik {
 
 namespace {
 
-// True when the enemy chain stands in the chain's atari list.
-bool in_atari_list(const GoEngine& e, int dol, int other) {
+// True when the enemy chain stands in the chain's atari list (asked only of
+// an enemy chain in atari, out of line).
+[[gnu::noinline]] bool in_atari_list(const GoEngine& e, int dol, int other) {
   const int n = e.dol_dansu[dol][0];
   for (int i = 1; i <= n && i <= kDansuCap; ++i)
     if (e.dol_dansu[dol][i] == other) return true;
@@ -52,22 +53,38 @@ void tally_by_liberties(const GoEngine& e, ScoreTable table, int dol, int other,
     *against -= v;
 }
 
+// kLibertyScores by liberty count 0, 1, ..., 5 and 6 or more, packed: a
+// score above 0 in the low half (the for tally), the negated score below 0
+// in the high half (the against tally); 0 liberties add nothing.
+struct PackedScores {
+  int v[4][7];
+  constexpr PackedScores() : v{} {
+    for (int t = 0; t < 4; ++t)
+      for (int L = 1; L <= 6; ++L) {
+        const int s = kLibertyScores[t][L - 1];
+        v[t][L] = s > 0 ? s : -s << 16;
+      }
+  }
+};
+constexpr PackedScores kPackedScores{};
+
 // Scores the point on a cell of the padded board next to or one step beyond
-// the point scored for chain dol of colour c: a stone of another own chain,
-// an enemy stone, or (returned true) an empty board point.
-[[gnu::always_inline]] inline bool tally_cell(const GoEngine& e, int dol, int c, int cell, bool adjacent, int* f,
-                                              int* a) {
+// the point scored for chain dol of colour c into the packed tallies (for
+// tally low, against tally high, as tally_by_liberties adds them): a stone of
+// another own chain, an enemy stone, or (returned true) an empty board point.
+[[gnu::always_inline]] inline bool tally_cell(const GoEngine& e, int dol, int c, int cell, bool adjacent,
+                                              int* packed) {
   const int p = (&e.pan[0][0])[cell];
+  if (p != c && p != -c) return cell_on_board(cell);
+  const int other = (&e.dol_pan[0][0])[cell];
+  const int L = e.dol_face[other];
+  const int i = L < 1 ? 0 : L > 6 ? 6 : L;
   if (p == c) {
-    const int other = (&e.dol_pan[0][0])[cell];
-    if (other != dol) tally_by_liberties(e, adjacent ? kOwnAdjacent : kOwnOuter, dol, other, f, a);
-    return false;
+    if (other != dol) *packed += kPackedScores.v[adjacent ? kOwnAdjacent : kOwnOuter][i];
+  } else if (L != 1 || !in_atari_list(e, dol, other)) {
+    *packed += kPackedScores.v[adjacent ? kEnemyAdjacent : kEnemyOuter][i];
   }
-  if (p == -c) {
-    tally_by_liberties(e, adjacent ? kEnemyAdjacent : kEnemyOuter, dol, (&e.dol_pan[0][0])[cell], f, a);
-    return false;
-  }
-  return cell_on_board(cell);
+  return false;
 }
 
 // The point scores already read for one chain while its liberties are scored:
@@ -605,21 +622,25 @@ float face_area_score(GoEngine& e, int x, int y, int dol) { return area_score(e,
 // How much the chain can rely on the point (x,y) (0..1).
 float face_point_score(GoEngine& e, int x, int y, int dol) {
   const int c = e.color_of_dol[dol];
-  int open = 0, f = 0, a = 0;
-  // W, E, N, S; an empty on-board neighbour also looks at the point straight
-  // beyond it and the two points beside it (the tallies are sums, so the
-  // order of the points does not matter).
+  int open = 0, packed = 0;
+  // W, E, N, S, written out so that each step is a constant; an empty
+  // on-board neighbour also looks at the point straight beyond it and the
+  // two points beside it (the tallies are sums, so the order of the points
+  // does not matter).
   static constexpr int kSideCell[4] = {-1, 1, -21, 21};
   const int cell = cell_of(x, y);
+#pragma GCC unroll 4
   for (int k = 0; k < 4; ++k) {
     const int step = kJoinCell[k], side = kSideCell[k];
     const int n = cell + step;
-    if (!tally_cell(e, dol, c, n, true, &f, &a)) continue;
+    if (!tally_cell(e, dol, c, n, true, &packed)) continue;
     ++open;
-    open += tally_cell(e, dol, c, n + step, false, &f, &a);
-    open += tally_cell(e, dol, c, n + side, false, &f, &a);
-    open += tally_cell(e, dol, c, n - side, false, &f, &a);
+    open += tally_cell(e, dol, c, n + step, false, &packed);
+    open += tally_cell(e, dol, c, n + side, false, &packed);
+    open += tally_cell(e, dol, c, n - side, false, &packed);
   }
+  // At most 16 tallies of 8 or less each: the halves do not mix.
+  const int f = packed & 0xffff, a = packed >> 16;
   float score = open * 0.45454545454545453 + f * 0.9 - a * 1.1;
   if (score < 0) {
     score = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/core.h"
@@ -91,6 +92,78 @@ TEST(Liberties, TrialCountMatchesTheStonePlayed) {
           }
         }
     }
+  }
+}
+
+// The liberties a stone of colour at the empty (x,y) would have, counted on
+// the board: its captures lifted, then every empty point beside the stone or
+// beside an own chain next to it, once.
+int plain_trial_count(const GoEngine& e, int colour, int x, int y) {
+  std::vector<int> lifted, joined;
+  for (auto [nx, ny] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}}) {
+    const int id = e.dol_pan[nx][ny];
+    if (id == 0) continue;
+    auto& to = e.pan[nx][ny] == colour ? joined : lifted;
+    if ((e.pan[nx][ny] == colour || (e.pan[nx][ny] == -colour && e.dol_face[id] == 1)) &&
+        std::find(to.begin(), to.end(), id) == to.end())
+      to.push_back(id);
+  }
+  auto empty = [&](int px, int py) {
+    if (!on_board(px, py) || (px == x && py == y)) return false;
+    return e.pan[px][py] == 0 || std::find(lifted.begin(), lifted.end(), e.dol_pan[px][py]) != lifted.end();
+  };
+  Points seen;
+  auto note = [&](int sx, int sy) {
+    for (auto [nx, ny] : {std::pair{sx, sy + 1}, {sx, sy - 1}, {sx + 1, sy}, {sx - 1, sy}})
+      if (empty(nx, ny) && std::find(seen.begin(), seen.end(), std::pair{nx, ny}) == seen.end())
+        seen.push_back({nx, ny});
+  };
+  note(x, y);
+  for (int d : joined)
+    for (int k = 1; k <= e.dol_stones[d]; ++k) note(e.dol_ptr(d)->stone_x[k], e.dol_ptr(d)->stone_y[k]);
+  return int(seen.size());
+}
+
+// make_face1 reads the largest chain the stone joins by its liberty count
+// when the stone captures nothing. Against a plain count on the board, at
+// every empty point of random boards for either colour, and at a capture that
+// gives that chain back a liberty beside the stone: the same count, and where
+// the stone joins a chain, the found set of the own chains and every other
+// byte as it was but the walk marks.
+TEST(Liberties, TrialCountByTheJoinedChainMatchesAPlainCount) {
+  std::vector<std::unique_ptr<GoEngine>> boards;
+  boards.push_back(new_position(R"(
+      O . .
+      X X .
+      . . .
+  )"));
+  ASSERT_EQ(libs_at(*boards[0], 1, 1), 1);
+  auto e = new_engine();
+  RandomPoints pick(7);
+  for (int round = 0; round < 2; ++round) {
+    random_stones(*e, pick, 45);
+    boards.push_back(copy_engine(*e));
+  }
+  DiffOptions all_but_marks = every_byte();
+  all_but_marks.skip = {"liberty_mark", "liberty_round"};
+  for (const auto& board : boards) {
+    auto fast = copy_engine(*board);
+    auto plain = copy_engine(*board);
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (board->pan[x][y] != 0) continue;
+        for (int colour : {kBlack, kWhite}) {
+          EXPECT_EQ(make_face1(*fast, colour, x, y), plain_trial_count(*plain, colour, x, y))
+              << "at " << x << "," << y << "\n" << board_text(*board);
+          plain->found_count = 0;
+          for (auto [px, py] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}})
+            if (plain->pan[px][py] == colour && !list_holds(plain->found_list, plain->found_count, plain->dol_pan[px][py]))
+              plain->found_list[++plain->found_count] = plain->dol_pan[px][py];
+          if (plain->found_count > 0) {
+            EXPECT_EQ(engine_diff(*plain, *fast, all_but_marks), "") << "at " << x << "," << y;
+          }
+        }
+      }
   }
 }
 

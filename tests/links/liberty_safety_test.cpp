@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "board/random_play.h"
 #include "board/slots.h"
 #include "board/trial.h"
 #include "tactics/reading.h"
@@ -158,6 +160,68 @@ TEST(LibertySafety, APointScoreNeverExceedsOne) {
   auto open = strong_position("X", at(10, 10));
   EXPECT_FLOAT_EQ(face_point_score(*open, 10, 11, chain_at(*open, 10, 10)),
                   float(float(12 * 0.45454545454545453) * 0.1));
+}
+
+// face_point_score as the four tallies add up: a stone of another own chain
+// or an enemy stone next to the point or one step beyond an empty neighbour
+// by its table, each empty playing point there as open.
+float plain_point_score(GoEngine& e, int x, int y, int dol) {
+  const int c = e.color_of_dol[dol];
+  int open = 0, f = 0, a = 0;
+  auto tally = [&](int px, int py, bool adjacent) {
+    const int p = e.pan[px][py], other = e.dol_pan[px][py];
+    if (p == c) {
+      if (other != dol) (adjacent ? own_adjacent_score : own_outer_score)(e, dol, other, &f, &a);
+      return false;
+    }
+    if (p == -c) {
+      (adjacent ? enemy_adjacent_score : enemy_outer_score)(e, dol, other, &f, &a);
+      return false;
+    }
+    return on_board(px, py);
+  };
+  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    const int nx = x + dx, ny = y + dy;
+    if (!tally(nx, ny, true)) continue;
+    open += 1 + tally(nx + dx, ny + dy, false) + tally(nx + dy, ny + dx, false) + tally(nx - dy, ny - dx, false);
+  }
+  float score = open * 0.45454545454545453 + f * 0.9 - a * 1.1;
+  if (score < 0) {
+    score = 0;
+  } else {
+    const float force = c * e.force_map[x][y];
+    if (force > 0.95)
+      score = score * (1 + (force - 0.95) * 3 + 0.15);
+    else if (force > 0.8)
+      score = score * (1 + (force - 0.8));
+  }
+  if (score > 10) score = 10;
+  return score * 0.1;
+}
+
+// The point score keeps both tallies in one word and reads each table by the
+// liberty count. On random boards with random force, at every playing point
+// for every chain: the score of the tallies added one by one, and the enemy
+// chains in atari that the chain holds in its atari list are met.
+TEST(LibertySafety, PointScoresMatchTheTalliesAddedOneByOne) {
+  auto e = new_engine();
+  RandomPoints pick(13);
+  std::mt19937 force(5);
+  int held = 0;
+  for (int round = 0; round < 3; ++round) {
+    random_stones(*e, pick, 40);
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) e->force_map[x][y] = std::uniform_real_distribution<float>(-1.0f, 1.0f)(force);
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      for (int i = 1; i <= e->dol_dansu[d][0] && i <= kDansuCap; ++i) held += e->dol_face[e->dol_dansu[d][i]] == 1;
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          ASSERT_EQ(face_point_score(*e, x, y, d), plain_point_score(*e, x, y, d))
+              << "chain " << d << " at " << x << "," << y << "\n" << board_text(*e);
+    }
+  }
+  EXPECT_GT(held, 0);
 }
 
 // Corner liberty (1,1) of black: no own neighbour with two liberties; the black
