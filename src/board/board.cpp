@@ -369,7 +369,10 @@ void capture(GoEngine& e, int x, int y, int slot, bool weighted, const EnemyJump
 
 namespace {
 
-// save_slot, written out where a trial stone is played.
+// save_slot, written out where a trial stone is played. The slot keeps the
+// chains beside the point, not the empty points' chain 0: no step writes
+// chain 0's figures while the stone stands, and the save sets its stone
+// count to 0, so the take-back would put back what chain 0 holds.
 [[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
@@ -379,8 +382,8 @@ namespace {
   int k = 0;
   // One side of the point, in the order of kSlotCell.
   auto side = [&](int n) __attribute__((always_inline)) {
-    if (!cell_on_board(n)) return;
     const int s = cells[n];
+    if (s == 0 || !cell_on_board(n)) return;
     // A chain on two sides of the point is kept once.
     if ((k > 0 && kept[0] == s) || (k > 1 && kept[1] == s) || (k > 2 && kept[2] == s)) return;
     kept[k] = s;

@@ -153,6 +153,81 @@ TEST(TrialStones, TakeBackGivesAbsorbedChainsTheirStonesOnlyAfterAMerge) {
   }
 }
 
+// The slot keeps the chains beside a trial stone, not the empty points'
+// chain 0: chain 0 keeps its figures, with the stone count the save sets to
+// 0, while the stone and the stones played on it stand, plain and weighted,
+// so each take-back leaves the position as it was.
+TEST(TrialStones, ChainZeroKeepsItsFiguresWhileTheStoneStands) {
+  auto owned = join_and_capture();
+  GoEngine& e = *owned;
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_value[d] = 1.5f * d;
+    e.dol_value2[d] = 0.25f * d;
+  }
+  // Figures a reader may have left on chain 0 before the stone.
+  e.dol_face[0] = 7;
+  e.dol_stones[0] = 5;
+  e.dol_value[0] = 2.5f;
+  e.dol_value2[0] = -3.0f;
+  auto before = copy_engine(e);
+  before->dol_stones[0] = 0;
+  struct Stone {
+    int x, y, colour;
+    bool weighted;
+  };
+  const Stone outer[] = {
+      {2, 2, kBlack, false},  // three chains, and a capture
+      {4, 2, kBlack, false},  // one chain
+      {1, 4, kWhite, false},  // a lone stone beside two enemy chains
+      {4, 4, kWhite, false},  // empty points only
+      {2, 2, kBlack, true},
+      {4, 4, kWhite, true},
+  };
+  const Stone inner[] = {
+      {3, 4, kWhite, false}, {4, 3, kBlack, false}, {3, 1, kWhite, false},
+      {3, 4, kWhite, true},  {4, 3, kBlack, true},  {2, 3, kBlack, false},  // the captured point, once free
+  };
+  auto play = [&](const Stone& s, int slot) {
+    if (s.weighted) {
+      fmake_do_capture(e, s.x, s.y, 1, s.colour, slot);
+      return e.slot_played[slot] == 1;
+    }
+    return fmake_do(e, s.x, s.y, 1, s.colour, slot);
+  };
+  auto take_back = [&](const Stone& s, int slot) {
+    if (s.weighted) {
+      recover_w(e, s.x, s.y, slot);
+    } else {
+      recover(e, s.x, s.y, slot);
+    }
+  };
+  auto expect_chain_zero = [&](const char* when, const Stone& s) {
+    EXPECT_EQ(e.dol_face[0], 7) << when << " (" << s.x << "," << s.y << ")";
+    EXPECT_EQ(e.dol_stones[0], 0) << when << " (" << s.x << "," << s.y << ")";
+    EXPECT_EQ(e.dol_value[0], 2.5f) << when << " (" << s.x << "," << s.y << ")";
+    EXPECT_EQ(e.dol_value2[0], -3.0f) << when << " (" << s.x << "," << s.y << ")";
+  };
+  int nested = 0;
+  for (const Stone& o : outer) {
+    ASSERT_TRUE(play(o, kSlotTrial)) << "(" << o.x << "," << o.y << ")";
+    expect_chain_zero("with the stone", o);
+    const auto standing = copy_engine(e);
+    for (const Stone& i : inner) {
+      if (e.pan[i.x][i.y] != 0 || is_illegal_point(e, i.x, i.y, i.colour)) continue;
+      ASSERT_TRUE(play(i, kSlotTrialSeqFirst)) << "(" << i.x << "," << i.y << ")";
+      ++nested;
+      expect_chain_zero("with the nested stone", i);
+      take_back(i, kSlotTrialSeqFirst);
+      EXPECT_EQ(engine_diff(*standing, e), "") << "nested stone (" << i.x << "," << i.y << ") on (" << o.x << ","
+                                                << o.y << ")";
+    }
+    take_back(o, kSlotTrial);
+    EXPECT_EQ(engine_diff(*before, e), "") << "stone (" << o.x << "," << o.y << ")";
+    e.dol_stones[0] = 5;
+  }
+  EXPECT_GT(nested, 25);
+}
+
 TEST(TrialStones, KeepIdSurvivesTheMerge) {
   auto owned = join_and_capture();
   GoEngine& e = *owned;
