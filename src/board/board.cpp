@@ -382,8 +382,9 @@ namespace {
   int k = 0;
   // One side of the point, in the order of kSlotCell.
   auto side = [&](int n) __attribute__((always_inline)) {
+    if (!cell_on_board(n)) return;
     const int s = cells[n];
-    if (s == 0 || !cell_on_board(n)) return;
+    if (s == 0) return;
     // A chain on two sides of the point is kept once.
     if ((k > 0 && kept[0] == s) || (k > 1 && kept[1] == s) || (k > 2 && kept[2] == s)) return;
     kept[k] = s;
