@@ -528,6 +528,7 @@ struct GoEngine {
     std::uint8_t known[kDolCap];     // bit k: the safety of weighting k is held; 0: no entry
     float value[kDolCap][2];
     std::int16_t stones[kDolCap][kStones + 1];    // count, then cells 21x+y in list order
+    std::uint32_t rows[kDolCap];                  // bit x: a stone of the entry stands on row x
     std::int16_t found[kDolCap][kFound + 1];      // count, then the found set
     std::int8_t points[kDolCap][2 * kPoints + 1];  // count, then x and y of the face list
   };

@@ -472,12 +472,19 @@ void drop_changed_entries(GoEngine& e, int last) {
     by_cell[at >> 6] |= row << (at & 63);
     if ((at & 63) > 64 - 21) by_cell[(at >> 6) + 1] |= row >> (64 - (at & 63));
   }
+  // The rows the reach touches: an entry with no stone on them is not
+  // reached, and its stones need no look.
+  std::uint32_t reach_rows = 0;
+  for (int x = 0; x <= 20; ++x)
+    if ((reach[x] & ((std::uint32_t{1} << 21) - 1)) != 0) reach_rows |= std::uint32_t{1} << x;
   int kept = 0;
   for (int i = 0; i < m.count; ++i) {
     const int d = m.ids[i];
-    const std::int16_t* st = m.stones[d];
     bool hit = false;
-    for (int k = 1; k <= st[0] && !hit; ++k) hit = ((by_cell[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
+    if ((m.rows[d] & reach_rows) != 0) {
+      const std::int16_t* st = m.stones[d];
+      for (int k = 1; k <= st[0] && !hit; ++k) hit = ((by_cell[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
+    }
     if (hit) m.known[d] = 0;
     else m.ids[kept++] = static_cast<std::int16_t>(d);
   }
@@ -545,8 +552,12 @@ void keep_entry(GoEngine& e, int d, int k, float v) {
   if (m.known[d] == 0) {
     const DolRecord* r = e.dol_ptr(d);
     m.stones[d][0] = static_cast<std::int16_t>(e.dol_stones[d]);
-    for (int i = 1; i <= e.dol_stones[d]; ++i)
+    std::uint32_t rows = 0;
+    for (int i = 1; i <= e.dol_stones[d]; ++i) {
       m.stones[d][i] = static_cast<std::int16_t>(cell_of(r->stone_x[i], r->stone_y[i]));
+      rows |= std::uint32_t{1} << r->stone_x[i];
+    }
+    m.rows[d] = rows;
     m.ids[m.count++] = static_cast<std::int16_t>(d);
   }
   m.found[d][0] = static_cast<std::int16_t>(e.found_count);

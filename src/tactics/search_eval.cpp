@@ -236,6 +236,25 @@ namespace {
 
 }  // namespace
 
+// The defender's escape bonus through the tiger's mouths of S beside P.
+float defender_escape(GoEngine& e, int x, int y, int S, int T, const int w[], unsigned mouths,
+                      unsigned& link_mouths) {
+  // A neighbour left out of mouths is no tiger's mouth of S (its walls rule it
+  // out), and the escape bonus only reads the board, lifting again what it
+  // marks: the answers still stand when the link asks.
+  float esc = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const unsigned slot = 1u << (i ^ 1);
+    if ((mouths & slot) == 0) continue;
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (is_empty_hogu_point(e, S, nx, ny))
+      esc += static_cast<float>(escapebonus(e, nx, ny, T, w));
+    else
+      link_mouths &= ~slot;
+  }
+  return esc;
+}
+
 int eval_search_move(GoEngine& e, int x, int y, int dol) {
   SearchNodeFacts facts;
   return eval_search_move(e, x, y, dol, facts);
@@ -915,11 +934,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
 
   // ---- escape and safety ----
   float esc = 0.0f, osafe = 0.0f;
+  // The own tiger's-mouth link below asks only at the neighbours the escape
+  // has not found to be no tiger's mouth of S.
+  unsigned own_link_mouths = own_mouths;
   if (defends) {
-    for (int i = 0; i < 4; ++i) {
-      const int nx = x + kJoinX[i], ny = y + kJoinY[i];
-      if (empty_point(e, nx, ny) && is_hogu_point(e, S, nx, ny)) esc += static_cast<float>(escapebonus(e, nx, ny, T, w));
-    }
+    esc = defender_escape(e, x, y, S, T, w, own_mouths, own_link_mouths);
   } else if (S == C && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
     double v = (lw(w, Lt) - lw(w, est + Lt - 2)) * e.dol_urgency[T];
     if (second_line(x, y)) v *= 2;
@@ -927,7 +946,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     esc = static_cast<float>(v);
   }
   if (est >= 2) {
-    osafe = static_cast<float>(own_hogu_link_for(e, x, y, est, S, n_own, own, w, own_mouths, own_cnt, enemy_cnt));
+    osafe = static_cast<float>(own_hogu_link_for(e, x, y, est, S, n_own, own, w, own_link_mouths, own_cnt, enemy_cnt));
     if (osafe > 10.0f && D < 0) {
       D = static_cast<int>(D + osafe);
       if (D > 0) D = 0;

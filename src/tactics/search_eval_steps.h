@@ -17,5 +17,11 @@ int final_scaling(GoEngine& e, int total, float lossf);
 // attacker's move next to a two-liberty target.
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],
                        int n_enemy, const int own[], int n_own);
+// The escape bonus of the target dol's defender at P through the empty
+// tiger's mouths of S beside it, in join order, asked at the neighbours in
+// mouths (P's empty neighbours their walls do not rule out, bit j for
+// kSlotX[j]); the neighbours found to be none leave link_mouths.
+float defender_escape(GoEngine& e, int x, int y, int S, int T, const int w[], unsigned mouths,
+                      unsigned& link_mouths);
 
 }  // namespace tavik

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "board/random_play.h"
 #include "board/slots.h"
 #include "board/trial.h"
+#include "support/engine_compare.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -595,6 +597,69 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
     }
     EXPECT_GT(compared, 40);
   }
+}
+
+// The drop looks at the stones of an entry only when one stands on a row the
+// change reaches. After each change, the first read through the memo leaves
+// the engine byte for byte as it does when it looks at the stones of every
+// entry (each entry marked on every row), and each entry marks the rows of its
+// stones: trial stones of either colour and their take-backs on every other
+// line, and liberty counts written by hand.
+TEST(LibertySafety, TheDropLooksOnlyAtEntriesOnTheRowsAChangeReaches) {
+  auto e = strong_position(R"(
+      . . . . . . . . . . . .
+      . X X X . . . O . . X .
+      . O . . . X . . . O . .
+      . . . X . O . . X . . O
+      . O X O . . . X . . X .
+      . . . . . . . . . O . .
+      . X . . O . X . . . . .
+  )", at(3, 3));
+  int reader = 0;
+  for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
+    if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
+  ASSERT_NE(reader, 0);
+  auto fill = [&] {
+    for (int d = 1; d <= e->dolnumber; ++d)
+      if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
+  };
+  int dropped = 0, kept = 0;
+  auto check = [&](const std::string& step) {
+    auto every_row = copy_engine(*e);
+    for (std::uint32_t& rows : every_row->face_memo.rows) rows = ~std::uint32_t{0};
+    const std::vector<std::int16_t> held(e->face_memo.ids, e->face_memo.ids + e->face_memo.count);
+    dol_face_safety(*e, reader);
+    dol_face_safety(*every_row, reader);
+    const GoEngine::FaceSafetyMemo& m = e->face_memo;
+    for (int i = 0; i < m.count; ++i) {
+      const int d = m.ids[i];
+      std::uint32_t rows = 0;
+      for (int k = 1; k <= m.stones[d][0]; ++k) rows |= std::uint32_t{1} << (m.stones[d][k] / 21);
+      ASSERT_EQ(m.rows[d], rows) << step << ", chain " << d;
+    }
+    std::memcpy(every_row->face_memo.rows, m.rows, sizeof m.rows);
+    ASSERT_EQ(engine_diff(*every_row, *e, every_byte()), "") << step << board_text(*e);
+    for (const int d : held) (m.known[d] != 0 ? kept : dropped) += 1;
+    fill();
+  };
+  fill();
+  for (int x = 2; x <= 14; x += 2)
+    for (int y = 2; y <= 9; ++y) {
+      if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
+      check("stone at " + std::to_string(x) + "," + std::to_string(y));
+      recover(*e, x, y, kSlotTrialSeqLast);
+      check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+    }
+  for (int d = 1; d <= e->dolnumber; ++d) {
+    if (e->dol_stones[d] == 0 || d == reader) continue;
+    const int kept_faces = e->dol_face[d];
+    e->dol_face[d] = kept_faces + 1;
+    check("liberty count of chain " + std::to_string(d));
+    e->dol_face[d] = kept_faces;
+    check("liberty count of chain " + std::to_string(d) + " put back");
+  }
+  EXPECT_GT(dropped, 50);
+  EXPECT_GT(kept, 200);
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {

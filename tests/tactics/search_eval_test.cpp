@@ -2,12 +2,18 @@
 // the self-atari codes, ko points and goof points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "board/core.h"
 #include "board/points.h"
 #include "reading.h"
 #include "search_fixtures.h"
 #include "tactics/atari_shapes.h"
+#include "tactics/hogu.h"
 #include "tactics/hogu_face.h"
+#include "tactics/search_edges.h"
 #include "tactics/search_eval.h"
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
@@ -197,6 +203,76 @@ TEST(EvalSearchMove, TigersMouthTermsBesideThePoint) {
     EXPECT_EQ(eval_search_move(e, c.move.x, c.move.y, t), c.expected)
         << (c.side == X ? "black" : "white") << " at (" << c.move.x << "," << c.move.y << ")";
   }
+}
+
+// The defender's escape asks only at the neighbours their walls leave open
+// and hands the own tiger's-mouth link the ones still open: at the empty
+// points of the two positions, for either side, the escape
+// and the link value are the figures of the plain reading (every empty
+// neighbour asked, the link finding its own candidates), and both leave the
+// engine byte for byte as it leaves it. The target is each chain of the side
+// to play, at every point with a neighbour the walls leave open.
+TEST(EvalSearchMove, DefenderEscapeHandsTheLinkTheOpenMouths) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {{kMouthsInTheCorner, at(1, 1)}, {kSearchFight, at(8, 8)}};
+  int escapes = 0, links = 0, narrowed = 0, compared = 0;
+  for (const Board& b : boards) {
+    GoEngine& e = position(b.diagram, b.origin);
+    weigh_chains(e, 5, 3.0f);
+    for (int d = 1; d <= e.dolnumber; ++d) {
+      int best = 0, second = 0, sum = 0;
+      face_gain_list(e, d, &best, &second, &sum);
+    }
+    for (int side : {X, O})
+      for (int t = 1; t <= e.dolnumber; ++t)
+        for (int x = 1; x <= 19; ++x)
+          for (int y = 1; y <= 19; ++y) {
+            // The defender's own chains, at the points with a neighbour left open.
+            if (e.dol_stones[t] == 0 || e.color_of_dol[t] != side || e.pan[x][y] != 0 ||
+                std::abs(x - b.origin.x - 3) + std::abs(y - b.origin.y - 3) > 7)
+              continue;
+            e.cur_side = side;
+            int own[5] = {}, n_own = 0, walls = 0, enemies = 0;
+            for (int k = 0; k < 4; ++k) {
+              const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+              if (e.pan[nx][ny] == -side) ++enemies;
+              if (e.pan[nx][ny] != side) continue;
+              ++walls;
+              const int c = e.dol_pan[nx][ny];
+              if (std::find(own + 1, own + n_own + 1, c) == own + n_own + 1) own[++n_own] = c;
+            }
+            const unsigned mouths =
+                mouth_candidates(neighbour_walls(e, x, y, side), neighbour_walls(e, x, y, -side), x, y);
+            if (mouths == 0) continue;
+            auto plain = copy_engine(e);
+            float plain_esc = 0.0f;
+            for (int k = 0; k < 4; ++k) {
+              const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+              if (empty_point(*plain, nx, ny) && is_hogu_point(*plain, side, nx, ny))
+                plain_esc += static_cast<float>(escapebonus(*plain, nx, ny, t, liberty_weight));
+            }
+            const int plain_link = own_hogu_link_value(*plain, x, y, 3, side, n_own, own, liberty_weight);
+            unsigned open = mouths;
+            const float esc = defender_escape(e, x, y, side, t, liberty_weight, mouths, open);
+            const int link = own_hogu_link_for(e, x, y, 3, side, n_own, own, liberty_weight, open, walls, enemies);
+            const std::string where = "side " + std::to_string(side) + ", target " + std::to_string(t) + " at (" +
+                                      std::to_string(x) + "," + std::to_string(y) + ")";
+            ASSERT_EQ(esc, plain_esc) << where;
+            ASSERT_EQ(link, plain_link) << where;
+            ASSERT_EQ(engine_diff(*plain, e, every_byte()), "") << where;
+            escapes += esc > 0.0f;
+            links += link > 0;
+            narrowed += open != mouths;
+            ++compared;
+          }
+  }
+  EXPECT_GT(escapes, 20);
+  EXPECT_GT(links, 10);
+  EXPECT_GT(narrowed, 10);
+  EXPECT_GT(compared, 100);
 }
 
 // Black's net at (10,10) around white's two-liberty stone (11,11).
