@@ -40,8 +40,19 @@ void spread_dansu(GoEngine& e, int a) {
   e.found_count = n;
   // The walk changes no list, so the lists take a through the liberty first,
   // then from the chains found, as when the liberty is spread where it is met.
-  if (liberty >= 0) atari_steps::spread_dansu_cell(e, liberty, a, enemy);
-  for (int i = 1; i <= n; ++i) atari_steps::add_to_list(e, found[i], a);
+  atari_steps::JournalRun run(e);
+  if (liberty >= 0) {
+    auto lib_side = [&](int cell) __attribute__((always_inline)) {
+      if (pan[cell] == enemy) atari_steps::add_in_run(e, run, ids[cell], a);
+    };
+    // The steps of kSlotCell, in its order.
+    lib_side(liberty + 21);
+    lib_side(liberty - 21);
+    lib_side(liberty + 1);
+    lib_side(liberty - 1);
+  }
+  for (int i = 1; i <= n; ++i) atari_steps::add_in_run(e, run, found[i], a);
+  run.finish(e);
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {

@@ -34,6 +34,41 @@ namespace tavik::atari_steps {
   list[++list[0]] = a;
 }
 
+// The journal figures a run of list additions reads, held while the run writes
+// only atari lists and journal records (they change none of these figures but count).
+struct JournalRun {
+  bool keep;  // a trial stone is on the board: first changes are journalled
+  int epoch;  // first record of the newest trial stone
+  int count;  // records in use, written back by finish
+  explicit JournalRun(const GoEngine& e)
+      : keep(e.trial_depth != 0), epoch(e.atari_epoch_mark), count(e.atari_log_count) {}
+  void finish(GoEngine& e) const { e.atari_log_count = count; }
+};
+
+// add_to_list within a run: puts chain a into owner's list, journalling the
+// list first as keep_list does.
+[[gnu::always_inline]] inline void add_in_run(GoEngine& e, JournalRun& run, int owner, int a) {
+  int* list = e.dol_dansu[owner];
+  const int len = list[0];
+  if (list_holds(list, len, a)) return;
+  if (len >= kDansuCap) return;
+  if (run.keep) {
+    const int p = e.atari_logged_at[owner];
+    if (!(p >= run.epoch && p < run.count && e.atari_log[p].dol == owner)) {
+      if (run.count >= kAtariLogCap) {
+        debug_trace("error in keep_atari_list: journal full");
+      } else {
+        AtariLogEntry& r = e.atari_log[run.count];
+        r.dol = static_cast<std::int16_t>(owner);
+        pack_atari_list(list, r.list);
+        e.atari_logged_at[owner] = run.count++;
+      }
+    }
+  }
+  list[len + 1] = a;
+  list[0] = len + 1;
+}
+
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
 [[gnu::always_inline]] inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   auto side = [&](int n) __attribute__((always_inline)) {
