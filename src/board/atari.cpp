@@ -72,7 +72,10 @@ void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   } else {
     dol_side_enemy_jump(e, a);
   }
-  for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
+  const int n = e.found_count;
+  atari_steps::JournalRun run(e);
+  for (int i = 1; i <= n; ++i) atari_steps::remove_in_run(e, run, e.found_list[i], a);
+  run.finish(e);
 }
 
 void add_dansu(GoEngine& e, int owner, int a) {

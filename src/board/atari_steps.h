@@ -69,6 +69,33 @@ struct JournalRun {
   list[0] = len + 1;
 }
 
+// remove_dansu within a run: takes chain a out of owner's list, journalling
+// the list first as keep_list does.
+[[gnu::always_inline]] inline void remove_in_run(GoEngine& e, JournalRun& run, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  const int len = list[0];
+  for (int i = 1; i <= len; ++i) {
+    if (list[i] != a) continue;
+    if (run.keep) {
+      const int p = e.atari_logged_at[owner];
+      if (!(p >= run.epoch && p < run.count && e.atari_log[p].dol == owner)) {
+        if (run.count >= kAtariLogCap) {
+          debug_trace("error in keep_atari_list: journal full");
+        } else {
+          AtariLogEntry& r = e.atari_log[run.count];
+          r.dol = static_cast<std::int16_t>(owner);
+          pack_atari_list(list, r.list);
+          e.atari_logged_at[owner] = run.count++;
+        }
+      }
+    }
+    list[i] = i == len ? 0 : list[len];
+    list[0] = len - 1;
+    return;
+  }
+}
+
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
 [[gnu::always_inline]] inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   auto side = [&](int n) __attribute__((always_inline)) {

@@ -158,7 +158,7 @@ TEST(AtariLists, SpreadAndDropWriteWhatThePlainStepsWrite) {
   const int white = chain_at(e, 2, 2);
   ASSERT_EQ(e.dol_face[white], 1);
   const int top = chain_at(e, 2, 1), left = chain_at(e, 1, 2), right = chain_at(e, 5, 2);
-  const int below = chain_at(e, 2, 3), beside = chain_at(e, 3, 4);
+  const int below = chain_at(e, 2, 3), below_right = chain_at(e, 4, 3), beside = chain_at(e, 3, 4);
   ASSERT_EQ(atari_list(e, beside), std::vector<int>{white});
   auto compare = [&](const char* when) {
     auto fast = copy_engine(e), plain = copy_engine(e);
@@ -180,6 +180,8 @@ TEST(AtariLists, SpreadAndDropWriteWhatThePlainStepsWrite) {
   const auto game = copy_engine(e);
   ASSERT_TRUE(fmake_do(e, 10, 10, 1, kBlack, kSlotTrialSeqFirst));
   remove_dansu(e, top, white);
+  remove_dansu(e, below_right, white);  // taken by the stone below only
+  add_dansu(e, below_right, white);
   ASSERT_TRUE(fmake_do(e, 12, 12, 1, kWhite, kSlotTrial));
   remove_dansu(e, right, white);
   remove_dansu(e, below, white);
