@@ -40,10 +40,27 @@ struct JournalRun {
   bool keep;  // a trial stone is on the board: first changes are journalled
   int epoch;  // first record of the newest trial stone
   int count;  // records in use, written back by finish
+  // Takes the figures from the engine.
   explicit JournalRun(const GoEngine& e)
       : keep(e.trial_depth != 0), epoch(e.atari_epoch_mark), count(e.atari_log_count) {}
+  // Writes the record count back to the engine.
   void finish(GoEngine& e) const { e.atari_log_count = count; }
 };
+
+// keep_list within a run: journals owner's list unless the newest trial stone has.
+[[gnu::always_inline]] inline void keep_in_run(GoEngine& e, JournalRun& run, int owner) {
+  if (!run.keep) return;
+  const int p = e.atari_logged_at[owner];
+  if (p >= run.epoch && p < run.count && e.atari_log[p].dol == owner) return;
+  if (run.count >= kAtariLogCap) {
+    debug_trace("error in keep_atari_list: journal full");
+    return;
+  }
+  AtariLogEntry& r = e.atari_log[run.count];
+  r.dol = static_cast<std::int16_t>(owner);
+  pack_atari_list(e.dol_dansu[owner], r.list);
+  e.atari_logged_at[owner] = run.count++;
+}
 
 // add_to_list within a run: puts chain a into owner's list, journalling the
 // list first as keep_list does.
@@ -52,19 +69,7 @@ struct JournalRun {
   const int len = list[0];
   if (list_holds(list, len, a)) return;
   if (len >= kDansuCap) return;
-  if (run.keep) {
-    const int p = e.atari_logged_at[owner];
-    if (!(p >= run.epoch && p < run.count && e.atari_log[p].dol == owner)) {
-      if (run.count >= kAtariLogCap) {
-        debug_trace("error in keep_atari_list: journal full");
-      } else {
-        AtariLogEntry& r = e.atari_log[run.count];
-        r.dol = static_cast<std::int16_t>(owner);
-        pack_atari_list(list, r.list);
-        e.atari_logged_at[owner] = run.count++;
-      }
-    }
-  }
+  keep_in_run(e, run, owner);
   list[len + 1] = a;
   list[0] = len + 1;
 }
@@ -77,19 +82,7 @@ struct JournalRun {
   const int len = list[0];
   for (int i = 1; i <= len; ++i) {
     if (list[i] != a) continue;
-    if (run.keep) {
-      const int p = e.atari_logged_at[owner];
-      if (!(p >= run.epoch && p < run.count && e.atari_log[p].dol == owner)) {
-        if (run.count >= kAtariLogCap) {
-          debug_trace("error in keep_atari_list: journal full");
-        } else {
-          AtariLogEntry& r = e.atari_log[run.count];
-          r.dol = static_cast<std::int16_t>(owner);
-          pack_atari_list(list, r.list);
-          e.atari_logged_at[owner] = run.count++;
-        }
-      }
-    }
+    keep_in_run(e, run, owner);
     list[i] = i == len ? 0 : list[len];
     list[0] = len - 1;
     return;
