@@ -14,7 +14,6 @@ void spread_dansu(GoEngine& e, int a) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   // The found set is filled here and nowhere else while the lists take a.
-  int* found = e.found_list;
   int n = 0;
   // Spreading through a liberty a second time adds nothing, and a chain in
   // atari meets its one liberty from every stone beside it: past it, every
@@ -24,7 +23,7 @@ void spread_dansu(GoEngine& e, int a) {
     const int v = pan[cell];
     if (v == enemy) {
       const int id = ids[cell];
-      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
+      if (!list_holds(e.found_list, n, id) && n < kFoundCap - 1) e.found_list[++n] = id;  // a full set takes no more
     } else if (v == 0 && liberty < 0 && cell_on_board(cell)) {
       liberty = cell;
     }
@@ -51,7 +50,7 @@ void spread_dansu(GoEngine& e, int a) {
     lib_side(liberty + 1);
     lib_side(liberty - 1);
   }
-  for (int i = 1; i <= n; ++i) atari_steps::add_in_run(e, run, found[i], a);
+  for (int i = 1; i <= n; ++i) atari_steps::add_in_run(e, run, e.found_list[i], a);
   run.finish(e);
 }
 
