@@ -14,7 +14,6 @@ void spread_dansu(GoEngine& e, int a) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   // The found set is filled here and nowhere else while the lists take a.
-  int* found = e.found_list;
   int n = 0;
   // Spreading through a liberty a second time adds nothing, and a chain in
   // atari meets its one liberty from every stone beside it: past it, every
@@ -24,7 +23,7 @@ void spread_dansu(GoEngine& e, int a) {
     const int v = pan[cell];
     if (v == enemy) {
       const int id = ids[cell];
-      if (!list_holds(found, n, id) && n < kFoundCap - 1) found[++n] = id;  // a full set takes no more
+      if (!list_holds(e.found_list, n, id) && n < kFoundCap - 1) e.found_list[++n] = id;  // a full set takes no more
     } else if (v == 0 && liberty < 0 && cell_on_board(cell)) {
       liberty = cell;
     }
@@ -40,8 +39,19 @@ void spread_dansu(GoEngine& e, int a) {
   e.found_count = n;
   // The walk changes no list, so the lists take a through the liberty first,
   // then from the chains found, as when the liberty is spread where it is met.
-  if (liberty >= 0) atari_steps::spread_dansu_cell(e, liberty, a, enemy);
-  for (int i = 1; i <= n; ++i) atari_steps::add_to_list(e, found[i], a);
+  atari_steps::JournalRun run(e);
+  if (liberty >= 0) {
+    auto lib_side = [&](int cell) __attribute__((always_inline)) {
+      if (pan[cell] == enemy) atari_steps::add_in_run(e, run, ids[cell], a);
+    };
+    // The steps of kSlotCell, in its order.
+    lib_side(liberty + 21);
+    lib_side(liberty - 21);
+    lib_side(liberty + 1);
+    lib_side(liberty - 1);
+  }
+  for (int i = 1; i <= n; ++i) atari_steps::add_in_run(e, run, e.found_list[i], a);
+  run.finish(e);
 }
 
 void spread_dansu_face(GoEngine& e, int x, int y, int a) {
@@ -61,7 +71,10 @@ void drop_dansu(GoEngine& e, int a, const EnemyJumpSet* jump) {
   } else {
     dol_side_enemy_jump(e, a);
   }
-  for (int i = 1; i <= e.found_count; ++i) remove_dansu(e, e.found_list[i], a);
+  const int n = e.found_count;
+  atari_steps::JournalRun run(e);
+  for (int i = 1; i <= n; ++i) atari_steps::remove_in_run(e, run, e.found_list[i], a);
+  run.finish(e);
 }
 
 void add_dansu(GoEngine& e, int owner, int a) {

@@ -34,6 +34,61 @@ namespace tavik::atari_steps {
   list[++list[0]] = a;
 }
 
+// The journal figures a run of list additions reads, held while the run writes
+// only atari lists and journal records (they change none of these figures but count).
+struct JournalRun {
+  bool keep;  // a trial stone is on the board: first changes are journalled
+  int epoch;  // first record of the newest trial stone
+  int count;  // records in use, written back by finish
+  // Takes the figures from the engine.
+  explicit JournalRun(const GoEngine& e)
+      : keep(e.trial_depth != 0), epoch(e.atari_epoch_mark), count(e.atari_log_count) {}
+  // Writes the record count back to the engine.
+  void finish(GoEngine& e) const { e.atari_log_count = count; }
+};
+
+// keep_list within a run: journals owner's list unless the newest trial stone has.
+[[gnu::always_inline]] inline void keep_in_run(GoEngine& e, JournalRun& run, int owner) {
+  if (!run.keep) return;
+  const int p = e.atari_logged_at[owner];
+  if (p >= run.epoch && p < run.count && e.atari_log[p].dol == owner) return;
+  if (run.count >= kAtariLogCap) {
+    debug_trace("error in keep_atari_list: journal full");
+    return;
+  }
+  AtariLogEntry& r = e.atari_log[run.count];
+  r.dol = static_cast<std::int16_t>(owner);
+  pack_atari_list(e.dol_dansu[owner], r.list);
+  e.atari_logged_at[owner] = run.count++;
+}
+
+// add_to_list within a run: puts chain a into owner's list, journalling the
+// list first as keep_list does.
+[[gnu::always_inline]] inline void add_in_run(GoEngine& e, JournalRun& run, int owner, int a) {
+  int* list = e.dol_dansu[owner];
+  const int len = list[0];
+  if (list_holds(list, len, a)) return;
+  if (len >= kDansuCap) return;
+  keep_in_run(e, run, owner);
+  list[len + 1] = a;
+  list[0] = len + 1;
+}
+
+// remove_dansu within a run: takes chain a out of owner's list, journalling
+// the list first as keep_list does.
+[[gnu::always_inline]] inline void remove_in_run(GoEngine& e, JournalRun& run, int owner, int a) {
+  if (!valid_dol(owner)) return;
+  int* list = e.dol_dansu[owner];
+  const int len = list[0];
+  for (int i = 1; i <= len; ++i) {
+    if (list[i] != a) continue;
+    keep_in_run(e, run, owner);
+    list[i] = i == len ? 0 : list[len];
+    list[0] = len - 1;
+    return;
+  }
+}
+
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
 [[gnu::always_inline]] inline void spread_dansu_cell(GoEngine& e, int cell, int a, int enemy) {
   auto side = [&](int n) __attribute__((always_inline)) {
