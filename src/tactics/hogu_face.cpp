@@ -145,7 +145,7 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   int sum = 0;
   for (int i = 1; i <= listed; ++i) {
     const int x = from_x[i], y = from_y[i];
-    const int g = edge_gain(e, x, y, c, make_face1_beside(e, c, x, y, libs) - L);
+    const int g = edge_gain(e, x, y, c, make_face1_at_liberty(e, c, x, y, libs) - L);
     if (g > 0) sum += g;
     int j = i - 1;
     for (; j >= 1 && g > gain[j]; --j) {
