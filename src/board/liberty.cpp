@@ -328,7 +328,9 @@ template <bool Checked>
   };
   const bool no_capture = side(cell + 1) && side(cell - 1) && side(cell + 21) && side(cell - 21);
   e.found_count = nf;
-  if (!no_capture || !beside_chain) return make_face1(e, colour, x, y);
+  // A liberty of the chain is beside it: without Checked, only a capture,
+  // which stops the scan short of it, leaves beside_chain unset.
+  if (!no_capture || (Checked && !beside_chain)) return make_face1(e, colour, x, y);
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others) {
