@@ -288,14 +288,19 @@ int make_face1(GoEngine& e, int colour, int x, int y) {
 constexpr std::uint64_t kStepBits = std::uint64_t{1} | std::uint64_t{1} << 20 | std::uint64_t{1} << 22 |
                                     std::uint64_t{1} << 42;
 
-int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
+namespace {
+
+// make_face1_beside; without Checked, (x,y) is known to be one of the
+// chain's liberties in libs.
+template <bool Checked>
+[[gnu::always_inline]] inline int beside_count(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
   const int* pan = &e.pan[0][0];
   const int* ids = &e.dol_pan[0][0];
   const int cell = cell_of(x, y);
   // Only a stone of the chain's colour on one of its liberties, with no
   // capture at hand, is read from the set; make_face1 answers the rest. A
   // liberty in the set is an empty point of this same board.
-  if (!on_board(x, y) || colour != libs.colour || !libs.cells.has_cell(cell))
+  if (colour != libs.colour || (Checked && (!on_board(x, y) || !libs.cells.has_cell(cell))))
     return make_face1(e, colour, x, y);
   // The found set becomes the own chains next to the point, as side_dol_cross
   // leaves it; the empty neighbours that are no liberty of the chain are new.
@@ -323,7 +328,9 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
   };
   const bool no_capture = side(cell + 1) && side(cell - 1) && side(cell + 21) && side(cell - 21);
   e.found_count = nf;
-  if (!no_capture || !beside_chain) return make_face1(e, colour, x, y);
+  // A liberty of the chain is beside it: without Checked, only a capture,
+  // which stops the scan short of it, leaves beside_chain unset.
+  if (!no_capture || (Checked && !beside_chain)) return make_face1(e, colour, x, y);
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others) {
@@ -340,6 +347,16 @@ int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLibertie
         });
   }
   return n < kPointListCap - 1 ? n : kPointListCap - 1;
+}
+
+}  // namespace
+
+int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
+  return beside_count<true>(e, colour, x, y, libs);
+}
+
+int make_face1_at_liberty(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs) {
+  return beside_count<false>(e, colour, x, y, libs);
 }
 
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]) {

@@ -40,6 +40,10 @@ struct ChainLiberties;
 // chain in libs (taken on this same board) instead of walking that chain
 // again: the same count, and the found set left the same.
 int make_face1_beside(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs);
+// make_face1_beside at (x,y), one of the liberties of the chain in libs (as
+// find_dol_free_side_point lists them on this same board): the same count and
+// found set, without testing that (x,y) is one.
+int make_face1_at_liberty(GoEngine& e, int colour, int x, int y, const ChainLiberties& libs);
 // The liberties of a stone at (x,y) joined with the chains chains[1..n], its
 // captures included; the points stay in the face list. 2 off the board.
 int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[]);

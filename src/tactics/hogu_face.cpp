@@ -2,7 +2,6 @@
 
 #include "board/liberty.h"
 #include "board/trace.h"
-#include "choice/candidates.h"
 #include "links/cut_tests.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
@@ -10,16 +9,6 @@
 namespace tavik {
 
 namespace {
-
-// Copies points 1..n of one point list into another. The lists are distinct
-// arrays and hold a few points: the copy runs point by point, with no overlap test.
-void copy_points(int n, const int* __restrict fx, const int* __restrict fy, int* __restrict tx, int* __restrict ty) {
-#pragma GCC unroll 1
-  for (int i = 1; i <= n; ++i) {
-    tx[i] = fx[i];
-    ty[i] = fy[i];
-  }
-}
 
 // Appends a point unless the list is full.
 void add_point(FaceCopy& p, int x, int y) {
@@ -147,10 +136,27 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   int* ys = fits ? rec->increase_face_y : spill.y;
   int* gain = fits ? rec->increase_face_gain : spill_gain;
   const int listed = fits ? n : spill.n;
-  if (fits) copy_points(n, e.point_list.x, e.point_list.y, xs, ys);
-  for (int i = 1; i <= listed; ++i)
-    gain[i] = edge_gain(e, xs[i], ys[i], c, make_face1_beside(e, c, xs[i], ys[i], libs) - L);
-  sort_candidates(e, listed, gain, xs, ys);
+  // The liberties are read where they stand (the trial counts leave the face
+  // list as it is), and each goes in with its gain by the stable insertion
+  // of sort_candidates as it is counted: that step for entry i reads entries
+  // 1..i only, so the lists come out as sorting them whole leaves them.
+  const int* from_x = fits ? e.point_list.x : spill.x;
+  const int* from_y = fits ? e.point_list.y : spill.y;
+  int sum = 0;
+  for (int i = 1; i <= listed; ++i) {
+    const int x = from_x[i], y = from_y[i];
+    const int g = edge_gain(e, x, y, c, make_face1_at_liberty(e, c, x, y, libs) - L);
+    if (g > 0) sum += g;
+    int j = i - 1;
+    for (; j >= 1 && g > gain[j]; --j) {
+      gain[j + 1] = gain[j];
+      xs[j + 1] = xs[j];
+      ys[j + 1] = ys[j];
+    }
+    gain[j + 1] = g;
+    xs[j + 1] = x;
+    ys[j + 1] = y;
+  }
 
   const int stored = listed < kFaceGainCap - 1 ? listed : kFaceGainCap - 1;
   rec->increase_face_count = stored;
@@ -161,9 +167,6 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
       rec->increase_face_gain[i] = gain[i];
     }
   }
-  int sum = 0;
-  for (int i = 1; i <= listed; ++i)
-    if (gain[i] > 0) sum += gain[i];
   *gain_sum = sum;
   if (listed == 0) return;
   *best_gain = gain[1];

@@ -207,6 +207,50 @@ TEST(Liberties, CountBesideAChainMatchesTheFreshCount) {
   }
 }
 
+// make_face1_at_liberty, which takes the point for a liberty of the chain,
+// against make_face1_beside at every liberty of every chain that
+// find_dol_free_side_point lists, for either colour, each on its own copy of
+// random boards and of a capture beside a chain: the same counts, and every
+// byte of the two engines the same.
+TEST(Liberties, CountAtAListedLibertyMatchesTheCheckedCount) {
+  std::vector<std::unique_ptr<GoEngine>> boards;
+  boards.push_back(new_position(R"(
+      . X .
+      X O X
+      . . .
+      . X .
+  )", at(4, 4)));
+  auto e = new_engine();
+  RandomPoints pick(13);
+  for (int round = 0; round < 3; ++round) {
+    random_stones(*e, pick, 40);
+    boards.push_back(copy_engine(*e));
+  }
+  int captures = 0;
+  for (const auto& board : boards)
+    for (int d = 1; d <= board->dolnumber; ++d) {
+      if (board->dol_stones[d] <= 0) continue;
+      auto checked = copy_engine(*board);
+      auto listed = copy_engine(*board);
+      ChainLiberties libs, listed_libs;
+      const int n = find_dol_free_side_point(*checked, d, 101, libs);
+      ASSERT_EQ(find_dol_free_side_point(*listed, d, 101, listed_libs), n);
+      for (int i = 1; i <= n; ++i) {
+        const int x = checked->point_list.x[i], y = checked->point_list.y[i];
+        for (int colour : {kBlack, kWhite}) {
+          const int want = make_face1_beside(*checked, colour, x, y, libs);
+          EXPECT_EQ(make_face1_at_liberty(*listed, colour, x, y, listed_libs), want)
+              << "chain " << d << " at " << x << "," << y << "\n" << board_text(*board);
+          for (auto [px, py] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}})
+            if (colour == libs.colour && board->pan[px][py] == -colour && board->dol_face[board->dol_pan[px][py]] == 1)
+              ++captures;
+        }
+      }
+      EXPECT_EQ(engine_diff(*checked, *listed, every_byte()), "") << "chain " << d;
+    }
+  EXPECT_GT(captures, 0);
+}
+
 // A stone on a liberty of the two-stone chain joins it with two other
 // chains that share a liberty with each other; one shares a liberty with the
 // chain, the other one with the stone alone: each shared liberty counts

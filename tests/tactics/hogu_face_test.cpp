@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
+#include "board/liberty.h"
 #include "board/random_play.h"
 #include "reading.h"
 #include "tactics/hogu.h"
@@ -307,6 +311,56 @@ TEST(FaceGainList, TheSecondGainIsTheBestElsewhereOnRandomBoards) {
   }
   EXPECT_GT(first_open, 0);
   EXPECT_GT(first_mouth, 0);
+}
+
+// Over random middle games, each chain's gain list holds its liberties in the
+// face list's order sorted stably from the best gain down, each with the
+// trial count's gain (a first-line gain of one may stand at 0), and the sum
+// of the gains above 0.
+TEST(FaceGainList, TheListIsTheLibertiesSortedStablyByTheirGains) {
+  int ties = 0;
+  for (const unsigned seed : {7u, 19u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        const int L = e->dol_face[d];
+        if (e->dol_stones[d] < 1 || L < 1 || L >= kFaceGainCap - 1) continue;
+        const int c = e->color_of_dol[d];
+        std::vector<std::pair<int, int>> libs;
+        find_dol_free_side_point(*e, d, L);
+        for (int i = 1; i <= e->point_list.count; ++i) libs.emplace_back(e->point_list.x[i], e->point_list.y[i]);
+        int best = 0, second = 0, sum = 0;
+        face_gain_list(*e, d, &best, &second, &sum);
+        const DolRecord* r = e->dol_ptr(d);
+        ASSERT_EQ(r->increase_face_count, int(libs.size())) << d;
+        int positive = 0;
+        std::vector<int> place(r->increase_face_count + 1);
+        for (int i = 1; i <= r->increase_face_count; ++i) {
+          const int x = r->increase_face_x[i], y = r->increase_face_y[i], g = r->increase_face_gain[i];
+          const auto at_lib = std::find(libs.begin(), libs.end(), std::pair{x, y});
+          ASSERT_NE(at_lib, libs.end()) << x << "," << y;
+          place[i] = int(at_lib - libs.begin());
+          const int raw = make_face1(*e, c, x, y) - L;
+          const bool first_line = x == 1 || x == 19 || y == 1 || y == 19;
+          EXPECT_TRUE(g == raw || (raw == 1 && g == 0 && first_line)) << x << "," << y << "\n" << board_text(*e);
+          if (g > 0) positive += g;
+          if (i > 1) {
+            EXPECT_GE(r->increase_face_gain[i - 1], g) << d;
+            if (r->increase_face_gain[i - 1] == g) {
+              ++ties;
+              EXPECT_LT(place[i - 1], place[i]) << "equal gains out of the face list's order at " << x << "," << y;
+            }
+          }
+        }
+        EXPECT_EQ(sum, positive) << d;
+        EXPECT_EQ(best, r->increase_face_gain[1]) << d;
+      }
+    }
+  }
+  EXPECT_GT(ties, 0);
 }
 
 }  // namespace
