@@ -523,6 +523,55 @@ std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSaf
   return kept;
 }
 
+// The position of the memo drop tests, with its lower left corner at origin.
+std::unique_ptr<GoEngine> memo_drop_position(At origin) {
+  return strong_position(R"(
+      . . . . . . . . . . . .
+      . X X X . . . O . . X .
+      . O . . . X . . . O . .
+      . . . X . O . . X . . O
+      . O X O . . . X . . X .
+      . . . . . . . . . O . .
+      . X . . O . X . . . . .
+  )", origin);
+}
+
+// The chain read to bring the memo up to the board: the first that reads
+// through the memo (no enemy in atari beside it, fewer than ten liberties).
+int memo_reader(const GoEngine& e) {
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0 && e.dol_dansu[d][0] == 0 && e.dol_face[d] < 10) return d;
+  return 0;
+}
+
+// Reads every chain through the memo.
+void fill_memo(GoEngine& e) {
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0) dol_face_safety(e, d);
+}
+
+// The changes the memo drop tests make, each followed by check(step): a trial
+// stone of either colour on every other column of the area and its take-back,
+// then a liberty count of every chain but the reader raised by hand and put back.
+template <typename Check>
+void change_stones_and_counts(GoEngine& e, int reader, At from, At to, Check check) {
+  for (int x = from.x; x <= to.x; x += 2)
+    for (int y = from.y; y <= to.y; ++y) {
+      if (e.pan[x][y] != 0 || !fmake_do(e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
+      check("stone at " + std::to_string(x) + "," + std::to_string(y));
+      recover(e, x, y, kSlotTrialSeqLast);
+      check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+    }
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    if (e.dol_stones[d] == 0 || d == reader) continue;
+    const int kept_faces = e.dol_face[d];
+    e.dol_face[d] = kept_faces + 1;
+    check("liberty count of chain " + std::to_string(d));
+    e.dol_face[d] = kept_faces;
+    check("liberty count of chain " + std::to_string(d) + " put back");
+  }
+}
+
 // After a change, the first read through the memo keeps exactly the entries
 // the plain rule keeps, in their order, and the kept board is this board bit
 // for bit: trial stones, a liberty count written by hand for chains at every
@@ -531,25 +580,11 @@ std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSaf
 TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
   // Near the first lines and near the last ones, where a row's last points lie.
   for (const At origin : {at(3, 3), at(6, 13)}) {
-    auto e = strong_position(R"(
-        . . . . . . . . . . . .
-        . X X X . . . O . . X .
-        . O . . . X . . . O . .
-        . . . X . O . . X . . O
-        . O X O . . . X . . X .
-        . . . . . . . . . O . .
-        . X . . O . X . . . . .
-    )", origin);
+    auto e = memo_drop_position(origin);
     const int ox = origin.x, oy = origin.y;
-    // The chain read to bring the memo up to the board: it reads through the memo.
-    int reader = 0;
-    for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
-      if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
+    const int reader = memo_reader(*e);
     ASSERT_NE(reader, 0);
-    auto fill = [&] {
-      for (int d = 1; d <= e->dolnumber; ++d)
-        if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
-    };
+    auto fill = [&] { fill_memo(*e); };
     int compared = 0;
     auto check = [&](const std::string& step) {
       auto before = std::make_unique<GoEngine::FaceSafetyMemo>(e->face_memo);
@@ -574,21 +609,7 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
       fill();
     };
     fill();
-    for (int x = ox - 1; x <= ox + 11; x += 2)
-      for (int y = std::max(oy - 1, 1); y <= std::min(oy + 6, 19); ++y) {
-        if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
-        check("stone at " + std::to_string(x) + "," + std::to_string(y));
-        recover(*e, x, y, kSlotTrialSeqLast);
-        check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
-      }
-    for (int d = 1; d <= e->dolnumber; ++d) {
-      if (e->dol_stones[d] == 0 || d == reader) continue;
-      const int kept_faces = e->dol_face[d];
-      e->dol_face[d] = kept_faces + 1;
-      check("liberty count of chain " + std::to_string(d));
-      e->dol_face[d] = kept_faces;
-      check("liberty count of chain " + std::to_string(d) + " put back");
-    }
+    change_stones_and_counts(*e, reader, at(ox - 1, std::max(oy - 1, 1)), at(ox + 11, std::min(oy + 6, 19)), check);
     const float kept_force = e->force_map[ox + 3][oy + 3];
     // 0 and -0 are one force to the scores but not one bit pattern.
     for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
@@ -606,23 +627,10 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
 // stones: trial stones of either colour and their take-backs on every other
 // line, and liberty counts written by hand.
 TEST(LibertySafety, TheDropLooksOnlyAtEntriesOnTheRowsAChangeReaches) {
-  auto e = strong_position(R"(
-      . . . . . . . . . . . .
-      . X X X . . . O . . X .
-      . O . . . X . . . O . .
-      . . . X . O . . X . . O
-      . O X O . . . X . . X .
-      . . . . . . . . . O . .
-      . X . . O . X . . . . .
-  )", at(3, 3));
-  int reader = 0;
-  for (int d = 1; d <= e->dolnumber && reader == 0; ++d)
-    if (e->dol_stones[d] > 0 && e->dol_dansu[d][0] == 0 && e->dol_face[d] < 10) reader = d;
+  auto e = memo_drop_position(at(3, 3));
+  const int reader = memo_reader(*e);
   ASSERT_NE(reader, 0);
-  auto fill = [&] {
-    for (int d = 1; d <= e->dolnumber; ++d)
-      if (e->dol_stones[d] > 0) dol_face_safety(*e, d);
-  };
+  auto fill = [&] { fill_memo(*e); };
   int dropped = 0, kept = 0;
   auto check = [&](const std::string& step) {
     auto every_row = copy_engine(*e);
@@ -643,21 +651,7 @@ TEST(LibertySafety, TheDropLooksOnlyAtEntriesOnTheRowsAChangeReaches) {
     fill();
   };
   fill();
-  for (int x = 2; x <= 14; x += 2)
-    for (int y = 2; y <= 9; ++y) {
-      if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, (x + y) % 2 == 0 ? 1 : -1, kSlotTrialSeqLast)) continue;
-      check("stone at " + std::to_string(x) + "," + std::to_string(y));
-      recover(*e, x, y, kSlotTrialSeqLast);
-      check("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
-    }
-  for (int d = 1; d <= e->dolnumber; ++d) {
-    if (e->dol_stones[d] == 0 || d == reader) continue;
-    const int kept_faces = e->dol_face[d];
-    e->dol_face[d] = kept_faces + 1;
-    check("liberty count of chain " + std::to_string(d));
-    e->dol_face[d] = kept_faces;
-    check("liberty count of chain " + std::to_string(d) + " put back");
-  }
+  change_stones_and_counts(*e, reader, at(2, 2), at(14, 9), check);
   EXPECT_GT(dropped, 50);
   EXPECT_GT(kept, 200);
 }
