@@ -329,6 +329,17 @@ TEST(EvalSearchMove, TermsFromTheSurvey) {
   }
 }
 
+// Weighs the chains of the search fight and lists every chain's liberty
+// gains, as a node's target pass does; gives the chain the fight is about.
+int weigh_fight_with_gains(GoEngine& e) {
+  weigh_chains(e, 10, 12.0f);
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(e, d, &best, &second, &sum);
+  }
+  return chain_at(e, 9, 9);
+}
+
 TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
   GoEngine& e = position(kSearchFight, at(8, 8));
   const int t = chain_at(e, 9, 9);
@@ -347,12 +358,7 @@ TEST(EvalSearchMove, LeavesUrgenciesAndBoardAsTheyWere) {
 // evaluation does; the kept facts are read, as wrong ones change values.
 TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
   GoEngine& e = position(kSearchFight, at(8, 8));
-  const int t = chain_at(e, 9, 9);
-  weigh_chains(e, 10, 12.0f);
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    int best = 0, second = 0, sum = 0;
-    face_gain_list(e, d, &best, &second, &sum);
-  }
+  const int t = weigh_fight_with_gains(e);
   for (int side : {1, -1}) {
     e.cur_side = side;
     SearchNodeFacts facts;
@@ -385,12 +391,7 @@ TEST(EvalSearchMove, NodeFactsGiveTheFreshValues) {
 // their urgencies and at urgency 0.
 TEST(EvalSearchMove, AttackersOwnGainsRaiseOnlyATermAboveZero) {
   GoEngine& e = position(kSearchFight, at(8, 8));
-  const int t = chain_at(e, 9, 9);
-  weigh_chains(e, 10, 12.0f);
-  for (int d = 1; d <= e.dolnumber; ++d) {
-    int best = 0, second = 0, sum = 0;
-    face_gain_list(e, d, &best, &second, &sum);
-  }
+  const int t = weigh_fight_with_gains(e);
   const int S = -e.color_of_dol[t];
   e.cur_side = S;
   // The copy of the engine with the own chains beside (x,y) changed.
