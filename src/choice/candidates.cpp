@@ -18,18 +18,7 @@ void move_entry(V values[], int xs[], int ys[], int from, int to) {
 // comes_first says it precedes; equal values keep their order.
 template <class V, class Before>
 void insertion_sort(int n, V values[], int xs[], int ys[], Before comes_first) {
-  for (int i = 2; i <= n; ++i) {
-    const V v = values[i];
-    const int x = xs[i], y = ys[i];
-    int j = i - 1;
-    while (j >= 1 && comes_first(v, values[j])) {
-      move_entry(values, xs, ys, j, j + 1);
-      --j;
-    }
-    values[j + 1] = v;
-    xs[j + 1] = x;
-    ys[j + 1] = y;
-  }
+  for (int i = 2; i <= n; ++i) insert_candidate(i, values, xs, ys, values[i], xs[i], ys[i], comes_first);
 }
 
 // Traces the values above the sort's sentinel; they are sorted unchanged.

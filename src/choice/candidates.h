@@ -9,6 +9,23 @@
 
 namespace tavik {
 
+// One step of the stable insertion sort: puts (v, x, y) in among the sorted
+// entries 1..i-1 (moving up past every entry comes_first(v, entry) says it
+// precedes), so that entries 1..i are sorted.
+template <class V, class Before>
+[[gnu::always_inline]] inline void insert_candidate(int i, V values[], int xs[], int ys[], V v, int x, int y,
+                                                    Before comes_first) {
+  int j = i - 1;
+  for (; j >= 1 && comes_first(v, values[j]); --j) {
+    values[j + 1] = values[j];
+    xs[j + 1] = xs[j];
+    ys[j + 1] = ys[j];
+  }
+  values[j + 1] = v;
+  xs[j + 1] = x;
+  ys[j + 1] = y;
+}
+
 // Sorts the 1-based list values[1..n] with its x and y companions into
 // descending order of value; equal values keep their order.
 void sort_candidates(GoEngine& e, int n, int values[], int xs[], int ys[]);

@@ -2,6 +2,7 @@
 
 #include "board/liberty.h"
 #include "board/trace.h"
+#include "choice/candidates.h"
 #include "links/cut_tests.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
@@ -147,15 +148,7 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
     const int x = from_x[i], y = from_y[i];
     const int g = edge_gain(e, x, y, c, make_face1_at_liberty(e, c, x, y, libs) - L);
     if (g > 0) sum += g;
-    int j = i - 1;
-    for (; j >= 1 && g > gain[j]; --j) {
-      gain[j + 1] = gain[j];
-      xs[j + 1] = xs[j];
-      ys[j + 1] = ys[j];
-    }
-    gain[j + 1] = g;
-    xs[j + 1] = x;
-    ys[j + 1] = y;
+    insert_candidate(i, gain, xs, ys, g, x, y, [](int v, int w) { return v > w; });
   }
 
   const int stored = listed < kFaceGainCap - 1 ? listed : kFaceGainCap - 1;
