@@ -82,16 +82,9 @@ void add_dansu(GoEngine& e, int owner, int a) {
 }
 
 void remove_dansu(GoEngine& e, int owner, int a) {
-  if (!valid_dol(owner)) return;
-  int* list = e.dol_dansu[owner];
-  for (int i = 1; i <= list[0]; ++i) {
-    if (list[i] != a) continue;
-    keep_atari_list(e, owner);
-    list[i] = list[list[0]];
-    if (i == list[0]) list[i] = 0;
-    --list[0];
-    return;
-  }
+  atari_steps::JournalRun run(e);
+  atari_steps::remove_in_run(e, run, owner, a);
+  run.finish(e);
 }
 
 void keep_atari_list(GoEngine& e, int d) { atari_steps::keep_list(e, d); }

@@ -9,31 +9,6 @@
 
 namespace tavik::atari_steps {
 
-// keep_atari_list, written out in the atari-list steps.
-[[gnu::always_inline]] inline void keep_list(GoEngine& e, int d) {
-  if (e.trial_depth == 0) return;
-  const int p = e.atari_logged_at[d];
-  if (p >= e.atari_epoch_mark && p < e.atari_log_count && e.atari_log[p].dol == d) return;
-  if (e.atari_log_count >= kAtariLogCap) {
-    debug_trace("error in keep_atari_list: journal full");
-    return;
-  }
-  AtariLogEntry& r = e.atari_log[e.atari_log_count];
-  r.dol = static_cast<std::int16_t>(d);
-  pack_atari_list(e.dol_dansu[d], r.list);
-  e.atari_logged_at[d] = e.atari_log_count++;
-}
-
-// add_dansu, written out in the atari-list steps, for an owner read from the
-// chain plane, which holds chain ids only.
-[[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
-  int* list = e.dol_dansu[owner];
-  if (list_holds(list, list[0], a)) return;
-  if (list[0] >= kDansuCap) return;
-  keep_list(e, owner);
-  list[++list[0]] = a;
-}
-
 // The journal figures a run of list additions reads, held while the run writes
 // only atari lists and journal records (they change none of these figures but count).
 struct JournalRun {
@@ -87,6 +62,22 @@ struct JournalRun {
     list[0] = len - 1;
     return;
   }
+}
+
+// keep_atari_list, written out in the atari-list steps: a run of one.
+[[gnu::always_inline]] inline void keep_list(GoEngine& e, int d) {
+  JournalRun run(e);
+  keep_in_run(e, run, d);
+  run.finish(e);
+}
+
+// add_dansu, written out in the atari-list steps, for an owner read from the
+// chain plane, which holds chain ids only.
+[[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
+  int* list = e.dol_dansu[owner];
+  if (list_holds(list, list[0], a) || list[0] >= kDansuCap) return;
+  keep_list(e, owner);
+  list[++list[0]] = a;
 }
 
 // Puts chain a into the list of each chain of colour enemy on the neighbours of the cell.
