@@ -372,7 +372,8 @@ namespace {
 // save_slot, written out where a trial stone is played. The slot keeps the
 // chains beside the point, not the empty points' chain 0: no step writes
 // chain 0's figures while the stone stands, and the save sets its stone
-// count to 0, so the take-back would put back what chain 0 holds.
+// count to 0, so the take-back would put back what chain 0 holds. The merge
+// mark is left to the capture step, which a played stone always runs.
 [[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
@@ -402,12 +403,15 @@ namespace {
   if (k < 4) ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
-  e.slot_merged[slot] = 1;
 }
 
 }  // namespace
 
-void save_slot(GoEngine& e, int x, int y, int slot) { save_trial_slot(e, x, y, slot); }
+void save_slot(GoEngine& e, int x, int y, int slot) {
+  save_trial_slot(e, x, y, slot);
+  // A stone placed after this save may merge until its capture step says it did not.
+  e.slot_merged[slot] = 1;
+}
 
 bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
   save_trial_slot(e, x, y, slot);

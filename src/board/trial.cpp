@@ -84,6 +84,12 @@ void close_atari_epoch(GoEngine& e, int slot) {
   take_back_stone(e, x, y, c, slot);
 }
 
+// Marks the slot as holding no stone, so that its take-back changes nothing; false.
+bool refused(GoEngine& e, int slot) {
+  e.slot_played[slot] = 0;
+  return false;
+}
+
 }  // namespace
 
 bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
@@ -91,19 +97,19 @@ bool fmake_do(GoEngine& e, int x, int y, int keep, int colour, int slot) {
     debug_trace("error in fmake_do: slot %d", slot);
     return false;
   }
-  e.slot_played[slot] = 0;
+  // A refused stone leaves the slot unplayed; a played one marks it in its save.
   if (!on_board(x, y) || e.pan[x][y] != 0) {
     debug_trace("error in fmake_do: point (x=%d, y=%d)", x, y);
-    return false;
+    return refused(e, slot);
   }
-  if (closed_point(e, x, y, colour)) return false;  // is_illegal_point on an empty point
+  if (closed_point(e, x, y, colour)) return refused(e, slot);  // is_illegal_point on an empty point
   if (!stones::journal_has_room(e)) {
     debug_trace("error in fmake_do: trial stones nested too deep");
-    return false;
+    return refused(e, slot);
   }
   if (stones::no_chain_id_left(e, x, y, colour)) {
     debug_trace("error in fmake_do: chain ids used up");
-    return false;
+    return refused(e, slot);
   }
   // The point and the slot are checked: the save, board and capture steps run as they are.
   return stones::play_trial(e, x, y, keep, colour, slot);

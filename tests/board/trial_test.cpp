@@ -295,7 +295,10 @@ TEST(TrialStones, RefusedStonesAndTheirTakeBackChangeNothing) {
                     Refused{2, 2, kBlack},     // suicide
                     Refused{20, 3, kBlack},    // off the board
                     Refused{0, 3, kBlack}}) {  // off the board
+    // A slot still marked as played: the refusal itself leaves it unplayed.
+    e.slot_played[kSlotTrial] = 1;
     EXPECT_FALSE(fmake_do(e, r.x, r.y, 1, r.colour, kSlotTrial)) << r.x << "," << r.y;
+    EXPECT_EQ(e.slot_played[kSlotTrial], 0) << r.x << "," << r.y;
     recover(e, r.x, r.y, kSlotTrial);
     EXPECT_EQ(engine_diff(*before, e), "") << "refused stone at (" << r.x << "," << r.y << ")";
   }
@@ -305,7 +308,9 @@ TEST(TrialStones, StoneNeedingAChainIdBeyondTheTableIsRefused) {
   GoEngine& e = position("X", at(5, 5));
   e.dolnumber = kDolCap - 1;
   auto before = copy_engine(e);
+  e.slot_played[kSlotTrial] = 1;
   EXPECT_FALSE(fmake_do(e, 10, 10, 1, kWhite, kSlotTrial));
+  EXPECT_EQ(e.slot_played[kSlotTrial], 0);
   recover(e, 10, 10, kSlotTrial);
   EXPECT_EQ(engine_diff(*before, e), "");
   ASSERT_TRUE(fmake_do(e, 5, 6, 1, kBlack, kSlotTrial));  // joins a chain: no id needed
