@@ -30,6 +30,34 @@ void append_stone(GoEngine& e, int d, int x, int y) {
   forget_chain_term(e, d, k);
 }
 
+// Moves the stones of chain from to chain to in a merge: the chain plane names
+// to on each of them, and they go, in from's order, to the end of to's stone
+// list as far as it has room. This is append_stone for each stone in turn:
+// the stones that fit are counted at once, and the first of them is the only
+// one that can forget a print term, which leaves the later ones none to forget.
+void append_chain_stones(GoEngine& e, int from, int to) {
+  const DolRecord* src = e.dol_ptr(from);
+  DolRecord* dst = e.dol_ptr(to);
+  const int n = e.dol_stones[from] < kStoneCap ? e.dol_stones[from] : kStoneCap - 1;
+  int* ids = &e.dol_pan[0][0];
+  const int k0 = e.dol_stones[to];
+  const int room = kStoneCap - 1 - k0;
+  const int fit = n < room ? n : (room > 0 ? room : 0);
+  for (int k = 1; k <= fit; ++k) {
+    const int x = src->stone_x[k], y = src->stone_y[k];
+    ids[cell_of(x, y)] = to;
+    dst->stone_x[k0 + k] = x;
+    dst->stone_y[k0 + k] = y;
+  }
+  if (fit < n) [[unlikely]] {
+    debug_trace("error in stone list of chain %d", to);
+    for (int k = fit + 1; k <= n; ++k) ids[cell_of(src->stone_x[k], src->stone_y[k])] = to;
+  }
+  if (fit == 0) return;
+  e.dol_stones[to] = k0 + fit;
+  forget_chain_term(e, to, k0 + 1);
+}
+
 // Gives a chain opened by a game stone the record a reset engine holds, so
 // that nothing of a trial chain that used the same id before carries over.
 void open_fresh_chain(GoEngine& e, int d) {
@@ -182,10 +210,7 @@ void join(GoEngine& e, int x, int y, int nx, int ny, int keep, Kind kind) {
     e.dol_value2[absorbed] = 0.0f;
   }
   if (kind == Kind::kWeighted) merge_dol_weight(e, absorbed, survivor, keep);
-  each_dol_stone(e, absorbed, [&](int sx, int sy) {
-    e.dol_pan[sx][sy] = survivor;
-    append_stone(e, survivor, sx, sy);
-  });
+  append_chain_stones(e, absorbed, survivor);
   e.dol_stones[absorbed] = 0;
   if (kind == Kind::kGame) close_link_slot(e, absorbed);
 }

@@ -153,6 +153,53 @@ TEST(TrialStones, TakeBackGivesAbsorbedChainsTheirStonesOnlyAfterAMerge) {
   }
 }
 
+// A merge puts the absorbed chain's stones, in their order, at the end of the
+// survivor's stone list as far as the list has room, moves every one of them
+// to the survivor on the chain plane, and forgets the survivor's print term
+// when the first stone it adds reaches the counted part of that term; the
+// take-back then leaves the position exactly.
+TEST(TrialStones, MergeAppendsTheAbsorbedStonesAsFarAsTheListTakes) {
+  struct Case {
+    int listed;      // stones the survivor lists before the trial stone (the real two first)
+    int print_keep;  // the survivor's kept print count before the stone
+    int appended;    // absorbed stones that go on its list
+    int kept_after;  // the print count after the stone
+  };
+  const Case cases[] = {
+      {2, 3, 3, -1},                  // room for all; the first added stone is counted
+      {2, 2, 3, 2},                   // room for all; no added stone is counted
+      {kStoneCap - 2, 0, 1, 0},       // room for one of the three
+      {kStoneCap - 1, 400, 0, 400},   // a full list takes none
+  };
+  for (const Case& c : cases) {
+    GoEngine& e = position("X X . X X", at(1, 1));
+    const int a = chain_at(e, 1, 1), b = chain_at(e, 4, 1);
+    // b survives as the keep id and absorbs a with the stone on (3,1).
+    DolRecord* r = e.dol_ptr(b);
+    for (int k = 3; k <= c.listed; ++k) {
+      r->stone_x[k] = 4;
+      r->stone_y[k] = 1;
+    }
+    e.dol_stones[b] = c.listed;
+    e.print_keep.count[b] = c.print_keep;
+    const auto before = copy_engine(e);
+    ASSERT_TRUE(fmake_do(e, 3, 1, b, kBlack, kSlotTrial));
+    EXPECT_EQ(e.dol_stones[b], c.listed + c.appended) << c.listed;
+    EXPECT_EQ(e.dol_stones[a], 0) << c.listed;
+    const int absorbed_x[] = {1, 2, 3};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(e.dol_pan[absorbed_x[k]][1], b) << c.listed << " stone " << k;
+      if (k < c.appended) {
+        EXPECT_EQ(r->stone_x[c.listed + 1 + k], absorbed_x[k]) << c.listed << " stone " << k;
+        EXPECT_EQ(r->stone_y[c.listed + 1 + k], 1) << c.listed << " stone " << k;
+      }
+    }
+    EXPECT_EQ(e.print_keep.count[b], c.kept_after) << c.listed;
+    recover(e, 3, 1, kSlotTrial);
+    EXPECT_EQ(engine_diff(*before, e), "") << c.listed;
+  }
+}
+
 // The slot keeps the chains beside a trial stone, not the empty points'
 // chain 0: chain 0 keeps its figures, with the stone count the save sets to
 // 0, while the stone and the stones played on it stand, plain and weighted,
