@@ -548,14 +548,17 @@ void remove_dol(GoEngine& e, int d) {
   const int enemy = -e.color_of_dol[d];
   int* pan = &e.pan[0][0];
   int* ids = &e.dol_pan[0][0];
+  // add_recount_dol on the stone of cell n if it is an enemy stone.
+  auto recount = [&](int n) __attribute__((always_inline)) {
+    if (pan[n] == enemy) add_recount_id(e, ids[n]);
+  };
   each_dol_stone(e, d, [&](int x, int y) {
     const int cell = cell_of(x, y);
-    // The neighbours in the usual order; add_recount_dol on the enemy stones.
-    for (int i = 0; i < 4; ++i) {
-      const int n = cell + kStepCell[i];
-      if (pan[n] != enemy) continue;
-      add_recount_id(e, ids[n]);
-    }
+    // The neighbours in the order of kStepCell.
+    recount(cell + 1);
+    recount(cell - 1);
+    recount(cell + 21);
+    recount(cell - 21);
     pan[cell] = 0;
     ids[cell] = 0;
   });

@@ -2,7 +2,11 @@
 // the legality tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/core.h"
+#include "board/points.h"
 #include "support/consistency.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
@@ -130,6 +134,37 @@ TEST(GameStones, FullTablesRefuseStonesThatNeedThem) {
   e.cur_side = kWhite;
   EXPECT_FALSE(play_move(e, 5, 7));
   EXPECT_EQ(e.pan[5][7], 0);
+}
+
+// Taking a chain off lists the enemy chains beside it for a recount, each
+// once, in the order they are met: stone by stone in list order, and around
+// each stone the steps of kStepCell in turn.
+TEST(GameStones, RemovedChainListsItsCaptorsInTheOrderTheyAreMet) {
+  GoEngine& e = position(R"(
+      . X X .
+      X O O X
+      . X O .
+      . . X .
+  )", at(5, 5));
+  const int white = chain_at(e, 6, 6);
+  ASSERT_EQ(e.dol_stones[white], 3);
+  // The plain listing, read before the chain goes.
+  std::vector<int> want;
+  const DolRecord* r = e.dol_ptr(white);
+  for (int k = 1; k <= e.dol_stones[white]; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const int nx = r->stone_x[k] + kStepX[i], ny = r->stone_y[k] + kStepY[i];
+      if (e.pan[nx][ny] != kBlack) continue;
+      const int c = e.dol_pan[nx][ny];
+      if (std::find(want.begin(), want.end(), c) == want.end()) want.push_back(c);
+    }
+  ASSERT_GE(want.size(), 4u);
+  e.recount_count = 0;
+  remove_dol(e, white);
+  ASSERT_EQ(e.recount_count, static_cast<int>(want.size()));
+  for (int i = 1; i <= e.recount_count; ++i) EXPECT_EQ(e.recount_list[i], want[i - 1]) << "entry " << i;
+  EXPECT_EQ(e.pan[6][6], 0);
+  EXPECT_EQ(e.dol_pan[7][7], 0);
 }
 
 TEST(GameStones, SuicideTakesTheWholeChainOffAndLeavesTheTablesConsistent) {
