@@ -103,12 +103,12 @@ int diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
 // below -1. The answer at the first liberty goes to *first_mouth when it is given.
 int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int xs[], const int ys[],
                    int* first_mouth) {
-  const bool mouth = is_hogu_edge(e, c, xs[1], ys[1]);
+  const bool mouth = is_empty_hogu_edge(e, c, xs[1], ys[1]);
   if (first_mouth != nullptr) *first_mouth = mouth ? 1 : 0;
   if (!mouth) return listed >= 2 && gain[2] > -1 ? gain[2] : -1;
   if (gain[1] >= -1) return gain[1];
   for (int i = 2; i <= listed; ++i)
-    if (!is_hogu_edge(e, c, xs[i], ys[i])) return -1;
+    if (!is_empty_hogu_edge(e, c, xs[i], ys[i])) return -1;
   return gain[1];
 }
 
@@ -191,6 +191,7 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
   if (n >= 9 || n >= limit || n == 1) return n;
 
   const int c = e.color_of_dol[chain];
+  // The liberties, empty board points, stay empty while they are read.
   FaceCopy libs;
   copy_faces(e, chain, n, libs);
   int friends[kFoundCap];
@@ -200,7 +201,7 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
   int total = n;
   for (int i = 1; i <= libs.n; ++i) {
     const int x = libs.x[i], y = libs.y[i];
-    if (!is_hogu(e, c, x, y)) continue;
+    if (!is_empty_hogu(e, c, x, y)) continue;
     add_point(mouths, x, y);
     const int g = hogu_point_gain(e, chain, x, y, friends);
     if (g > 0) total += g;
@@ -240,9 +241,10 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   FaceCopy mouths;
   mouths.n = 0;
   int total = n;
+  // The listed liberties, and the friends' liberties below, are empty board points.
   for (int i = 1; i <= rec->increase_face_count; ++i) {
     const int x = rec->increase_face_x[i], y = rec->increase_face_y[i];
-    if (i == 1 && first_mouth >= 0 ? first_mouth == 0 : !is_hogu_edge(e, c, x, y)) continue;
+    if (i == 1 && first_mouth >= 0 ? first_mouth == 0 : !is_empty_hogu_edge(e, c, x, y)) continue;
     add_point(mouths, x, y);
     const int g = hogu_point_gain(e, chain, x, y, friends);
     if (g > 0) total += g;
@@ -279,7 +281,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
     if (e.dol_face[f] <= 2 && n <= 2) continue;
     copy_faces(e, f, e.dol_face[f], flibs);
     for (int i = 1; i <= flibs.n; ++i) {
-      if (!is_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
+      if (!is_empty_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
       const int g = hogu_point_gain(e, f, flibs.x[i], flibs.y[i], friends);
       if (g > 0) total += g;
     }
