@@ -241,10 +241,13 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   FaceCopy mouths;
   mouths.n = 0;
   int total = n;
-  // The listed liberties, and the friends' liberties below, are empty board points.
+  // The listed liberties, and the friends' liberties below, are empty board
+  // points. The answers at the first 32 listed liberties are kept (bit i - 1).
+  unsigned listed_mouths = 0;
   for (int i = 1; i <= rec->increase_face_count; ++i) {
     const int x = rec->increase_face_x[i], y = rec->increase_face_y[i];
     if (i == 1 && first_mouth >= 0 ? first_mouth == 0 : !is_empty_hogu_edge(e, c, x, y)) continue;
+    if (i <= 32) listed_mouths |= 1u << (i - 1);
     add_point(mouths, x, y);
     const int g = hogu_point_gain(e, chain, x, y, friends);
     if (g > 0) total += g;
@@ -272,6 +275,14 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   if (total >= limit) return total;
 
   // The friends found so far lend their own tiger's mouths and diagonal friends.
+  // A friend's liberty among the first 32 listed liberties of the chain was
+  // asked above, on the board that still stands.
+  const int kept = rec->increase_face_count < 32 ? rec->increase_face_count : 32;
+  auto is_mouth = [&](int x, int y) {
+    for (int i = 1; i <= kept; ++i)
+      if (rec->increase_face_x[i] == x && rec->increase_face_y[i] == y) return (listed_mouths >> (i - 1) & 1u) != 0;
+    return is_empty_hogu_edge(e, c, x, y);
+  };
   const int before = friends[0];
   take_friend(friends, chain);
   FaceCopy flibs;
@@ -281,7 +292,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
     if (e.dol_face[f] <= 2 && n <= 2) continue;
     copy_faces(e, f, e.dol_face[f], flibs);
     for (int i = 1; i <= flibs.n; ++i) {
-      if (!is_empty_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
+      if (!is_mouth(flibs.x[i], flibs.y[i])) continue;
       const int g = hogu_point_gain(e, f, flibs.x[i], flibs.y[i], friends);
       if (g > 0) total += g;
     }

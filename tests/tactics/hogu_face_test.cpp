@@ -441,8 +441,9 @@ int plain_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int
 }
 
 // Over random middle games, find_hoguface, which takes the gain list's answer
-// at its first liberty, counts as the plain count does and leaves the engine
-// as it leaves it, where that liberty is a tiger's mouth and where it is not.
+// at its first liberty and its own answers at the liberties its friends share,
+// counts as the plain count does and leaves the engine as it leaves it, where
+// that first liberty is a tiger's mouth and where it is not.
 TEST(HoguFace, TheCountMatchesThePlainCountOnRandomBoards) {
   int first_open = 0, first_mouth = 0;
   for (const unsigned seed : {3u, 11u, 23u}) {
