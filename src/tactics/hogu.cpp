@@ -132,9 +132,9 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
   return false;
 }
 
-// The shared body of is_hogu_edge (second = false) and is_hogu_edge2.
+// The shared body of is_hogu_edge (second = false) and is_hogu_edge2 at an
+// empty board point.
 [[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
   HoguScan s = scan_hogu(e, c, x, y, true);
   switch (s.walls) {
     case 0:
@@ -360,16 +360,22 @@ float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
       copied = true;
     }
     const int c = e.color_of_dol[t];
-    if (edge ? is_hogu_edge(e, c, x, y) : is_hogu(e, c, x, y)) return 1.0f;
+    if (edge ? is_empty_hogu_edge(e, c, x, y) : is_empty_hogu(e, c, x, y)) return 1.0f;
   }
   return 0.0f;
 }
 
 }  // namespace
 
-bool is_hogu_edge(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, false); }
+bool is_hogu_edge(GoEngine& e, int c, int x, int y) {
+  return on_board(x, y) && e.pan[x][y] == 0 && hogu_edge_rule(e, c, x, y, false);
+}
 
-bool is_hogu_edge2(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, true); }
+bool is_hogu_edge2(GoEngine& e, int c, int x, int y) {
+  return on_board(x, y) && e.pan[x][y] == 0 && hogu_edge_rule(e, c, x, y, true);
+}
+
+bool is_empty_hogu_edge(GoEngine& e, int c, int x, int y) { return hogu_edge_rule(e, c, x, y, false); }
 
 bool is_hogu_simple(GoEngine& e, int c, int x, int y) {
   if (!on_board(x, y) || e.pan[x][y] != 0) return false;
@@ -455,8 +461,9 @@ namespace {
 
 }  // namespace
 
-bool is_hogu(GoEngine& e, int c, int x, int y) {
-  if (!on_board(x, y) || e.pan[x][y] != 0) return false;
+bool is_hogu(GoEngine& e, int c, int x, int y) { return on_board(x, y) && e.pan[x][y] == 0 && is_empty_hogu(e, c, x, y); }
+
+bool is_empty_hogu(GoEngine& e, int c, int x, int y) {
   const HoguScan s = scan_hogu(e, c, x, y, false);
   // No wall, or one wall off the first line: is_hogu_scanned answers false.
   if (s.walls == 0 || (s.walls == 1 && !on_line1(x, y))) return false;
@@ -556,7 +563,7 @@ bool is_safe_point(GoEngine& e, int c, int x, int y) {
 
 void collect_hogu_liberties(GoEngine& e, int d) {
   // is_hogu_point only reads the board, so the liberties are read from the
-  // face list itself, which keeps them to the end.
+  // face list itself, which keeps them to the end; they are empty board points.
   int listed = find_dol_free_side_point(e, d, 100);
   if (listed > kPointListCap - 1) listed = kPointListCap - 1;
   const FaceList& libs = e.point_list;
@@ -564,7 +571,7 @@ void collect_hogu_liberties(GoEngine& e, int d) {
   constexpr int kCap = static_cast<int>(sizeof(e.hogu_liberty_x) / sizeof(e.hogu_liberty_x[0]));
   int n = 0;
   for (int i = 1; i <= listed && n + 1 < kCap; ++i) {
-    if (!is_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
+    if (!is_empty_hogu_point(e, c, libs.x[i], libs.y[i])) continue;
     ++n;
     e.hogu_liberty_x[n] = libs.x[i];
     e.hogu_liberty_y[n] = libs.y[i];

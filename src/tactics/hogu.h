@@ -13,8 +13,14 @@ namespace tavik {
 bool is_hogu_edge(GoEngine& e, int c, int x, int y);
 // Variant of is_hogu_edge that trusts a closed mouth point and a full enclosure.
 bool is_hogu_edge2(GoEngine& e, int c, int x, int y);
+// is_hogu_edge of an empty board point (x, y), read without the range and
+// stone tests.
+bool is_empty_hogu_edge(GoEngine& e, int c, int x, int y);
 // Is (x, y) a tiger's mouth of c by own stones, reading ahead near the edge?
 bool is_hogu(GoEngine& e, int c, int x, int y);
+// is_hogu of an empty board point (x, y), read without the range and stone
+// tests.
+bool is_empty_hogu(GoEngine& e, int c, int x, int y);
 // For an empty board point: 2 when is_hogu holds, else 1 when point_test is
 // set and is_hogu_point holds, else 0; both read one survey of the neighbours.
 // 0 for a point off the board or with a stone on it.

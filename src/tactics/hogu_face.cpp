@@ -74,7 +74,7 @@ int diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
 // Gives the first-line rule of the gain list: a gain of one on the first line
 // with both points along the edge empty stays only when enemy stones stand on
 // both second-line points diagonally next to it.
-int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
+[[gnu::always_inline]] inline int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
   if (g != 1) return g;
   if (x == 1 || x == 19) {
     const int in = x == 1 ? 2 : 18;
@@ -100,20 +100,23 @@ int edge_gain(const GoEngine& e, int x, int y, int c, int g) {
 // is a tiger's mouth. The gains stand sorted from the best down, so elsewhere
 // than the first liberty the best is the first gain, and the tiger's-mouth
 // test, which only reads the board, is asked further only when that gain is
-// below -1.
-int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int xs[], const int ys[]) {
-  if (!is_hogu_edge(e, c, xs[1], ys[1])) return listed >= 2 && gain[2] > -1 ? gain[2] : -1;
+// below -1. The answer at the first liberty goes to *first_mouth when it is given.
+int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int xs[], const int ys[],
+                   int* first_mouth) {
+  const bool mouth = is_empty_hogu_edge(e, c, xs[1], ys[1]);
+  if (first_mouth != nullptr) *first_mouth = mouth ? 1 : 0;
+  if (!mouth) return listed >= 2 && gain[2] > -1 ? gain[2] : -1;
   if (gain[1] >= -1) return gain[1];
   for (int i = 2; i <= listed; ++i)
-    if (!is_hogu_edge(e, c, xs[i], ys[i])) return -1;
+    if (!is_empty_hogu_edge(e, c, xs[i], ys[i])) return -1;
   return gain[1];
 }
 
-}  // namespace
-
-// For each liberty of the chain, how many liberties it gains by extending
-// there, sorted by gain into the chain's record.
-void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum) {
+// The liberty gain list of face_gain_list; first_mouth, when given, gets 1 or
+// 0 when the list asks whether its first liberty is a tiger's mouth
+// (is_hogu_edge), and is left as it is when the list does not ask.
+[[gnu::always_inline]] inline void gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum,
+                                             int* first_mouth) {
   DolRecord* rec = e.dol_ptr(chain);
   const int L = e.dol_face[chain];
   const int c = e.color_of_dol[chain];
@@ -165,8 +168,16 @@ void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, in
   *best_gain = gain[1];
 
   if (L < 2) return;
-  *second_gain = second_gain_of(e, c, listed, gain, xs, ys);
+  *second_gain = second_gain_of(e, c, listed, gain, xs, ys, first_mouth);
   rec->extra_face = *second_gain >= 2 ? *second_gain - 1 : 0;
+}
+
+}  // namespace
+
+// For each liberty of the chain, how many liberties it gains by extending
+// there, sorted by gain into the chain's record.
+void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum) {
+  gain_list(e, chain, best_gain, second_gain, gain_sum, nullptr);
 }
 
 // The chain's liberties counting tiger's mouths and the friends next to them.
@@ -180,6 +191,7 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
   if (n >= 9 || n >= limit || n == 1) return n;
 
   const int c = e.color_of_dol[chain];
+  // The liberties, empty board points, stay empty while they are read.
   FaceCopy libs;
   copy_faces(e, chain, n, libs);
   int friends[kFoundCap];
@@ -189,7 +201,7 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
   int total = n;
   for (int i = 1; i <= libs.n; ++i) {
     const int x = libs.x[i], y = libs.y[i];
-    if (!is_hogu(e, c, x, y)) continue;
+    if (!is_empty_hogu(e, c, x, y)) continue;
     add_point(mouths, x, y);
     const int g = hogu_point_gain(e, chain, x, y, friends);
     if (g > 0) total += g;
@@ -216,7 +228,10 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   if (e.dol_stones[chain] == 0) debug_trace("ERROR in find hogu", chain);
   const int n = e.dol_face[chain];
   if (n >= limit) return n;
-  face_gain_list(e, chain, a, max_gain, sum);
+  // Whether the gain list found the first listed liberty to be a tiger's
+  // mouth (-1 when it did not ask): nothing between changes the board.
+  int first_mouth = -1;
+  gain_list(e, chain, a, max_gain, sum, &first_mouth);
   if (n == 1) return 1;
 
   const int c = e.color_of_dol[chain];
@@ -226,9 +241,13 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   FaceCopy mouths;
   mouths.n = 0;
   int total = n;
+  // The listed liberties, and the friends' liberties below, are empty board
+  // points. The answers at the first 32 listed liberties are kept (bit i - 1).
+  unsigned listed_mouths = 0;
   for (int i = 1; i <= rec->increase_face_count; ++i) {
     const int x = rec->increase_face_x[i], y = rec->increase_face_y[i];
-    if (!is_hogu_edge(e, c, x, y)) continue;
+    if (i == 1 && first_mouth >= 0 ? first_mouth == 0 : !is_empty_hogu_edge(e, c, x, y)) continue;
+    if (i <= 32) listed_mouths |= 1u << (i - 1);
     add_point(mouths, x, y);
     const int g = hogu_point_gain(e, chain, x, y, friends);
     if (g > 0) total += g;
@@ -256,6 +275,14 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   if (total >= limit) return total;
 
   // The friends found so far lend their own tiger's mouths and diagonal friends.
+  // A friend's liberty among the first 32 listed liberties of the chain was
+  // asked above, on the board that still stands.
+  const int kept = rec->increase_face_count < 32 ? rec->increase_face_count : 32;
+  auto is_mouth = [&](int x, int y) {
+    for (int i = 1; i <= kept; ++i)
+      if (rec->increase_face_x[i] == x && rec->increase_face_y[i] == y) return (listed_mouths >> (i - 1) & 1u) != 0;
+    return is_empty_hogu_edge(e, c, x, y);
+  };
   const int before = friends[0];
   take_friend(friends, chain);
   FaceCopy flibs;
@@ -265,7 +292,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
     if (e.dol_face[f] <= 2 && n <= 2) continue;
     copy_faces(e, f, e.dol_face[f], flibs);
     for (int i = 1; i <= flibs.n; ++i) {
-      if (!is_hogu_edge(e, c, flibs.x[i], flibs.y[i])) continue;
+      if (!is_mouth(flibs.x[i], flibs.y[i])) continue;
       const int g = hogu_point_gain(e, f, flibs.x[i], flibs.y[i], friends);
       if (g > 0) total += g;
     }

@@ -11,8 +11,10 @@
 #include "board/board.h"
 #include "board/liberty.h"
 #include "board/random_play.h"
+#include "links/cut_tests.h"
 #include "reading.h"
 #include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik::test {
 namespace {
@@ -361,6 +363,117 @@ TEST(FaceGainList, TheListIsTheLibertiesSortedStablyByTheirGains) {
     }
   }
   EXPECT_GT(ties, 0);
+}
+
+// What the tiger's mouth (x,y) of the chain adds, as find_hoguface counts it:
+// the friends' spare liberties less one for each own diagonal stone beside a
+// lone own stone and an empty point.
+int plain_mouth_gain(GoEngine& e, int chain, int x, int y, int friends[]) {
+  const int c = e.color_of_dol[chain];
+  int g = hogu_friend_gain(e, chain, x + 1, y, friends) + hogu_friend_gain(e, chain, x - 1, y, friends) +
+          hogu_friend_gain(e, chain, x, y + 1, friends) + hogu_friend_gain(e, chain, x, y - 1, friends);
+  for (int dx = -1; dx <= 1; dx += 2)
+    for (int dy = -1; dy <= 1; dy += 2) {
+      if (e.pan[x + dx][y + dy] != c) continue;
+      const int a = e.pan[x + dx][y], b = e.pan[x][y + dy];
+      if (a == c && b == 0) --g;
+      if (b == c && a == 0) --g;
+    }
+  return g;
+}
+
+// The liberties lent by the friends diagonal to the stones of owner.
+int plain_diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
+  const DolRecord* r = e.dol_ptr(owner);
+  int total = 0;
+  for (int i = 1; i <= e.dol_stones[owner]; ++i)
+    for (int dx = -1; dx <= 1; dx += 2)
+      for (int dy = -1; dy <= 1; dy += 2)
+        total += diagonal_friend_gain(e, chain, r->stone_x[i], r->stone_y[i], dx, dy, friends);
+  return total;
+}
+
+// find_hoguface written plainly: every liberty of the gain list and of the
+// friends is asked afresh whether it is a tiger's mouth.
+int plain_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum) {
+  *a = *max_gain = *sum = 0;
+  const int n = e.dol_face[chain];
+  if (n >= limit) return n;
+  face_gain_list(e, chain, a, max_gain, sum);
+  if (n == 1) return 1;
+  const int c = e.color_of_dol[chain];
+  const DolRecord* rec = e.dol_ptr(chain);
+  int friends[kFoundCap] = {0};
+  std::vector<std::pair<int, int>> mouths;
+  int total = n;
+  for (int i = 1; i <= rec->increase_face_count; ++i) {
+    const int x = rec->increase_face_x[i], y = rec->increase_face_y[i];
+    if (!is_hogu_edge(e, c, x, y)) continue;
+    mouths.emplace_back(x, y);
+    total += std::max(plain_mouth_gain(e, chain, x, y, friends), 0);
+  }
+  total += plain_diagonal_gains(e, chain, chain, friends);
+  bool flag = false;
+  int h = int(mouths.size());
+  for (int i = 0; i < h; ++i)
+    for (int j = i + 1; j < h; ++j)
+      flag = flag || orthogonal_neighbours(mouths[i].first, mouths[i].second, mouths[j].first, mouths[j].second);
+  if (h >= 2) {
+    total += h - 1 - (flag ? 1 : 0);
+  } else if (h == 1) {
+    int ex = 0, ey = 0;
+    flag = empty_neighbours(e, mouths[0].first, mouths[0].second, &ex, &ey) == 1 &&
+           count_empty_triangles(e, ex, ey, c) >= 1;
+  }
+  if (total >= limit) return total;
+  const int before = friends[0];
+  if (friends[0] < kFoundCap - 1) friends[++friends[0]] = chain;
+  for (int k = 1; k <= before; ++k) {
+    const int f = friends[k];
+    if ((e.dol_face[f] == 2 && flag) || (e.dol_face[f] <= 2 && n <= 2)) continue;
+    const int listed = find_dol_free_side_point(e, f, e.dol_face[f]);
+    const FaceList libs = e.point_list;
+    for (int i = 1; i <= listed; ++i)
+      if (is_hogu_edge(e, c, libs.x[i], libs.y[i])) total += std::max(plain_mouth_gain(e, f, libs.x[i], libs.y[i], friends), 0);
+    total += plain_diagonal_gains(e, chain, f, friends);
+  }
+  return total;
+}
+
+// Over random middle games, find_hoguface, which takes the gain list's answer
+// at its first liberty and its own answers at the liberties its friends share,
+// counts as the plain count does and leaves the engine as it leaves it, where
+// that first liberty is a tiger's mouth and where it is not.
+TEST(HoguFace, TheCountMatchesThePlainCountOnRandomBoards) {
+  int first_open = 0, first_mouth = 0;
+  for (const unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      // Both counts run in the same order on copies of the board.
+      auto fast = copy_engine(*e), plain = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1 || e->dol_face[d] < 2) continue;
+        for (const int limit : {5, 9}) {
+          int a = 0, m = 0, s = 0, pa = 0, pm = 0, ps = 0;
+          const int got = find_hoguface(*fast, d, limit, &a, &m, &s);
+          EXPECT_EQ(got, plain_hoguface(*plain, d, limit, &pa, &pm, &ps)) << d << " " << limit << "\n" << board_text(*e);
+          EXPECT_EQ(a, pa);
+          EXPECT_EQ(m, pm);
+          EXPECT_EQ(s, ps);
+          const DolRecord* r = fast->dol_ptr(d);
+          if (e->dol_face[d] >= limit || r->increase_face_count < 1) continue;
+          const bool mouth = is_hogu_edge(*fast, e->color_of_dol[d], r->increase_face_x[1], r->increase_face_y[1]);
+          (mouth ? first_mouth : first_open) += 1;
+        }
+      }
+      EXPECT_EQ(engine_diff(*plain, *fast), "");
+    }
+  }
+  EXPECT_GT(first_open, 0);
+  EXPECT_GT(first_mouth, 0);
 }
 
 }  // namespace

@@ -95,12 +95,15 @@ TEST_P(HoguPointTest, EachVariantAnswersAsItsRulesSay) {
   const bool empty = e.pan[x][y] == 0;
   EXPECT_EQ(unchanged(e, [&] { return hogu_class(e, 1, x, y, true); }), !empty ? 0 : k.hogu ? 2 : k.point ? 1 : 0);
   EXPECT_EQ(hogu_class(e, 1, x, y, false), empty && k.hogu ? 2 : 0);
-  if (empty) EXPECT_EQ(unchanged(e, [&] { return is_empty_hogu_point(e, 1, x, y); }), k.point);
+  if (!empty) return;
+  EXPECT_EQ(unchanged(e, [&] { return is_empty_hogu_point(e, 1, x, y); }), k.point);
+  EXPECT_EQ(unchanged(e, [&] { return is_empty_hogu_edge(e, 1, x, y); }), k.edge);
+  EXPECT_EQ(unchanged(e, [&] { return is_empty_hogu(e, 1, x, y); }), k.hogu);
 }
 
-// The test of an empty point answers as is_hogu_point on every empty point of
-// the board, for both colours, and a point ruled out by the stones beside it
-// is no tiger's mouth.
+// The tests of an empty point answer as is_hogu_point, is_hogu_edge and
+// is_hogu on every empty point of the board, for both colours, and a point
+// ruled out by the stones beside it is no tiger's mouth.
 void expect_empty_point_tests_agree(GoEngine& e) {
   SCOPED_TRACE(board_text(e));
   // The stones of colour c beside (x,y); the cells around the board hold none.
@@ -113,6 +116,8 @@ void expect_empty_point_tests_agree(GoEngine& e) {
       for (int c : {1, -1}) {
         const bool point = is_hogu_point(e, c, x, y);
         EXPECT_EQ(is_empty_hogu_point(e, c, x, y), point) << "colour " << c << " at " << x << "," << y;
+        EXPECT_EQ(is_empty_hogu_edge(e, c, x, y), is_hogu_edge(e, c, x, y)) << "colour " << c << " at " << x << "," << y;
+        EXPECT_EQ(is_empty_hogu(e, c, x, y), is_hogu(e, c, x, y)) << "colour " << c << " at " << x << "," << y;
         if (hogu_point_ruled_out(beside(c, x, y), beside(-c, x, y), x, y))
           EXPECT_FALSE(point) << "ruled out: colour " << c << " at " << x << "," << y;
       }
@@ -137,6 +142,19 @@ TEST(HoguPoint, OneWallBesideAnEnemyStoneInAtari) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoguPointTest, ::testing::ValuesIn(kHoguCases), case_name);
+
+// The same over random middle games, with their edges, atari and captures.
+TEST(HoguPoint, EmptyPointTestsMatchOnRandomBoards) {
+  for (const unsigned seed : {4u, 13u, 31u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      expect_empty_point_tests_agree(*e);
+    }
+  }
+}
 
 TEST(HoguPoint, OccupiedPointsAndTheBoardRange) {
   GoEngine& e = position(R"(
