@@ -1,5 +1,7 @@
 #include "tactics/search_moves.h"
 
+#include <cstdint>
+
 #include "board/core.h"
 #include "tactics/search_loop_points.h"
 #include "choice/candidates.h"
@@ -127,41 +129,52 @@ struct NodeOffers {
 // unless it may not be played (add_search_move past its range and repeat tests).
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node);
 
-// Offers the board point (x+dx, y+dy) when it is empty; true when it was
-// empty. The board is read at cell p + 21dx + dy and the visited map at
-// v + 20dx + dy, p being the board cell of (x,y) and v its place in the map.
+// The board points of one node in the order they are first offered, each
+// once (at most the 361 points of the board): 8 bits of x above 8 bits of y.
+struct OfferedPoints {
+  int n = 0;
+  std::uint16_t at[19 * 19];
+};
+
+// Lists the board point (x+dx, y+dy) when it is empty and not offered
+// before, marking it offered; true when it was empty. The board is read at
+// cell p + 21dx + dy and the visited map at v + 20dx + dy, p being the board
+// cell of (x,y) and v its place in the map.
 template <int dx, int dy>
-[[gnu::always_inline]] inline bool offer_step(GoEngine& e, int p, int v, int x, int y, int dol, MoveMap visited,
-                                              NodeOffers& node) {
+[[gnu::always_inline]] inline bool offer_step(const GoEngine& e, int p, int v, int x, int y, MoveMap visited,
+                                              OfferedPoints& out) {
   if ((&e.pan[0][0])[p + 21 * dx + dy] != 0) return false;
-  // A point the node has offered once is not scored again.
-  if ((&visited[0][0])[v + 20 * dx + dy] == 0) admit_search_move(e, x + dx, y + dy, dol, visited, node);
+  int& seen = (&visited[0][0])[v + 20 * dx + dy];
+  if (seen == 0) {
+    seen = 1;
+    out.at[out.n++] = static_cast<std::uint16_t>((x + dx) << 8 | (y + dy));
+  }
   return true;
 }
 
-// Offers the points around the stones of one relevant chain. Around a board
-// point only the coordinates a step changes can leave the board.
-void offer_around(GoEngine& e, int d, int dol, MoveMap visited, NodeOffers& node) {
+// Lists the points around the stones of one relevant chain that the node
+// offers. Around a board point only the coordinates a step changes can leave the board.
+void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
   each_dol_stone(e, d, [&](int x, int y) {
     const int p = cell_of(x, y), v = 20 * x + y;
-    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, dol, visited, node) && far && y < 18)
-      offer_step<0, 2>(e, p, v, x, y, dol, visited, node);
+    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && far && y < 18)
+      offer_step<0, 2>(e, p, v, x, y, visited, out);
     if (diag && y < 19) {
-      if (x < 19) offer_step<1, 1>(e, p, v, x, y, dol, visited, node);
-      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, dol, visited, node);
+      if (x < 19) offer_step<1, 1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, visited, out);
     }
-    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, dol, visited, node) && far && y > 2)
-      offer_step<0, -2>(e, p, v, x, y, dol, visited, node);
+    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && far && y > 2)
+      offer_step<0, -2>(e, p, v, x, y, visited, out);
     if (diag && y > 1) {
-      if (x < 19) offer_step<1, -1>(e, p, v, x, y, dol, visited, node);
-      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, dol, visited, node);
+      if (x < 19) offer_step<1, -1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, visited, out);
     }
-    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, dol, visited, node) && far && x < 18)
-      offer_step<2, 0>(e, p, v, x, y, dol, visited, node);
-    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, dol, visited, node) && far && x > 2)
-      offer_step<-2, 0>(e, p, v, x, y, dol, visited, node);
+    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && far && x < 18)
+      offer_step<2, 0>(e, p, v, x, y, visited, out);
+    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && far && x > 2)
+      offer_step<-2, 0>(e, p, v, x, y, visited, out);
   });
 }
 
@@ -323,8 +336,17 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
 
   t.count = 0;
   // The node's board, target and side stand for every point it offers.
+  // The points are listed first and scored after, in the same order: a
+  // score leaves the board, the chains' stones, urgencies and weight factors
+  // as it found them, and the walk reads nothing else but the visited marks
+  // it sets itself.
+  OfferedPoints offered_points;
+  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], visited, offered_points);
   NodeOffers node;
-  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, node);
+  for (int i = 0; i < offered_points.n; ++i) {
+    const int at = offered_points.at[i];
+    admit_search_move(e, at >> 8, at & 0xff, dol, visited, node);
+  }
   const int count = node.count;
   t.count = count;
   // The offered candidates passed the legality test on this same board.
