@@ -126,7 +126,9 @@ struct NodeOffers {
 };
 
 // Scores the board point (x,y), not offered before at the node, and admits it
-// unless it may not be played (add_search_move past its range and repeat tests).
+// unless it may not be played (add_search_move past its range and repeat
+// tests). A point the node's walk lists (listed) is known to be empty.
+template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node);
 
 // The board points of one node in the order they are first offered, each
@@ -267,18 +269,22 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
   if (visited[x][y] != 0) return;
   NodeOffers node;
   node.count = count;
-  admit_search_move(e, x, y, dol, visited, node);
+  admit_search_move<false>(e, x, y, dol, visited, node);
   count = node.count;
 }
 
 namespace {
 
-// Scores a fresh board point of the node and admits it unless it may not be played.
+// Scores a fresh board point of the node and admits it unless it may not be
+// played. The point is on the board, so of the legality test only its
+// occupied and suicide tests are left, and a listed point is empty.
+template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
-  if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+  const bool illegal = (!listed && e.pan[x][y] != 0) || closed_point(e, x, y, S);
+  if (illegal || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
   // A point that passes the tiger's-mouth test of E is known to be none.
   const bool mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
   if (mouth_read && is_hogu_edge(e, -S, x, y)) return;
@@ -345,7 +351,7 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
   NodeOffers node;
   for (int i = 0; i < offered_points.n; ++i) {
     const int at = offered_points.at[i];
-    admit_search_move(e, at >> 8, at & 0xff, dol, visited, node);
+    admit_search_move<true>(e, at >> 8, at & 0xff, dol, visited, node);
   }
   const int count = node.count;
   t.count = count;
