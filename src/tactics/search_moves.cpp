@@ -275,6 +275,29 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
 
 namespace {
 
+// What the four sides of an empty board point tell a node before it scores
+// the point for colour, read from one look at each side.
+struct PointSides {
+  bool closed;      // every side closed to the stone: closed_point
+  bool surrounded;  // every side on the board an own stone: surrounded_by
+  bool walls;       // an own stone beside it and two enemy walls: next_to and two_walls_of of the enemy
+};
+
+// The sides of the empty board point (x,y) for colour. The cells around the
+// board hold no stone, so a stone is +1 or -1 and every empty cell that is
+// no board point is an edge.
+[[gnu::always_inline]] inline PointSides point_sides(const GoEngine& e, int x, int y, int colour) {
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  const int a = pan[p + 21], b = pan[p - 21], c = pan[p + 1], d = pan[p - 1];
+  const int stones = (a & 1) + (b & 1) + (c & 1) + (d & 1), lean = (a + b + c + d) * colour;
+  const int own = (stones + lean) >> 1, enemy = (stones - lean) >> 1;
+  const int edges = (x == 1 || x == 19) + (y == 1 || y == 19);
+  // An empty side on the board leaves the point open; with none, each stone is read.
+  const bool closed = stones + edges == 4 && closed_point(e, x, y, colour);
+  return {closed, own + edges == 4, own >= 1 && enemy + edges >= 2};
+}
+
 // Scores a fresh board point of the node and admits it unless it may not be
 // played. The point is on the board, so of the legality test only its
 // occupied and suicide tests are left, and a listed point is empty.
@@ -283,10 +306,17 @@ void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, Node
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
-  const bool illegal = (!listed && e.pan[x][y] != 0) || closed_point(e, x, y, S);
-  if (illegal || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+  bool mouth_read;
+  if constexpr (listed) {
+    const PointSides sides = point_sides(e, x, y, S);
+    if (sides.closed || (sides.surrounded && is_ko_eye_fill(e, dol, x, y, S))) return;
+    mouth_read = sides.walls;
+  } else {
+    const bool illegal = e.pan[x][y] != 0 || closed_point(e, x, y, S);
+    if (illegal || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+    mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
+  }
   // A point that passes the tiger's-mouth test of E is known to be none.
-  const bool mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
   if (mouth_read && is_hogu_edge(e, -S, x, y)) return;
   node.facts.point_enemy_mouth = mouth_read ? 0 : -1;
   int v = eval_search_move(e, x, y, dol, node.facts);
