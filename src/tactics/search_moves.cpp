@@ -1,5 +1,7 @@
 #include "tactics/search_moves.h"
 
+#include <cstdint>
+
 #include "board/core.h"
 #include "tactics/search_loop_points.h"
 #include "choice/candidates.h"
@@ -124,44 +126,57 @@ struct NodeOffers {
 };
 
 // Scores the board point (x,y), not offered before at the node, and admits it
-// unless it may not be played (add_search_move past its range and repeat tests).
+// unless it may not be played (add_search_move past its range and repeat
+// tests). A point the node's walk lists (listed) is known to be empty.
+template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node);
 
-// Offers the board point (x+dx, y+dy) when it is empty; true when it was
-// empty. The board is read at cell p + 21dx + dy and the visited map at
-// v + 20dx + dy, p being the board cell of (x,y) and v its place in the map.
+// The board points of one node in the order they are first offered, each
+// once (at most the 361 points of the board): 8 bits of x above 8 bits of y.
+struct OfferedPoints {
+  int n = 0;
+  std::uint16_t at[19 * 19];
+};
+
+// Lists the board point (x+dx, y+dy) when it is empty and not offered
+// before, marking it offered; true when it was empty. The board is read at
+// cell p + 21dx + dy and the visited map at v + 20dx + dy, p being the board
+// cell of (x,y) and v its place in the map.
 template <int dx, int dy>
-[[gnu::always_inline]] inline bool offer_step(GoEngine& e, int p, int v, int x, int y, int dol, MoveMap visited,
-                                              NodeOffers& node) {
+[[gnu::always_inline]] inline bool offer_step(const GoEngine& e, int p, int v, int x, int y, MoveMap visited,
+                                              OfferedPoints& out) {
   if ((&e.pan[0][0])[p + 21 * dx + dy] != 0) return false;
-  // A point the node has offered once is not scored again.
-  if ((&visited[0][0])[v + 20 * dx + dy] == 0) admit_search_move(e, x + dx, y + dy, dol, visited, node);
+  int& seen = (&visited[0][0])[v + 20 * dx + dy];
+  if (seen == 0) {
+    seen = 1;
+    out.at[out.n++] = static_cast<std::uint16_t>((x + dx) << 8 | (y + dy));
+  }
   return true;
 }
 
-// Offers the points around the stones of one relevant chain. Around a board
-// point only the coordinates a step changes can leave the board.
-void offer_around(GoEngine& e, int d, int dol, MoveMap visited, NodeOffers& node) {
+// Lists the points around the stones of one relevant chain that the node
+// offers. Around a board point only the coordinates a step changes can leave the board.
+void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
   each_dol_stone(e, d, [&](int x, int y) {
     const int p = cell_of(x, y), v = 20 * x + y;
-    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, dol, visited, node) && far && y < 18)
-      offer_step<0, 2>(e, p, v, x, y, dol, visited, node);
+    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && far && y < 18)
+      offer_step<0, 2>(e, p, v, x, y, visited, out);
     if (diag && y < 19) {
-      if (x < 19) offer_step<1, 1>(e, p, v, x, y, dol, visited, node);
-      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, dol, visited, node);
+      if (x < 19) offer_step<1, 1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, visited, out);
     }
-    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, dol, visited, node) && far && y > 2)
-      offer_step<0, -2>(e, p, v, x, y, dol, visited, node);
+    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && far && y > 2)
+      offer_step<0, -2>(e, p, v, x, y, visited, out);
     if (diag && y > 1) {
-      if (x < 19) offer_step<1, -1>(e, p, v, x, y, dol, visited, node);
-      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, dol, visited, node);
+      if (x < 19) offer_step<1, -1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, visited, out);
     }
-    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, dol, visited, node) && far && x < 18)
-      offer_step<2, 0>(e, p, v, x, y, dol, visited, node);
-    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, dol, visited, node) && far && x > 2)
-      offer_step<-2, 0>(e, p, v, x, y, dol, visited, node);
+    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && far && x < 18)
+      offer_step<2, 0>(e, p, v, x, y, visited, out);
+    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && far && x > 2)
+      offer_step<-2, 0>(e, p, v, x, y, visited, out);
   });
 }
 
@@ -254,20 +269,54 @@ void add_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, int& c
   if (visited[x][y] != 0) return;
   NodeOffers node;
   node.count = count;
-  admit_search_move(e, x, y, dol, visited, node);
+  admit_search_move<false>(e, x, y, dol, visited, node);
   count = node.count;
 }
 
 namespace {
 
-// Scores a fresh board point of the node and admits it unless it may not be played.
+// What the four sides of an empty board point tell a node before it scores
+// the point for colour, read from one look at each side.
+struct PointSides {
+  bool closed;      // every side closed to the stone: closed_point
+  bool surrounded;  // every side on the board an own stone: surrounded_by
+  bool walls;       // an own stone beside it and two enemy walls: next_to and two_walls_of of the enemy
+};
+
+// The sides of the empty board point (x,y) for colour. The cells around the
+// board hold no stone, so a stone is +1 or -1 and every empty cell that is
+// no board point is an edge.
+[[gnu::always_inline]] inline PointSides point_sides(const GoEngine& e, int x, int y, int colour) {
+  const int* pan = &e.pan[0][0];
+  const int p = cell_of(x, y);
+  const int a = pan[p + 21], b = pan[p - 21], c = pan[p + 1], d = pan[p - 1];
+  const int stones = (a & 1) + (b & 1) + (c & 1) + (d & 1), lean = (a + b + c + d) * colour;
+  const int own = (stones + lean) >> 1, enemy = (stones - lean) >> 1;
+  const int edges = (x == 1 || x == 19) + (y == 1 || y == 19);
+  // An empty side on the board leaves the point open; with none, each stone is read.
+  const bool closed = stones + edges == 4 && closed_point(e, x, y, colour);
+  return {closed, own + edges == 4, own >= 1 && enemy + edges >= 2};
+}
+
+// Scores a fresh board point of the node and admits it unless it may not be
+// played. The point is on the board, so of the legality test only its
+// occupied and suicide tests are left, and a listed point is empty.
+template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
   visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
-  if (is_illegal_point(e, x, y, S) || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+  bool mouth_read;
+  if constexpr (listed) {
+    const PointSides sides = point_sides(e, x, y, S);
+    if (sides.closed || (sides.surrounded && is_ko_eye_fill(e, dol, x, y, S))) return;
+    mouth_read = sides.walls;
+  } else {
+    const bool illegal = e.pan[x][y] != 0 || closed_point(e, x, y, S);
+    if (illegal || (surrounded_by(e, x, y, S) && is_ko_eye_fill(e, dol, x, y, S))) return;
+    mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
+  }
   // A point that passes the tiger's-mouth test of E is known to be none.
-  const bool mouth_read = next_to(e, x, y, S) && two_walls_of(e, -S, x, y);
   if (mouth_read && is_hogu_edge(e, -S, x, y)) return;
   node.facts.point_enemy_mouth = mouth_read ? 0 : -1;
   int v = eval_search_move(e, x, y, dol, node.facts);
@@ -323,8 +372,17 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
 
   t.count = 0;
   // The node's board, target and side stand for every point it offers.
+  // The points are listed first and scored after, in the same order: a
+  // score leaves the board, the chains' stones, urgencies and weight factors
+  // as it found them, and the walk reads nothing else but the visited marks
+  // it sets itself.
+  OfferedPoints offered_points;
+  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], visited, offered_points);
   NodeOffers node;
-  for (int i = 1; i <= n; ++i) offer_around(e, relevant[i], dol, visited, node);
+  for (int i = 0; i < offered_points.n; ++i) {
+    const int at = offered_points.at[i];
+    admit_search_move<true>(e, at >> 8, at & 0xff, dol, visited, node);
+  }
   const int count = node.count;
   t.count = count;
   // The offered candidates passed the legality test on this same board.

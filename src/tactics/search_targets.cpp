@@ -199,7 +199,7 @@ int changeable_chains(const GoEngine& e, int n, int live[]) {
 
 }  // namespace
 
-int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]) {
+int first_classes(GoEngine& e, int n, int weighted[]) {
   int nw = 0;
   int d = 1;
 #if defined(__SSE2__)
@@ -225,8 +225,6 @@ int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]) 
     _mm_storeu_si128(reinterpret_cast<__m128i*>(e.dol_tx_class + d), cls);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(e.dol_urgency + d), urgency);
     _mm_storeu_ps(e.dol_target_weight + d, unit);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(best + d), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(second + d), zero);
     append_lanes(_mm_and_si128(on, _mm_cmpgt_epi32(w, zero)), d, weighted, nw);
   }
 #endif
@@ -237,8 +235,6 @@ int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]) 
     const int by_faces = l >= 6 ? 0 : l == 5 ? w : 2 * w;
     e.dol_urgency[d] = w >= 3 ? w : by_faces;
     e.dol_target_weight[d] = 1.0f;
-    best[d] = 0;
-    second[d] = 0;
     weighted[nw] = d;
     nw += on & (w >= 1);
   }
@@ -260,8 +256,11 @@ int tx_target_pass(GoEngine& e, int dol, int urgent[]) {
   // The classes that need no read, the first urgencies and weight factors.
   // Nothing here reads or plays a stone, so the reads below find what they found before.
   for (int d = 1; d <= n; ++d) read[d] = false;
-  const int nw = first_classes(e, n, best, second, weighted);
+  const int nw = first_classes(e, n, weighted);
+  // The race rules ask for the gains of the target and of weighted chains
+  // only, and every weighted chain's gains are listed below.
   best[0] = second[0] = 0;
+  best[dol] = second[dol] = 0;
 
   // The weighted chains of one or two liberties are read when their class
   // is first asked at this node: some never are.

@@ -23,10 +23,10 @@ inline constexpr int kTxClassUnread = -1;
 int tx_target_pass(GoEngine& e, int dol, int urgent[] = nullptr);
 // The first step of the target pass over the chains 1..n: the class of
 // every chain that needs no read (2 for three or more liberties on the
-// board, else 1), its first urgency by search weight and liberties, weight
-// factor 1 and no gains (best and second 0). Lists in weighted, in chain
-// order, the chains on the board with search weight; returns their number.
-int first_classes(GoEngine& e, int n, int best[], int second[], int weighted[]);
+// board, else 1), its first urgency by search weight and liberties and weight
+// factor 1. Lists in weighted, in chain order, the chains on the board with
+// search weight; returns their number.
+int first_classes(GoEngine& e, int n, int weighted[]);
 // Reads the class that the target pass left unread for chain c, on the
 // board of the pass, leaving the found set and the point list as they stand.
 int read_tx_class(GoEngine& e, int c);

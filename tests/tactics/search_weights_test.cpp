@@ -384,9 +384,9 @@ TEST(TxTargetPass, NoSmallUrgenciesOrWeightsAfterThePass) {
 }
 
 // The first step of the pass, four chains at a time, leaves every engine
-// byte, gain and weighted list as the plain step chain by chain, over runs
-// of 1 to 14 ids (every remainder of four) holding empty ids, weights of 0
-// to 4 and 15, and 0 to 7 liberties, and it writes no id past the run.
+// byte and weighted list as the plain step chain by chain, over runs of 1
+// to 14 ids (every remainder of four) holding empty ids, weights of 0 to 4
+// and 15, and 0 to 7 liberties, and it writes no id past the run.
 TEST(TxTargetPass, FirstClassesEqualThePlainStep) {
   auto e = new_engine();
   int checked = 0;
@@ -403,9 +403,9 @@ TEST(TxTargetPass, FirstClassesEqualThePlainStep) {
         e->dol_target_weight[d] = 7.5f;
       }
       auto plain = copy_engine(*e), fast = copy_engine(*e);
-      int best[2][kDolCap], second[2][kDolCap], weighted[2][kDolCap];
+      int weighted[2][kDolCap];
       for (int c = 0; c < 2; ++c)
-        for (int d = 0; d <= 16; ++d) best[c][d] = second[c][d] = weighted[c][d] = -5;
+        for (int d = 0; d <= 16; ++d) weighted[c][d] = -5;
       int nw = 0;
       for (int d = 1; d <= n; ++d) {
         GoEngine& p = *plain;
@@ -413,21 +413,50 @@ TEST(TxTargetPass, FirstClassesEqualThePlainStep) {
         p.dol_tx_class[d] = p.dol_stones[d] >= 1 && l >= 3 ? 2 : 1;
         p.dol_urgency[d] = w >= 3 ? w : l >= 6 ? 0 : l == 5 ? w : 2 * w;
         p.dol_target_weight[d] = 1.0f;
-        best[0][d] = second[0][d] = 0;
         if (p.dol_stones[d] >= 1 && w >= 1) weighted[0][nw++] = d;
       }
-      const int fast_nw = first_classes(*fast, n, best[1], second[1], weighted[1]);
+      const int fast_nw = first_classes(*fast, n, weighted[1]);
       ASSERT_EQ(engine_diff(*plain, *fast, every_byte()), "") << n << " ids, seed " << seed;
       ASSERT_EQ(fast_nw, nw) << n << " ids, seed " << seed;
-      for (int d = 0; d <= 16; ++d) {
-        ASSERT_EQ(best[1][d], best[0][d]) << n << " ids, seed " << seed << ", id " << d;
-        ASSERT_EQ(second[1][d], second[0][d]) << n << " ids, seed " << seed << ", id " << d;
-      }
       for (int i = 0; i < nw; ++i) ASSERT_EQ(weighted[1][i], weighted[0][i]) << n << " ids, seed " << seed;
       checked += nw;
     }
   }
   EXPECT_GE(checked, 500);
+}
+
+// Fills a stretch of the stack below the caller with the byte b, as earlier
+// calls leave it for the locals of the next one.
+[[gnu::noinline]] void fill_stack(unsigned char b) {
+  volatile unsigned char junk[96 * 1024];
+  for (auto& c : junk) c = b;
+}
+
+// The race rules read the gains of the target and of the weighted chains,
+// and the pass lists only the weighted chains' gains: an unweighted target
+// of three liberties, whose best gain its owner's rules ask, counts as one
+// without gains. So the pass leaves every engine byte the same whatever the
+// stack held before it.
+TEST(TxTargetPass, ReadsOnlyTheGainsItLists) {
+  auto start = strong_position(R"(
+      X X . .
+      . . . .
+      O . . .
+   )", at(1, 1));
+  const int t = chain_at(*start, 1, 1);
+  ASSERT_EQ(start->dol_face[t], 3);
+  start->dol_weight[t] = 0;
+  start->dol_weight[chain_at(*start, 1, 3)] = 15;
+  start->cur_side = X;
+  start->deep = 2;
+  std::vector<std::unique_ptr<GoEngine>> after;
+  for (const unsigned char b : {0x00, 0x01, 0x7f}) {
+    auto e = copy_engine(*start);
+    fill_stack(b);
+    tx_target_pass(*e, t);
+    after.push_back(std::move(e));
+  }
+  for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(engine_diff(*after[0], *after[i], every_byte()), "") << i;
 }
 
 // The pass ends with the point list that the last safety test it left out
