@@ -90,9 +90,13 @@ bool dol_safe_by_faces(GoEngine& e, int d) {
   const bool both = !to_move && n < 3;
   for (int i = 1; i <= libs.n && count < 2; ++i) {
     int x = libs.x[i], y = libs.y[i];
-    if (!neighbour_holds(e, c, x, y, least) || !mouth(e, c, x, y)) continue;
-    if (!both) return true;
-    ++count;
+    if (neighbour_holds(e, c, x, y, least) && mouth(e, c, x, y)) {
+      if (!both) return true;
+      ++count;
+    } else if (both) {
+      // Two liberties at most are listed: both have to count.
+      return false;
+    }
   }
   return count >= 2;
 }

@@ -133,7 +133,7 @@ TEST(DolSafeByFaces, EveryChainAsTheRuleReadsOnRandomBoards) {
           ASSERT_EQ(got, want) << d << " side " << side << "\n" << board_text(*e);
           (got ? safe : unsafe) += 1;
         }
-        EXPECT_EQ(engine_diff(*plain, *e), "");
+        EXPECT_EQ(engine_diff(*plain, *e, every_byte()), "");
       }
     }
   }
