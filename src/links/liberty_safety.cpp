@@ -102,6 +102,53 @@ float memo_point_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo)
   return v;
 }
 
+// The four neighbours of a liberty as the liberty safety reads them, in the
+// order of kJoinX: each one's stone (0 for none), its chain's liberties
+// and whether it is a stone of another own chain; the own stones of two
+// liberties or more that close it (is_real_face's first count), and whether
+// an enemy stone beside it stands in atari or holds three liberties.
+struct LibertySides {
+  int p[4];
+  int libs[4];
+  bool other_own[4];
+  int closed = 0;
+  bool atari = false, strong = false;
+};
+
+// Reads the neighbours of the liberty (x,y) of chain dol (colour c).
+void read_sides(const GoEngine& e, int x, int y, int dol, int c, LibertySides& s) {
+  for (int k = 0; k < 4; ++k) {
+    const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+    const int p = e.pan[nx][ny];
+    const int libs = libs_at(e, nx, ny);
+    s.p[k] = p;
+    s.libs[k] = libs;
+    s.other_own[k] = p == c && e.dol_pan[nx][ny] != dol;
+    if (p == c && libs >= 2) ++s.closed;
+    if (p == -c) {
+      if (libs == 1) s.atari = true;
+      if (libs >= 3) s.strong = true;
+    }
+  }
+}
+
+// area_score from the neighbours read_sides read, which are as they stand.
+float area_score_of(GoEngine& e, int x, int y, int dol, const LibertySides& s, PointScoreMemo* memo) {
+  float sum = 2 * memo_point_score(e, x, y, dol, memo);
+  for (int k = 0; k < 4; ++k) {
+    if (s.p[k] == 0) {
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (on_board(nx, ny)) sum += memo_point_score(e, nx, ny, dol, memo);
+    } else if (s.other_own[k]) {
+      const int libs = s.libs[k];
+      if (libs >= 5) sum += 1.0f;
+      else if (libs == 4) sum += 0.6f;
+      else if (libs == 3) sum += 0.3f;
+    }
+  }
+  return sum * 0.2;
+}
+
 // The neighbourhood score of the chain's liberty (x,y), the point scores read through the memo.
 float area_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
   const int c = e.color_of_dol[dol];
@@ -120,6 +167,10 @@ float area_score(GoEngine& e, int x, int y, int dol, PointScoreMemo* memo) {
   }
   return sum * 0.2;
 }
+
+// is_real_face of (x,y) for colour c, with the own neighbours of two
+// liberties or more counted already (closed).
+int real_face_grade(GoEngine& e, int x, int y, int colour, int closed);
 
 // The weights that tell the two liberty safeties apart.
 struct SafetyWeights {
@@ -159,20 +210,18 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
   PointScoreMemo scores;
   for (int i = 1; i <= n; ++i) {
     const int x = lx[i], y = ly[i];
-    real[i] = is_real_face(e, x, y, c);
+    // The neighbours are read once: the real-liberty test, the point scores
+    // and the count of the stone leave the board as they find it.
+    LibertySides sides;
+    read_sides(e, x, y, dol, c, sides);
+    real[i] = real_face_grade(e, x, y, c, sides.closed);
     if (real[i] >= 1) ++real_count;
-    float v = area_score(e, x, y, dol, &scores) * w.area_factor;  // held as a float
+    float v = area_score_of(e, x, y, dol, sides, &scores) * w.area_factor;  // held as a float
     if (L <= 2) v = v * 0.85;
     v = v + w.area_base;
     int gain = make_face1_beside(e, c, x, y, own) - L;
 
-    bool atari = false, strong = false;
-    for (int k = 0; k < 4; ++k) {
-      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
-      if (e.pan[nx][ny] != -c) continue;
-      if (libs_at(e, nx, ny) == 1) atari = true;
-      if (libs_at(e, nx, ny) >= 3) strong = true;
-    }
+    const bool atari = sides.atari, strong = sides.strong;
     if (atari && gain > 1) gain = 1;
 
     if (!w.second_rule_b) {
@@ -688,12 +737,19 @@ void enemy_outer_score(GoEngine& e, int dol, int other, int* for_tally, int* aga
 
 // How firmly the liberty (x,y) of a chain of colour c is closed against the enemy.
 int is_real_face(GoEngine& e, int x, int y, int colour) {
-  const int c = colour;
   int closed = 0;
   for (int k = 0; k < 4; ++k) {
     const int nx = x + kJoinX[k], ny = y + kJoinY[k];
-    if (e.pan[nx][ny] == c && libs_at(e, nx, ny) >= 2) ++closed;
+    if (e.pan[nx][ny] == colour && libs_at(e, nx, ny) >= 2) ++closed;
   }
+  return real_face_grade(e, x, y, colour, closed);
+}
+
+namespace {
+
+// is_real_face, the closing own neighbours counted (closed).
+int real_face_grade(GoEngine& e, int x, int y, int colour, int closed) {
+  const int c = colour;
   const bool edge = on_line1(x, y);
   closed += edge_count(x, y);
   if (closed < 2) return 0;
@@ -732,5 +788,7 @@ int is_real_face(GoEngine& e, int x, int y, int colour) {
   if (e.found_count > 0) return grade;
   return weak ? 1 : 2;
 }
+
+}  // namespace
 
 }  // namespace tavik

@@ -30,12 +30,26 @@ constexpr int kRetakeAnswer = kSlotAtariExtFirst;                // the enemy's 
 static_assert(kSlotTwoLibSurvivalFirst + 4 == kSlotTwoLibSurvivalLast);
 static_assert(kSlotAtariExtFirst + 3 == kSlotAtariExtLast);
 
-// Up to two points: the defender's answers to one attack.
+// Up to two points: the defender's answers to one attack. With takes the
+// first is the liberty of the enemy chain in d's atari list.
 struct Answers {
   int n = 0;
   int x[2];
   int y[2];
+  bool takes = false;
 };
+
+// Does a stone of colour c on (x, y) take an enemy stone beside it, on a
+// chain of one liberty or none? Then read_extension, which stops at such a
+// stone, tells nothing there and writes nothing.
+bool takes_beside(const GoEngine& e, int c, int x, int y) {
+  if (!on_board(x, y)) return false;
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  auto takes = [&](int n) { return pan[n] == -c && e.dol_face[ids[n]] <= 1; };
+  return takes(cell - 21) || takes(cell + 21) || takes(cell - 1) || takes(cell + 1);
+}
 
 // The answers after an attack against the chain d with two liberties, the
 // other liberty being (ox, oy). False when d's side can capture one of two
@@ -43,10 +57,12 @@ struct Answers {
 bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
   int n = e.dol_dansu[d][0];
   a.n = 0;
+  a.takes = false;
   if (n >= 2) return false;
   if (n == 1) {
     int px = 0, py = 0;
     get_one_face(e, e.dol_dansu[d][1], &px, &py);
+    a.takes = true;
     a.x[a.n] = px;
     a.y[a.n++] = py;
     if (px == ox && py == oy) return true;
@@ -330,15 +346,19 @@ namespace {
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
 // `deeper` reads a reply that leaves exactly two liberties, told whether the
 // face list holds them (see liberties_of_two); an extension to three
-// liberties may leave the found set unwritten (found_later).
+// liberties may leave the found set unwritten (found_later). With takes the
+// point is a liberty of an enemy chain in d's atari list.
 template <typename Deeper>
-bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, Deeper deeper) {
+bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, bool takes, Deeper deeper) {
   int c = e.color_of_dol[d];
   // A stone that read_extension tells has a liberty and is legal; on a point
   // where it would have none, the read writes nothing, and the stone makes
   // the legality test itself (the slot is free: refused, it stays unplayed).
-  const Extension told = read_extension(e, d, x, y, slot, found_later);
-  if (told != Extension::kPlay) return told == Extension::kThree;
+  // A stone that takes is not told: the read is left out.
+  if (!takes || !takes_beside(e, c, x, y)) {
+    const Extension told = read_extension(e, d, x, y, slot, found_later);
+    if (told != Extension::kPlay) return told == Extension::kThree;
+  }
   if (!fmake_do(e, x, y, d, c, slot)) return false;
   int f = e.dol_face[d];
   // A stone on d's chain recounts d last unless it captured.
@@ -360,7 +380,8 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
   Answers a;
   if (answer_list(e, d, ox, oy, a)) {
     bool held = false;
-    for (int k = 0; k < a.n && !held; ++k) held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, deeper);
+    for (int k = 0; k < a.n && !held; ++k)
+      held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, a.takes && k == 0, deeper);
     success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
   }
   recover(e, x, y, attack_slot);
@@ -566,11 +587,14 @@ bool face3_attack_fails(GoEngine& e, int d, const FaceCopy& libs, int i) {
   return false;
 }
 
-// The defender's play at (x, y) in the face1_face slot: does d live?
-bool face1_move_lives(GoEngine& e, int d, int x, int y) {
+// The defender's play at (x, y) in the face1_face slot: does d live? (takes
+// as for answer_holds.)
+bool face1_move_lives(GoEngine& e, int d, int x, int y, bool takes) {
   int c = e.color_of_dol[d];
-  const Extension told = read_extension(e, d, x, y, kFace1Defence, false);
-  if (told != Extension::kPlay) return told == Extension::kThree;
+  if (!takes || !takes_beside(e, c, x, y)) {
+    const Extension told = read_extension(e, d, x, y, kFace1Defence, false);
+    if (told != Extension::kPlay) return told == Extension::kThree;
+  }
   fmake_do(e, x, y, d, c, kFace1Defence);
   int f = e.dol_face[d];
   bool lives = f >= 3 || (f == 2 && face2_alive(e, d));
@@ -799,10 +823,10 @@ bool face1_face(GoEngine& e, int d) {
     get_one_face(e, en, &px, &py);
     if (px >= 20 || py >= 20) debug_trace("error");
     if (e.dol_stones[en] == 2 && (px != lx || py != ly)) return true;
-    if (face1_move_lives(e, d, px, py)) return true;
+    if (face1_move_lives(e, d, px, py, true)) return true;
   }
   if (!legal_for(e, lx, ly, c)) return false;
-  return face1_move_lives(e, d, lx, ly);
+  return face1_move_lives(e, d, lx, ly, false);
 }
 
 bool gondol3_at(GoEngine& e, int x, int y, int d) {

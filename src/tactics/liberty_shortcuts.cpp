@@ -20,6 +20,16 @@ int strongest_neighbour(const GoEngine& e, int c, int x, int y, int skip) {
   return m;
 }
 
+// Does a chain of colour c with at least `least` liberties (1 or more) stand
+// on a neighbour of (x, y)? That is strongest_neighbour(e, c, x, y, 0) >= least.
+bool neighbour_holds(const GoEngine& e, int c, int x, int y, int least) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  auto holds = [&](int n) { return pan[n] == c && ids[n] != 0 && e.dol_face[ids[n]] >= least; };
+  return holds(cell + 1) || holds(cell - 1) || holds(cell + 21) || holds(cell - 21);
+}
+
 // Fills the found set with the chains of colour c on (x, y) and around it.
 void chains_around(GoEngine& e, int c, int x, int y) {
   e.found_count = 0;
@@ -70,17 +80,22 @@ bool dol_safe_by_faces(GoEngine& e, int d) {
   FaceCopy libs;
   copy_faces(e, d, 6, libs);
   int count = 0;
-  // A liberty counts only as a tiger's mouth beside a strong friend: the
-  // mouth test, which reads the most, is asked only where the friend is strong enough.
+  // A liberty counts only as a tiger's mouth beside a friend of at least
+  // `least` liberties (the chain itself among them): the side to move needs
+  // the two counts to make 8, the other side 9, or with two liberties a
+  // friend of 6 beside both. The mouth test, which reads the most, is asked
+  // only where the friend is strong enough.
+  const bool to_move = e.cur_side == c;
+  const int least = to_move ? 8 - n : n >= 3 ? 9 - n : 6;
+  const bool both = !to_move && n < 3;
   for (int i = 1; i <= libs.n && count < 2; ++i) {
     int x = libs.x[i], y = libs.y[i];
-    int m = strongest_neighbour(e, c, x, y, 0);
-    if (e.cur_side == c) {
-      if (m + n >= 8 && mouth(e, c, x, y)) return true;
-    } else if (n >= 3) {
-      if (m + n >= 9 && mouth(e, c, x, y)) return true;
-    } else if (m >= 6 && mouth(e, c, x, y)) {
+    if (neighbour_holds(e, c, x, y, least) && mouth(e, c, x, y)) {
+      if (!both) return true;
       ++count;
+    } else if (both) {
+      // Two liberties at most are listed: both have to count.
+      return false;
     }
   }
   return count >= 2;

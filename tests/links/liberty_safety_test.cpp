@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "board/liberty.h"
+#include "board/points.h"
 #include "board/random_play.h"
 #include "board/slots.h"
 #include "board/trial.h"
 #include "support/engine_compare.h"
+#include "tactics/liberty_reads.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -654,6 +658,172 @@ TEST(LibertySafety, TheDropLooksOnlyAtEntriesOnTheRowsAChangeReaches) {
   change_stones_and_counts(*e, reader, at(2, 2), at(14, 9), check);
   EXPECT_GT(dropped, 50);
   EXPECT_GT(kept, 200);
+}
+
+// The liberty safety as its rule reads, each test reading the board for
+// itself: the real-liberty grade, the area score, the stone's count and the
+// enemies beside each liberty, then the room to grow, the real liberties, the
+// enemies held in atari and the curve; `floors` and the weights are those of
+// dol_face_safety (true) or dol_face_safety_b (false).
+float plain_face_safety(GoEngine& e, int dol, bool floors) {
+  const double area_factor = floors ? 0.185 : 0.17, area_base = floors ? 0.2 : 0.24;
+  const double real_bonus[2][5] = {{1.0, 0.7, 0.45, 0.2, 0.07}, {1.2, 0.9, 0.6, 0.3, 0.1}};
+  const double curve = floors ? 1.4 : 1.3;
+  const int L = e.dol_face[dol];
+  if (L >= 10) return 1.0f;
+  const int c = e.color_of_dol[dol];
+  ChainLiberties own;
+  find_dol_free_side_point(e, dol, L, own);
+  const FaceList libs = e.point_list;
+  const int n = libs.count;
+  int real[10];
+  float sum = 0.0f;
+  int best = 0, second = 0, real_count = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int x = libs.x[i], y = libs.y[i];
+    real[i] = is_real_face(e, x, y, c);
+    if (real[i] >= 1) ++real_count;
+    float v = face_area_score(e, x, y, dol) * area_factor;
+    if (L <= 2) v = v * 0.85;
+    v = v + area_base;
+    int gain = make_face1_beside(e, c, x, y, own) - L;
+    bool atari = false, strong = false;
+    for (int k = 0; k < 4; ++k) {
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (e.pan[nx][ny] != -c) continue;
+      if (libs_at(e, nx, ny) == 1) atari = true;
+      if (libs_at(e, nx, ny) >= 3) strong = true;
+    }
+    if (atari && gain > 1) gain = 1;
+    if (floors) {
+      if (gain < best) {
+        if (gain > second) second = gain;
+      } else {
+        second = real[i] == 0 ? best : gain;
+        best = gain;
+      }
+    } else if (gain > second) {
+      if (gain > best && real[i] == 0) {
+        if (best > second) second = best;
+        best = gain;
+      } else {
+        second = gain;
+      }
+    }
+    float term = v;
+    if (floors && strong) {
+      if (gain == 0) term = v * 0.8;
+      else if (gain == -1) term = v * 0.6;
+    } else if (floors) {
+      if (gain == 0) term = v * 0.85;
+      else if (gain == -1) term = v * 0.8;
+    } else {
+      if (gain == 0) term = v * 0.8;
+      else if (gain == -1) term = v * 0.6;
+    }
+    sum += term;
+  }
+  if (L == 1) {
+    if (best >= 2) sum = sum * 1.2;
+    else if (best == 0) sum = sum * 0.7;
+  } else {
+    if (second >= 3) sum = sum * 1.4;
+    else if (second == 2) sum = sum * 1.35;
+    else if (second == 1) sum = sum * 1.13;
+  }
+  for (int i = 1; i < n; ++i) {
+    if (real[i] < 2) continue;
+    for (int j = i + 1; j <= n; ++j)
+      if (std::abs(libs.x[i] - libs.x[j]) + std::abs(libs.y[i] - libs.y[j]) == 1) --real[i];
+  }
+  int R = 0;
+  for (int i = 1; i <= n; ++i) R += real[i];
+  const double* bonus = real_bonus[floors ? 1 : 0];
+  if (R >= 6) sum += bonus[0];
+  else if (R == 5) sum += bonus[1];
+  else if (R == 4) sum += bonus[2];
+  else if (R == 3) sum += bonus[3];
+  else if (R == 2) sum += bonus[4];
+  const int atari_count = e.dol_dansu[dol][0];
+  float atari_sum = 0.0f;
+  for (int i = 1; i <= atari_count && i <= kDansuCap; ++i) {
+    const int en = e.dol_dansu[dol][i];
+    const int stones = e.dol_stones[en];
+    float t = stones >= 4 ? 0.9f : stones == 3 ? 0.75f : stones == 2 ? 0.6f : 0.5f;
+    int fx = 0, fy = 0;
+    get_one_face(e, en, &fx, &fy);
+    int q = e.strong4_black[fx][fy] + e.strong4_white[fx][fy];
+    if (on_line1(fx, fy)) ++q;
+    t = t - 0.1 * q;
+    if (face1_face(e, en)) t = t * 0.4;
+    atari_sum += t;
+  }
+  if (L == 2) atari_sum = atari_sum * 0.75;
+  else if (L == 1) atari_sum = atari_sum * (atari_count == 1 ? 0.5 : 0.35);
+  sum += atari_sum;
+  if (real_count < 2) {
+    if (L == 3 || L == 1) sum = sum * 0.95;
+    else if (L == 2 && n >= 2) sum = sum * ((libs.x[1] == libs.x[2] || libs.y[1] == libs.y[2]) ? 0.95 : 0.85);
+    if (e.dol_stones[dol] == 1) sum = sum * 0.9;
+  }
+  const float s = sum * curve;
+  float r;
+  if (s > 2.0) r = (s - 2.0) * 0.05 + 0.92;
+  else if (s > 1.0) r = (s - 1.0) * 0.12 + 0.8;
+  else r = s * 0.8;
+  r = r * 0.985;
+  if (floors) {
+    if ((L == 8 || L == 9) && r < 0.97) r = 0.97f;
+    else if (L == 7 && r < 0.95) r = 0.95f;
+    else if (L == 6 && r < 0.92) r = 0.92f;
+  }
+  return r > 1.0f ? 1.0f : r;
+}
+
+// Over random middle games with random force, both liberty safeties of every
+// chain, read afresh, are bit for bit those of the rule read test by test, and
+// leave the engine as that reading leaves it; chains beside enemies in atari
+// and with strong enemies beside a liberty are met.
+TEST(LibertySafety, BothSafetiesAreTheRuleReadTestByTestOnRandomBoards) {
+  int beside_atari = 0, beside_strong = 0;
+  for (const unsigned seed : {8u, 21u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    std::mt19937 force(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) e->force_map[x][y] = std::uniform_real_distribution<float>(-1.0f, 1.0f)(force);
+      auto plain = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        for (const bool floors : {true, false}) {
+          e->face_memo.known[d] = 0;
+          const float want = plain_face_safety(*plain, d, floors);
+          const float got = floors ? dol_face_safety(*e, d) : dol_face_safety_b(*e, d);
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
+              << d << (floors ? "" : " (b)") << "\n" << board_text(*e);
+          ASSERT_EQ(e->found_count, plain->found_count) << d;
+          ASSERT_EQ(e->point_list.count, plain->point_list.count) << d;
+        }
+        const int c = e->color_of_dol[d];
+        find_dol_free_side_point(*e, d, 9);
+        const FaceList libs = e->point_list;
+        for (int i = 1; i <= libs.count; ++i)
+          for (int k = 0; k < 4; ++k) {
+            const int nx = libs.x[i] + kJoinX[k], ny = libs.y[i] + kJoinY[k];
+            if (e->pan[nx][ny] != -c) continue;
+            beside_atari += libs_at(*e, nx, ny) == 1;
+            beside_strong += libs_at(*e, nx, ny) >= 3;
+          }
+        find_dol_free_side_point(*plain, d, 9);
+      }
+      EXPECT_EQ(engine_diff(*plain, *e, DiffOptions{false, {"face_memo"}}), "");
+    }
+  }
+  EXPECT_GT(beside_atari, 0);
+  EXPECT_GT(beside_strong, 0);
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {

@@ -706,6 +706,42 @@ TEST(Face1Face, AnExtensionLeftInAtariLeavesTheEngineOfThePlayedStone) {
   }
 }
 
+// Over random middle games, a chain in atari that can take the lone enemy
+// chain in its atari list lives, by that stone alone, exactly as the stone
+// played, read on and taken back leaves the engine: every byte, the stone's
+// slot record and journal included, with the two-liberty memo emptied on both.
+TEST(Face1Face, ATakingStoneIsPlayedAsItselfOnRandomBoards) {
+  int taken = 0;
+  for (const unsigned seed : {4u, 13u, 31u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (Face2MemoEntry& entry : e->face2_memo) entry.tag = 0;
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1 || e->dol_face[d] != 1 || e->dol_dansu[d][0] != 1) continue;
+        const int en = e->dol_dansu[d][1];
+        int lx = 0, ly = 0, px = 0, py = 0;
+        get_one_face(*e, d, &lx, &ly);
+        get_one_face(*e, en, &px, &py);
+        if (e->dol_stones[en] >= 3 || (e->dol_stones[en] == 2 && (px != lx || py != ly))) continue;
+        auto plain = copy_engine(*e);
+        if (!fmake_do(*plain, px, py, d, e->color_of_dol[d], kSlotOneLib)) continue;
+        const int f = plain->dol_face[d];
+        const bool lives = f >= 3 || (f == 2 && face2_alive(*plain, d));
+        recover(*plain, px, py, kSlotOneLib);
+        if (!lives) continue;
+        auto read = copy_engine(*e);
+        EXPECT_TRUE(face1_face(*read, d)) << d << "\n" << board_text(*e);
+        EXPECT_EQ(engine_diff(*plain, *read, every_byte()), "") << d << "\n" << board_text(*e);
+        ++taken;
+      }
+    }
+  }
+  EXPECT_GT(taken, 0);
+}
+
 // The liberties of a two-liberty chain after it extends, told without the
 // stone, leave the engine as the played stone does; where they cannot be
 // told nothing is written.

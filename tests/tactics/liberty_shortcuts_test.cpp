@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "board/liberty.h"
+#include "board/points.h"
+#include "board/random_play.h"
 #include "reading.h"
+#include "tactics/hogu.h"
 
 namespace tavik::test {
 namespace {
@@ -77,6 +83,62 @@ TEST(DolSafeByFaces, TheChainItselfBacksItsMouth) {
   EXPECT_FALSE(unchanged(lone, [&] { return dol_safe_by_faces(lone, chain_at(lone, 11, 10)); }));
   GoEngine& line = position("X X X", at(9, 10));
   EXPECT_TRUE(unchanged(line, [&] { return dol_safe_by_faces(line, chain_at(line, 9, 10)); }));
+}
+
+// dol_safe_by_faces as its rule reads: the strongest chain of the colour
+// beside each listed liberty (the chain itself among them), its liberties
+// added to the chain's, 8 for the side to move and 9 for the other, or with
+// two liberties both backed by a friend of 6; every liberty a tiger's mouth.
+bool safe_by_definition(GoEngine& e, int d) {
+  const int n = e.dol_face[d];
+  if (n >= 6) return true;
+  if (n == 1) return false;
+  const int c = e.color_of_dol[d];
+  find_dol_free_side_point(e, d, 6);
+  const FaceList libs = e.point_list;
+  int count = 0;
+  for (int i = 1; i <= libs.count; ++i) {
+    const int x = libs.x[i], y = libs.y[i];
+    int m = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (e.pan[nx][ny] == c && e.dol_pan[nx][ny] != 0) m = std::max(m, e.dol_face[e.dol_pan[nx][ny]]);
+    }
+    const bool backed = e.cur_side == c ? m + n >= 8 : n >= 3 ? m + n >= 9 : m >= 6;
+    if (!backed || !is_hogu_edge(e, c, x, y)) continue;
+    if (e.cur_side == c || n >= 3) return true;
+    if (++count == 2) return true;
+  }
+  return false;
+}
+
+// Over random middle games, with either side to move, every chain is safe by
+// its liberties exactly as the rule reads, the point list left as its listing
+// of the liberties leaves it; some chains are safe and some are not.
+TEST(DolSafeByFaces, EveryChainAsTheRuleReadsOnRandomBoards) {
+  int safe = 0, unsafe = 0;
+  for (const unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (const int side : {X, O}) {
+        e->cur_side = side;
+        auto plain = copy_engine(*e);
+        for (int d = 1; d <= e->dolnumber; ++d) {
+          if (e->dol_stones[d] < 1) continue;
+          const bool want = safe_by_definition(*plain, d);
+          const bool got = dol_safe_by_faces(*e, d);
+          ASSERT_EQ(got, want) << d << " side " << side << "\n" << board_text(*e);
+          (got ? safe : unsafe) += 1;
+        }
+        EXPECT_EQ(engine_diff(*plain, *e, every_byte()), "");
+      }
+    }
+  }
+  EXPECT_GT(safe, 0);
+  EXPECT_GT(unsafe, 0);
 }
 
 TEST(ProtectedFaceBonus, RaisesSafetyByTheSecondStrongestFriend) {
