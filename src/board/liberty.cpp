@@ -389,9 +389,33 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   return count;
 }
 
-int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
-  if (!valid_dol(d)) return 0;
-  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+namespace {
+
+// find_dol_free_side_point for a chain of the one stone at (x,y): its empty
+// neighbours in the usual order, up to maximum of them. The four neighbours
+// are distinct points, so the list takes each once without the walk marks.
+[[gnu::always_inline]] inline int lone_stone_sides(GoEngine& e, int x, int y, int maximum) {
+  const int* pan = &e.pan[0][0];
+  FaceList& l = e.point_list;
+  const int cell = cell_of(x, y);
+  int n = 0;
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (n >= maximum || pan[c] != 0 || !cell_on_board(c)) return;
+    ++n;
+    l.x[n] = lx;
+    l.y[n] = ly;
+  };
+  side(cell + 1, x, y + 1);
+  side(cell - 1, x, y - 1);
+  side(cell + 21, x + 1, y);
+  side(cell - 21, x - 1, y);
+  l.count = n;
+  return n;
+}
+
+// find_dol_free_side_point for a chain d that indexes the chain tables, the
+// maximum already cut to its liberty count: the walk over its stones.
+[[gnu::noinline]] int walk_free_sides(GoEngine& e, int d, int maximum) {
   int n = 0;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
@@ -411,6 +435,16 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
+}
+
+}  // namespace
+
+int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
+  if (!valid_dol(d)) return 0;
+  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+  if (e.dol_stones[d] != 1) return walk_free_sides(e, d, maximum);
+  const DolRecord* r = e.dol_ptr(d);
+  return lone_stone_sides(e, r->stone_x[1], r->stone_y[1], maximum);
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {

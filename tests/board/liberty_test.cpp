@@ -46,6 +46,54 @@ constexpr const char* kKo = R"(
     . X O .
 )";
 
+// The free sides of a lone stone, listed without the walk marks: its empty
+// neighbours in the usual order up to the maximum (cut to its liberties up to
+// 100), in the corner, on the edge and among other stones; the face list past
+// the points listed and every other byte but the walk marks as they were.
+TEST(Liberties, FreeSidesOfALoneStoneStopAtTheMaximumAndTheEdge) {
+  const struct {
+    const char* diagram;
+    At origin, stone;
+  } cases[] = {
+      {"X", at(1, 1), at(1, 1)},
+      {". X O", at(9, 1), at(10, 1)},
+      {"X", at(10, 10), at(10, 10)},
+      {R"(
+          . O .
+          . X .
+          X . .
+      )", at(9, 9), at(10, 10)},
+  };
+  DiffOptions all_but_marks = every_byte();
+  all_but_marks.skip = {"liberty_mark", "liberty_round"};
+  for (const auto& c : cases) {
+    auto board = new_position(c.diagram, c.origin);
+    const int d = chain_at(*board, c.stone.x, c.stone.y);
+    ASSERT_EQ(board->dol_stones[d], 1);
+    for (int i = 0; i < kPointListCap; ++i) {  // a face list left by an earlier query
+      board->point_list.x[i] = 30 + i;
+      board->point_list.y[i] = 40 + i;
+    }
+    board->point_list.count = 7;
+    for (int maximum : {-1, 0, 1, 2, 3, 4, 5, 101}) {
+      const int limit = maximum <= 100 ? std::min(maximum, board->dol_face[d]) : maximum;
+      auto plain = copy_engine(*board);
+      int n = 0;
+      const int x = c.stone.x, y = c.stone.y;
+      for (auto [nx, ny] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}})
+        if (n < limit && on_board(nx, ny) && plain->pan[nx][ny] == 0) {
+          ++n;
+          plain->point_list.x[n] = nx;
+          plain->point_list.y[n] = ny;
+        }
+      plain->point_list.count = n;
+      auto fast = copy_engine(*board);
+      EXPECT_EQ(find_dol_free_side_point(*fast, d, maximum), n) << c.diagram << " maximum " << maximum;
+      EXPECT_EQ(engine_diff(*plain, *fast, all_but_marks), "") << c.diagram << " maximum " << maximum;
+    }
+  }
+}
+
 TEST(Liberties, TrialCountIncludesCapturesAndLeavesTheBoard) {
   GoEngine& e = position(kKo, at(1, 1));
   auto before = copy_engine(e);
