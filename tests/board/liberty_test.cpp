@@ -325,6 +325,56 @@ TEST(Liberties, CountBesideAChainJoiningTwoOthersCountsSharedLibertiesOnce) {
   EXPECT_EQ(make_face1_beside(e, kBlack, 7, 7, libs), make_face1(e, kBlack, 7, 7));
 }
 
+// A stone on a liberty of the two-stone chain that joins one other chain: a
+// lone stone that shares liberties with the chain, a lone stone beside an
+// enemy stone that shares none, and a chain of two. At each liberty, from the set and as a listed
+// liberty, make_face1's count, and every byte but the walk marks as
+// make_face1 leaves them.
+TEST(Liberties, CountBesideAChainJoiningOneOtherMatchesTheFreshCount) {
+  const char* const diagrams[] = {
+      R"(
+          . . . . .
+          . X X . .
+          . . . X .
+          . . . . .
+      )",
+      R"(
+          . . . . . .
+          . X X . X O
+          . . . . . .
+      )",
+      R"(
+          . . . . . .
+          . X X . . .
+          . . . X X .
+          . . . . . .
+      )",
+  };
+  DiffOptions all_but_marks = every_byte();
+  all_but_marks.skip = {"liberty_mark", "liberty_round"};
+  for (const char* diagram : diagrams) {
+    auto board = new_position(diagram, at(4, 4));
+    const int d = chain_at(*board, 5, 5);
+    ChainLiberties libs;
+    const int n = find_dol_free_side_point(*board, d, 101, libs);
+    const Points liberties = face_points(*board);
+    ASSERT_EQ(n, 6);
+    int joins = 0;
+    for (auto [x, y] : liberties) {
+      auto fresh = copy_engine(*board);
+      const int want = make_face1(*fresh, kBlack, x, y);
+      if (fresh->found_count == 2) ++joins;
+      auto beside = copy_engine(*board);
+      EXPECT_EQ(make_face1_beside(*beside, kBlack, x, y, libs), want) << diagram << " at " << x << "," << y;
+      EXPECT_EQ(engine_diff(*fresh, *beside, all_but_marks), "") << diagram << " at " << x << "," << y;
+      auto listed = copy_engine(*board);
+      EXPECT_EQ(make_face1_at_liberty(*listed, kBlack, x, y, libs), want) << diagram << " at " << x << "," << y;
+      EXPECT_EQ(engine_diff(*fresh, *listed, all_but_marks), "") << diagram << " at " << x << "," << y;
+    }
+    EXPECT_GT(joins, 0) << diagram;
+  }
+}
+
 struct CollectorCase {
   const char* name;
   const char* diagram;
