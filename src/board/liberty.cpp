@@ -334,21 +334,25 @@ template <bool Checked>
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
   if (beside_others && nf == 2 && (found[1] == libs.dol || found[2] == libs.dol)) {
-    // One other chain. When it is a lone stone, its four neighbours are
-    // distinct points, so each empty one that is no liberty of the chain and
-    // not one step from (x,y) is new, without a set of those met.
+    // One other chain. When it is one stone, or two side by side, no point
+    // neighbours it twice, so each empty neighbour that is no liberty of the
+    // chain and not one step from (x,y) is new, without a set of those met.
     const int other = found[1] ^ found[2] ^ libs.dol;
-    if (valid_dol(other) && e.dol_stones[other] == 1) {
+    if (valid_dol(other) && unsigned(e.dol_stones[other] - 1) <= 1u) {
       const DolRecord* r = e.dol_ptr(other);
-      const int stone = cell_of(r->stone_x[1], r->stone_y[1]);
       auto add = [&](int q) __attribute__((always_inline)) {
         const unsigned step = unsigned(q - cell + 21);
         n += pan[q] == 0 && !libs.cells.has_cell(q) && (step > 42 || (kStepBits >> step & 1) == 0);
       };
-      add(stone + 1);
-      add(stone - 1);
-      add(stone + 21);
-      add(stone - 21);
+      auto stone_at = [&](int k) __attribute__((always_inline)) {
+        const int stone = cell_of(r->stone_x[k], r->stone_y[k]);
+        add(stone + 1);
+        add(stone - 1);
+        add(stone + 21);
+        add(stone - 21);
+      };
+      stone_at(1);
+      if (e.dol_stones[other] == 2) stone_at(2);
       return n < kPointListCap - 1 ? n : kPointListCap - 1;
     }
   }
