@@ -333,6 +333,29 @@ template <bool Checked>
   if (!no_capture || (Checked && !beside_chain)) return make_face1(e, colour, x, y);
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
   int n = libs.count - 1 + fresh;
+  if (beside_others && nf == 2 && (found[1] == libs.dol || found[2] == libs.dol)) {
+    // One other chain. When it is one stone, or two side by side, no point
+    // neighbours it twice, so each empty neighbour that is no liberty of the
+    // chain and not one step from (x,y) is new, without a set of those met.
+    const int other = found[1] ^ found[2] ^ libs.dol;
+    if (valid_dol(other) && unsigned(e.dol_stones[other] - 1) <= 1u) {
+      const DolRecord* r = e.dol_ptr(other);
+      auto add = [&](int q) __attribute__((always_inline)) {
+        const unsigned step = unsigned(q - cell + 21);
+        n += pan[q] == 0 && !libs.cells.has_cell(q) && (step > 42 || (kStepBits >> step & 1) == 0);
+      };
+      auto stone_at = [&](int k) __attribute__((always_inline)) {
+        const int stone = cell_of(r->stone_x[k], r->stone_y[k]);
+        add(stone + 1);
+        add(stone - 1);
+        add(stone + 21);
+        add(stone - 21);
+      };
+      stone_at(1);
+      if (e.dol_stones[other] == 2) stone_at(2);
+      return n < kPointListCap - 1 ? n : kPointListCap - 1;
+    }
+  }
   if (beside_others) {
     // Then the liberties of the other own chains that the stone joins. The
     // empty neighbours of (x,y) are counted already (as fresh or as the
@@ -389,9 +412,33 @@ int make_face2(GoEngine& e, int colour, int x, int y, int n, const int chains[])
   return count;
 }
 
-int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
-  if (!valid_dol(d)) return 0;
-  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+namespace {
+
+// find_dol_free_side_point for a chain of the one stone at (x,y): its empty
+// neighbours in the usual order, up to maximum of them. The four neighbours
+// are distinct points, so the list takes each once without the walk marks.
+[[gnu::always_inline]] inline int lone_stone_sides(GoEngine& e, int x, int y, int maximum) {
+  const int* pan = &e.pan[0][0];
+  FaceList& l = e.point_list;
+  const int cell = cell_of(x, y);
+  int n = 0;
+  auto side = [&](int c, int lx, int ly) __attribute__((always_inline)) {
+    if (n >= maximum || pan[c] != 0 || !cell_on_board(c)) return;
+    ++n;
+    l.x[n] = lx;
+    l.y[n] = ly;
+  };
+  side(cell + 1, x, y + 1);
+  side(cell - 1, x, y - 1);
+  side(cell + 21, x + 1, y);
+  side(cell - 21, x - 1, y);
+  l.count = n;
+  return n;
+}
+
+// find_dol_free_side_point for a chain d that indexes the chain tables, the
+// maximum already cut to its liberty count: the walk over its stones.
+[[gnu::noinline]] int walk_free_sides(GoEngine& e, int d, int maximum) {
   int n = 0;
   const DolRecord* r = e.dol_ptr(d);
   const int stones = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
@@ -411,6 +458,16 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
   }
   e.point_list.count = n;  // the count says how many entries are valid
   return n;
+}
+
+}  // namespace
+
+int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
+  if (!valid_dol(d)) return 0;
+  if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
+  if (e.dol_stones[d] != 1) return walk_free_sides(e, d, maximum);
+  const DolRecord* r = e.dol_ptr(d);
+  return lone_stone_sides(e, r->stone_x[1], r->stone_y[1], maximum);
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {

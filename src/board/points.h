@@ -39,6 +39,12 @@ inline bool cell_on_board(int cell) { return kOnBoardCells.v[unsigned(cell + 21)
 // A set of points of the padded board, one bit per cell 21x+y.
 class PointBits {
  public:
+  // No point.
+  constexpr PointBits() : words_{} {}
+  // Taken to say that the set is filled whole before it is read.
+  struct Unfilled {};
+  // A set to be filled whole before any read: its words are left unset.
+  explicit PointBits(Unfilled) {}
   // The set of the cells that are not playing points: walks that start from
   // it take no off-board cell.
   static constexpr PointBits border() {
@@ -61,7 +67,7 @@ class PointBits {
   }
 
  private:
-  std::uint64_t words_[(21 * 21 + 63) / 64] = {};
+  std::uint64_t words_[(21 * 21 + 63) / 64];
 };
 // The cells that are not playing points, as a set to start walks from.
 inline constexpr PointBits kBorderCells = PointBits::border();
@@ -72,7 +78,8 @@ struct ChainLiberties {
   int dol = 0;      // the chain
   int colour = 3;   // its colour; 3, which no stone has, when there is no chain
   int count = 0;    // how many liberties it has
-  PointBits cells;  // its liberties, and the cells that are not playing points
+  PointBits cells{PointBits::Unfilled{}};  // its liberties, and the cells that are not playing points;
+                                           // unset until find_dol_free_side_point fills it
 };
 
 // Whether the 1-based id list list[1..n] holds id.

@@ -46,6 +46,54 @@ constexpr const char* kKo = R"(
     . X O .
 )";
 
+// The free sides of a lone stone, listed without the walk marks: its empty
+// neighbours in the usual order up to the maximum (cut to its liberties up to
+// 100), in the corner, on the edge and among other stones; the face list past
+// the points listed and every other byte but the walk marks as they were.
+TEST(Liberties, FreeSidesOfALoneStoneStopAtTheMaximumAndTheEdge) {
+  const struct {
+    const char* diagram;
+    At origin, stone;
+  } cases[] = {
+      {"X", at(1, 1), at(1, 1)},
+      {". X O", at(9, 1), at(10, 1)},
+      {"X", at(10, 10), at(10, 10)},
+      {R"(
+          . O .
+          . X .
+          X . .
+      )", at(9, 9), at(10, 10)},
+  };
+  DiffOptions all_but_marks = every_byte();
+  all_but_marks.skip = {"liberty_mark", "liberty_round"};
+  for (const auto& c : cases) {
+    auto board = new_position(c.diagram, c.origin);
+    const int d = chain_at(*board, c.stone.x, c.stone.y);
+    ASSERT_EQ(board->dol_stones[d], 1);
+    for (int i = 0; i < kPointListCap; ++i) {  // a face list left by an earlier query
+      board->point_list.x[i] = 30 + i;
+      board->point_list.y[i] = 40 + i;
+    }
+    board->point_list.count = 7;
+    for (int maximum : {-1, 0, 1, 2, 3, 4, 5, 101}) {
+      const int limit = maximum <= 100 ? std::min(maximum, board->dol_face[d]) : maximum;
+      auto plain = copy_engine(*board);
+      int n = 0;
+      const int x = c.stone.x, y = c.stone.y;
+      for (auto [nx, ny] : {std::pair{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}})
+        if (n < limit && on_board(nx, ny) && plain->pan[nx][ny] == 0) {
+          ++n;
+          plain->point_list.x[n] = nx;
+          plain->point_list.y[n] = ny;
+        }
+      plain->point_list.count = n;
+      auto fast = copy_engine(*board);
+      EXPECT_EQ(find_dol_free_side_point(*fast, d, maximum), n) << c.diagram << " maximum " << maximum;
+      EXPECT_EQ(engine_diff(*plain, *fast, all_but_marks), "") << c.diagram << " maximum " << maximum;
+    }
+  }
+}
+
 TEST(Liberties, TrialCountIncludesCapturesAndLeavesTheBoard) {
   GoEngine& e = position(kKo, at(1, 1));
   auto before = copy_engine(e);
@@ -275,6 +323,56 @@ TEST(Liberties, CountBesideAChainJoiningTwoOthersCountsSharedLibertiesOnce) {
   EXPECT_EQ(found_ids(e), fresh_found);
   // One other chain only, beside a liberty the chain shares with it.
   EXPECT_EQ(make_face1_beside(e, kBlack, 7, 7, libs), make_face1(e, kBlack, 7, 7));
+}
+
+// A stone on a liberty of the two-stone chain that joins one other chain: a
+// lone stone that shares liberties with the chain, a lone stone beside an
+// enemy stone that shares none, and a chain of two. At each liberty, from the set and as a listed
+// liberty, make_face1's count, and every byte but the walk marks as
+// make_face1 leaves them.
+TEST(Liberties, CountBesideAChainJoiningOneOtherMatchesTheFreshCount) {
+  const char* const diagrams[] = {
+      R"(
+          . . . . .
+          . X X . .
+          . . . X .
+          . . . . .
+      )",
+      R"(
+          . . . . . .
+          . X X . X O
+          . . . . . .
+      )",
+      R"(
+          . . . . . .
+          . X X . . .
+          . . . X X .
+          . . . . . .
+      )",
+  };
+  DiffOptions all_but_marks = every_byte();
+  all_but_marks.skip = {"liberty_mark", "liberty_round"};
+  for (const char* diagram : diagrams) {
+    auto board = new_position(diagram, at(4, 4));
+    const int d = chain_at(*board, 5, 5);
+    ChainLiberties libs;
+    const int n = find_dol_free_side_point(*board, d, 101, libs);
+    const Points liberties = face_points(*board);
+    ASSERT_EQ(n, 6);
+    int joins = 0;
+    for (auto [x, y] : liberties) {
+      auto fresh = copy_engine(*board);
+      const int want = make_face1(*fresh, kBlack, x, y);
+      if (fresh->found_count == 2) ++joins;
+      auto beside = copy_engine(*board);
+      EXPECT_EQ(make_face1_beside(*beside, kBlack, x, y, libs), want) << diagram << " at " << x << "," << y;
+      EXPECT_EQ(engine_diff(*fresh, *beside, all_but_marks), "") << diagram << " at " << x << "," << y;
+      auto listed = copy_engine(*board);
+      EXPECT_EQ(make_face1_at_liberty(*listed, kBlack, x, y, libs), want) << diagram << " at " << x << "," << y;
+      EXPECT_EQ(engine_diff(*fresh, *listed, all_but_marks), "") << diagram << " at " << x << "," << y;
+    }
+    EXPECT_GT(joins, 0) << diagram;
+  }
 }
 
 struct CollectorCase {
