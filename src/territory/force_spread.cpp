@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -187,6 +188,30 @@ struct InverseDistances {
 };
 constexpr InverseDistances kInverseDistance{};
 
+// The limit of the visibility test past the stones of a colour already seen:
+// a share p less seen stones, as the test takes it (float(p - 0.003 seen) in
+// double), is down to 0.015 exactly when p is v[seen] or less. The share less
+// the stones rises with p, so the shares down to the limit are those up to the
+// largest one that is, found here over the bit patterns of the floats from 0 to 1.
+struct SeenLimits {
+  float v[kRespreadCap];
+  constexpr SeenLimits() : v{} {
+    for (int seen = 0; seen < kRespreadCap; ++seen) {
+      std::uint32_t lo = 0, hi = std::bit_cast<std::uint32_t>(1.0f);  // down at lo, not at hi
+      while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (static_cast<float>(std::bit_cast<float>(mid) - 0.003 * seen) <= 0.015) {
+          lo = mid;
+        } else {
+          hi = mid;
+        }
+      }
+      v[seen] = std::bit_cast<float>(lo);
+    }
+  }
+};
+constexpr SeenLimits kSeenLimits{};
+
 // try_respread_stone with the listed stones as seen from (x,y) in
 // listed[1..respread_count]; inline in the collector's ring walk, which meets
 // most stones of the board.
@@ -203,14 +228,16 @@ constexpr InverseDistances kInverseDistance{};
 
   // The share starts at 1 / d, at least 1/40, above the limit below.
   float p = kInverseDistance.v[std::abs(x - cx) + std::abs(y - cy)];
-  const bool late = e.move_number > 10;
+  // After move 10 a stone stays hidden when its share less the stones of its
+  // colour already seen is down to 0.015: when the share is down to the seen
+  // limit (earlier no share is).
   const int seen = c > 0 ? black_seen : white_seen;
-  // The share less the stones of its colour already seen, as the last test takes it.
-  auto past_seen = [seen](float share) { return static_cast<float>(share - 0.003 * seen); };
+  const float limit =
+      e.move_number > 10 ? kSeenLimits.v[seen] : -std::numeric_limits<float>::infinity();
   // No factor below is larger than 1 in size and the share stays at 0 or
   // above (a factor below 0 leaves it within the limit), so once the share
-  // less the seen stones is down to the limit the stone stays hidden.
-  if (late && past_seen(p) <= 0.015) return 0;
+  // is down to the limit the stone stays hidden.
+  if (p <= limit) return 0;
   const float fcx = static_cast<float>(cx);
   const float fcy = static_cast<float>(cy);
   for (int k = 1; k <= e.respread_count; ++k) {
@@ -243,10 +270,9 @@ constexpr InverseDistances kInverseDistance{};
     if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
     p *= f;
     // Past the last listed stone a share down to the limit fails the test below.
-    if (late && (std::fabs(p) <= 0.015 || past_seen(p) <= 0.015)) return 0;
+    if (p <= limit) return 0;
   }
-  p = past_seen(p);
-  if (late && p <= 0.015) return 0;
+  if (p <= limit) return 0;
   return append_respread(e, cx, cy) ? c : 0;
 }
 
