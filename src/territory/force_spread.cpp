@@ -155,6 +155,16 @@ bool append_respread(GoEngine& e, int x, int y) {
 
 namespace {
 
+// The square root of v, rounded as std::sqrt rounds it; v is never below 0
+// here, so the square root instruction serves without the error path.
+inline float root_of(float v) {
+#if defined(__SSE2__)
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(v)));
+#else
+  return std::sqrt(v);
+#endif
+}
+
 // A listed stone E as the visibility test sees it from the source S: E, the
 // step from E to S, E's own product with that step and the distance between
 // E and S, with E and the step also as floats (every coordinate is exact there).
@@ -249,7 +259,7 @@ constexpr SeenLimits kSeenLimits{};
     const int ex = l.x;
     const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const float d1 = std::sqrt(static_cast<float>(to_c2));
+    const float d1 = root_of(static_cast<float>(to_c2));
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
     const float qx = l.fx + l.f_to_sx * d1 / d2;
@@ -258,7 +268,7 @@ constexpr SeenLimits kSeenLimits{};
     const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
-    const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
+    const float h = root_of(static_cast<float>(scaled)) / (200 * d1);
     float f;
     if (h < 0.707) {
       continue;  // f is 1: the share stays as it is
