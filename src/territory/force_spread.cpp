@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -154,6 +155,16 @@ bool append_respread(GoEngine& e, int x, int y) {
 
 namespace {
 
+// The square root of v, rounded as std::sqrt rounds it; v is never below 0
+// here, so the square root instruction serves without the error path.
+inline float root_of(float v) {
+#if defined(__SSE2__)
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(v)));
+#else
+  return std::sqrt(v);
+#endif
+}
+
 // A listed stone E as the visibility test sees it from the source S: E, the
 // step from E to S, E's own product with that step and the distance between
 // E and S, with E and the step also as floats (every coordinate is exact there).
@@ -187,6 +198,30 @@ struct InverseDistances {
 };
 constexpr InverseDistances kInverseDistance{};
 
+// The limit of the visibility test past the stones of a colour already seen:
+// a share p less seen stones, as the test takes it (float(p - 0.003 seen) in
+// double), is down to 0.015 exactly when p is v[seen] or less. The share less
+// the stones rises with p, so the shares down to the limit are those up to the
+// largest one that is, found here over the bit patterns of the floats from 0 to 1.
+struct SeenLimits {
+  float v[kRespreadCap];
+  constexpr SeenLimits() : v{} {
+    for (int seen = 0; seen < kRespreadCap; ++seen) {
+      std::uint32_t lo = 0, hi = std::bit_cast<std::uint32_t>(1.0f);  // down at lo, not at hi
+      while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (static_cast<float>(std::bit_cast<float>(mid) - 0.003 * seen) <= 0.015) {
+          lo = mid;
+        } else {
+          hi = mid;
+        }
+      }
+      v[seen] = std::bit_cast<float>(lo);
+    }
+  }
+};
+constexpr SeenLimits kSeenLimits{};
+
 // try_respread_stone with the listed stones as seen from (x,y) in
 // listed[1..respread_count]; inline in the collector's ring walk, which meets
 // most stones of the board.
@@ -203,14 +238,16 @@ constexpr InverseDistances kInverseDistance{};
 
   // The share starts at 1 / d, at least 1/40, above the limit below.
   float p = kInverseDistance.v[std::abs(x - cx) + std::abs(y - cy)];
-  const bool late = e.move_number > 10;
+  // After move 10 a stone stays hidden when its share less the stones of its
+  // colour already seen is down to 0.015: when the share is down to the seen
+  // limit (earlier no share is).
   const int seen = c > 0 ? black_seen : white_seen;
-  // The share less the stones of its colour already seen, as the last test takes it.
-  auto past_seen = [seen](float share) { return static_cast<float>(share - 0.003 * seen); };
+  const float limit =
+      e.move_number > 10 ? kSeenLimits.v[seen] : -std::numeric_limits<float>::infinity();
   // No factor below is larger than 1 in size and the share stays at 0 or
   // above (a factor below 0 leaves it within the limit), so once the share
-  // less the seen stones is down to the limit the stone stays hidden.
-  if (late && past_seen(p) <= 0.015) return 0;
+  // is down to the limit the stone stays hidden.
+  if (p <= limit) return 0;
   const float fcx = static_cast<float>(cx);
   const float fcy = static_cast<float>(cy);
   for (int k = 1; k <= e.respread_count; ++k) {
@@ -222,7 +259,7 @@ constexpr InverseDistances kInverseDistance{};
     const int ex = l.x;
     const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const float d1 = std::sqrt(static_cast<float>(to_c2));
+    const float d1 = root_of(static_cast<float>(to_c2));
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
     const float qx = l.fx + l.f_to_sx * d1 / d2;
@@ -231,7 +268,7 @@ constexpr InverseDistances kInverseDistance{};
     const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
-    const float h = std::sqrt(static_cast<float>(scaled)) / (200 * d1);
+    const float h = root_of(static_cast<float>(scaled)) / (200 * d1);
     float f;
     if (h < 0.707) {
       continue;  // f is 1: the share stays as it is
@@ -243,10 +280,9 @@ constexpr InverseDistances kInverseDistance{};
     if (to_c2 < 2.5 && f < 0.99) f *= 0.66;
     p *= f;
     // Past the last listed stone a share down to the limit fails the test below.
-    if (late && (std::fabs(p) <= 0.015 || past_seen(p) <= 0.015)) return 0;
+    if (p <= limit) return 0;
   }
-  p = past_seen(p);
-  if (late && p <= 0.015) return 0;
+  if (p <= limit) return 0;
   return append_respread(e, cx, cy) ? c : 0;
 }
 
