@@ -260,11 +260,20 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   return eval_search_move(e, x, y, dol, facts);
 }
 
-int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+namespace {
+
+// The sides an evaluation can be compiled for: the target's attacker, its
+// owner, or either (read at run time), for a target of no colour.
+enum class MoveSide { kAttacker, kOwner, kEither };
+
+// eval_search_move with the side to move known as kSide says.
+template <MoveSide kSide>
+int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
   const int S = e.cur_side, E = -S;
-  const bool attacker = S == -C;
+  const bool attacker = kSide == MoveSide::kAttacker || (kSide == MoveSide::kEither && S == -C);
+  const bool defender = kSide == MoveSide::kOwner || (kSide == MoveSide::kEither && S == C);
   const int Lt = e.dol_face[T];
   const int deep = e.deep;
 
@@ -603,7 +612,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       if (e.dol_dansu[c1][0] == 0) A = tr(A * (e.dol_stones[c1] == 1 ? 0.65 : 0.5));
     }
   }
-  if (deep == 1 && est >= 2 && S == C &&
+  if (deep == 1 && est >= 2 && defender &&
       ((enemy_cnt == 2 && n_enemy == 2) || (enemy_cnt == 3 && n_enemy >= 2 && own_cnt >= 1))) {
     bool cut = false;
     for (const auto& d : kDiagonalSE) {
@@ -707,7 +716,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   }
 
   // ---- defence corrections ----
-  if (est >= 4 && S == C && joins_target(e, x, y, T, n_own, own)) {
+  if (est >= 4 && defender && joins_target(e, x, y, T, n_own, own)) {
     if (est >= 6) {
       D += 1500;
     } else if (est == 5) {
@@ -755,15 +764,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     if (e.target_touched == 1) A = tr(A * 1.5);
     ES = tr(ES * 1.3);
   }
-  if (deep == 1 && S == C && edge == 0)
+  if (deep == 1 && defender && edge == 0)
     adjust_defender_terms(e, x, y, T, est, own, n_own, enemy, n_enemy, ocode, ecode, A, ES, OS, D);
 
   // ---- total ----
   const int own1 = n_own >= 1 ? own[1] : 0;
-  if (deep == 1 && S == C && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
+  if (deep == 1 && defender && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
     total = wedge_value(e, x, y, T, own, 1, enemy, 2);
   total += A;
-  if (ecode >= 10 && S == C && !enemy_mouth()) total += hane_block_value(e, x, y, T);
+  if (ecode >= 10 && defender && !enemy_mouth()) total += hane_block_value(e, x, y, T);
   if (attacker && est >= 3) {
     for (int i = 1; i <= n_own; ++i) {
       const int o = own[i];
@@ -939,7 +948,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   unsigned own_link_mouths = own_mouths;
   if (defends) {
     esc = defender_escape(e, x, y, S, T, w, own_mouths, own_link_mouths);
-  } else if (S == C && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
+  } else if (defender && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
     double v = (lw(w, Lt) - lw(w, est + Lt - 2)) * e.dol_urgency[T];
     if (second_line(x, y)) v *= 2;
     if (est >= 4) v = tr(v * 1.5);
@@ -1053,7 +1062,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] >= 3) continue;
-      total = tr(total * ((est >= 4 && S == C && e.target_touched == 1) ? 1.6 : 1.3));
+      total = tr(total * ((est >= 4 && defender && e.target_touched == 1) ? 1.6 : 1.3));
       if (e.dol_stones[c] >= 2) total = tr(total * 1.4);
     }
     for (int i = 1; i <= n_own; ++i) {
@@ -1095,7 +1104,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       side_dol_diag(e, S, x, y);
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];
     }
-    const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C;
+    const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && defender;
     // After a capture (cap 1) only the tiger's-mouth bonus of sumu 8 or more reads the stone.
     const bool read_stone = sumu >= 8 || (cap == 0 && (total >= 200 || weak_join));
     if (read_stone && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
@@ -1108,7 +1117,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
             hogu_edge_at(e, S, lx[1], ly[1]))
           total += (lw(w, 2) - lw(w, 3)) * sumu;
       }
-      if (total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C) {
+      if (total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && defender) {
         if (!face2_alive(e, c)) total = -1000;
       } else if (total >= 150 && e.dol_face[c] == 2 && cap == 0 && !face2_alive(e, c)) {
         const int st = e.dol_stones[c];
@@ -1134,6 +1143,21 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     }
   }
   return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+}
+
+}  // namespace
+
+int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  // For a target of a colour the side to move is its attacker or its owner,
+  // never both: each has its own copy, with the other's rules left out.
+  const int S = e.cur_side, C = e.color_of_dol[dol];
+  if (C != 0 && S == -C) return eval_search_move_as<MoveSide::kAttacker>(e, x, y, dol, facts);
+  if (C != 0 && S == C) return eval_search_move_as<MoveSide::kOwner>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither>(e, x, y, dol, facts);
+}
+
+int eval_search_move_either_side(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  return eval_search_move_as<MoveSide::kEither>(e, x, y, dol, facts);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],

@@ -454,6 +454,48 @@ TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
   EXPECT_GE(admitted, 40);
 }
 
+// The evaluator's copies for the target's attacker and for its owner score
+// every point of the two positions, for each chain as the target, at depths 1
+// and 2 and with the node's chain facts kept from point to point, as the copy
+// that reads the side at run time does on a copy of the engine, and leave the
+// engine byte for byte as it leaves the copy.
+TEST(EvalSearchMove, SideCopiesScoreAsThePlainEvaluator) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {{kMouthsInTheCorner, at(1, 1)}, {kSearchFight, at(8, 8)}};
+  int compared = 0;
+  for (const Board& b : boards)
+    for (int deep : {1, 2}) {
+      GoEngine& e = position(b.diagram, b.origin);
+      weigh_fight_with_gains(e);
+      e.deep = deep;
+      for (int t = 1; t <= e.dolnumber; ++t)
+        for (int side : {X, O}) {
+          if (e.dol_stones[t] == 0) continue;
+          e.cur_side = side;
+          auto plain = copy_engine(e);
+          SearchNodeFacts kept, plain_kept;
+          const std::string node =
+              "depth " + std::to_string(deep) + ", side " + std::to_string(side) + ", target " + std::to_string(t);
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              if (e.pan[x][y] != 0 || std::abs(x - b.origin.x - 3) + std::abs(y - b.origin.y - 3) > 6 ||
+                  is_illegal_point(e, x, y, side) || is_illegal_point(*plain, x, y, side))
+                continue;
+              e.target_touched = plain->target_touched = 0;
+              const int want = eval_search_move_either_side(*plain, x, y, t, plain_kept);
+              ASSERT_EQ(eval_search_move(e, x, y, t, kept), want)
+                  << node << " at (" << x << "," << y << ")";
+              ++compared;
+            }
+          ASSERT_EQ(engine_diff(*plain, e, every_byte()), "") << node;
+        }
+    }
+  EXPECT_GT(compared, 1000);
+}
+
 // ---- the filter ----
 
 TEST(CheckSelfAtari, Codes) {
