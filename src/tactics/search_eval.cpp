@@ -266,8 +266,11 @@ namespace {
 // owner, or either (read at run time), for a target of no colour.
 enum class MoveSide { kAttacker, kOwner, kEither };
 
-// eval_search_move with the side to move known as kSide says.
-template <MoveSide kSide>
+// Whether the point is on the first line, as the evaluation is compiled for it.
+enum class PointLine { kInner, kFirst, kEither };
+
+// eval_search_move with the side to move known as kSide says, at a point kLine says.
+template <MoveSide kSide, PointLine kLine>
 int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
@@ -282,8 +285,9 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   e.sacrifice_flag = 0;
   // The coordinates of P on the first line (edge_count: a coordinate of a board
   // point off 2..18 is 1 or 19), and whether there is one.
-  const int edges_here = (static_cast<unsigned>(x - 2) > 16u) + (static_cast<unsigned>(y - 2) > 16u);
-  const int edge = edges_here != 0 ? 1 : 0;
+  const int edges_here =
+      kLine == PointLine::kInner ? 0 : (static_cast<unsigned>(x - 2) > 16u) + (static_cast<unsigned>(y - 2) > 16u);
+  const int edge = kLine == PointLine::kInner ? 0 : kLine == PointLine::kFirst ? 1 : edges_here != 0 ? 1 : 0;
 
   // ---- neighbour survey ----
   int OS = 0, ES = 0, occ = 0, own_cnt = 0;
@@ -1150,14 +1154,21 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
 int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   // For a target of a colour the side to move is its attacker or its owner,
   // never both: each has its own copy, with the other's rules left out.
+  // A point off the first line has coordinates 2..18, and the copies for it
+  // leave out the rules of the first line.
   const int S = e.cur_side, C = e.color_of_dol[dol];
-  if (C != 0 && S == -C) return eval_search_move_as<MoveSide::kAttacker>(e, x, y, dol, facts);
-  if (C != 0 && S == C) return eval_search_move_as<MoveSide::kOwner>(e, x, y, dol, facts);
-  return eval_search_move_as<MoveSide::kEither>(e, x, y, dol, facts);
+  const bool inner = static_cast<unsigned>(x - 2) <= 16u && static_cast<unsigned>(y - 2) <= 16u;
+  if (C != 0 && S == -C)
+    return inner ? eval_search_move_as<MoveSide::kAttacker, PointLine::kInner>(e, x, y, dol, facts)
+                 : eval_search_move_as<MoveSide::kAttacker, PointLine::kFirst>(e, x, y, dol, facts);
+  if (C != 0 && S == C)
+    return inner ? eval_search_move_as<MoveSide::kOwner, PointLine::kInner>(e, x, y, dol, facts)
+                 : eval_search_move_as<MoveSide::kOwner, PointLine::kFirst>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither>(e, x, y, dol, facts);
 }
 
 int eval_search_move_either_side(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
-  return eval_search_move_as<MoveSide::kEither>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither>(e, x, y, dol, facts);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],

@@ -454,7 +454,8 @@ TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
   EXPECT_GE(admitted, 40);
 }
 
-// The evaluator's copies for the target's attacker and for its owner score
+// The evaluator's copies for the target's attacker and for its owner, at
+// points on and off the first line (the corner position has both), score
 // every point of the two positions, for each chain as the target, at depths 1
 // and 2 and with the node's chain facts kept from point to point, as the copy
 // that reads the side at run time does on a copy of the engine, and leave the
