@@ -313,8 +313,9 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     constexpr int i = decltype(I)::value;
     constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    // P is a board point: only the coordinate the step changes can leave the board.
-    if (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19) return;
+    // P is a board point: only the coordinate the step changes can leave the
+    // board, and none does from a point off the first line.
+    if (kLine != PointLine::kInner && (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19)) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
@@ -385,14 +386,15 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
           OS += far_second ? v / 2 : v;
         } else if (far == E) {
           bool excluded;
-          if (across == 1 || across == 19) {
+          // Off the first line P is not on it across the step, nor at the edge behind it.
+          if (kLine != PointLine::kInner && (across == 1 || across == 19)) {
             const int inward = across == 1 ? 1 : -1;
             const int ix = dx != 0 ? nx : nx + inward, iy = dx != 0 ? ny + inward : ny;
             excluded = !holds(e, ix, iy, E);
           } else {
             const int along = dx != 0 ? tx : ty;
-            const bool behind = (dx == -1 && x == 19) || (dx == 1 && x == 1) || (dy == -1 && y == 19) ||
-                                (dy == 1 && y == 1);
+            const bool behind = kLine != PointLine::kInner && ((dx == -1 && x == 19) || (dx == 1 && x == 1) ||
+                                                               (dy == -1 && y == 19) || (dy == 1 && y == 1));
             excluded = along == 1 || along == 19 || behind;
           }
           if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
@@ -881,12 +883,13 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       }
       return false;
     };
-    if (y == 1 || y == 19) {
+    // Only a point on the first line has a neighbour there.
+    if (edge && (y == 1 || y == 19)) {
       const int ry = y == 1 ? 2 : 18;
       cand = 0;
       if (!try_side(x + 1, y, x + 1, ry)) try_side(x - 1, y, x - 1, ry);
     }
-    if (x == 1 || x == 19) {
+    if (edge && (x == 1 || x == 19)) {
       const int rx = x == 1 ? 2 : 18;
       cand = 0;
       if (!try_side(x, y + 1, rx, y + 1)) try_side(x, y - 1, rx, y - 1);
