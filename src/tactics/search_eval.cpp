@@ -787,7 +787,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       e.pan[x][y] = S;
       get_one_face(e, o, &qx, &qy);
       e.pan[x][y] = 0;
-      if (!hogu_edge_at(e, E, qx, qy)) continue;
+      // A point without two walls of E is no tiger's mouth of E, and the test reads the board only up to there.
+      if (!(two_walls_of(e, E, qx, qy) && hogu_edge_at(e, E, qx, qy))) continue;
       e.found_count = 0;
       side_dol_cross(e, E, qx, qy);
       for (int k = 1; k <= e.found_count; ++k) {

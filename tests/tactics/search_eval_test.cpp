@@ -18,6 +18,7 @@
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
 #include "tactics/search_moves.h"
+#include "tactics/search_points.h"
 
 namespace tavik::test {
 namespace {
@@ -495,6 +496,52 @@ TEST(EvalSearchMove, SideCopiesScoreAsThePlainEvaluator) {
         }
     }
   EXPECT_GT(compared, 1000);
+}
+
+// Stones on the first line: black's corner and edge points walled by one
+// stone and the edge, and white's between two stones on the edge.
+constexpr const char* kEdgeWalls = R"(
+    . X . . X . O . O . X .
+    . . X . . . . . . . . X
+    . . . . . . . . . . . .
+)";
+
+// A point without two walls of a colour (its stones beside the point, or
+// edges) is no tiger's mouth of that colour, and asking leaves every byte of
+// the engine as it was: the evaluator asks only where two_walls_of holds. On
+// the first line some mouths have one stone beside them, the edge the other wall.
+TEST(EvalSearchMove, NoTigersMouthWithoutTwoWalls) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {{kMouthsInTheCorner, at(1, 1)}, {kSearchFight, at(8, 8)}, {kEdgeWalls, at(1, 1)}};
+  int without = 0, mouths = 0, edge_mouths = 0;
+  for (const Board& b : boards) {
+    GoEngine& e = position(b.diagram, b.origin);
+    weigh_fight_with_gains(e);
+    for (int c : {X, O}) {
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          if (e.pan[x][y] == 0 && two_walls_of(e, c, x, y) && is_hogu_edge(e, c, x, y)) {
+            ++mouths;
+            int stones = 0;
+            each_neighbour(x, y, [&](int nx, int ny) { stones += on_board(nx, ny) && e.pan[nx][ny] == c; });
+            edge_mouths += stones < 2;
+          }
+      auto before = copy_engine(e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) {
+          if (e.pan[x][y] != 0 || two_walls_of(e, c, x, y)) continue;
+          ASSERT_FALSE(is_hogu_edge(e, c, x, y)) << "colour " << c << " at (" << x << "," << y << ")";
+          ++without;
+        }
+      ASSERT_EQ(engine_diff(*before, e, every_byte()), "") << "colour " << c;
+    }
+  }
+  EXPECT_GT(without, 500);
+  EXPECT_GE(mouths, 4);
+  EXPECT_GE(edge_mouths, 1);
 }
 
 // ---- the filter ----
