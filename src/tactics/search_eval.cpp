@@ -269,8 +269,12 @@ enum class MoveSide { kAttacker, kOwner, kEither };
 // Whether the point is on the first line, as the evaluation is compiled for it.
 enum class PointLine { kInner, kFirst, kEither };
 
-// eval_search_move with the side to move known as kSide says, at a point kLine says.
-template <MoveSide kSide, PointLine kLine>
+// Whether the node is at depth 1, the first move of the search, as the evaluation is compiled for it.
+enum class NodeDepth { kFirstMove, kLater, kEither };
+
+// eval_search_move with the side to move known as kSide says, at a point kLine
+// says and a node kDepth says.
+template <MoveSide kSide, PointLine kLine, NodeDepth kDepth>
 int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
@@ -279,6 +283,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   const bool defender = kSide == MoveSide::kOwner || (kSide == MoveSide::kEither && S == C);
   const int Lt = e.dol_face[T];
   const int deep = e.deep;
+  const bool first_move = kDepth == NodeDepth::kFirstMove || (kDepth == NodeDepth::kEither && deep == 1);
 
   // ---- start ----
   if (e.dol_stones[T] < 1) debug_trace("ERROR in alive");
@@ -565,7 +570,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
         v += lk == 2 ? 200 : lk == 1 ? 100 : 0;
       } else if (g <= 0) {
         v = tr(base * 0.5);
-        if (g <= -1 && n_own <= 1) v = tr(v * (deep == 1 ? 0.7 : 0.85));
+        if (g <= -1 && n_own <= 1) v = tr(v * (first_move ? 0.7 : 0.85));
         if (c == T && maxg >= 1) reduce_all = 1;
       } else {
         if (nbig < 2) {
@@ -618,7 +623,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       if (e.dol_dansu[c1][0] == 0) A = tr(A * (e.dol_stones[c1] == 1 ? 0.65 : 0.5));
     }
   }
-  if (deep == 1 && est >= 2 && defender &&
+  if (first_move && est >= 2 && defender &&
       ((enemy_cnt == 2 && n_enemy == 2) || (enemy_cnt == 3 && n_enemy >= 2 && own_cnt >= 1))) {
     bool cut = false;
     for (const auto& d : kDiagonalSE) {
@@ -759,8 +764,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   } else if (ecode == 10) {
     D = tr(sum_u * 2.2 + D);
   } else if (D >= 1) {
-    const double k1 = deep == 1 ? 1.6 : deep > 5 ? 1.2 : 1.4;
-    const double k2 = deep == 1 ? 0.6 : deep > 5 ? 0.2 : 0.4;
+    const double k1 = first_move ? 1.6 : deep > 5 ? 1.2 : 1.4;
+    const double k2 = first_move ? 0.6 : deep > 5 ? 0.2 : 0.4;
     D = D <= ES ? tr(D * k1) : tr(ES * k2 + D);
   }
   if (!attacker) {
@@ -770,12 +775,12 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     if (e.target_touched == 1) A = tr(A * 1.5);
     ES = tr(ES * 1.3);
   }
-  if (deep == 1 && defender && edge == 0)
+  if (first_move && defender && edge == 0)
     adjust_defender_terms(e, x, y, T, est, own, n_own, enemy, n_enemy, ocode, ecode, A, ES, OS, D);
 
   // ---- total ----
   const int own1 = n_own >= 1 ? own[1] : 0;
-  if (deep == 1 && defender && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
+  if (first_move && defender && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
     total = wedge_value(e, x, y, T, own, 1, enemy, 2);
   total += A;
   if (ecode >= 10 && defender && !enemy_mouth()) total += hane_block_value(e, x, y, T);
@@ -976,7 +981,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     total += D;
   } else {
     if (D >= 50) {
-      const double k = deep == 1 ? 0.5 : 0.7;
+      const double k = first_move ? 0.5 : 0.7;
       if (triB >= 1 && n_own <= 2) {
         D = tr(D * k);
       } else if (own_mouth()) {
@@ -990,12 +995,12 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     total += D;
     if (!((n_own >= 2 && ecode >= 1) || (n_own >= 1 && ecode >= 2))) {
       if (tri == 1) {
-        total = tr(total * (deep == 1 ? 0.7 : 0.8));
+        total = tr(total * (first_move ? 0.7 : 0.8));
         if (n_own <= 1) total = tr(total * 0.8);
         if (second_line(x, y)) total = tr(total * 0.8);
       } else if (tri == 2) {
         total = tr(total * (n_own <= 1 ? 0.6 : n_own == 2 ? 0.7 : 0.85));
-        if (deep == 1) total = tr(total * 0.7);
+        if (first_move) total = tr(total * 0.7);
       }
     }
     if (n_own != own_cnt) total = tr(total * (big_own ? 0.9 : 0.7));
@@ -1066,7 +1071,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       if (!strong && 4 * su > total) total = 4 * su;
     }
   }
-  if (deep == 1 && total > 0) {
+  if (first_move && total > 0) {
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] >= 3) continue;
@@ -1153,26 +1158,34 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
 }
 
+// The copy of the evaluation for the side kSide at the point and the node:
+// a point off the first line has coordinates 2..18, and the first move of the
+// search is made at depth 1.
+template <MoveSide kSide>
+[[gnu::always_inline]] inline int eval_search_move_for(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  const bool inner = static_cast<unsigned>(x - 2) <= 16u && static_cast<unsigned>(y - 2) <= 16u;
+  const bool first_move = e.deep == 1;
+  if (inner)
+    return first_move ? eval_search_move_as<kSide, PointLine::kInner, NodeDepth::kFirstMove>(e, x, y, dol, facts)
+                      : eval_search_move_as<kSide, PointLine::kInner, NodeDepth::kLater>(e, x, y, dol, facts);
+  return first_move ? eval_search_move_as<kSide, PointLine::kFirst, NodeDepth::kFirstMove>(e, x, y, dol, facts)
+                    : eval_search_move_as<kSide, PointLine::kFirst, NodeDepth::kLater>(e, x, y, dol, facts);
+}
+
 }  // namespace
 
 int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   // For a target of a colour the side to move is its attacker or its owner,
-  // never both: each has its own copy, with the other's rules left out.
-  // A point off the first line has coordinates 2..18, and the copies for it
-  // leave out the rules of the first line.
+  // never both: each has its own copies, with the other's rules left out, as
+  // the copies off the first line and past the first move leave out theirs.
   const int S = e.cur_side, C = e.color_of_dol[dol];
-  const bool inner = static_cast<unsigned>(x - 2) <= 16u && static_cast<unsigned>(y - 2) <= 16u;
-  if (C != 0 && S == -C)
-    return inner ? eval_search_move_as<MoveSide::kAttacker, PointLine::kInner>(e, x, y, dol, facts)
-                 : eval_search_move_as<MoveSide::kAttacker, PointLine::kFirst>(e, x, y, dol, facts);
-  if (C != 0 && S == C)
-    return inner ? eval_search_move_as<MoveSide::kOwner, PointLine::kInner>(e, x, y, dol, facts)
-                 : eval_search_move_as<MoveSide::kOwner, PointLine::kFirst>(e, x, y, dol, facts);
-  return eval_search_move_as<MoveSide::kEither, PointLine::kEither>(e, x, y, dol, facts);
+  if (C != 0 && S == -C) return eval_search_move_for<MoveSide::kAttacker>(e, x, y, dol, facts);
+  if (C != 0 && S == C) return eval_search_move_for<MoveSide::kOwner>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither, NodeDepth::kEither>(e, x, y, dol, facts);
 }
 
 int eval_search_move_either_side(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
-  return eval_search_move_as<MoveSide::kEither, PointLine::kEither>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither, NodeDepth::kEither>(e, x, y, dol, facts);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],

@@ -456,9 +456,10 @@ TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
 }
 
 // The evaluator's copies for the target's attacker and for its owner, at
-// points on and off the first line (the corner position has both), score
-// every point of the two positions, for each chain as the target, at depths 1
-// and 2 and with the node's chain facts kept from point to point, as the copy
+// points on and off the first line (the corner position has both) and for the
+// first move of the search and later ones, score every point of the two
+// positions, for each chain as the target, at depths 1 and 2 and with the
+// node's chain facts kept from point to point, as the copy
 // that reads the side at run time does on a copy of the engine, and leave the
 // engine byte for byte as it leaves the copy.
 TEST(EvalSearchMove, SideCopiesScoreAsThePlainEvaluator) {
