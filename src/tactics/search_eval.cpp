@@ -260,21 +260,39 @@ int eval_search_move(GoEngine& e, int x, int y, int dol) {
   return eval_search_move(e, x, y, dol, facts);
 }
 
-int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+namespace {
+
+// The sides an evaluation can be compiled for: the target's attacker, its
+// owner, or either (read at run time), for a target of no colour.
+enum class MoveSide { kAttacker, kOwner, kEither };
+
+// Whether the point is on the first line, as the evaluation is compiled for it.
+enum class PointLine { kInner, kFirst, kEither };
+
+// Whether the node is at depth 1, the first move of the search, as the evaluation is compiled for it.
+enum class NodeDepth { kFirstMove, kLater, kEither };
+
+// eval_search_move with the side to move known as kSide says, at a point kLine
+// says and a node kDepth says.
+template <MoveSide kSide, PointLine kLine, NodeDepth kDepth>
+int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
   const int T = dol, C = e.color_of_dol[T];
   const int S = e.cur_side, E = -S;
-  const bool attacker = S == -C;
+  const bool attacker = kSide == MoveSide::kAttacker || (kSide == MoveSide::kEither && S == -C);
+  const bool defender = kSide == MoveSide::kOwner || (kSide == MoveSide::kEither && S == C);
   const int Lt = e.dol_face[T];
   const int deep = e.deep;
+  const bool first_move = kDepth == NodeDepth::kFirstMove || (kDepth == NodeDepth::kEither && deep == 1);
 
   // ---- start ----
   if (e.dol_stones[T] < 1) debug_trace("ERROR in alive");
   e.sacrifice_flag = 0;
   // The coordinates of P on the first line (edge_count: a coordinate of a board
   // point off 2..18 is 1 or 19), and whether there is one.
-  const int edges_here = (static_cast<unsigned>(x - 2) > 16u) + (static_cast<unsigned>(y - 2) > 16u);
-  const int edge = edges_here != 0 ? 1 : 0;
+  const int edges_here =
+      kLine == PointLine::kInner ? 0 : (static_cast<unsigned>(x - 2) > 16u) + (static_cast<unsigned>(y - 2) > 16u);
+  const int edge = kLine == PointLine::kInner ? 0 : kLine == PointLine::kFirst ? 1 : edges_here != 0 ? 1 : 0;
 
   // ---- neighbour survey ----
   int OS = 0, ES = 0, occ = 0, own_cnt = 0;
@@ -300,8 +318,9 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     constexpr int i = decltype(I)::value;
     constexpr int dx = kJoinX[i], dy = kJoinY[i];
     const int nx = x + dx, ny = y + dy;
-    // P is a board point: only the coordinate the step changes can leave the board.
-    if (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19) return;
+    // P is a board point: only the coordinate the step changes can leave the
+    // board, and none does from a point off the first line.
+    if (kLine != PointLine::kInner && (dx < 0 ? x == 1 : dx > 0 ? x == 19 : dy < 0 ? y == 1 : y == 19)) return;
     const int N = P + kJoinCell[i];
     // The two diagonal points D next to N (smaller other coordinate first),
     // side steps from N and from P (to M beside D) across the line of the step.
@@ -372,14 +391,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
           OS += far_second ? v / 2 : v;
         } else if (far == E) {
           bool excluded;
-          if (across == 1 || across == 19) {
+          // Off the first line P is not on it across the step, nor at the edge behind it.
+          if (kLine != PointLine::kInner && (across == 1 || across == 19)) {
             const int inward = across == 1 ? 1 : -1;
             const int ix = dx != 0 ? nx : nx + inward, iy = dx != 0 ? ny + inward : ny;
             excluded = !holds(e, ix, iy, E);
           } else {
             const int along = dx != 0 ? tx : ty;
-            const bool behind = (dx == -1 && x == 19) || (dx == 1 && x == 1) || (dy == -1 && y == 19) ||
-                                (dy == 1 && y == 1);
+            const bool behind = kLine != PointLine::kInner && ((dx == -1 && x == 19) || (dx == 1 && x == 1) ||
+                                                               (dy == -1 && y == 19) || (dy == 1 && y == 1));
             excluded = along == 1 || along == 19 || behind;
           }
           if (!excluded) ES += survey_value(e, tx, ty, kEnemyJumpK, true);
@@ -550,7 +570,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
         v += lk == 2 ? 200 : lk == 1 ? 100 : 0;
       } else if (g <= 0) {
         v = tr(base * 0.5);
-        if (g <= -1 && n_own <= 1) v = tr(v * (deep == 1 ? 0.7 : 0.85));
+        if (g <= -1 && n_own <= 1) v = tr(v * (first_move ? 0.7 : 0.85));
         if (c == T && maxg >= 1) reduce_all = 1;
       } else {
         if (nbig < 2) {
@@ -603,7 +623,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       if (e.dol_dansu[c1][0] == 0) A = tr(A * (e.dol_stones[c1] == 1 ? 0.65 : 0.5));
     }
   }
-  if (deep == 1 && est >= 2 && S == C &&
+  if (first_move && est >= 2 && defender &&
       ((enemy_cnt == 2 && n_enemy == 2) || (enemy_cnt == 3 && n_enemy >= 2 && own_cnt >= 1))) {
     bool cut = false;
     for (const auto& d : kDiagonalSE) {
@@ -707,7 +727,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   }
 
   // ---- defence corrections ----
-  if (est >= 4 && S == C && joins_target(e, x, y, T, n_own, own)) {
+  if (est >= 4 && defender && joins_target(e, x, y, T, n_own, own)) {
     if (est >= 6) {
       D += 1500;
     } else if (est == 5) {
@@ -744,8 +764,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   } else if (ecode == 10) {
     D = tr(sum_u * 2.2 + D);
   } else if (D >= 1) {
-    const double k1 = deep == 1 ? 1.6 : deep > 5 ? 1.2 : 1.4;
-    const double k2 = deep == 1 ? 0.6 : deep > 5 ? 0.2 : 0.4;
+    const double k1 = first_move ? 1.6 : deep > 5 ? 1.2 : 1.4;
+    const double k2 = first_move ? 0.6 : deep > 5 ? 0.2 : 0.4;
     D = D <= ES ? tr(D * k1) : tr(ES * k2 + D);
   }
   if (!attacker) {
@@ -755,15 +775,15 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     if (e.target_touched == 1) A = tr(A * 1.5);
     ES = tr(ES * 1.3);
   }
-  if (deep == 1 && S == C && edge == 0)
+  if (first_move && defender && edge == 0)
     adjust_defender_terms(e, x, y, T, est, own, n_own, enemy, n_enemy, ocode, ecode, A, ES, OS, D);
 
   // ---- total ----
   const int own1 = n_own >= 1 ? own[1] : 0;
-  if (deep == 1 && S == C && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
+  if (first_move && defender && n_enemy == 2 && n_own == 1 && occ == 3 && own1 != T && e.dol_face[own1] >= 4)
     total = wedge_value(e, x, y, T, own, 1, enemy, 2);
   total += A;
-  if (ecode >= 10 && S == C && !enemy_mouth()) total += hane_block_value(e, x, y, T);
+  if (ecode >= 10 && defender && !enemy_mouth()) total += hane_block_value(e, x, y, T);
   if (attacker && est >= 3) {
     for (int i = 1; i <= n_own; ++i) {
       const int o = own[i];
@@ -772,7 +792,8 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       e.pan[x][y] = S;
       get_one_face(e, o, &qx, &qy);
       e.pan[x][y] = 0;
-      if (!hogu_edge_at(e, E, qx, qy)) continue;
+      // A point without two walls of E is no tiger's mouth of E, and the test reads the board only up to there.
+      if (!(two_walls_of(e, E, qx, qy) && hogu_edge_at(e, E, qx, qy))) continue;
       e.found_count = 0;
       side_dol_cross(e, E, qx, qy);
       for (int k = 1; k <= e.found_count; ++k) {
@@ -868,12 +889,13 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       }
       return false;
     };
-    if (y == 1 || y == 19) {
+    // Only a point on the first line has a neighbour there.
+    if (edge && (y == 1 || y == 19)) {
       const int ry = y == 1 ? 2 : 18;
       cand = 0;
       if (!try_side(x + 1, y, x + 1, ry)) try_side(x - 1, y, x - 1, ry);
     }
-    if (x == 1 || x == 19) {
+    if (edge && (x == 1 || x == 19)) {
       const int rx = x == 1 ? 2 : 18;
       cand = 0;
       if (!try_side(x, y + 1, rx, y + 1)) try_side(x, y - 1, rx, y - 1);
@@ -939,7 +961,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
   unsigned own_link_mouths = own_mouths;
   if (defends) {
     esc = defender_escape(e, x, y, S, T, w, own_mouths, own_link_mouths);
-  } else if (S == C && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
+  } else if (defender && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
     double v = (lw(w, Lt) - lw(w, est + Lt - 2)) * e.dol_urgency[T];
     if (second_line(x, y)) v *= 2;
     if (est >= 4) v = tr(v * 1.5);
@@ -959,7 +981,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     total += D;
   } else {
     if (D >= 50) {
-      const double k = deep == 1 ? 0.5 : 0.7;
+      const double k = first_move ? 0.5 : 0.7;
       if (triB >= 1 && n_own <= 2) {
         D = tr(D * k);
       } else if (own_mouth()) {
@@ -973,12 +995,12 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     total += D;
     if (!((n_own >= 2 && ecode >= 1) || (n_own >= 1 && ecode >= 2))) {
       if (tri == 1) {
-        total = tr(total * (deep == 1 ? 0.7 : 0.8));
+        total = tr(total * (first_move ? 0.7 : 0.8));
         if (n_own <= 1) total = tr(total * 0.8);
         if (second_line(x, y)) total = tr(total * 0.8);
       } else if (tri == 2) {
         total = tr(total * (n_own <= 1 ? 0.6 : n_own == 2 ? 0.7 : 0.85));
-        if (deep == 1) total = tr(total * 0.7);
+        if (first_move) total = tr(total * 0.7);
       }
     }
     if (n_own != own_cnt) total = tr(total * (big_own ? 0.9 : 0.7));
@@ -1049,11 +1071,11 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       if (!strong && 4 * su > total) total = 4 * su;
     }
   }
-  if (deep == 1 && total > 0) {
+  if (first_move && total > 0) {
     for (int i = 1; i <= n_enemy; ++i) {
       const int c = enemy[i];
       if (c == T || e.dol_face[c] >= 3) continue;
-      total = tr(total * ((est >= 4 && S == C && e.target_touched == 1) ? 1.6 : 1.3));
+      total = tr(total * ((est >= 4 && defender && e.target_touched == 1) ? 1.6 : 1.3));
       if (e.dol_stones[c] >= 2) total = tr(total * 1.4);
     }
     for (int i = 1; i <= n_own; ++i) {
@@ -1095,7 +1117,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
       side_dol_diag(e, S, x, y);
       for (int i = 1; i <= e.found_count; ++i) sumu += e.dol_urgency[e.found_list[i]];
     }
-    const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C;
+    const bool weak_join = total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && defender;
     // After a capture (cap 1) only the tiger's-mouth bonus of sumu 8 or more reads the stone.
     const bool read_stone = sumu >= 8 || (cap == 0 && (total >= 200 || weak_join));
     if (read_stone && fmake_do(e, x, y, T, S, kSlotCandidateRule2)) {
@@ -1108,7 +1130,7 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
             hogu_edge_at(e, S, lx[1], ly[1]))
           total += (lw(w, 2) - lw(w, 3)) * sumu;
       }
-      if (total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && S == C) {
+      if (total >= 70 && e.target_touched == 1 && est == 2 && cap == 0 && defender) {
         if (!face2_alive(e, c)) total = -1000;
       } else if (total >= 150 && e.dol_face[c] == 2 && cap == 0 && !face2_alive(e, c)) {
         const int st = e.dol_stones[c];
@@ -1134,6 +1156,36 @@ int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts)
     }
   }
   return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
+}
+
+// The copy of the evaluation for the side kSide at the point and the node:
+// a point off the first line has coordinates 2..18, and the first move of the
+// search is made at depth 1.
+template <MoveSide kSide>
+[[gnu::always_inline]] inline int eval_search_move_for(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  const bool inner = static_cast<unsigned>(x - 2) <= 16u && static_cast<unsigned>(y - 2) <= 16u;
+  const bool first_move = e.deep == 1;
+  if (inner)
+    return first_move ? eval_search_move_as<kSide, PointLine::kInner, NodeDepth::kFirstMove>(e, x, y, dol, facts)
+                      : eval_search_move_as<kSide, PointLine::kInner, NodeDepth::kLater>(e, x, y, dol, facts);
+  return first_move ? eval_search_move_as<kSide, PointLine::kFirst, NodeDepth::kFirstMove>(e, x, y, dol, facts)
+                    : eval_search_move_as<kSide, PointLine::kFirst, NodeDepth::kLater>(e, x, y, dol, facts);
+}
+
+}  // namespace
+
+int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  // For a target of a colour the side to move is its attacker or its owner,
+  // never both: each has its own copies, with the other's rules left out, as
+  // the copies off the first line and past the first move leave out theirs.
+  const int S = e.cur_side, C = e.color_of_dol[dol];
+  if (C != 0 && S == -C) return eval_search_move_for<MoveSide::kAttacker>(e, x, y, dol, facts);
+  if (C != 0 && S == C) return eval_search_move_for<MoveSide::kOwner>(e, x, y, dol, facts);
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither, NodeDepth::kEither>(e, x, y, dol, facts);
+}
+
+int eval_search_move_either_side(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
+  return eval_search_move_as<MoveSide::kEither, PointLine::kEither, NodeDepth::kEither>(e, x, y, dol, facts);
 }
 
 int finish_search_move(GoEngine& e, int x, int y, int dol, int total, float lossf, const int enemy[],

@@ -37,6 +37,12 @@ struct SearchNodeFacts {
 int eval_search_move(GoEngine& e, int x, int y, int dol);
 // eval_search_move at a node whose earlier points left their chain facts in facts.
 int eval_search_move(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts);
+// eval_search_move with the side to move, the point's line and the node's
+// depth read at run time, as for a target of no colour: the plain form of the
+// evaluator's copies for the target's attacker and for its owner, on and off
+// the first line, at the first move of the search and later, which leave out
+// the rules of the other side, points and depths.
+int eval_search_move_either_side(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts);
 // Shape value of an own stone at (x,y) two points from the candidate.
 int own_jump_value(GoEngine& e, int dol, int x, int y);
 // Shape value of an enemy stone at (x,y) two points from the candidate.

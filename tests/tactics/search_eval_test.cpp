@@ -18,6 +18,7 @@
 #include "tactics/search_eval_steps.h"
 #include "tactics/search_filter.h"
 #include "tactics/search_moves.h"
+#include "tactics/search_points.h"
 
 namespace tavik::test {
 namespace {
@@ -452,6 +453,96 @@ TEST(EvalSearchMove, AdmittedPointsKeepThePlainValues) {
       }
   }
   EXPECT_GE(admitted, 40);
+}
+
+// The evaluator's copies for the target's attacker and for its owner, at
+// points on and off the first line (the corner position has both) and for the
+// first move of the search and later ones, score every point of the two
+// positions, for each chain as the target, at depths 1 and 2 and with the
+// node's chain facts kept from point to point, as the copy
+// that reads the side at run time does on a copy of the engine, and leave the
+// engine byte for byte as it leaves the copy.
+TEST(EvalSearchMove, SideCopiesScoreAsThePlainEvaluator) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {{kMouthsInTheCorner, at(1, 1)}, {kSearchFight, at(8, 8)}};
+  int compared = 0;
+  for (const Board& b : boards)
+    for (int deep : {1, 2}) {
+      GoEngine& e = position(b.diagram, b.origin);
+      weigh_fight_with_gains(e);
+      e.deep = deep;
+      for (int t = 1; t <= e.dolnumber; ++t)
+        for (int side : {X, O}) {
+          if (e.dol_stones[t] == 0) continue;
+          e.cur_side = side;
+          auto plain = copy_engine(e);
+          SearchNodeFacts kept, plain_kept;
+          const std::string node =
+              "depth " + std::to_string(deep) + ", side " + std::to_string(side) + ", target " + std::to_string(t);
+          for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y) {
+              if (e.pan[x][y] != 0 || std::abs(x - b.origin.x - 3) + std::abs(y - b.origin.y - 3) > 6 ||
+                  is_illegal_point(e, x, y, side) || is_illegal_point(*plain, x, y, side))
+                continue;
+              e.target_touched = plain->target_touched = 0;
+              const int want = eval_search_move_either_side(*plain, x, y, t, plain_kept);
+              ASSERT_EQ(eval_search_move(e, x, y, t, kept), want)
+                  << node << " at (" << x << "," << y << ")";
+              ++compared;
+            }
+          ASSERT_EQ(engine_diff(*plain, e, every_byte()), "") << node;
+        }
+    }
+  EXPECT_GT(compared, 1000);
+}
+
+// Stones on the first line: black's corner and edge points walled by one
+// stone and the edge, and white's between two stones on the edge.
+constexpr const char* kEdgeWalls = R"(
+    . X . . X . O . O . X .
+    . . X . . . . . . . . X
+    . . . . . . . . . . . .
+)";
+
+// A point without two walls of a colour (its stones beside the point, or
+// edges) is no tiger's mouth of that colour, and asking leaves every byte of
+// the engine as it was: the evaluator asks only where two_walls_of holds. On
+// the first line some mouths have one stone beside them, the edge the other wall.
+TEST(EvalSearchMove, NoTigersMouthWithoutTwoWalls) {
+  struct Board {
+    const char* diagram;
+    At origin;
+  };
+  const Board boards[] = {{kMouthsInTheCorner, at(1, 1)}, {kSearchFight, at(8, 8)}, {kEdgeWalls, at(1, 1)}};
+  int without = 0, mouths = 0, edge_mouths = 0;
+  for (const Board& b : boards) {
+    GoEngine& e = position(b.diagram, b.origin);
+    weigh_fight_with_gains(e);
+    for (int c : {X, O}) {
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          if (e.pan[x][y] == 0 && two_walls_of(e, c, x, y) && is_hogu_edge(e, c, x, y)) {
+            ++mouths;
+            int stones = 0;
+            each_neighbour(x, y, [&](int nx, int ny) { stones += on_board(nx, ny) && e.pan[nx][ny] == c; });
+            edge_mouths += stones < 2;
+          }
+      auto before = copy_engine(e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) {
+          if (e.pan[x][y] != 0 || two_walls_of(e, c, x, y)) continue;
+          ASSERT_FALSE(is_hogu_edge(e, c, x, y)) << "colour " << c << " at (" << x << "," << y << ")";
+          ++without;
+        }
+      ASSERT_EQ(engine_diff(*before, e, every_byte()), "") << "colour " << c;
+    }
+  }
+  EXPECT_GT(without, 500);
+  EXPECT_GE(mouths, 4);
+  EXPECT_GE(edge_mouths, 1);
 }
 
 // ---- the filter ----
