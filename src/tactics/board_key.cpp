@@ -32,10 +32,21 @@ inline std::uint64_t listed_marks(const GoEngine& e, int w) {
 #endif
 }
 
+// The chains among the ids 1..last that a standing journal record can give
+// entries back to, as bits.
+void standing_lists(const GoEngine& e, int last, std::uint64_t kept[]) {
+  for (int w = 0; w <= last >> 6; ++w) kept[w] = 0;
+  for (int p = 0; p < e.atari_log_count; ++p) {
+    const AtariLogEntry& r = e.atari_log[p];
+    if (r.list[0] != 0 && r.dol <= last) kept[r.dol >> 6] |= std::uint64_t{1} << (r.dol & 63);
+  }
+}
+
 // atari_words over the chains marked in dansu_listed, which marks every chain
-// with a list. With kTidy (no journal record stands, so a list can take
-// entries again only as new entries, which mark it), the mark of a chain seen
-// with an empty list goes.
+// with a list or with a standing journal record of a list with entries. With
+// kTidy, the mark of a chain seen with an empty list and no such record goes:
+// its list can take entries again only as new entries, which mark it, or from
+// a record written later, of a list marked by then.
 template <bool kTidy, typename Engine>
 int listed_words(Engine& e, std::int16_t words[], int cap) {
   int n = 0;
@@ -57,6 +68,8 @@ int listed_words(Engine& e, std::int16_t words[], int cap) {
   };
   const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
   if (last < 1) return 0;
+  std::uint64_t kept[(kDolCap + 63) / 64];
+  if constexpr (kTidy) standing_lists(e, last, kept);
   const int top = last >> 6;
   for (int w = 0; w <= top; ++w) {
     std::uint64_t bits = listed_marks(e, w);
@@ -68,7 +81,7 @@ int listed_words(Engine& e, std::int16_t words[], int cap) {
       bits &= bits - 1;
       if constexpr (kTidy) {
         if (e.dol_dansu[c][0] == 0) {
-          e.dansu_listed[c] = 0;
+          if (((kept[c >> 6] >> (c & 63)) & 1) == 0) e.dansu_listed[c] = 0;
           continue;
         }
       }
@@ -84,7 +97,8 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   // Atari lists too long even for the table leave the stamp unusable: then
   // the stones are not packed at all.
   std::int16_t words[kAtariListWords];
-  stamp.atari_n = e.atari_log_count == 0 ? listed_words<true>(e, words, kAtariListWords)
+  // The marks are tidied when few journal records stand to be read.
+  stamp.atari_n = e.atari_log_count <= 8 ? listed_words<true>(e, words, kAtariListWords)
                                          : listed_words<false>(e, words, kAtariListWords);
   stamp.atari_serial = 0;
   stamp.usable = false;

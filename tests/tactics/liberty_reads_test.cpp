@@ -437,7 +437,8 @@ TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
 }
 
 // The stamp writes only the lists of chains marked as holding a list, and
-// drops the marks of empty lists only while no journal record stands. Under
+// drops the mark of an empty list only while no journal record of it with
+// entries stands. Under
 // nested trial stones on random positions, at every stone and take-back, it
 // writes what the chain-by-chain words are: lists the stones give entries
 // (marked as they take them) and lists a take-back gives entries back to
