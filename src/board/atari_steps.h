@@ -38,13 +38,14 @@ struct JournalRun {
 }
 
 // add_to_list within a run: puts chain a into owner's list, journalling the
-// list first as keep_list does.
+// list first as keep_list does, and marks owner as holding a list.
 [[gnu::always_inline]] inline void add_in_run(GoEngine& e, JournalRun& run, int owner, int a) {
   int* list = e.dol_dansu[owner];
   const int len = list[0];
   if (list_holds(list, len, a)) return;
   if (len >= kDansuCap) return;
   keep_in_run(e, run, owner);
+  e.dansu_listed[owner] = 1;
   list[len + 1] = a;
   list[0] = len + 1;
 }
@@ -72,11 +73,12 @@ struct JournalRun {
 }
 
 // add_dansu, written out in the atari-list steps, for an owner read from the
-// chain plane, which holds chain ids only.
+// chain plane, which holds chain ids only; marks owner as holding a list.
 [[gnu::always_inline]] inline void add_to_list(GoEngine& e, int owner, int a) {
   int* list = e.dol_dansu[owner];
   if (list_holds(list, list[0], a) || list[0] >= kDansuCap) return;
   keep_list(e, owner);
+  e.dansu_listed[owner] = 1;
   list[++list[0]] = a;
 }
 

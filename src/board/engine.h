@@ -234,6 +234,11 @@ struct GoEngine {
   int linked_dol_list[kFoundCap];
   int merge_atari_flag;
   int dol_dansu[kDolCap][kDansuCap + 1];
+  // 1 for every chain id whose atari list may hold an entry: set when the
+  // list takes one, cleared by the board stamp for an empty list that no
+  // standing journal record can give entries back (rounded up to whole
+  // blocks of 64 ids).
+  std::uint8_t dansu_listed[(kDolCap + 63) / 64 * 64];
 
   // --- reading scratch ---
   int hogu_liberty_count;

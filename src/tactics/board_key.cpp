@@ -11,11 +11,95 @@ namespace tavik {
 static_assert(kBoardKeyFirst == 21 + 1 && kBoardKeyFirst + kBoardKeyCells <= 21 * 21);
 static_assert(kBoardKeyCells % 16 == 0);
 
+namespace {
+
+static_assert(sizeof(GoEngine::dansu_listed) % 64 == 0 && sizeof(GoEngine::dansu_listed) >= kDolCap);
+
+// The marks of dansu_listed for the 64 ids from 64 w on, one bit an id.
+inline std::uint64_t listed_marks(const GoEngine& e, int w) {
+  const std::uint8_t* m = e.dansu_listed + 64 * w;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  auto unmarked = [&](int k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 16 * k));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+  };
+  return ~(unmarked(0) | unmarked(1) << 16 | unmarked(2) << 32 | unmarked(3) << 48);
+#else
+  std::uint64_t bits = 0;
+  for (int k = 0; k < 64; ++k) bits |= static_cast<std::uint64_t>(m[k] != 0) << k;
+  return bits;
+#endif
+}
+
+// The chains among the ids 1..last that a standing journal record can give
+// entries back to, as bits.
+void standing_lists(const GoEngine& e, int last, std::uint64_t kept[]) {
+  for (int w = 0; w <= last >> 6; ++w) kept[w] = 0;
+  for (int p = 0; p < e.atari_log_count; ++p) {
+    const AtariLogEntry& r = e.atari_log[p];
+    if (r.list[0] != 0 && r.dol <= last) kept[r.dol >> 6] |= std::uint64_t{1} << (r.dol & 63);
+  }
+}
+
+// atari_words over the chains marked in dansu_listed, which marks every chain
+// with a list or with a standing journal record of a list with entries. With
+// kTidy, the mark of a chain seen with an empty list and no such record goes:
+// its list can take entries again only as new entries, which mark it, or from
+// a record written later, of a list marked by then.
+template <bool kTidy, typename Engine>
+int listed_words(Engine& e, std::int16_t words[], int cap) {
+  int n = 0;
+  // Writes the words of chain c; false when they need more than cap.
+  auto put = [&](int c) {
+    const int count = e.dol_dansu[c][0];
+    if (count == 0 || e.dol_stones[c] <= 0) return true;
+    if (n + 2 + count > cap) return false;
+    const DolRecord* r = e.dol_ptr(c);
+    words[n++] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
+    words[n++] = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count && i <= kDansuCap; ++i) {
+      const int a = e.dol_dansu[c][i];
+      const bool on_board = a >= 1 && a < kDolCap && e.dol_stones[a] > 0;
+      words[n++] = on_board ? static_cast<std::int16_t>(e.dol_ptr(a)->stone_x[1] * 32 + e.dol_ptr(a)->stone_y[1])
+                            : static_cast<std::int16_t>(0x4000 | (a & 0x3FFF));
+    }
+    return true;
+  };
+  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
+  if (last < 1) return 0;
+  std::uint64_t kept[(kDolCap + 63) / 64];
+  if constexpr (kTidy) standing_lists(e, last, kept);
+  const int top = last >> 6;
+  for (int w = 0; w <= top; ++w) {
+    std::uint64_t bits = listed_marks(e, w);
+    // Id 0 names no chain, and ids past the last one are not written.
+    if (w == 0) bits &= ~std::uint64_t{1};
+    if (w == top && (last & 63) != 63) bits &= (std::uint64_t{2} << (last & 63)) - 1;
+    while (bits != 0) {
+      const int c = 64 * w + __builtin_ctzll(bits);
+      bits &= bits - 1;
+      if constexpr (kTidy) {
+        if (e.dol_dansu[c][0] == 0) {
+          if (((kept[c >> 6] >> (c & 63)) & 1) == 0) e.dansu_listed[c] = 0;
+          continue;
+        }
+      }
+      if (!put(c)) return -1;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
 void stamp_board(GoEngine& e, BoardStamp& stamp) {
   // Atari lists too long even for the table leave the stamp unusable: then
   // the stones are not packed at all.
   std::int16_t words[kAtariListWords];
-  stamp.atari_n = atari_words(e, words, kAtariListWords);
+  // The marks are tidied when few journal records stand to be read.
+  stamp.atari_n = e.atari_log_count <= 8 ? listed_words<true>(e, words, kAtariListWords)
+                                         : listed_words<false>(e, words, kAtariListWords);
   stamp.atari_serial = 0;
   stamp.usable = false;
   stamp.chains_taken = false;
@@ -126,52 +210,7 @@ bool same_stamp(const BoardStamp& a, const BoardStamp& b) {
          (a.atari_serial != 0 || std::memcmp(a.atari, b.atari, sizeof(a.atari[0]) * a.atari_n) == 0);
 }
 
-int atari_words(const GoEngine& e, std::int16_t words[], int cap) {
-  int n = 0;
-  // Writes the words of chain c; false when they need more than cap.
-  auto put = [&](int c) {
-    const int count = e.dol_dansu[c][0];
-    if (count == 0 || e.dol_stones[c] <= 0) return true;
-    if (n + 2 + count > cap) return false;
-    const DolRecord* r = e.dol_ptr(c);
-    words[n++] = static_cast<std::int16_t>(r->stone_x[1] * 32 + r->stone_y[1]);
-    words[n++] = static_cast<std::int16_t>(count);
-    for (int i = 1; i <= count && i <= kDansuCap; ++i) {
-      const int a = e.dol_dansu[c][i];
-      const bool on_board = a >= 1 && a < kDolCap && e.dol_stones[a] > 0;
-      words[n++] = on_board ? static_cast<std::int16_t>(e.dol_ptr(a)->stone_x[1] * 32 + e.dol_ptr(a)->stone_y[1])
-                            : static_cast<std::int16_t>(0x4000 | (a & 0x3FFF));
-    }
-    return true;
-  };
-  const int last = e.dolnumber < kDolCap ? e.dolnumber : kDolCap - 1;
-  // The list lengths of eight chains from c on, or-ed: 0 when none has a list.
-  constexpr int kRow = kDansuCap + 1;
-  auto any8 = [&](int c) {
-    const int* l = &e.dol_dansu[c][0];
-    return l[0] | l[kRow] | l[2 * kRow] | l[3 * kRow] | l[4 * kRow] | l[5 * kRow] | l[6 * kRow] | l[7 * kRow];
-  };
-  auto put8 = [&](int c) {
-    for (int k = c; k < c + 8; ++k)
-      if (!put(k)) return false;
-    return true;
-  };
-  int c = 1;
-  // Most chains have no list: they are passed over sixteen at a time.
-  for (; c + 15 <= last; c += 16) {
-    const int low = any8(c), high = any8(c + 8);
-    if ((low | high) == 0) continue;
-    if (low != 0 && !put8(c)) return -1;
-    if (high != 0 && !put8(c + 8)) return -1;
-  }
-  if (c + 7 <= last) {
-    if (any8(c) != 0 && !put8(c)) return -1;
-    c += 8;
-  }
-  for (; c <= last; ++c)
-    if (!put(c)) return -1;
-  return n;
-}
+int atari_words(const GoEngine& e, std::int16_t words[], int cap) { return listed_words<false>(e, words, cap); }
 
 namespace {
 

@@ -176,6 +176,7 @@ const std::vector<Region>& regions() {
       REGION(linked_dol_list, K::kScratch),
       REGION(merge_atari_flag, K::kScratch),
       REGION(dol_dansu, K::kDansu),
+      REGION(dansu_listed, K::kScratch),  // the chains whose atari lists may hold an entry (a superset)
       REGION(hogu_liberty_count, K::kScratch),
       REGION(hogu_liberty_x, K::kScratch),
       REGION(hogu_liberty_y, K::kScratch),

@@ -436,6 +436,61 @@ TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
   EXPECT_EQ(atari_words(e, words, 10), -1);
 }
 
+// The stamp writes only the lists of chains marked as holding a list, and
+// drops the mark of an empty list only while no journal record of it with
+// entries stands. Under
+// nested trial stones on random positions, at every stone and take-back, it
+// writes what the chain-by-chain words are: lists the stones give entries
+// (marked as they take them) and lists a take-back gives entries back to
+// (emptied by a stone above and stamped while its record stood).
+TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
+  constexpr int kSlots[] = {26, 27, 28, 29, 30, 31, 32, 33};
+  int given_back = 0;
+  for (unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    // The words a fresh stamp writes, against the chain-by-chain words.
+    auto check = [&](const char* when) {
+      BoardStamp stamp;
+      stamp_board(*e, stamp);
+      std::int16_t words[kAtariListWords];
+      const int n = atari_words(*e, words, kAtariListWords);
+      const std::vector<std::int16_t> want = atari_words_one_by_one(*e);
+      const int want_n = want.size() <= kAtariListWords ? static_cast<int>(want.size()) : -1;
+      ASSERT_EQ(stamp.atari_n, want_n) << when << ", seed " << seed << "\n" << board_text(*e);
+      ASSERT_EQ(n, want_n) << when << ", seed " << seed;
+      if (n > 0) ASSERT_EQ(std::vector<std::int16_t>(words, words + n), want) << when << ", seed " << seed;
+    };
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 50);
+      check("after the game stones");
+      for (int nest = 0; nest < 12; ++nest) {
+        struct Played {
+          int x, y, slot;
+        };
+        std::vector<Played> played;
+        const int depth = 1 + pick.below(static_cast<int>(std::size(kSlots)));
+        for (int i = 0; i < depth; ++i) {
+          auto [x, y] = pick.next(*e, 0.9);
+          const int colour = pick.chance(0.5) ? 1 : -1;
+          if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, colour, kSlots[i])) continue;
+          played.push_back({x, y, kSlots[i]});
+          check("after a trial stone");
+          if (::testing::Test::HasFatalFailure()) return;
+        }
+        for (int i = static_cast<int>(played.size()) - 1; i >= 0; --i) {
+          const int listed = static_cast<int>(atari_words_one_by_one(*e).size());
+          recover(*e, played[i].x, played[i].y, played[i].slot);
+          given_back += static_cast<int>(atari_words_one_by_one(*e).size()) > listed;
+          check("after a take-back");
+          if (::testing::Test::HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+  EXPECT_GT(given_back, 20);
+}
+
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
   // Each read on a chain whose id lies far above the first few hundred ids
   // answers as it does for the same chain with a small id.
@@ -629,14 +684,15 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
 }
 
 // Every byte of the engine but the record a played trial stone leaves behind:
-// its slot's saved chains and records, its part of the journal, the scratch
-// of its joins and recounts, and the marks its liberty walks leave.
+// its slot's saved chains and records, its part of the journal and the marks
+// of the lists it wrote, the scratch of its joins and recounts, and the marks
+// its liberty walks leave.
 DiffOptions but_the_stone_record() {
   return DiffOptions{true,
                      {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2", "slot_weights",
                       "slot_captured", "slot_captured_count", "slot_merged", "slot_pool", "slot_atari_mark",
-                      "slot_outer_mark", "atari_log", "atari_logged_at", "recount_count", "recount_list",
-                      "joined_dols", "merge_atari_flag", "liberty_mark", "liberty_round"}};
+                      "slot_outer_mark", "atari_log", "atari_logged_at", "dansu_listed", "recount_count",
+                      "recount_list", "joined_dols", "merge_atari_flag", "liberty_mark", "liberty_round"}};
 }
 
 // An extension that leaves the chain in atari is told without the stone: the
