@@ -77,21 +77,6 @@ inline void each_new_dol_liberty(const GoEngine& e, int d, PointBits& seen, F f)
   each_dol_stone(e, d, [&](int x, int y) { each_new_empty_cell_beside(e, x, y, seen, f); });
 }
 
-// each_dol_liberty with every step a constant: f(lx, ly) for each empty
-// playing point beside each stone of chain d (twice when beside two).
-template <class F>
-[[gnu::always_inline]] inline void each_liberty_step(const GoEngine& e, int d, F f) {
-  const int* pan = &e.pan[0][0];
-  each_dol_stone(e, d, [&](int x, int y) __attribute__((always_inline)) {
-    const int cell = cell_of(x, y);
-#pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) {
-      const int n = cell + kStepCell[i];
-      if (cell_on_board(n) && pan[n] == 0) f(x + kStepX[i], y + kStepY[i]);
-    }
-  });
-}
-
 // Adds (x,y) to the face list when it is an empty playing point.
 void add_if_empty(GoEngine& e, int x, int y) {
   if (empty_point(e, x, y)) add_face_point(e, x, y);
@@ -220,7 +205,7 @@ void add_face_point_fast(GoEngine& e, int x, int y, int& counter) {
 }
 
 void collect_dol_faces(GoEngine& e, int d) {
-  each_liberty_step(e, d, [&](int x, int y) { add_face_point(e, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_face_point(e, x, y); });
 }
 
 int count_face(GoEngine& e, int d) {
@@ -236,7 +221,7 @@ int count_face(GoEngine& e, int d) {
 }
 
 void collect_dol_faces_into(GoEngine& e, int d, int xs[], int ys[]) {
-  each_liberty_step(e, d, [&](int x, int y) { add_point_unique(xs, ys, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_unique(xs, ys, x, y); });
 }
 
 int make_face1(GoEngine& e, int colour, int x, int y) {
@@ -631,12 +616,12 @@ void add_face_area_y(GoEngine& e, int x, int y) {
 
 void collect_dol_faces2(GoEngine& e, int d) {
   e.point_list.count = 0;
-  each_liberty_step(e, d, [&](int x, int y) { add_point_and_faces(e, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_and_faces(e, x, y); });
 }
 
 void collect_dol_faces3(GoEngine& e, int d) {
   e.point_list.count = 0;
-  each_liberty_step(e, d, [&](int x, int y) { add_point_faces2(e, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_faces2(e, x, y); });
 }
 
 void collect_dol_face_areas(GoEngine& e, int d) {
@@ -645,14 +630,14 @@ void collect_dol_face_areas(GoEngine& e, int d) {
 }
 
 void collect_dol_face_reach(GoEngine& e, int d) {
-  each_liberty_step(e, d, [&](int x, int y) {
+  each_dol_liberty(e, d, [&](int x, int y) {
     add_face_point(e, x, y);
     add_faces_square_via(e, x, y);
   });
 }
 
 void collect_dol_face_squares(GoEngine& e, int d) {
-  each_liberty_step(e, d, [&](int x, int y) { add_point_square(e, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_point_square(e, x, y); });
 }
 
 void collect_mal_faces(GoEngine& e, int m) {
@@ -664,7 +649,7 @@ void collect_mal_face_squares(GoEngine& e, int m) {
 }
 
 void collect_dol_squares_via(GoEngine& e, int d) {
-  each_liberty_step(e, d, [&](int x, int y) { add_square_via_faces(e, x, y); });
+  each_dol_liberty(e, d, [&](int x, int y) { add_square_via_faces(e, x, y); });
 }
 
 void collect_mal_squares_via(GoEngine& e, int m) {

@@ -143,11 +143,12 @@ inline void each_mal_stone(const GoEngine& e, int m, F f) {
 }
 
 // Calls f(cell, x, y) for each empty on-board neighbour of the stone at (x,y)
-// (a playing point), in the usual query order.
+// (a playing point), in the usual query order, every step a constant.
 template <class F>
-inline void each_empty_cell_beside(const GoEngine& e, int x, int y, F f) {
+[[gnu::always_inline]] inline void each_empty_cell_beside(const GoEngine& e, int x, int y, F f) {
   const int* pan = &e.pan[0][0];
   const int cell = cell_of(x, y);
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     const int n = cell + kStepCell[i];
     if (cell_on_board(n) && pan[n] == 0) f(n, x + kStepX[i], y + kStepY[i]);
@@ -170,15 +171,15 @@ inline void each_new_empty_cell_beside(const GoEngine& e, int x, int y, PointBit
 // Calls f(cell, lx, ly) for each empty on-board neighbour of each stone of
 // chain d (a liberty shared by two stones is visited twice).
 template <class F>
-inline void each_dol_liberty_cell(const GoEngine& e, int d, F f) {
-  each_dol_stone(e, d, [&](int x, int y) { each_empty_cell_beside(e, x, y, f); });
+[[gnu::always_inline]] inline void each_dol_liberty_cell(const GoEngine& e, int d, F f) {
+  each_dol_stone(e, d, [&](int x, int y) __attribute__((always_inline)) { each_empty_cell_beside(e, x, y, f); });
 }
 
 // Calls f(lx, ly) for each empty on-board neighbour of each stone of chain d
 // (a liberty shared by two stones is visited twice).
 template <class F>
-inline void each_dol_liberty(const GoEngine& e, int d, F f) {
-  each_dol_liberty_cell(e, d, [&](int, int lx, int ly) { f(lx, ly); });
+[[gnu::always_inline]] inline void each_dol_liberty(const GoEngine& e, int d, F f) {
+  each_dol_liberty_cell(e, d, [&](int, int lx, int ly) __attribute__((always_inline)) { f(lx, ly); });
 }
 
 // The same for the stones of group m.
