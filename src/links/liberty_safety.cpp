@@ -195,14 +195,15 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
   if (L >= 10) return 1.0f;
   const int c = e.color_of_dol[dol];
 
-  // The liberties, fewer than ten here.
-  FaceCopy libs;
+  // The liberties, fewer than ten here: they are copied out of the face list,
+  // which the tests below write, nine places at once (the places past the
+  // listing are not read).
   ChainLiberties own;
-  copy_faces(e, dol, L, libs, own);
-  const int n = libs.n;
+  const int n = find_dol_free_side_point(e, dol, L, own);
   if (listed != nullptr) *listed = n;
-  const int* lx = libs.x;
-  const int* ly = libs.y;
+  int lx[10], ly[10];
+  std::memcpy(lx + 1, &e.point_list.x[1], 9 * sizeof(int));
+  std::memcpy(ly + 1, &e.point_list.y[1], 9 * sizeof(int));
   int real[10];
 
   float sum = 0.0f;

@@ -55,6 +55,11 @@ bool strong_enemy_around(GoEngine& e, int c, int x, int y) {
 // The tiger's-mouth test of the whole family here: the edge counts as a wall.
 bool mouth(GoEngine& e, int c, int x, int y) { return is_hogu_edge(e, c, x, y); }
 
+// mouth of a liberty the chain's listing gave, which is an empty board point
+// while the tests here read it: the range and stone tests are left out. Like
+// mouth, it reads the board and writes nothing.
+bool listed_mouth(GoEngine& e, int c, int x, int y) { return is_empty_hogu_edge(e, c, x, y); }
+
 // Once a tiger's-mouth liberty Li of face3_hogu_safe backs d with a friend of
 // m >= 3 liberties: do the other liberties settle the chain?
 bool other_liberties_settle(GoEngine& e, int d, const FaceCopy& libs, int i, int m) {
@@ -62,7 +67,7 @@ bool other_liberties_settle(GoEngine& e, int d, const FaceCopy& libs, int i, int
   e.found_count = 0;
   for (int j = 1; j <= libs.n; ++j) {
     if (j == i) continue;
-    if (mouth(e, c, libs.x[j], libs.y[j])) return true;
+    if (listed_mouth(e, c, libs.x[j], libs.y[j])) return true;
     side_dol_cross(e, c, libs.x[j], libs.y[j]);
   }
   if (e.found_count == 1) return true;
@@ -77,8 +82,10 @@ bool dol_safe_by_faces(GoEngine& e, int d) {
   if (n >= 6) return true;
   if (n == 1) return false;
   int c = e.color_of_dol[d];
-  FaceCopy libs;
-  copy_faces(e, d, 6, libs);
+  // The liberties are read from the face list as the listing leaves them:
+  // neither test below writes it.
+  const int listed = find_dol_free_side_point(e, d, 6);
+  const FaceList& libs = e.point_list;
   int count = 0;
   // A liberty counts only as a tiger's mouth beside a friend of at least
   // `least` liberties (the chain itself among them): the side to move needs
@@ -88,9 +95,9 @@ bool dol_safe_by_faces(GoEngine& e, int d) {
   const bool to_move = e.cur_side == c;
   const int least = to_move ? 8 - n : n >= 3 ? 9 - n : 6;
   const bool both = !to_move && n < 3;
-  for (int i = 1; i <= libs.n && count < 2; ++i) {
+  for (int i = 1; i <= listed && count < 2; ++i) {
     int x = libs.x[i], y = libs.y[i];
-    if (neighbour_holds(e, c, x, y, least) && mouth(e, c, x, y)) {
+    if (neighbour_holds(e, c, x, y, least) && listed_mouth(e, c, x, y)) {
       if (!both) return true;
       ++count;
     } else if (both) {
@@ -111,7 +118,7 @@ float protected_face_bonus(GoEngine& e, int d, float s) {
   for (int i = 1; i <= libs.n; ++i) {
     int x = libs.x[i], y = libs.y[i];
     int code = 0;
-    if (mouth(e, c, x, y)) {
+    if (listed_mouth(e, c, x, y)) {
       code = 2;
     } else if (!is_illegal_point(e, x, y, -c) && make_face1(e, -c, x, y) == 2) {
       fmake_do(e, x, y, 1, -c, kSlotTrial);
@@ -174,7 +181,7 @@ bool face3_hogu_safe(GoEngine& e, int d) {
     int x = libs.x[i], y = libs.y[i];
     if (strong_enemy_around(e, c, x, y)) continue;
     chains_around(e, c, x, y);
-    if (mouth(e, c, x, y)) {
+    if (listed_mouth(e, c, x, y)) {
       int m = found_max_faces(e, d);
       if (m >= 3) {
         ++count;

@@ -6,6 +6,7 @@
 
 #include "board/liberty.h"
 #include "board/points.h"
+#include "board/queries.h"
 #include "board/random_play.h"
 #include "reading.h"
 #include "tactics/hogu.h"
@@ -139,6 +140,33 @@ TEST(DolSafeByFaces, EveryChainAsTheRuleReadsOnRandomBoards) {
   }
   EXPECT_GT(safe, 0);
   EXPECT_GT(unsafe, 0);
+}
+
+// The safety test by liberties reads the liberties from the face list across
+// its tiger's-mouth tests, which read the board and write nothing: asked at
+// every empty point of random middle games, for both colours, the edge test
+// leaves every byte of the engine as it was, the face list and found set of a
+// listing among them.
+TEST(DolSafeByFaces, TheMouthTestLeavesTheFaceListAsItFindsIt) {
+  int mouths = 0;
+  for (const unsigned seed : {5u, 17u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      find_dol_free_side_point(*e, e->dol_pan[e->move_x[e->move_number]][e->move_y[e->move_number]], 6);
+      e->found_count = 0;
+      side_dol_cross(*e, 1, 10, 10);
+      auto before = copy_engine(*e);
+      for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y)
+          for (const int c : {X, O})
+            if (e->pan[x][y] == 0) mouths += is_empty_hogu_edge(*e, c, x, y);
+      EXPECT_EQ(engine_diff(*before, *e, every_byte()), "") << board_text(*e);
+    }
+  }
+  EXPECT_GT(mouths, 0);
 }
 
 TEST(ProtectedFaceBonus, RaisesSafetyByTheSecondStrongestFriend) {
