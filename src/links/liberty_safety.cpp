@@ -220,7 +220,7 @@ float face_safety_read(GoEngine& e, int dol, const SafetyWeights& w, int* listed
     float v = area_score_of(e, x, y, dol, sides, &scores) * w.area_factor;  // held as a float
     if (L <= 2) v = v * 0.85;
     v = v + w.area_base;
-    int gain = make_face1_beside(e, c, x, y, own) - L;
+    int gain = make_face1_at_liberty(e, c, x, y, own) - L;
 
     const bool atari = sides.atari, strong = sides.strong;
     if (atari && gain > 1) gain = 1;
