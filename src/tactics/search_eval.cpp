@@ -412,7 +412,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     ++occ;
     if (pan[N] == S) {
       ++own_cnt;
-      if (e.dol_face[c] == 1) own_atari = 1;
+      own_atari |= e.dol_face[c] == 1;
       if (!list_holds(own, n_own, c) && n_own < 4) {
         own[++n_own] = c;
         sumlib += e.dol_face[c] - 1;
@@ -422,8 +422,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
         const int dv = pan[N + s * side], mv = pan[P + s * side];
-        if (dv == S && mv == 0) ++triA;
-        if (dx != 0 && dv == 0 && mv == S) ++triB;
+        triA += (dv == S) & (mv == 0);
+        if (dx != 0) triB += (dv == 0) & (mv == S);
       }
     } else {
       if (!list_holds(enemy, n_enemy, c) && n_enemy < 4) {
@@ -431,8 +431,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
         if (e.dol_face[c] == 1) cap += e.dol_stones[c];
         ecode += code(e.dol_face[c]);
       }
-      if (e.dol_face[c] == 2) enemy2 = 1;
-      if (e.dol_face[c] == 1) atari_chain = c;
+      enemy2 |= e.dol_face[c] == 2;
+      atari_chain = e.dol_face[c] == 1 ? c : atari_chain;
     }
   };
   step(std::integral_constant<int, 0>{});
