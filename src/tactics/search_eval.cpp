@@ -273,7 +273,8 @@ enum class PointLine { kInner, kFirst, kEither };
 enum class NodeDepth { kFirstMove, kLater, kEither };
 
 // eval_search_move with the side to move known as kSide says, at a point kLine
-// says and a node kDepth says.
+// says and a node kDepth says. The blocks marked [[unlikely]] run for few
+// candidates; the mark only moves their code off the straight path of the copy.
 template <MoveSide kSide, PointLine kLine, NodeDepth kDepth>
 int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& facts) {
   const int* w = liberty_weight;
@@ -411,7 +412,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     ++occ;
     if (pan[N] == S) {
       ++own_cnt;
-      if (e.dol_face[c] == 1) own_atari = 1;
+      own_atari |= e.dol_face[c] == 1;
       if (!list_holds(own, n_own, c) && n_own < 4) {
         own[++n_own] = c;
         sumlib += e.dol_face[c] - 1;
@@ -421,8 +422,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       for (int k = 0; k < 2; ++k) {
         const int s = k == 0 ? -1 : 1;
         const int dv = pan[N + s * side], mv = pan[P + s * side];
-        if (dv == S && mv == 0) ++triA;
-        if (dx != 0 && dv == 0 && mv == S) ++triB;
+        triA += (dv == S) & (mv == 0);
+        if (dx != 0) triB += (dv == 0) & (mv == S);
       }
     } else {
       if (!list_holds(enemy, n_enemy, c) && n_enemy < 4) {
@@ -430,8 +431,8 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
         if (e.dol_face[c] == 1) cap += e.dol_stones[c];
         ecode += code(e.dol_face[c]);
       }
-      if (e.dol_face[c] == 2) enemy2 = 1;
-      if (e.dol_face[c] == 1) atari_chain = c;
+      enemy2 |= e.dol_face[c] == 2;
+      atari_chain = e.dol_face[c] == 1 ? c : atari_chain;
     }
   };
   step(std::integral_constant<int, 0>{});
@@ -460,7 +461,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   float lossf = 0.0f;
   int est = 0;
   bool ko = false;
-  if (atari_chain == T) {
+  if (atari_chain == T) [[unlikely]] {
     total = 999 * e.dol_stones[T];
     return finish_move(e, x, y, T, total, lossf, enemy, n_enemy, own, n_own);
   }
@@ -630,7 +631,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       const int px = x + d[0], py = y + d[1];
       if (holds_dol(e, px, py, T) && e.pan[px][y] == E && e.pan[x][py] == E) cut = true;
     }
-    if (cut) {
+    if (cut) [[unlikely]] {
       A = e.status_reading == 1 ? 2 * A + 100 : tr(A * 1.4);
       if (est >= 3) A = tr(A * 1.4);
     }
@@ -657,7 +658,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     if (t < 0) {
       negative = true;
     } else {
-      if (e.dol_stones[o] == 1 && occ == 4 && n_enemy == 0) {
+      if (e.dol_stones[o] == 1 && occ == 4 && n_enemy == 0) [[unlikely]] {
         int k = 0;
         for (int j = 1; j <= n_own; ++j) {
           const int q = own[j];
@@ -683,7 +684,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
           }
         }
       }
-      if (edge == 1 && n_own == 1 && n_enemy == 0 && atari_chain == 0 && est == L + 1) {
+      if (edge == 1 && n_own == 1 && n_enemy == 0 && atari_chain == 0 && est == L + 1) [[unlikely]] {
         e.found_count = 0;
         side_dol_jump_diag(e, S, x, y);
         if (e.found_count == 1) {
@@ -722,12 +723,12 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
         t = tr(100.0 / (A + 40) * t);
       }
     }
-    if (edgeStrong == 1 && largest_face_gain(e, o, -1) <= 0) t += edge == 1 ? u * 6 : u * 4;
+    if (edgeStrong == 1 && largest_face_gain(e, o, -1) <= 0) [[unlikely]] t += edge == 1 ? u * 6 : u * 4;
     D += t;
   }
 
   // ---- defence corrections ----
-  if (est >= 4 && defender && joins_target(e, x, y, T, n_own, own)) {
+  if (est >= 4 && defender && joins_target(e, x, y, T, n_own, own)) [[unlikely]] {
     if (est >= 6) {
       D += 1500;
     } else if (est == 5) {
@@ -748,7 +749,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       }
     }
   }
-  if (atari_chain != 0) {
+  if (atari_chain != 0) [[unlikely]] {
     e.found_count = 0;
     dol_side_enemy_cross(e, atari_chain);
     FoundCopy found;
@@ -793,7 +794,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       get_one_face(e, o, &qx, &qy);
       e.pan[x][y] = 0;
       // A point without two walls of E is no tiger's mouth of E, and the test reads the board only up to there.
-      if (!(two_walls_of(e, E, qx, qy) && hogu_edge_at(e, E, qx, qy))) continue;
+      if (!(two_walls_of(e, E, qx, qy) && hogu_edge_at(e, E, qx, qy))) [[likely]] continue;
       e.found_count = 0;
       side_dol_cross(e, E, qx, qy);
       for (int k = 1; k <= e.found_count; ++k) {
@@ -827,7 +828,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       if ((ecode >= 1 || near >= 2) && D < 0) D = 0;
     }
     const double f = est <= 1 ? 0.15 : est == 2 ? 0.35 : est == 3 ? 0.7 : 1.0;
-    if (near >= 3) {
+    if (near >= 3) [[unlikely]] {
       if (D < 0) D = 0;
       if (ecode < 2) {
         total = tr(total * 1.3);
@@ -943,7 +944,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       const int a = e.pan[px][y], b = e.pan[x][py];
       if (((a == 0 && b == E) || (a == E && b == 0)) && l > m) m = l;
     }
-    if (m >= 3) {
+    if (m >= 3) [[unlikely]] {
       for (int i = 1; i <= n_enemy; ++i) {
         const int l = e.dol_face[enemy[i]];
         const bool one = e.dol_stones[enemy[i]] == 1;
@@ -961,7 +962,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   unsigned own_link_mouths = own_mouths;
   if (defends) {
     esc = defender_escape(e, x, y, S, T, w, own_mouths, own_link_mouths);
-  } else if (defender && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) {
+  } else if (defender && est >= 3 && edge == 0 && is_next_to_hogu_liberty(e, x, y)) [[unlikely]] {
     double v = (lw(w, Lt) - lw(w, est + Lt - 2)) * e.dol_urgency[T];
     if (second_line(x, y)) v *= 2;
     if (est >= 4) v = tr(v * 1.5);
@@ -1061,7 +1062,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
     if (x == 19) inner(18, y);
     if (y == 1) inner(x, 2);
     if (y == 19) inner(x, 18);
-    if (e.found_count > 0) {
+    if (e.found_count > 0) [[unlikely]] {
       bool strong = false;
       int su = 0;
       for (int i = 1; i <= e.found_count; ++i) {
@@ -1085,7 +1086,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
       if (e.dol_stones[o] >= 2) total = tr(total * 1.3);
     }
   }
-  if (ko && total > 0) {
+  if (ko && total > 0) [[unlikely]] {
     int s2 = 0;
     for (int i = 1; i <= n_enemy; ++i)
       if (e.dol_face[enemy[i]] == 2 && e.dol_urgency[enemy[i]] >= 1) s2 += e.dol_stones[enemy[i]];
@@ -1141,7 +1142,7 @@ int eval_search_move_as(GoEngine& e, int x, int y, int dol, SearchNodeFacts& fac
   }
   if (ecode >= 1 && n_enemy >= 2 && est == 1 && n_own == 0) {
     const int g = check_goof_point(e, x, y, S, 0);
-    if (g >= 1) {
+    if (g >= 1) [[unlikely]] {
       if (!attacker) {
         if (g == 2) {
           total = total < 0 ? 60 : tr((total + 50) * 1.5);
