@@ -556,7 +556,12 @@ inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, i
   const float* fac = side_factors<Tabled>(s, r, m0, n, step, buf);
   int dark = 0;  // the cells from first on that take the extra factor
   if constexpr (Extra) {
-    dark = (s.extra_fwd_max < last ? s.extra_fwd_max : last) - first + 1;
+    // Every shadow of shadow_from darkens its whole column.
+    if (s.extra_fwd_max >= last) {
+      shade_run<fs, true>(p, n, fac, s.extra);
+      return;
+    }
+    dark = s.extra_fwd_max - first + 1;
     if (dark < 0) dark = 0;
     shade_run<fs, true>(p, dark, fac, s.extra);
   }
