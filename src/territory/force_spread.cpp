@@ -155,13 +155,15 @@ bool append_respread(GoEngine& e, int x, int y) {
 
 namespace {
 
-// The square root of v, rounded as std::sqrt rounds it; v is never below 0
-// here, so the square root instruction serves without the error path.
-inline float root_of(float v) {
+// The square root of the count v taken as a float, rounded as std::sqrt
+// rounds it; v is never below 0 here, so the square root instruction serves
+// without the error path. The count is turned into a float in the register
+// the root is taken in, as static_cast rounds it.
+inline float root_of(int v) {
 #if defined(__SSE2__)
-  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(v)));
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), v)));
 #else
-  return std::sqrt(v);
+  return std::sqrt(static_cast<float>(v));
 #endif
 }
 
@@ -259,7 +261,7 @@ constexpr SeenLimits kSeenLimits{};
     const int ex = l.x;
     const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const float d1 = root_of(static_cast<float>(to_c2));
+    const float d1 = root_of(to_c2);
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
     const float qx = l.fx + l.f_to_sx * d1 / d2;
@@ -268,7 +270,7 @@ constexpr SeenLimits kSeenLimits{};
     const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
-    const float h = root_of(static_cast<float>(scaled)) / (200 * d1);
+    const float h = root_of(scaled) / (200 * d1);
     float f;
     if (h < 0.707) {
       continue;  // f is 1: the share stays as it is
