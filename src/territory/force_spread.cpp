@@ -155,13 +155,15 @@ bool append_respread(GoEngine& e, int x, int y) {
 
 namespace {
 
-// The square root of v, rounded as std::sqrt rounds it; v is never below 0
-// here, so the square root instruction serves without the error path.
-inline float root_of(float v) {
+// The square root of the count v taken as a float, rounded as std::sqrt
+// rounds it; v is never below 0 here, so the square root instruction serves
+// without the error path. The count is turned into a float in the register
+// the root is taken in, as static_cast rounds it.
+inline float root_of(int v) {
 #if defined(__SSE2__)
-  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(v)));
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), v)));
 #else
-  return std::sqrt(v);
+  return std::sqrt(static_cast<float>(v));
 #endif
 }
 
@@ -259,7 +261,7 @@ constexpr SeenLimits kSeenLimits{};
     const int ex = l.x;
     const int ey = l.y;
     const int to_c2 = (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey);
-    const float d1 = root_of(static_cast<float>(to_c2));
+    const float d1 = root_of(to_c2);
     const float d2 = l.to_s;
     // Q: the point at distance d1 from the listed stone on its way to the source.
     const float qx = l.fx + l.f_to_sx * d1 / d2;
@@ -268,7 +270,7 @@ constexpr SeenLimits kSeenLimits{};
     const float dy = fcy - qy;
     const int scaled = static_cast<int>(10000 * (dx * dx + dy * dy));
     // sin of half the angle at the listed stone between the candidate and the source.
-    const float h = root_of(static_cast<float>(scaled)) / (200 * d1);
+    const float h = root_of(scaled) / (200 * d1);
     float f;
     if (h < 0.707) {
       continue;  // f is 1: the share stays as it is
@@ -556,7 +558,12 @@ inline void shade_side_column(const ShadowFrame& s, int r, int lat, int first, i
   const float* fac = side_factors<Tabled>(s, r, m0, n, step, buf);
   int dark = 0;  // the cells from first on that take the extra factor
   if constexpr (Extra) {
-    dark = (s.extra_fwd_max < last ? s.extra_fwd_max : last) - first + 1;
+    // Every shadow of shadow_from darkens its whole column.
+    if (s.extra_fwd_max >= last) {
+      shade_run<fs, true>(p, n, fac, s.extra);
+      return;
+    }
+    dark = s.extra_fwd_max - first + 1;
     if (dark < 0) dark = 0;
     shade_run<fs, true>(p, dark, fac, s.extra);
   }

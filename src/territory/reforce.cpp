@@ -38,6 +38,18 @@ inline float moved_if_empty(int point, float moved, float old) {
                               (std::bit_cast<std::uint32_t>(old) & keep));
 }
 
+// The empty points of the board as one measure finds them: with SSE2 a lane
+// mask for each run of four cells, five runs a row from cell 1 on, made once
+// for the many spreads and re-spreads that the measure adds while the board
+// stands; else the board itself.
+struct EmptyLanes {
+#if defined(__SSE2__)
+  __m128 run[20][5];
+#else
+  const int (*pan)[21];
+#endif
+};
+
 #if defined(__SSE2__)
 // The cells j..j+3 of a row at empty points: all bits set where the point is
 // empty and the cell is not the border cell 20 (in the last run, j = 17).
@@ -48,29 +60,44 @@ inline __m128 empty_lanes(const int* pan, int j) {
   return _mm_castsi128_ps(_mm_and_si128(empty, _mm_set_epi32(0, -1, -1, -1)));
 }
 
+// The mask of the run of cells j..j+3 of row i.
+inline __m128 empty_lanes(const EmptyLanes& empty, int i, int j) { return empty.run[i][j / 4]; }
+
 // The moved value in the lanes of empty, the old one in the others.
 inline __m128 moved_in(__m128 empty, __m128 moved, __m128 old) {
   return _mm_or_ps(_mm_and_ps(empty, moved), _mm_andnot_ps(empty, old));
 }
 #endif
 
+// The empty points of the board as it stands.
+EmptyLanes empty_lanes_of(const GoEngine& e) {
+  EmptyLanes empty;
+#if defined(__SSE2__)
+  for (int i = 1; i <= 19; ++i)
+    for (int j = 1; j <= 17; j += 4) empty.run[i][j / 4] = empty_lanes(e.pan[i], j);
+#else
+  empty.pan = e.pan;
+#endif
+  return empty;
+}
+
 // Adds o - a at every empty point to sum; the planes are apart, so each row
 // is worked out without a test of their overlap. With SSE2 a row is five runs
 // of four cells, 1..20, and the border cell 20 keeps its sum bit for bit.
 void add_change_to_sum(float (*__restrict sum)[21], const float (*__restrict o)[21],
-                       const float (*__restrict a)[21], const int (*__restrict pan)[21]) {
+                       const float (*__restrict a)[21], const EmptyLanes& empty) {
 #if defined(__SSE2__)
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 17; j += 4) {
       const __m128 old = _mm_loadu_ps(&sum[i][j]);
       const __m128 moved =
           _mm_add_ps(old, _mm_sub_ps(_mm_loadu_ps(&o[i][j]), _mm_loadu_ps(&a[i][j])));
-      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(empty, i, j), moved, old));
     }
 #else
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j)
-      sum[i][j] = moved_if_empty(pan[i][j], sum[i][j] + (o[i][j] - a[i][j]), sum[i][j]);
+      sum[i][j] = moved_if_empty(empty.pan[i][j], sum[i][j] + (o[i][j] - a[i][j]), sum[i][j]);
 #endif
 }
 
@@ -81,14 +108,14 @@ void add_change_to_sum(float (*__restrict sum)[21], const float (*__restrict o)[
 // so a run stops before its cells are written when one of its empty points has
 // a at 0 and the sum at -0. Returns the number of runs done (95 for all).
 int add_zeros_change_while_alike(float (*__restrict sum)[21], const float (*__restrict o)[21],
-                                 const float (*__restrict a)[21], const int (*__restrict pan)[21]) {
+                                 const float (*__restrict a)[21], const EmptyLanes& lanes) {
   const __m128i minus_zero = _mm_set1_epi32(static_cast<int>(0x80000000u));
   int run = 0;
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 17; j += 4, ++run) {
       const __m128 old = _mm_loadu_ps(&sum[i][j]);
       const __m128 applied = _mm_loadu_ps(&a[i][j]);
-      const __m128 empty = empty_lanes(pan[i], j);
+      const __m128 empty = empty_lanes(lanes, i, j);
       const __m128 signed_zero_sum = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(old), minus_zero));
       const __m128 moved_by_sign =
           _mm_and_ps(_mm_and_ps(empty, signed_zero_sum), _mm_cmpeq_ps(applied, _mm_setzero_ps()));
@@ -102,31 +129,31 @@ int add_zeros_change_while_alike(float (*__restrict sum)[21], const float (*__re
 // add_change_to_sum over the runs from the given one on (five runs of four
 // cells a row, as add_change_to_sum takes them).
 void add_change_to_sum_from(float (*__restrict sum)[21], const float (*__restrict o)[21],
-                            const float (*__restrict a)[21], const int (*__restrict pan)[21], int first) {
+                            const float (*__restrict a)[21], const EmptyLanes& empty, int first) {
   for (int run = first; run < 95; ++run) {
     const int i = run / 5 + 1, j = run % 5 * 4 + 1;
     const __m128 old = _mm_loadu_ps(&sum[i][j]);
     const __m128 moved = _mm_add_ps(old, _mm_sub_ps(_mm_loadu_ps(&o[i][j]), _mm_loadu_ps(&a[i][j])));
-    _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+    _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(empty, i, j), moved, old));
   }
 }
 #endif
 
 // Adds f times of at every empty point to sum, as add_change_to_sum does.
 void add_scaled_to_sum(float (*__restrict sum)[21], const float (*__restrict of)[21], float f,
-                       const int (*__restrict pan)[21]) {
+                       const EmptyLanes& empty) {
 #if defined(__SSE2__)
   const __m128 fs = _mm_set1_ps(f);
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 17; j += 4) {
       const __m128 old = _mm_loadu_ps(&sum[i][j]);
       const __m128 moved = _mm_add_ps(old, _mm_mul_ps(fs, _mm_loadu_ps(&of[i][j])));
-      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(pan[i], j), moved, old));
+      _mm_storeu_ps(&sum[i][j], moved_in(empty_lanes(empty, i, j), moved, old));
     }
 #else
   for (int i = 1; i <= 19; ++i)
     for (int j = 1; j <= 19; ++j)
-      sum[i][j] = moved_if_empty(pan[i][j], sum[i][j] + f * of[i][j], sum[i][j]);
+      sum[i][j] = moved_if_empty(empty.pan[i][j], sum[i][j] + f * of[i][j], sum[i][j]);
 #endif
 }
 
@@ -146,19 +173,19 @@ void scale_into(float (*__restrict to)[21], const float (*__restrict from)[21], 
 }
 
 // Adds f times oriented_force at every empty point to colour c's sum.
-void add_spread_to_sum(GoEngine& e, int c, float f) {
-  add_scaled_to_sum(force_sum_of(e, c), e.oriented_force, f, e.pan);
+void add_spread_to_sum(GoEngine& e, int c, float f, const EmptyLanes& empty) {
+  add_scaled_to_sum(force_sum_of(e, c), e.oriented_force, f, empty);
 }
 
 // Spreads the new stone of colour c on (x,y), shadowed by the stones it sees,
 // into its colour's sum with its strength factor of the given kind; the stones
 // it sees stay in the re-spread list (with visible_listed they are there already).
-void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
+void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind, const EmptyLanes& empty,
                           bool visible_listed = false) {
   if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
   const float f = factor_of(e, x, y, kind);
   spread_shadowed_by_list(e, x, y);
-  add_spread_to_sum(e, c, f);
+  add_spread_to_sum(e, c, f, empty);
 }
 
 // add_new_stone_spread with group factors for stone i of the measure of
@@ -167,7 +194,8 @@ void add_new_stone_spread(GoEngine& e, int x, int y, int c, Factor kind,
 // measure from the same point, colour and list stones with their colours. The
 // spread is written first either way, so that the cells off the board take
 // the same values.
-void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, int ly) {
+void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, int ly,
+                               const EmptyLanes& empty) {
   collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
   const float f = factor_of(e, x, y, Factor::kGroup);
   spread_force(e, x, y);
@@ -208,7 +236,7 @@ void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, 
     shadow_from(e, x, y, e.respread_x[k], e.respread_y[k], kShadowLimit);
     if (k == keep_at && e.pan[x][y] == c) keep();
   }
-  add_spread_to_sum(e, c, f);
+  add_spread_to_sum(e, c, f, empty);
 }
 
 // Re-spreads the listed stone E on (ex,ey) with the shadows of the n new stones
@@ -217,7 +245,7 @@ void add_measured_stone_spread(GoEngine& e, int i, int x, int y, int c, int lx, 
 // factor then weights the shadowed spread), else the record stays as it was
 // (the factor weights the stored spread before the shadows).
 void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[], int n,
-                    Factor kind, bool write_record) {
+                    Factor kind, bool write_record, const EmptyLanes& empty) {
   MoveForceRecord* rec = stone_force_record(e, ex, ey);
   if (rec == nullptr) return;  // a stone without a record keeps no spread
   const int c = e.pan[ex][ey];
@@ -228,7 +256,7 @@ void respread_entry(GoEngine& e, int ex, int ey, const int nx[], const int ny[],
   FloatMap& sum = force_sum_of(e, c);
   if (!write_record) {
     // The shadowed spread is the applied one.
-    add_change_to_sum(sum, e.oriented_force, rec->applied, e.pan);
+    add_change_to_sum(sum, e.oriented_force, rec->applied, empty);
     return;
   }
   for (int i = 1; i <= 19; ++i)
@@ -260,10 +288,11 @@ bool kept_spread_fits(const GoEngine& e, const KeptShadowedSpread& k, int ex, in
 // but the last is taken from the entry's kept spread when that was made from
 // the same record, factor, points and colours, else it is worked out and
 // kept; the cells off the board are written by neither.
-void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], const int ny[], int n) {
+void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], const int ny[], int n,
+                         const EmptyLanes& empty) {
   const int stones = n - 1;
   if (stones < 1 || stones > kKeptShadowStones || k > kKeptSpreads) {
-    respread_entry(e, ex, ey, nx, ny, n, Factor::kGroup, false);
+    respread_entry(e, ex, ey, nx, ny, n, Factor::kGroup, false, empty);
     return;
   }
   MoveForceRecord* rec = stone_force_record(e, ex, ey);
@@ -291,7 +320,7 @@ void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], con
   }
   shadow_from(e, ex, ey, nx[n], ny[n], kShadowLimit);
   // The shadowed spread is the applied one.
-  add_change_to_sum(force_sum_of(e, c), e.oriented_force, rec->applied, e.pan);
+  add_change_to_sum(force_sum_of(e, c), e.oriented_force, rec->applied, empty);
 }
 
 // respread_list_against with group factors and the records left as they
@@ -300,7 +329,7 @@ void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], con
 // shadow is cast only when the entry is the last to spread (its spread stays
 // in oriented_force) or from the first run of cells where the sign of a zero
 // could move a sum; the next entry's spread covers every cell a shadow reaches.
-[[gnu::noinline]] void respread_list_for_trial(GoEngine& e, int x, int y) {
+[[gnu::noinline]] void respread_list_for_trial(GoEngine& e, int x, int y, const EmptyLanes& empty) {
   int last = 0;  // the last entry with a record
   for (int k = e.respread_count; k >= 1 && last == 0; --k)
     if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) last = k;
@@ -314,16 +343,16 @@ void respread_entry_kept(GoEngine& e, int k, int ex, int ey, const int nx[], con
     FloatMap& sum = force_sum_of(e, c);
 #if defined(__SSE2__)
     if (f == 0.0f && k != last) {
-      const int done = add_zeros_change_while_alike(sum, e.oriented_force, rec->applied, e.pan);
+      const int done = add_zeros_change_while_alike(sum, e.oriented_force, rec->applied, empty);
       if (done < 95) {
         shadow_from(e, ex, ey, x, y, kShadowLimit);
-        add_change_to_sum_from(sum, e.oriented_force, rec->applied, e.pan, done);
+        add_change_to_sum_from(sum, e.oriented_force, rec->applied, empty, done);
       }
       continue;
     }
 #endif
     shadow_from(e, ex, ey, x, y, kShadowLimit);
-    add_change_to_sum(sum, e.oriented_force, rec->applied, e.pan);
+    add_change_to_sum(sum, e.oriented_force, rec->applied, empty);
   }
 }
 
@@ -342,7 +371,8 @@ bool no_minus_zero_sum(const float (*sum)[21], const int (*pan)[21]) {
 // the trial stone's spread and shadows write: the spread is then left out.
 // A stone on the first line writes edge values beside it off the board, which
 // no later spread writes over: its spread is always made.
-void add_trial_stone_spread(GoEngine& e, int x, int y, int c, bool visible_listed) {
+void add_trial_stone_spread(GoEngine& e, int x, int y, int c, bool visible_listed,
+                            const EmptyLanes& empty) {
   if (!visible_listed) collect_respread_stones(e, x, y, kRespreadStones, kRespreadRings);
   const float f = factor_of(e, x, y, Factor::kGroup);
   const bool off_first_line = x >= 2 && x <= 18 && y >= 2 && y <= 18;
@@ -350,15 +380,16 @@ void add_trial_stone_spread(GoEngine& e, int x, int y, int c, bool visible_liste
     for (int k = 1; k <= e.respread_count; ++k)
       if (stone_force_record(e, e.respread_x[k], e.respread_y[k]) != nullptr) return;
   spread_shadowed_by_list(e, x, y);
-  add_spread_to_sum(e, c, f);
+  add_spread_to_sum(e, c, f, empty);
 }
 
 // Re-spreads every stone of the re-spread list against the new stone on (x,y).
-void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_records) {
+void respread_list_against(GoEngine& e, int x, int y, Factor kind, bool write_records,
+                           const EmptyLanes& empty) {
   const int nx[2] = {0, x};
   const int ny[2] = {0, y};
   for (int k = 1; k <= e.respread_count; ++k)
-    respread_entry(e, e.respread_x[k], e.respread_y[k], nx, ny, 1, kind, write_records);
+    respread_entry(e, e.respread_x[k], e.respread_y[k], nx, ny, 1, kind, write_records, empty);
 }
 
 // Drops a sum at (i,j) that crossed to the wrong sign by more than the limit (a
@@ -520,8 +551,9 @@ void final_re_force(GoEngine& e, int x, int y, int c) {
       rec->spread[i][j] = e.oriented_force[i][j];
       rec->applied[i][j] = f * rec->spread[i][j];
     }
-  add_spread_to_sum(e, c, f);
-  respread_list_against(e, x, y, Factor::kChain, true);
+  const EmptyLanes empty = empty_lanes_of(e);
+  add_spread_to_sum(e, c, f, empty);
+  respread_list_against(e, x, y, Factor::kChain, true, empty);
   correct_sums_and_refresh(e, e.respread_count > 0 ? 0.0001f : 0.0f, false);
 
   e.force_map[x][y] = 0.0f;  // the next init_force puts the stone force here
@@ -727,9 +759,10 @@ void temp_re_force(GoEngine& e, int x, int y, int c, const FloatMap& weights, bo
     debug_trace(" error in the color of temp_re_force", x, y, c);
 
   backup_force_sums(e);
-  add_trial_stone_spread(e, x, y, c, visible_listed);
+  const EmptyLanes empty = empty_lanes_of(e);
+  add_trial_stone_spread(e, x, y, c, visible_listed, empty);
   if (respread_index(e, x, y) != 0) debug_trace("error in force", x, y);
-  respread_list_for_trial(e, x, y);
+  respread_list_for_trial(e, x, y, empty);
 
   float own = 0.0f, opp = 0.0f;
   sum_trial_gain(e, weights, own, opp);
@@ -759,8 +792,9 @@ void temp_re_force_dols(GoEngine& e, int x, int y, int c, int mode) {
   const Factor kind = mode == 1 ? Factor::kChain : Factor::kGroup;
   std::memcpy(e.force_map_backup, e.force_map, sizeof(FloatMap));
   backup_force_sums(e);
-  add_new_stone_spread(e, x, y, c, kind);
-  respread_list_against(e, x, y, kind, false);
+  const EmptyLanes empty = empty_lanes_of(e);
+  add_new_stone_spread(e, x, y, c, kind, empty);
+  respread_list_against(e, x, y, kind, false, empty);
   if (e.respread_count > 0) {
     correct_sums_and_refresh(e, 0.0001f, true);
   } else {
@@ -787,13 +821,15 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
     if (e.pan[xs[i]][ys[i]] != colours[i]) debug_trace("error in reforce2", xs[i], ys[i]);
   const int side = e.cur_side;
   backup_force_sums(e);
+  // The empty points the sums move at; the listed stones are lifted below for a walk alone.
+  const EmptyLanes empty = empty_lanes_of(e);
 
   for (int i = 1; i <= n; ++i) {
     e.cur_side = colours[i];
     if (i < n && i <= kKeptPrefixSpreads) {
-      add_measured_stone_spread(e, i, xs[i], ys[i], colours[i], xs[n], ys[n]);
+      add_measured_stone_spread(e, i, xs[i], ys[i], colours[i], xs[n], ys[n], empty);
     } else {
-      add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup);
+      add_new_stone_spread(e, xs[i], ys[i], colours[i], Factor::kGroup, empty);
     }
   }
 
@@ -824,7 +860,7 @@ void reforce2(GoEngine& e, int xs[], int ys[], int colours[], int n) {
   }
 
   for (int k = 1; k <= e.respread_count; ++k)
-    respread_entry_kept(e, k, e.respread_x[k], e.respread_y[k], xs, ys, n);
+    respread_entry_kept(e, k, e.respread_x[k], e.respread_y[k], xs, ys, n, empty);
 
   // The change is summed point by point in the order of the board.
   float delta = 0.0f;
