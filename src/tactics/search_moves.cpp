@@ -283,19 +283,52 @@ struct PointSides {
   bool walls;       // an own stone beside it and two enemy walls: next_to and two_walls_of of the enemy
 };
 
+// The board point's first-line sides, as an index into the side table: 81
+// entries for each first-line side (0, 1 or 2), the middle one of each row
+// standing for four empty sides.
+struct EdgeBases {
+  std::uint8_t v[21 * 21];
+  constexpr EdgeBases() : v{} {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) v[21 * x + y] = 81 * ((x == 1 || x == 19) + (y == 1 || y == 19)) + 40;
+  }
+};
+inline constexpr EdgeBases kEdgeBases{};
+
+// The side tests of a point for each first-line count and four sides, the
+// sides read as the stone's colour sees them: 1 own, -1 enemy, 0 empty or
+// edge, weighed 1, 3, 9 and 27. Bit 0: every side a stone or an edge; bit 1:
+// every side an own stone or an edge; bit 2: an own stone beside it and two
+// enemy walls.
+struct SideTable {
+  std::uint8_t v[3 * 81];
+  constexpr SideTable() : v{} {
+    for (int edges = 0; edges <= 2; ++edges)
+      for (int code = 0; code < 81; ++code) {
+        int own = 0, enemy = 0;
+        for (int i = 0, c = code; i < 4; ++i, c /= 3) {
+          own += c % 3 == 2;
+          enemy += c % 3 == 0;
+        }
+        v[81 * edges + code] = static_cast<std::uint8_t>((own + enemy + edges == 4) | (own + edges == 4) << 1 |
+                                                         (own >= 1 && enemy + edges >= 2) << 2);
+      }
+  }
+};
+inline constexpr SideTable kSideTable{};
+
 // The sides of the empty board point (x,y) for colour. The cells around the
 // board hold no stone, so a stone is +1 or -1 and every empty cell that is
-// no board point is an edge.
+// no board point is an edge: the four sides and the first-line count give
+// one entry of the side table.
 [[gnu::always_inline]] inline PointSides point_sides(const GoEngine& e, int x, int y, int colour) {
   const int* pan = &e.pan[0][0];
   const int p = cell_of(x, y);
   const int a = pan[p + 21], b = pan[p - 21], c = pan[p + 1], d = pan[p - 1];
-  const int stones = (a & 1) + (b & 1) + (c & 1) + (d & 1), lean = (a + b + c + d) * colour;
-  const int own = (stones + lean) >> 1, enemy = (stones - lean) >> 1;
-  const int edges = (x == 1 || x == 19) + (y == 1 || y == 19);
+  const int bits = kSideTable.v[kEdgeBases.v[p] + colour * (a + 3 * b + 9 * (c + 3 * d))];
   // An empty side on the board leaves the point open; with none, each stone is read.
-  const bool closed = stones + edges == 4 && closed_point(e, x, y, colour);
-  return {closed, own + edges == 4, own >= 1 && enemy + edges >= 2};
+  const bool closed = (bits & 1) != 0 && closed_point(e, x, y, colour);
+  return {closed, (bits & 2) != 0, (bits & 4) != 0};
 }
 
 // Scores a fresh board point of the node and admits it unless it may not be

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/points.h"
@@ -599,13 +600,83 @@ constexpr const char* kEdgeKoEye = R"(
       . . . . .
    )";
 
+// Makes every chain of the board relevant to a node of the side to move,
+// the target an enemy chain, and checks that the node's listed walk leaves
+// every byte of the engine and the visited map as the plain walk, which
+// scores each point (add_search_move, with the tests one by one) where it
+// first meets it; no score changes what the walk reads. Returns the points
+// the plain walk met and the candidates it made.
+std::pair<int, int> expect_listed_walk_as_plain(GoEngine& e, int side) {
+  int relevant[kFoundCap];
+  int n = 0, t = 0;
+  for (int d = 1; d <= e.dolnumber && n < kFoundCap - 1; ++d) {
+    if (e.dol_stones[d] == 0) continue;
+    relevant[++n] = d;
+    if (t == 0 && e.color_of_dol[d] == -side) t = d;
+    e.dol_weight[d] = 8;
+    e.dol_urgency[d] = d % 2 == 0 ? 3 : 2;              // the diagonal points of every other chain
+    e.dol_target_weight[d] = d % 3 == 0 ? 5.0f : 2.0f;  // and the points beyond of two chains in three
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(e, d, &best, &second, &sum);
+  }
+  EXPECT_GT(t, 0);
+  if (t == 0) return {0, 0};
+  // The attacker at the root: the node adds no moves of the target's owner.
+  e.cur_side = side;
+  e.deep = 1;
+  e.root_extra_moves = 0;
+  auto plain = copy_engine(e);
+  MoveMap visited = {};
+  gen_search_moves(e, relevant, n, t, visited);
+
+  MoveMap plain_visited = {};
+  int count = 0, met = 0;
+  const std::vector<int> view = walk_view(*plain, relevant, n);
+  auto offer = [&](int x, int y) {
+    if (!on_board(x, y) || plain->pan[x][y] != 0) return false;
+    ++met;
+    add_search_move(*plain, x, y, t, plain_visited, count);
+    EXPECT_EQ(walk_view(*plain, relevant, n), view) << "after " << x << "," << y;
+    return true;
+  };
+  for (int i = 1; i <= n; ++i) {
+    const int d = relevant[i];
+    const bool far = plain->dol_target_weight[d] < 4.0f, diag = plain->dol_urgency[d] >= 3;
+    each_dol_stone(*plain, d, [&](int x, int y) {
+      if (offer(x, y + 1) && far) offer(x, y + 2);
+      if (diag) {
+        offer(x + 1, y + 1);
+        offer(x - 1, y + 1);
+      }
+      if (offer(x, y - 1) && far) offer(x, y - 2);
+      if (diag) {
+        offer(x + 1, y - 1);
+        offer(x - 1, y - 1);
+      }
+      if (offer(x + 1, y) && far) offer(x + 2, y);
+      if (offer(x - 1, y) && far) offer(x - 2, y);
+    });
+  }
+  // The rest of the node: no eye bonus reads a chain below urgency 5,
+  // and the table is capped at own eyes and sorted.
+  plain->point_list.count = 0;
+  cap_own_eye_fill(*plain, t, side);
+  sort_candidates(*plain, plain->search_cand.count, plain->search_cand.value, plain->search_cand.x,
+                  plain->search_cand.y);
+  const std::string name = std::string(side == X ? "black" : "white") + " on\n" + board_text(*plain);
+  EXPECT_EQ(e.search_cand.count, count) << name;
+  EXPECT_EQ(engine_diff(*plain, e, every_byte()), "") << name;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) EXPECT_EQ(visited[x][y], plain_visited[x][y]) << x << "," << y << " " << name;
+  return {met, count};
+}
+
 // A node lists the points around its relevant chains first and scores them
 // after, in the order it first met them, with the tests before the score read
-// from one look at each side of the point. The plain walk scores each point
-// (add_search_move, with the tests one by one) where it first meets it; no
-// score changes what the walk reads, and the two leave every byte of the
-// engine and the visited map the same. Every chain of the boards is relevant,
-// so points are met more than once.
+// from one look at each side of the point, through a table of the four sides
+// and the first-line count. Every chain of the boards is relevant, so points
+// are met more than once; the random middle games put each kind of side on
+// and off the first line.
 TEST(CandidateGeneration, ScoresTheOfferedPointsOnceInTheOrderMet) {
   struct Board {
     const char* diagram;
@@ -616,69 +687,27 @@ TEST(CandidateGeneration, ScoresTheOfferedPointsOnceInTheOrderMet) {
   for (const Board& b : boards) {
     for (const int side : {X, O}) {
       auto e = strong_position(b.diagram, b.origin);
-      int relevant[kFoundCap];
-      int n = 0, t = 0;
-      for (int d = 1; d <= e->dolnumber; ++d) {
-        if (e->dol_stones[d] == 0) continue;
-        relevant[++n] = d;
-        if (t == 0 && e->color_of_dol[d] == -side) t = d;
-        e->dol_weight[d] = 8;
-        e->dol_urgency[d] = d % 2 == 0 ? 3 : 2;              // the diagonal points of every other chain
-        e->dol_target_weight[d] = d % 3 == 0 ? 5.0f : 2.0f;  // and the points beyond of two chains in three
-        int best = 0, second = 0, sum = 0;
-        face_gain_list(*e, d, &best, &second, &sum);
-      }
-      ASSERT_GT(t, 0);
-      // The attacker at the root: the node adds no moves of the target's owner.
-      e->cur_side = side;
-      e->deep = 1;
-      e->root_extra_moves = 0;
-      auto plain = copy_engine(*e);
-      MoveMap visited = {};
-      gen_search_moves(*e, relevant, n, t, visited);
-
-      MoveMap plain_visited = {};
-      int count = 0, met = 0;
-      const std::vector<int> view = walk_view(*plain, relevant, n);
-      auto offer = [&](int x, int y) {
-        if (!on_board(x, y) || plain->pan[x][y] != 0) return false;
-        ++met;
-        add_search_move(*plain, x, y, t, plain_visited, count);
-        EXPECT_EQ(walk_view(*plain, relevant, n), view) << "after " << x << "," << y;
-        return true;
-      };
-      for (int i = 1; i <= n; ++i) {
-        const int d = relevant[i];
-        const bool far = plain->dol_target_weight[d] < 4.0f, diag = plain->dol_urgency[d] >= 3;
-        each_dol_stone(*plain, d, [&](int x, int y) {
-          if (offer(x, y + 1) && far) offer(x, y + 2);
-          if (diag) {
-            offer(x + 1, y + 1);
-            offer(x - 1, y + 1);
-          }
-          if (offer(x, y - 1) && far) offer(x, y - 2);
-          if (diag) {
-            offer(x + 1, y - 1);
-            offer(x - 1, y - 1);
-          }
-          if (offer(x + 1, y) && far) offer(x + 2, y);
-          if (offer(x - 1, y) && far) offer(x - 2, y);
-        });
-      }
+      const auto [met, count] = expect_listed_walk_as_plain(*e, side);
       EXPECT_GT(met, count);
-      // The rest of the node: no eye bonus reads a chain below urgency 5,
-      // and the table is capped at own eyes and sorted.
-      plain->point_list.count = 0;
-      cap_own_eye_fill(*plain, t, side);
-      sort_candidates(*plain, plain->search_cand.count, plain->search_cand.value, plain->search_cand.x,
-                      plain->search_cand.y);
-      const std::string name = std::string(side == X ? "black" : "white") + " on\n" + board_text(*plain);
-      EXPECT_EQ(e->search_cand.count, count) << name;
-      EXPECT_EQ(engine_diff(*plain, *e, every_byte()), "") << name;
-      for (int x = 1; x <= 19; ++x)
-        for (int y = 1; y <= 19; ++y) EXPECT_EQ(visited[x][y], plain_visited[x][y]) << x << "," << y << " " << name;
     }
   }
+  int met = 0, count = 0;
+  for (const unsigned seed : {5u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 3; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      for (const int side : {X, O}) {
+        auto node = copy_engine(*e);
+        const auto [m, c] = expect_listed_walk_as_plain(*node, side);
+        met += m;
+        count += c;
+      }
+    }
+  }
+  EXPECT_GT(met, count);
+  EXPECT_GT(count, 0);
 }
 
 }  // namespace
