@@ -333,10 +333,11 @@ inline constexpr SideTable kSideTable{};
 
 // Scores a fresh board point of the node and admits it unless it may not be
 // played. The point is on the board, so of the legality test only its
-// occupied and suicide tests are left, and a listed point is empty.
+// occupied and suicide tests are left, and a listed point is empty and
+// marked visited already by the walk that listed it.
 template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
-  visited[x][y] = 1;
+  if constexpr (!listed) visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
   bool mouth_read;
@@ -436,11 +437,13 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
   // run as two loops.
   const int all = t.count;
   if (d >= 2 && on_board(lx, ly)) {
+    // Only a candidate in the square of nine points around the last move
+    // is raised: 1.4 beside it, 1.2 on a diagonal.
     for (int k = 1; k <= all; ++k) {
-      const int dx = t.x[k] - lx, dy = t.y[k] - ly;
-      const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-      if (adx + ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
-      else if (adx == 1 && ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
+      const unsigned ox = static_cast<unsigned>(t.x[k] - lx + 1), oy = static_cast<unsigned>(t.y[k] - ly + 1);
+      if ((ox > oy ? ox : oy) > 2) continue;
+      if ((ox == 1) != (oy == 1)) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
+      else if (ox != 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
     }
   }
   for (int k = offered + 1; k <= all; ++k)
