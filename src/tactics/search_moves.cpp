@@ -154,11 +154,11 @@ template <int dx, int dy>
   return true;
 }
 
-// Lists the points around the stones of one relevant chain that the node
-// offers. Around a board point only the coordinates a step changes can leave the board.
-void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
-  const bool far = e.dol_target_weight[d] < 4.0f;
-  const bool diag = e.dol_urgency[d] >= 3;
+// Lists the points around the stones of chain d that the node offers: the
+// points beyond in line when far, the diagonal points when diag. Around a
+// board point only the coordinates a step changes can leave the board.
+template <bool far, bool diag>
+void offer_around_as(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
   each_dol_stone(e, d, [&](int x, int y) {
     const int p = cell_of(x, y), v = 20 * x + y;
     if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && far && y < 18)
@@ -178,6 +178,20 @@ void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out)
     if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && far && x > 2)
       offer_step<-2, 0>(e, p, v, x, y, visited, out);
   });
+}
+
+// Lists the points around the stones of one relevant chain that the node
+// offers, by its weight factor and urgency.
+void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
+  const bool far = e.dol_target_weight[d] < 4.0f;
+  const bool diag = e.dol_urgency[d] >= 3;
+  if (far) {
+    if (diag) offer_around_as<true, true>(e, d, visited, out);
+    else offer_around_as<true, false>(e, d, visited, out);
+  } else {
+    if (diag) offer_around_as<false, true>(e, d, visited, out);
+    else offer_around_as<false, false>(e, d, visited, out);
+  }
 }
 
 // Adds a bonus b to every candidate on (x,y); a value that stays below b but
@@ -217,9 +231,11 @@ void eye_shape_bonuses(GoEngine& e, const int relevant[], int n) {
     const int x = pts.x[i], y = pts.y[i];
     const int edges = edge_count(x, y);
     int c = edges, ev = 2 * edges;
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (on_board(nx, ny) && e.pan[nx][ny] == S && libs_at(e, nx, ny) >= 2) ++c;
-    });
+    // The cells around the board hold no stone.
+    const int* pan = &e.pan[0][0];
+    const int* ids = &e.dol_pan[0][0];
+    const int p = cell_of(x, y);
+    for (const int step : kStepCell) c += pan[p + step] == S && e.dol_face[ids[p + step]] >= 2;
     // A point walled on fewer than three sides gives no bonus, tiger's mouth or not.
     if (c < 3 || is_hogu_edge(e, S, x, y)) continue;
     for (const auto& d : kDiagonal) {
