@@ -154,6 +154,19 @@ template <int dx, int dy>
   return true;
 }
 
+// Lists the board point (x+dx, y+dy) as offer_step does, when nothing reads
+// whether it was empty: one test of the board cell and the visited mark
+// together, a stone or a mark being no 0.
+template <int dx, int dy>
+[[gnu::always_inline]] inline void offer_point(const GoEngine& e, int p, int v, int x, int y, MoveMap visited,
+                                               OfferedPoints& out) {
+  int& seen = (&visited[0][0])[v + 20 * dx + dy];
+  if (((&e.pan[0][0])[p + 21 * dx + dy] | seen) == 0) {
+    seen = 1;
+    out.at[out.n++] = static_cast<std::uint16_t>((x + dx) << 8 | (y + dy));
+  }
+}
+
 // Lists the points around the stones of chain d that the node offers: the
 // points beyond in line when far, the diagonal points when diag. Around a
 // board point only the coordinates a step changes can leave the board.
@@ -161,22 +174,35 @@ template <bool far, bool diag>
 void offer_around_as(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
   each_dol_stone(e, d, [&](int x, int y) {
     const int p = cell_of(x, y), v = 20 * x + y;
-    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && far && y < 18)
-      offer_step<0, 2>(e, p, v, x, y, visited, out);
+    if constexpr (far) {
+      if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && y < 18)
+        offer_step<0, 2>(e, p, v, x, y, visited, out);
+    } else if (y < 19) {
+      offer_point<0, 1>(e, p, v, x, y, visited, out);
+    }
     if (diag && y < 19) {
-      if (x < 19) offer_step<1, 1>(e, p, v, x, y, visited, out);
-      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, visited, out);
+      if (x < 19) offer_point<1, 1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, 1>(e, p, v, x, y, visited, out);
     }
-    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && far && y > 2)
-      offer_step<0, -2>(e, p, v, x, y, visited, out);
+    if constexpr (far) {
+      if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && y > 2)
+        offer_step<0, -2>(e, p, v, x, y, visited, out);
+    } else if (y > 1) {
+      offer_point<0, -1>(e, p, v, x, y, visited, out);
+    }
     if (diag && y > 1) {
-      if (x < 19) offer_step<1, -1>(e, p, v, x, y, visited, out);
-      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, visited, out);
+      if (x < 19) offer_point<1, -1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, -1>(e, p, v, x, y, visited, out);
     }
-    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && far && x < 18)
-      offer_step<2, 0>(e, p, v, x, y, visited, out);
-    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && far && x > 2)
-      offer_step<-2, 0>(e, p, v, x, y, visited, out);
+    if constexpr (far) {
+      if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && x < 18)
+        offer_step<2, 0>(e, p, v, x, y, visited, out);
+      if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && x > 2)
+        offer_step<-2, 0>(e, p, v, x, y, visited, out);
+    } else {
+      if (x < 19) offer_point<1, 0>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, 0>(e, p, v, x, y, visited, out);
+    }
   });
 }
 
