@@ -154,30 +154,70 @@ template <int dx, int dy>
   return true;
 }
 
+// Lists the board point (x+dx, y+dy) as offer_step does, when nothing reads
+// whether it was empty: one test of the board cell and the visited mark
+// together, a stone or a mark being no 0.
+template <int dx, int dy>
+[[gnu::always_inline]] inline void offer_point(const GoEngine& e, int p, int v, int x, int y, MoveMap visited,
+                                               OfferedPoints& out) {
+  int& seen = (&visited[0][0])[v + 20 * dx + dy];
+  if (((&e.pan[0][0])[p + 21 * dx + dy] | seen) == 0) {
+    seen = 1;
+    out.at[out.n++] = static_cast<std::uint16_t>((x + dx) << 8 | (y + dy));
+  }
+}
+
+// Lists the points around the stones of chain d that the node offers: the
+// points beyond in line when far, the diagonal points when diag. Around a
+// board point only the coordinates a step changes can leave the board.
+template <bool far, bool diag>
+void offer_around_as(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
+  each_dol_stone(e, d, [&](int x, int y) {
+    const int p = cell_of(x, y), v = 20 * x + y;
+    if constexpr (far) {
+      if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && y < 18)
+        offer_step<0, 2>(e, p, v, x, y, visited, out);
+    } else if (y < 19) {
+      offer_point<0, 1>(e, p, v, x, y, visited, out);
+    }
+    if (diag && y < 19) {
+      if (x < 19) offer_point<1, 1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, 1>(e, p, v, x, y, visited, out);
+    }
+    if constexpr (far) {
+      if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && y > 2)
+        offer_step<0, -2>(e, p, v, x, y, visited, out);
+    } else if (y > 1) {
+      offer_point<0, -1>(e, p, v, x, y, visited, out);
+    }
+    if (diag && y > 1) {
+      if (x < 19) offer_point<1, -1>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, -1>(e, p, v, x, y, visited, out);
+    }
+    if constexpr (far) {
+      if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && x < 18)
+        offer_step<2, 0>(e, p, v, x, y, visited, out);
+      if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && x > 2)
+        offer_step<-2, 0>(e, p, v, x, y, visited, out);
+    } else {
+      if (x < 19) offer_point<1, 0>(e, p, v, x, y, visited, out);
+      if (x > 1) offer_point<-1, 0>(e, p, v, x, y, visited, out);
+    }
+  });
+}
+
 // Lists the points around the stones of one relevant chain that the node
-// offers. Around a board point only the coordinates a step changes can leave the board.
+// offers, by its weight factor and urgency.
 void offer_around(const GoEngine& e, int d, MoveMap visited, OfferedPoints& out) {
   const bool far = e.dol_target_weight[d] < 4.0f;
   const bool diag = e.dol_urgency[d] >= 3;
-  each_dol_stone(e, d, [&](int x, int y) {
-    const int p = cell_of(x, y), v = 20 * x + y;
-    if (y < 19 && offer_step<0, 1>(e, p, v, x, y, visited, out) && far && y < 18)
-      offer_step<0, 2>(e, p, v, x, y, visited, out);
-    if (diag && y < 19) {
-      if (x < 19) offer_step<1, 1>(e, p, v, x, y, visited, out);
-      if (x > 1) offer_step<-1, 1>(e, p, v, x, y, visited, out);
-    }
-    if (y > 1 && offer_step<0, -1>(e, p, v, x, y, visited, out) && far && y > 2)
-      offer_step<0, -2>(e, p, v, x, y, visited, out);
-    if (diag && y > 1) {
-      if (x < 19) offer_step<1, -1>(e, p, v, x, y, visited, out);
-      if (x > 1) offer_step<-1, -1>(e, p, v, x, y, visited, out);
-    }
-    if (x < 19 && offer_step<1, 0>(e, p, v, x, y, visited, out) && far && x < 18)
-      offer_step<2, 0>(e, p, v, x, y, visited, out);
-    if (x > 1 && offer_step<-1, 0>(e, p, v, x, y, visited, out) && far && x > 2)
-      offer_step<-2, 0>(e, p, v, x, y, visited, out);
-  });
+  if (far) {
+    if (diag) offer_around_as<true, true>(e, d, visited, out);
+    else offer_around_as<true, false>(e, d, visited, out);
+  } else {
+    if (diag) offer_around_as<false, true>(e, d, visited, out);
+    else offer_around_as<false, false>(e, d, visited, out);
+  }
 }
 
 // Adds a bonus b to every candidate on (x,y); a value that stays below b but
@@ -217,9 +257,11 @@ void eye_shape_bonuses(GoEngine& e, const int relevant[], int n) {
     const int x = pts.x[i], y = pts.y[i];
     const int edges = edge_count(x, y);
     int c = edges, ev = 2 * edges;
-    each_neighbour(x, y, [&](int nx, int ny) {
-      if (on_board(nx, ny) && e.pan[nx][ny] == S && libs_at(e, nx, ny) >= 2) ++c;
-    });
+    // The cells around the board hold no stone.
+    const int* pan = &e.pan[0][0];
+    const int* ids = &e.dol_pan[0][0];
+    const int p = cell_of(x, y);
+    for (const int step : kStepCell) c += pan[p + step] == S && e.dol_face[ids[p + step]] >= 2;
     // A point walled on fewer than three sides gives no bonus, tiger's mouth or not.
     if (c < 3 || is_hogu_edge(e, S, x, y)) continue;
     for (const auto& d : kDiagonal) {
@@ -283,27 +325,61 @@ struct PointSides {
   bool walls;       // an own stone beside it and two enemy walls: next_to and two_walls_of of the enemy
 };
 
+// The board point's first-line sides, as an index into the side table: 81
+// entries for each first-line side (0, 1 or 2), the middle one of each row
+// standing for four empty sides.
+struct EdgeBases {
+  std::uint8_t v[21 * 21];
+  constexpr EdgeBases() : v{} {
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) v[21 * x + y] = 81 * ((x == 1 || x == 19) + (y == 1 || y == 19)) + 40;
+  }
+};
+inline constexpr EdgeBases kEdgeBases{};
+
+// The side tests of a point for each first-line count and four sides, the
+// sides read as the stone's colour sees them: 1 own, -1 enemy, 0 empty or
+// edge, weighed 1, 3, 9 and 27. Bit 0: every side a stone or an edge; bit 1:
+// every side an own stone or an edge; bit 2: an own stone beside it and two
+// enemy walls.
+struct SideTable {
+  std::uint8_t v[3 * 81];
+  constexpr SideTable() : v{} {
+    for (int edges = 0; edges <= 2; ++edges)
+      for (int code = 0; code < 81; ++code) {
+        int own = 0, enemy = 0;
+        for (int i = 0, c = code; i < 4; ++i, c /= 3) {
+          own += c % 3 == 2;
+          enemy += c % 3 == 0;
+        }
+        v[81 * edges + code] = static_cast<std::uint8_t>((own + enemy + edges == 4) | (own + edges == 4) << 1 |
+                                                         (own >= 1 && enemy + edges >= 2) << 2);
+      }
+  }
+};
+inline constexpr SideTable kSideTable{};
+
 // The sides of the empty board point (x,y) for colour. The cells around the
 // board hold no stone, so a stone is +1 or -1 and every empty cell that is
-// no board point is an edge.
+// no board point is an edge: the four sides and the first-line count give
+// one entry of the side table.
 [[gnu::always_inline]] inline PointSides point_sides(const GoEngine& e, int x, int y, int colour) {
   const int* pan = &e.pan[0][0];
   const int p = cell_of(x, y);
   const int a = pan[p + 21], b = pan[p - 21], c = pan[p + 1], d = pan[p - 1];
-  const int stones = (a & 1) + (b & 1) + (c & 1) + (d & 1), lean = (a + b + c + d) * colour;
-  const int own = (stones + lean) >> 1, enemy = (stones - lean) >> 1;
-  const int edges = (x == 1 || x == 19) + (y == 1 || y == 19);
+  const int bits = kSideTable.v[kEdgeBases.v[p] + colour * (a + 3 * b + 9 * (c + 3 * d))];
   // An empty side on the board leaves the point open; with none, each stone is read.
-  const bool closed = stones + edges == 4 && closed_point(e, x, y, colour);
-  return {closed, own + edges == 4, own >= 1 && enemy + edges >= 2};
+  const bool closed = (bits & 1) != 0 && closed_point(e, x, y, colour);
+  return {closed, (bits & 2) != 0, (bits & 4) != 0};
 }
 
 // Scores a fresh board point of the node and admits it unless it may not be
 // played. The point is on the board, so of the legality test only its
-// occupied and suicide tests are left, and a listed point is empty.
+// occupied and suicide tests are left, and a listed point is empty and
+// marked visited already by the walk that listed it.
 template <bool listed>
 void admit_search_move(GoEngine& e, int x, int y, int dol, MoveMap visited, NodeOffers& node) {
-  visited[x][y] = 1;
+  if constexpr (!listed) visited[x][y] = 1;
   e.target_touched = 0;
   const int S = e.cur_side;
   bool mouth_read;
@@ -403,11 +479,13 @@ void gen_search_moves(GoEngine& e, const int relevant[], int n, int dol, MoveMap
   // run as two loops.
   const int all = t.count;
   if (d >= 2 && on_board(lx, ly)) {
+    // Only a candidate in the square of nine points around the last move
+    // is raised: 1.4 beside it, 1.2 on a diagonal.
     for (int k = 1; k <= all; ++k) {
-      const int dx = t.x[k] - lx, dy = t.y[k] - ly;
-      const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-      if (adx + ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
-      else if (adx == 1 && ady == 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
+      const unsigned ox = static_cast<unsigned>(t.x[k] - lx + 1), oy = static_cast<unsigned>(t.y[k] - ly + 1);
+      if ((ox > oy ? ox : oy) > 2) continue;
+      if ((ox == 1) != (oy == 1)) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.4f);
+      else if (ox != 1) t.value[k] = static_cast<int>(static_cast<float>(t.value[k]) * 1.2f);
     }
   }
   for (int k = offered + 1; k <= all; ++k)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/points.h"
@@ -599,86 +601,227 @@ constexpr const char* kEdgeKoEye = R"(
       . . . . .
    )";
 
+// Adds b to every candidate on (x,y); a value that stays below b but not
+// below -199 becomes b.
+void plain_bonus(GoEngine& e, int x, int y, int b) {
+  SearchCandidateTable& t = e.search_cand;
+  for (int k = 1; k <= t.count; ++k) {
+    if (t.x[k] != x || t.y[k] != y) continue;
+    const int v = t.value[k] + b;
+    t.value[k] = v < b && v >= -199 ? b : v;
+  }
+}
+
+// The eye-shape bonuses of a node as the rule reads the board, point by
+// point with every neighbour tested on the board: around each liberty of an
+// urgent chain (urgency 5 or more) of the side to move that is walled on
+// three or four sides by an edge or an own stone of two liberties or more and
+// is no tiger's mouth, the empty diagonal points gain by the diagonal
+// stones, a closing point of a three-walled liberty whose own point is
+// walled by the enemy gains 120, and the empty neighbours gain 75 or 150.
+void plain_eye_shape_bonuses(GoEngine& e, const int relevant[], int n) {
+  const int S = e.cur_side;
+  e.point_list.count = 0;
+  for (int i = 1; i <= n; ++i)
+    if (e.color_of_dol[relevant[i]] == S && e.dol_urgency[relevant[i]] >= 5) collect_dol_faces(e, relevant[i]);
+  std::vector<std::pair<int, int>> pts;
+  for (int i = 1; i <= e.point_list.count && i < kFaceCopyCap; ++i)
+    pts.emplace_back(e.point_list.x[i], e.point_list.y[i]);
+  auto beside = [&](int x, int y, int colour) {
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int nx = x + kStepX[i], ny = y + kStepY[i];
+      n += on_board(nx, ny) && e.pan[nx][ny] == colour;
+    }
+    return n;
+  };
+  for (const auto& [x, y] : pts) {
+    int c = edge_count(x, y), ev = 2 * edge_count(x, y);
+    for (int i = 0; i < 4; ++i) {
+      const int nx = x + kStepX[i], ny = y + kStepY[i];
+      if (on_board(nx, ny) && e.pan[nx][ny] == S && libs_at(e, nx, ny) >= 2) ++c;
+    }
+    if (c < 3 || is_hogu_edge(e, S, x, y)) continue;
+    for (const auto& d : kDiagonal) {
+      const int qx = x + d[0], qy = y + d[1];
+      if (!on_board(qx, qy)) continue;
+      if (e.pan[qx][qy] == S) ev += 2;
+      else if (e.pan[qx][qy] == 0) ev += beside(qx, qy, -S) >= 1 ? 1 : 2;
+    }
+    const float ef = ev == 3 ? 0.3f : ev == 4 ? 0.5f : ev == 5 ? 1.0f : 0.0f;
+    const int b = static_cast<int>(150.0f * (c == 4 ? 1.0f : 0.5f) * ef);
+    for (const auto& d : kDiagonal)
+      if (empty_point(e, x + d[0], y + d[1])) plain_bonus(e, x + d[0], y + d[1], b);
+    int ox = 0, oy = 0;
+    if (c == 3 && first_empty_neighbour(e, x, y, kJoinX, kJoinY, &ox, &oy) &&
+        edge_count(ox, oy) + beside(ox, oy, -S) >= 3) {
+      SearchCandidateTable& t = e.search_cand;
+      for (int k = 1; k <= t.count; ++k)
+        if (t.x[k] == ox && t.y[k] == oy) t.value[k] = t.value[k] + 120 < 120 ? 120 : t.value[k] + 120;
+    }
+    const int s = ev >= 6 ? 150 : ev == 5 ? 75 : 0;
+    for (int i = 0; i < 4; ++i)
+      if (empty_point(e, x + kStepX[i], y + kStepY[i])) plain_bonus(e, x + kStepX[i], y + kStepY[i], s);
+  }
+}
+
+// Makes every chain of the board relevant to a node of the side to move,
+// the target an enemy chain, and checks that the node's listed walk leaves
+// every byte of the engine and the visited map as the plain walk, which
+// scores each point (add_search_move, with the tests one by one) where it
+// first meets it; no score changes what the walk reads. Every fourth chain
+// is urgent, which gives the eye-shape bonuses of the side to move. The node is the
+// root, or with raise_near the second move after the stone of the last
+// relevant chain, whose plain nearness raise reads every candidate's
+// distance to it. Returns the points the plain walk met and the candidates
+// it made (or, with raise_near, the candidates the raise changed).
+std::pair<int, int> expect_listed_walk_as_plain(GoEngine& e, int side, bool raise_near = false) {
+  int relevant[kFoundCap];
+  int n = 0, t = 0;
+  for (int d = 1; d <= e.dolnumber && n < kFoundCap - 1; ++d) {
+    if (e.dol_stones[d] == 0) continue;
+    relevant[++n] = d;
+    if (t == 0 && e.color_of_dol[d] == -side) t = d;
+    e.dol_weight[d] = 8;
+    e.dol_urgency[d] = d % 2 == 0 ? 3 : d % 4 == 1 ? 5 : 2;  // the diagonal points of every other chain
+    e.dol_target_weight[d] = d % 3 == 0 ? 5.0f : 2.0f;  // and the points beyond of two chains in three
+    int best = 0, second = 0, sum = 0;
+    face_gain_list(e, d, &best, &second, &sum);
+  }
+  EXPECT_GT(t, 0);
+  if (t == 0) return {0, 0};
+  // The attacker: the node adds no moves of the target's owner.
+  e.cur_side = side;
+  e.deep = raise_near ? 2 : 1;
+  e.root_extra_moves = 0;
+  const DolRecord* last = e.dol_ptr(relevant[n]);
+  const int lx = last->stone_x[1], ly = last->stone_y[1];
+  e.search_path_x[1] = lx;
+  e.search_path_y[1] = ly;
+  auto plain = copy_engine(e);
+  MoveMap visited = {};
+  gen_search_moves(e, relevant, n, t, visited);
+
+  MoveMap plain_visited = {};
+  int count = 0, met = 0;
+  const std::vector<int> view = walk_view(*plain, relevant, n);
+  auto offer = [&](int x, int y) {
+    if (!on_board(x, y) || plain->pan[x][y] != 0) return false;
+    ++met;
+    add_search_move(*plain, x, y, t, plain_visited, count);
+    EXPECT_EQ(walk_view(*plain, relevant, n), view) << "after " << x << "," << y;
+    return true;
+  };
+  for (int i = 1; i <= n; ++i) {
+    const int d = relevant[i];
+    const bool far = plain->dol_target_weight[d] < 4.0f, diag = plain->dol_urgency[d] >= 3;
+    each_dol_stone(*plain, d, [&](int x, int y) {
+      if (offer(x, y + 1) && far) offer(x, y + 2);
+      if (diag) {
+        offer(x + 1, y + 1);
+        offer(x - 1, y + 1);
+      }
+      if (offer(x, y - 1) && far) offer(x, y - 2);
+      if (diag) {
+        offer(x + 1, y - 1);
+        offer(x - 1, y - 1);
+      }
+      if (offer(x + 1, y) && far) offer(x + 2, y);
+      if (offer(x - 1, y) && far) offer(x - 2, y);
+    });
+  }
+  // The rest of the node: the eye-shape bonuses, the nearness raise, the
+  // atari on the last stone, and the table is capped at own eyes and sorted.
+  plain_eye_shape_bonuses(*plain, relevant, n);
+  int raised = 0;
+  if (raise_near) {
+    SearchCandidateTable& c = plain->search_cand;
+    for (int k = 1; k <= c.count; ++k) {
+      const int adx = std::abs(c.x[k] - lx), ady = std::abs(c.y[k] - ly);
+      const int v = c.value[k];
+      if (adx + ady == 1) c.value[k] = static_cast<int>(static_cast<float>(v) * 1.4f);
+      else if (adx == 1 && ady == 1) c.value[k] = static_cast<int>(static_cast<float>(v) * 1.2f);
+      raised += c.value[k] != v;
+    }
+    boost_atari_on_last_stone(*plain);
+  }
+  cap_own_eye_fill(*plain, t, side);
+  sort_candidates(*plain, plain->search_cand.count, plain->search_cand.value, plain->search_cand.x,
+                  plain->search_cand.y);
+  const std::string name = std::string(side == X ? "black" : "white") + " on\n" + board_text(*plain);
+  EXPECT_EQ(e.search_cand.count, count) << name;
+  EXPECT_EQ(engine_diff(*plain, e, every_byte()), "") << name;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) EXPECT_EQ(visited[x][y], plain_visited[x][y]) << x << "," << y << " " << name;
+  return {met, raise_near ? raised : count};
+}
+
+// The boards of the walk tests.
+struct Board {
+  const char* diagram;
+  At origin;
+};
+const Board kWalkBoards[] = {{kSearchFight, at(8, 8)}, {kCornerWalls, at(1, 1)}, {kEdgeKoEye, at(1, 1)},
+                             {kFirstLineRace, at(1, 1)}};
+
 // A node lists the points around its relevant chains first and scores them
 // after, in the order it first met them, with the tests before the score read
-// from one look at each side of the point. The plain walk scores each point
-// (add_search_move, with the tests one by one) where it first meets it; no
-// score changes what the walk reads, and the two leave every byte of the
-// engine and the visited map the same. Every chain of the boards is relevant,
-// so points are met more than once.
+// from one look at each side of the point, through a table of the four sides
+// and the first-line count. Every chain of the boards is relevant, so points
+// are met more than once; the random middle games put each kind of side on
+// and off the first line.
 TEST(CandidateGeneration, ScoresTheOfferedPointsOnceInTheOrderMet) {
-  struct Board {
-    const char* diagram;
-    At origin;
-  };
-  const Board boards[] = {{kSearchFight, at(8, 8)}, {kCornerWalls, at(1, 1)}, {kEdgeKoEye, at(1, 1)},
-                          {kFirstLineRace, at(1, 1)}};
-  for (const Board& b : boards) {
+  for (const Board& b : kWalkBoards) {
     for (const int side : {X, O}) {
       auto e = strong_position(b.diagram, b.origin);
-      int relevant[kFoundCap];
-      int n = 0, t = 0;
-      for (int d = 1; d <= e->dolnumber; ++d) {
-        if (e->dol_stones[d] == 0) continue;
-        relevant[++n] = d;
-        if (t == 0 && e->color_of_dol[d] == -side) t = d;
-        e->dol_weight[d] = 8;
-        e->dol_urgency[d] = d % 2 == 0 ? 3 : 2;              // the diagonal points of every other chain
-        e->dol_target_weight[d] = d % 3 == 0 ? 5.0f : 2.0f;  // and the points beyond of two chains in three
-        int best = 0, second = 0, sum = 0;
-        face_gain_list(*e, d, &best, &second, &sum);
-      }
-      ASSERT_GT(t, 0);
-      // The attacker at the root: the node adds no moves of the target's owner.
-      e->cur_side = side;
-      e->deep = 1;
-      e->root_extra_moves = 0;
-      auto plain = copy_engine(*e);
-      MoveMap visited = {};
-      gen_search_moves(*e, relevant, n, t, visited);
-
-      MoveMap plain_visited = {};
-      int count = 0, met = 0;
-      const std::vector<int> view = walk_view(*plain, relevant, n);
-      auto offer = [&](int x, int y) {
-        if (!on_board(x, y) || plain->pan[x][y] != 0) return false;
-        ++met;
-        add_search_move(*plain, x, y, t, plain_visited, count);
-        EXPECT_EQ(walk_view(*plain, relevant, n), view) << "after " << x << "," << y;
-        return true;
-      };
-      for (int i = 1; i <= n; ++i) {
-        const int d = relevant[i];
-        const bool far = plain->dol_target_weight[d] < 4.0f, diag = plain->dol_urgency[d] >= 3;
-        each_dol_stone(*plain, d, [&](int x, int y) {
-          if (offer(x, y + 1) && far) offer(x, y + 2);
-          if (diag) {
-            offer(x + 1, y + 1);
-            offer(x - 1, y + 1);
-          }
-          if (offer(x, y - 1) && far) offer(x, y - 2);
-          if (diag) {
-            offer(x + 1, y - 1);
-            offer(x - 1, y - 1);
-          }
-          if (offer(x + 1, y) && far) offer(x + 2, y);
-          if (offer(x - 1, y) && far) offer(x - 2, y);
-        });
-      }
+      const auto [met, count] = expect_listed_walk_as_plain(*e, side);
       EXPECT_GT(met, count);
-      // The rest of the node: no eye bonus reads a chain below urgency 5,
-      // and the table is capped at own eyes and sorted.
-      plain->point_list.count = 0;
-      cap_own_eye_fill(*plain, t, side);
-      sort_candidates(*plain, plain->search_cand.count, plain->search_cand.value, plain->search_cand.x,
-                      plain->search_cand.y);
-      const std::string name = std::string(side == X ? "black" : "white") + " on\n" + board_text(*plain);
-      EXPECT_EQ(e->search_cand.count, count) << name;
-      EXPECT_EQ(engine_diff(*plain, *e, every_byte()), "") << name;
-      for (int x = 1; x <= 19; ++x)
-        for (int y = 1; y <= 19; ++y) EXPECT_EQ(visited[x][y], plain_visited[x][y]) << x << "," << y << " " << name;
     }
   }
+  int met = 0, count = 0;
+  for (const unsigned seed : {5u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 3; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      for (const int side : {X, O}) {
+        auto node = copy_engine(*e);
+        const auto [m, c] = expect_listed_walk_as_plain(*node, side);
+        met += m;
+        count += c;
+      }
+    }
+  }
+  EXPECT_GT(met, count);
+  EXPECT_GT(count, 0);
+}
+
+// Past the root a node raises each candidate beside the last move by 1.4
+// and each on a diagonal of it by 1.2, as a look at every candidate's
+// distance does; the last move is a stone of one of the chains, so some of
+// the points the walk lists are beside it.
+TEST(CandidateGeneration, RaisesTheCandidatesNearTheLastMove) {
+  int raised = 0;
+  for (const Board& b : kWalkBoards) {
+    for (const int side : {X, O}) {
+      auto e = strong_position(b.diagram, b.origin);
+      raised += expect_listed_walk_as_plain(*e, side, true).second;
+    }
+  }
+  for (const unsigned seed : {5u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 3; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      for (const int side : {X, O}) {
+        auto node = copy_engine(*e);
+        raised += expect_listed_walk_as_plain(*node, side, true).second;
+      }
+    }
+  }
+  EXPECT_GT(raised, 0);
 }
 
 }  // namespace
