@@ -114,14 +114,20 @@ int edge_mouth_point(const GoEngine& e, int c, int x, int y) {
   return 1;
 }
 
-// The stones beside a point P for colour c, one bit per neighbour in the
-// order of scan_hogu (bit i for kJoinCell[i]): own stones, and other stones
-// (enemy stones, or cells a walk has marked). Read from the board alone.
+// The stones beside a point P for colour c, one bit per neighbour (bit i for
+// kSideCell[i]): own stones, and other stones (enemy stones, or cells a walk
+// has marked). Read from the board alone. The rules that read them ask for
+// counts, for whether some chain beside P passes a test, or for two chains
+// that they treat alike, so the order of the neighbours does not matter.
 struct HoguSides {
   int cell;
   unsigned own;
   unsigned other;
 };
+
+// The neighbours of P in the order of the bits of HoguSides: (x,y-1),
+// (x,y+1), (x-1,y), (x+1,y).
+inline constexpr int kSideCell[4] = {-1, 1, -21, 21};
 
 // How many bits of a four-bit mask are set.
 inline constexpr unsigned char kBits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
@@ -130,8 +136,11 @@ inline constexpr unsigned char kBits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3,
 [[gnu::always_inline]] inline HoguSides hogu_sides(const GoEngine& e, int c, int x, int y) {
   const int* pan = &e.pan[0][0];
   const int cell = cell_of(x, y);
-  const auto at = [&](int i) { return _mm_cvtsi32_si128(pan[cell + kJoinCell[i]]); };
-  const __m128i v = _mm_unpacklo_epi64(_mm_unpacklo_epi32(at(0), at(1)), _mm_unpacklo_epi32(at(2), at(3)));
+  // The cells from (x,y-1) to (x,y+2), and (x-1,y) with (x+1,y).
+  const __m128 along = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + cell - 1)));
+  const __m128 across = _mm_castsi128_ps(
+      _mm_unpacklo_epi32(_mm_cvtsi32_si128(pan[cell - 21]), _mm_cvtsi32_si128(pan[cell + 21])));
+  const __m128i v = _mm_castps_si128(_mm_shuffle_ps(along, across, _MM_SHUFFLE(1, 0, 2, 0)));
   const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(m))); };
   const unsigned empty = mask(_mm_cmpeq_epi32(v, _mm_setzero_si128()));
   const unsigned same = mask(_mm_cmpeq_epi32(v, _mm_set1_epi32(c)));
@@ -140,7 +149,7 @@ inline constexpr unsigned char kBits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3,
 
 // The chain on the neighbour of P of the lowest bit of a side mask.
 [[gnu::always_inline]] inline int side_chain(const GoEngine& e, const HoguSides& s, unsigned bits) {
-  return (&e.dol_pan[0][0])[s.cell + kJoinCell[__builtin_ctz(bits)]];
+  return (&e.dol_pan[0][0])[s.cell + kSideCell[__builtin_ctz(bits)]];
 }
 
 // How many own walls beside P belong to chains of at most one liberty (a chain
