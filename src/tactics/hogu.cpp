@@ -207,16 +207,19 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguSides& s) {
 }
 
 // The shared body of is_hogu_edge (second = false) and is_hogu_edge2 at an
-// empty board point. Fewer than two walls, or two without an enemy stone
-// beside P, or two beside one enemy chain of more than one liberty, answer
-// false whatever the own walls' liberties.
+// empty board point. Fewer than two walls answer false whatever the
+// liberties, and so do two walls without an enemy stone beside P, beside one
+// enemy stone whose chain has more than one liberty, or beside two of which
+// one is on a chain of three or more liberties.
 [[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
   const HoguSides s = hogu_sides(e, c, x, y);
   const int walls = kBits4[s.own] + kEdgeCounts.v[s.cell];
   if (walls < 2) return false;
   if (walls == 2) {
     if (s.other == 0) return false;
-    if ((s.other & (s.other - 1)) == 0 && face(e, side_chain(e, s, s.other)) != 1) return false;
+    const int f1 = face(e, side_chain(e, s, s.other));
+    const unsigned rest = s.other & (s.other - 1);
+    if (rest == 0 ? f1 != 1 : f1 >= 3 || face(e, side_chain(e, s, rest)) >= 3) return false;
   }
   return hogu_edge_walled(e, c, second, s.cell, s.own, s.other);
 }
