@@ -210,7 +210,8 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguSides& s) {
 // empty board point. Fewer than two walls answer false whatever the
 // liberties, and so do two walls without an enemy stone beside P, beside one
 // enemy stone whose chain has more than one liberty, or beside two of which
-// one is on a chain of three or more liberties.
+// one is on a chain of three or more liberties, and three walls beside an
+// enemy stone on a chain of three or more liberties.
 [[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
   const HoguSides s = hogu_sides(e, c, x, y);
   const int walls = kBits4[s.own] + kEdgeCounts.v[s.cell];
@@ -220,6 +221,8 @@ bool atari_wall_not_two_stones(const GoEngine& e, const HoguSides& s) {
     const int f1 = face(e, side_chain(e, s, s.other));
     const unsigned rest = s.other & (s.other - 1);
     if (rest == 0 ? f1 != 1 : f1 >= 3 || face(e, side_chain(e, s, rest)) >= 3) return false;
+  } else if (walls == 3 && s.other != 0 && face(e, side_chain(e, s, s.other)) >= 3) {
+    return false;
   }
   return hogu_edge_walled(e, c, second, s.cell, s.own, s.other);
 }
