@@ -1,5 +1,7 @@
 #include "tactics/hogu.h"
 
+#include <emmintrin.h>
+
 #include "board/core.h"
 #include "board/trace.h"
 #include "tactics/hogu_points.h"
@@ -83,17 +85,6 @@ bool two_enemy_diagonal_gap(const GoEngine& e, int c, int x, int y) {
   return false;
 }
 
-// Two walls in the edge variants.
-[[gnu::always_inline]] inline bool edge_two_walls(const GoEngine& e, int c, int x, int y, const HoguScan& s) {
-  if (s.oa >= 1) return false;
-  if (s.ne == 0) return false;
-  if (s.ne == 1) return face(e, s.en[0]) == 1;
-  int f1 = face(e, s.en[0]), f2 = face(e, s.en[1]);
-  if (f1 >= 3 || f2 >= 3) return false;
-  if (!(f1 == 2 && f2 == 2 && s.en[0] != s.en[1])) return true;
-  return two_enemy_diagonal_gap(e, c, x, y);
-}
-
 // Three walls and no enemy neighbour in the edge variants: is the one open
 // side, the mouth point M, closed off? Returns -1 for "closed by three enemy
 // stones or edges" (the variants differ there), else 0 or 1.
@@ -123,42 +114,117 @@ int edge_mouth_point(const GoEngine& e, int c, int x, int y) {
   return 1;
 }
 
+// The stones beside a point P for colour c, one bit per neighbour (bit i for
+// kSideCell[i]): own stones, and other stones (enemy stones, or cells a walk
+// has marked). Read from the board alone. The rules that read them ask for
+// counts, for whether some chain beside P passes a test, or for two chains
+// that they treat alike, so the order of the neighbours does not matter.
+struct HoguSides {
+  int cell;
+  unsigned own;
+  unsigned other;
+};
+
+// The neighbours of P in the order of the bits of HoguSides: (x,y-1),
+// (x,y+1), (x-1,y), (x+1,y).
+inline constexpr int kSideCell[4] = {-1, 1, -21, 21};
+
+// How many bits of a four-bit mask are set.
+inline constexpr unsigned char kBits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+// The sides of P read in one compare of its four neighbours.
+[[gnu::always_inline]] inline HoguSides hogu_sides(const GoEngine& e, int c, int x, int y) {
+  const int* pan = &e.pan[0][0];
+  const int cell = cell_of(x, y);
+  // The cells from (x,y-1) to (x,y+2), and (x-1,y) with (x+1,y).
+  const __m128 along = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + cell - 1)));
+  const __m128 across = _mm_castsi128_ps(
+      _mm_unpacklo_epi32(_mm_cvtsi32_si128(pan[cell - 21]), _mm_cvtsi32_si128(pan[cell + 21])));
+  const __m128i v = _mm_castps_si128(_mm_shuffle_ps(along, across, _MM_SHUFFLE(1, 0, 2, 0)));
+  const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(m))); };
+  const unsigned empty = mask(_mm_cmpeq_epi32(v, _mm_setzero_si128()));
+  const unsigned same = mask(_mm_cmpeq_epi32(v, _mm_set1_epi32(c)));
+  return {cell, same & ~empty, ~(same | empty) & 15u};
+}
+
+// The chain on the neighbour of P of the lowest bit of a side mask.
+[[gnu::always_inline]] inline int side_chain(const GoEngine& e, const HoguSides& s, unsigned bits) {
+  return (&e.dol_pan[0][0])[s.cell + kSideCell[__builtin_ctz(bits)]];
+}
+
+// How many own walls beside P belong to chains of at most one liberty (a chain
+// counts once for each wall).
+int own_walls_in_atari(const GoEngine& e, const HoguSides& s) {
+  int n = 0;
+  for (unsigned b = s.own; b != 0; b &= b - 1) n += face(e, side_chain(e, s, b)) <= 1;
+  return n;
+}
+
 // Is some wall chain in atari of one stone or of three or more stones?
-bool atari_wall_not_two_stones(const GoEngine& e, const HoguScan& s) {
-  for (int i = 0; i < s.nw; ++i) {
-    int d = s.w[i];
+bool atari_wall_not_two_stones(const GoEngine& e, const HoguSides& s) {
+  for (unsigned b = s.own; b != 0; b &= b - 1) {
+    const int d = side_chain(e, s, b);
     if (face(e, d) == 1 && (e.dol_stones[d] == 1 || e.dol_stones[d] >= 3)) return true;
   }
   return false;
 }
 
-// The shared body of is_hogu_edge (second = false) and is_hogu_edge2 at an
-// empty board point.
-[[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
-  HoguScan s = scan_hogu(e, c, x, y, true);
-  switch (s.walls) {
-    case 0:
-    case 1:
-      return false;
-    case 2:
-      return edge_two_walls(e, c, x, y, s);
+// hogu_edge_rule where P has two walls and enemy stones beside it, or three
+// or four walls. Every answer of true needs no own wall in atari, so that
+// count is read only where the enemy stones leave a true answer open.
+[[gnu::noinline]] bool hogu_edge_walled(const GoEngine& e, int c, bool second, int cell, unsigned own, unsigned other) {
+  const HoguSides s{cell, own, other};
+  const int ne = kBits4[other];
+  switch (kBits4[own] + kEdgeCounts.v[cell]) {
+    case 2: {
+      const int e1 = side_chain(e, s, other), f1 = face(e, e1);
+      if (ne == 1) return f1 == 1 && own_walls_in_atari(e, s) == 0;
+      const int e2 = side_chain(e, s, other & (other - 1)), f2 = face(e, e2);
+      if (f1 >= 3 || f2 >= 3 || own_walls_in_atari(e, s) >= 1) return false;
+      if (!(f1 == 2 && f2 == 2 && e1 != e2)) return true;
+      return two_enemy_diagonal_gap(e, c, cell / 21, cell % 21);
+    }
     case 3:
-      if (s.oa >= 1) return false;
-      if (s.ne == 1) return face(e, s.en[0]) < 3;
-      if (s.ne == 0) {
-        int m = edge_mouth_point(e, c, x, y);
+      // Three walls leave at most one enemy neighbour.
+      if (ne == 1) return face(e, side_chain(e, s, other)) < 3 && own_walls_in_atari(e, s) == 0;
+      if (ne == 0) {
+        if (own_walls_in_atari(e, s) >= 1) return false;
+        int m = edge_mouth_point(e, c, cell / 21, cell % 21);
         return m < 0 ? second : m == 1;
       }
       return false;
-    case 4:
-      if (second) return s.oa < 2;
-      if (s.oa >= 2) return false;
-      if (s.oa == 0) return true;
+    case 4: {
+      const int oa = own_walls_in_atari(e, s);
+      if (second) return oa < 2;
+      if (oa >= 2) return false;
+      if (oa == 0) return true;
       return !atari_wall_not_two_stones(e, s);
+    }
     default:
       debug_trace(kHoguCountError);
       return false;
   }
+}
+
+// The shared body of is_hogu_edge (second = false) and is_hogu_edge2 at an
+// empty board point. Fewer than two walls answer false whatever the
+// liberties, and so do two walls without an enemy stone beside P, beside one
+// enemy stone whose chain has more than one liberty, or beside two of which
+// one is on a chain of three or more liberties, and three walls beside an
+// enemy stone on a chain of three or more liberties.
+[[gnu::noinline]] bool hogu_edge_rule(GoEngine& e, int c, int x, int y, bool second) {
+  const HoguSides s = hogu_sides(e, c, x, y);
+  const int walls = kBits4[s.own] + kEdgeCounts.v[s.cell];
+  if (walls < 2) return false;
+  if (walls == 2) {
+    if (s.other == 0) return false;
+    const int f1 = face(e, side_chain(e, s, s.other));
+    const unsigned rest = s.other & (s.other - 1);
+    if (rest == 0 ? f1 != 1 : f1 >= 3 || face(e, side_chain(e, s, rest)) >= 3) return false;
+  } else if (walls == 3 && s.other != 0 && face(e, side_chain(e, s, s.other)) >= 3) {
+    return false;
+  }
+  return hogu_edge_walled(e, c, second, s.cell, s.own, s.other);
 }
 
 // P's outward neighbour on the first line holds c (P on the second line).

@@ -100,9 +100,13 @@ int diagonal_gains(GoEngine& e, int chain, int owner, int friends[]) {
 // is a tiger's mouth. The gains stand sorted from the best down, so elsewhere
 // than the first liberty the best is the first gain, and the tiger's-mouth
 // test, which only reads the board, is asked further only when that gain is
-// below -1. The answer at the first liberty goes to *first_mouth when it is given.
+// below -1. The answer at the first liberty goes to *first_mouth when it is
+// given; without it, that test is left out where both its answers give the
+// first gain: the first gain is -1, or the second is as good.
 int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int xs[], const int ys[],
                    int* first_mouth) {
+  if (first_mouth == nullptr && (gain[1] == -1 || (gain[1] >= 0 && listed >= 2 && gain[2] == gain[1])))
+    return gain[1];
   const bool mouth = is_empty_hogu_edge(e, c, xs[1], ys[1]);
   if (first_mouth != nullptr) *first_mouth = mouth ? 1 : 0;
   if (!mouth) return listed >= 2 && gain[2] > -1 ? gain[2] : -1;

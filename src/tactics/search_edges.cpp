@@ -265,12 +265,15 @@ int enemy_hogu_block_value(GoEngine& e, int x, int y, int est, int E, int n_enem
     const double* gain_factor = kGainFactor[i == 0 ? 0 : 1];
     for (int j = 1; j <= e.found_count; ++j) {
       const int f = e.found_list[j];
-      // A chain without a gain list or without liberties counts as losing liberties.
-      const bool listed = e.dol_ptr(f)->increase_face_count >= 1 && e.dol_face[f] > 0;
-      const int g = largest_face_gain(e, f, -kFaceGainCap);
       const int l = e.dol_face[f];
+      // A chain of other than two to four liberties has a factor of 0, whose
+      // finite product added to v leaves it as it is.
+      if (l < 2 || l > 4) continue;
+      // A chain without a gain list counts as losing liberties.
+      const bool listed = e.dol_ptr(f)->increase_face_count >= 1;
+      const int g = largest_face_gain(e, f, -kFaceGainCap);
       double factor = gain_factor[!listed || g < 0 ? 0 : g >= 2 ? 1 : g == 1 ? 2 : 3];
-      factor *= l >= 2 && l <= 4 ? lib_factor[l] : 0.0;
+      factor *= lib_factor[l];
       factor *= k_factor;
       v = static_cast<int>((lw(w, l) - lw(w, m + 1)) * e.dol_urgency[f] * factor + v);
     }

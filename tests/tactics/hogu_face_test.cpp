@@ -289,9 +289,11 @@ int second_gain_by_definition(GoEngine& e, int d) {
 
 // Over random middle games, the second gain and the extra liberty of every
 // chain of two or more liberties are those of the definition, both where the
-// first liberty is a tiger's mouth and where it is not.
+// first liberty is a tiger's mouth and where it is not, and both where the
+// second gain ties the first (or the first is -1) and where it does not.
 TEST(FaceGainList, TheSecondGainIsTheBestElsewhereOnRandomBoards) {
   int first_open = 0, first_mouth = 0;
+  int tied[2] = {0, 0}, untied[2] = {0, 0};
   for (const unsigned seed : {5u, 17u, 29u}) {
     auto e = new_engine();
     RandomPoints pick(seed);
@@ -308,11 +310,17 @@ TEST(FaceGainList, TheSecondGainIsTheBestElsewhereOnRandomBoards) {
         EXPECT_EQ(r->extra_face, want >= 2 ? want - 1 : 0) << d;
         const bool mouth = is_hogu_edge(*e, e->color_of_dol[d], r->increase_face_x[1], r->increase_face_y[1]);
         (mouth ? first_mouth : first_open) += 1;
+        const int* g = r->increase_face_gain;
+        (g[1] == -1 || (g[1] >= 0 && g[2] == g[1]) ? tied : untied)[mouth] += 1;
       }
     }
   }
   EXPECT_GT(first_open, 0);
   EXPECT_GT(first_mouth, 0);
+  for (const bool mouth : {false, true}) {
+    EXPECT_GT(tied[mouth], 0) << mouth;
+    EXPECT_GT(untied[mouth], 0) << mouth;
+  }
 }
 
 // Over random middle games, each chain's gain list holds its liberties in the

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "board/core.h"
 #include "board/random_play.h"
 #include "reading.h"
@@ -153,6 +156,129 @@ TEST(HoguPoint, EmptyPointTestsMatchOnRandomBoards) {
       analyse(*e);
       expect_empty_point_tests_agree(*e);
     }
+  }
+}
+
+// The first-line tiger's-mouth rule (is_hogu_edge, and is_hogu_edge2 when
+// second is set) at an empty point, written plainly from one walk of its
+// neighbours: walls are own stones and first-line coordinates, any other
+// stone (an enemy stone, or a cell a walk has marked) counts as an enemy.
+bool plain_hogu_edge(const GoEngine& e, int c, int x, int y, bool second) {
+  int walls = edge_count(x, y), atari_walls = 0;
+  std::vector<int> own, enemies;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kJoinX[i], ny = y + kJoinY[i];
+    if (e.pan[nx][ny] == 0) continue;
+    const int d = e.dol_pan[nx][ny];
+    if (e.pan[nx][ny] == c) {
+      ++walls;
+      own.push_back(d);
+      atari_walls += e.dol_face[d] <= 1;
+    } else {
+      enemies.push_back(d);
+    }
+  }
+  const auto face = [&](int d) { return e.dol_face[d]; };
+  if (walls == 2) {
+    if (atari_walls >= 1 || enemies.empty()) return false;
+    if (enemies.size() == 1) return face(enemies[0]) == 1;
+    const int f1 = face(enemies[0]), f2 = face(enemies[1]);
+    if (f1 >= 3 || f2 >= 3) return false;
+    if (!(f1 == 2 && f2 == 2 && enemies[0] != enemies[1])) return true;
+    for (const auto& p : kDiagonal)
+      if (e.pan[x + p[0]][y] == -c && e.pan[x][y + p[1]] == -c && e.pan[x + p[0]][y + p[1]] == 0) return true;
+    return false;
+  }
+  if (walls == 3) {
+    if (atari_walls >= 1 || enemies.size() >= 2) return false;
+    if (enemies.size() == 1) return face(enemies[0]) < 3;
+    // The open side M: closed when three enemy stones or edges surround it.
+    int mx = 0, my = 0;
+    if (!first_empty_neighbour(e, x, y, kJoinX, kJoinY, &mx, &my)) return false;
+    int en = edge_count(mx, my), ow = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int qx = mx + kSlotX[i], qy = my + kSlotY[i];
+      const int v = e.pan[qx][qy];
+      if (v == 0) continue;
+      const int f = libs_at(e, qx, qy);
+      if (v == -c && f == 1) return true;
+      if (v == -c) ++en;
+      if (v != -c && f >= 3) return true;
+      if (v != -c && (f == 1 || e.pan[x + kSlotX[i]][y + kSlotY[i]] == c)) ++ow;
+    }
+    if (en == 3) return second;
+    return ow == 0 || en + ow != 3;
+  }
+  if (walls == 4) {
+    if (second) return atari_walls < 2;
+    if (atari_walls >= 2) return false;
+    for (const int d : own)
+      if (face(d) == 1 && e.dol_stones[d] != 2) return false;
+    return true;
+  }
+  return false;
+}
+
+// The first-line tiger's-mouth tests answer as the plain rule at every empty
+// point, for both colours; met counts the answers by walls.
+void expect_edge_rule_as_plain(GoEngine& e, int (&met)[5][2]) {
+  SCOPED_TRACE(board_text(e));
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      if (e.pan[x][y] != 0) continue;
+      for (const int c : {1, -1}) {
+        const bool want = plain_hogu_edge(e, c, x, y, false);
+        ASSERT_EQ(is_empty_hogu_edge(e, c, x, y), want) << "colour " << c << " at " << x << "," << y;
+        ASSERT_EQ(is_hogu_edge2(e, c, x, y), plain_hogu_edge(e, c, x, y, true))
+            << "colour " << c << " at " << x << "," << y;
+        int walls = edge_count(x, y);
+        for (int i = 0; i < 4; ++i) walls += e.pan[x + kJoinX[i]][y + kJoinY[i]] == c;
+        met[walls][want] += 1;
+      }
+    }
+}
+
+// A point with two walls beside an enemy chain in atari, one wall itself in
+// atari: (11,10) for black, between (10,10) and (12,10).
+constexpr const char* kAtariBesideAtari = R"(
+    . O . . .
+    O X . X .
+    X O O X .
+    . X X . .
+)";
+
+// The first-line tiger's-mouth tests answer as the plain rule where walls and
+// enemy chains are in atari together, in the centre and on the edge, and over
+// random middle games, also beside cells a walk has marked; every count of
+// walls is met with both answers.
+TEST(HoguEdge, TheRuleMatchesThePlainRule) {
+  int met[5][2] = {};
+  GoEngine& centre = position(kAtariBesideAtari, at(9, 9));
+  ASSERT_FALSE(plain_hogu_edge(centre, 1, 11, 10, false));
+  ASSERT_EQ(centre.dol_face[chain_at(centre, 11, 11)], 1);
+  expect_edge_rule_as_plain(centre, met);
+  expect_edge_rule_as_plain(position(kAtariBesideAtari, at(8, 1)), met);
+  for (const unsigned seed : {4u, 13u, 31u, 47u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      for (const bool marked : {false, true}) {
+        // Every seventh empty point is marked as a walk marks it.
+        std::vector<std::pair<int, int>> marks;
+        for (int x = 1; x <= 19 && marked; ++x)
+          for (int y = 1; y <= 19; ++y)
+            if (e->pan[x][y] == 0 && (x * 19 + y) % 7 == stage) marks.emplace_back(x, y);
+        for (const auto& [x, y] : marks) e->pan[x][y] = 100;
+        expect_edge_rule_as_plain(*e, met);
+        for (const auto& [x, y] : marks) e->pan[x][y] = 0;
+      }
+    }
+  }
+  for (int walls = 2; walls <= 4; ++walls) {
+    EXPECT_GT(met[walls][0], 0) << walls;
+    EXPECT_GT(met[walls][1], 0) << walls;
   }
 }
 
