@@ -184,11 +184,25 @@ void blank_window(LinkWindow& w) {
   std::fill(std::begin(w.force), std::end(w.force), 0.0f);
 }
 
-// Fills the chains, colours and points of the upright window around the stone
-// (x0, y0) straight from the board, one row of nine cells at a time; a cell
-// past the board reads as off the board (chain 0), an empty point as chain 0.
+}  // namespace
+
+// Fills the shown cells of the upright shape window around (x0, y0) from the board, nine cells a row.
 void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
   const bool rows_inside = y0 - 4 >= 1 && y0 + 4 <= 19;
+  // For rows that reach past the first or last line: the lanes of the nine
+  // cells whose column y0 - 4 + b lies on the board (all ones there). A row
+  // x on the board is read straight from the padded table even past its
+  // ends, which stays within the table for y0 on the board, and the lanes off
+  // the board are overwritten.
+  const __m128i ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+  const __m128i ys4 = _mm_add_epi32(ys, _mm_set1_epi32(4));
+  const __m128i zero = _mm_setzero_si128(), twenty = _mm_set1_epi32(20);
+  const __m128i off = _mm_set1_epi32(kOffBoardColour);
+  const __m128i on_lanes[2] = {_mm_and_si128(_mm_cmpgt_epi32(ys, zero), _mm_cmplt_epi32(ys, twenty)),
+                               _mm_and_si128(_mm_cmpgt_epi32(ys4, zero), _mm_cmplt_epi32(ys4, twenty))};
+  const bool last_on = y0 + 4 <= 19;
+  const int* pan0 = &e.pan[0][0];
+  const int* ids0 = &e.dol_pan[0][0];
   for (int a = -kLinkShown; a <= kLinkShown; ++a) {
     const int x = x0 + a;
     const int i = link_cell(a, -kLinkShown);
@@ -196,37 +210,41 @@ void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
     int* colour = &w.colour[i];
     if (x < 1 || x > 19) {
       for (int b = 0; b < 9; ++b) dol[b] = 0, colour[b] = kOffBoardColour;
-    } else if (rows_inside) {
-      // Four cells at a time: the colour as it is, the chain where a stone stands.
-      const int* pan = &e.pan[x][y0 - 4];
-      const int* ids = &e.dol_pan[x][y0 - 4];
-      for (int b = 0; b < 8; b += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
-        const __m128i id = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b),
-                         _mm_andnot_si128(_mm_cmpeq_epi32(c, _mm_setzero_si128()), id));
-      }
-      colour[8] = pan[8];
-      dol[8] = pan[8] != 0 ? ids[8] : 0;
     } else {
-      for (int b = 0; b < 9; ++b) {
-        const int y = y0 - 4 + b;
-        const bool on = y >= 1 && y <= 19;
-        const int c = on ? e.pan[x][y] : kOffBoardColour;
-        colour[b] = c;
-        dol[b] = on && c != 0 ? e.dol_pan[x][y] : 0;
+      // Four cells at a time: the colour as it is, the chain where a stone
+      // stands; past the board's lines the colour off the board and chain 0.
+      const int* pan = pan0 + 21 * x + y0 - 4;
+      const int* ids = ids0 + 21 * x + y0 - 4;
+      for (int b = 0; b < 8; b += 4) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
+        __m128i id = _mm_andnot_si128(_mm_cmpeq_epi32(c, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b)));
+        if (!rows_inside) {
+          const __m128i on = on_lanes[b / 4];
+          c = _mm_or_si128(_mm_and_si128(on, c), _mm_andnot_si128(on, off));
+          id = _mm_and_si128(on, id);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b), id);
+      }
+      if (last_on) {
+        colour[8] = pan[8];
+        dol[8] = pan[8] != 0 ? ids[8] : 0;
+      } else {
+        colour[8] = kOffBoardColour;
+        dol[8] = 0;
       }
     }
-    const __m128i xs = _mm_set1_epi32(x), ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+    const __m128i xs = _mm_set1_epi32(x);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i]), xs);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i + 4]), xs);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i]), ys);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), _mm_add_epi32(ys, _mm_set1_epi32(4)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), ys4);
     w.x[i + 8] = x;
     w.y[i + 8] = y0 + 4;
   }
 }
+
+namespace {
 
 // Fills the window cells around (x0, y0) in the orientation m from the planes,
 // the class planes only when classes is set.

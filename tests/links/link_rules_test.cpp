@@ -143,6 +143,52 @@ TEST(LinkWindow, TheRingAroundTheShownCellsReadsOffTheBoardInEveryRead) {
   EXPECT_EQ(c.through(-1, 0, 3, 0, 1, 0).dol(-1, 4), d);
 }
 
+TEST(LinkWindow, TheShapeFillShowsTheBoardAsTheUprightWindowDoesAtEveryPoint) {
+  // Stones on and near every edge and corner, so that rows of the window
+  // reach past the first and the last line both ways.
+  auto e = link_position(R"(
+      X O . . . . . . . . . . . . . . . O X
+      X . . . . X . . . . . . . O . . . . .
+      . . X . . . . . . . . . . . . . X . .
+      . . . . . . . . . . . . . . . . . . .
+      . X . . . . . . . . . . . . . . . O .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . X O . . . . . . . .
+      . . . . . . . . . O X . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      X . . . . . . . . . . . . . . . . . O
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . X . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . O . . . . . . . . . . . . . . . X .
+      . . . . . . . . . . . . . . . . . . .
+      . . O . . . . . . . . . . . . . X . .
+      . . . . . O . . . . . . . X . . . . O
+      O X . . . . . . . . . . . . . . . . X
+  )", at(1, 1));
+  const int d = chain_at(*e, 1, 1);
+  auto planes = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, d, *planes);
+  LinkWindow upright, shape;
+  int off = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      fill_link_window(*e, x, y, 1, *planes, upright);
+      fill_shape_window(*e, x, y, shape);
+      for (int a = -4; a <= 4; ++a)
+        for (int b = -4; b <= 4; ++b) {
+          const int i = link_cell(a, b);
+          ASSERT_EQ(shape.colour[i], upright.colour[i]) << x << "," << y << " cell " << a << "," << b;
+          ASSERT_EQ(shape.dol[i], upright.dol[i]) << x << "," << y << " cell " << a << "," << b;
+          ASSERT_EQ(shape.x[i], upright.x[i]);
+          ASSERT_EQ(shape.y[i], upright.y[i]);
+          off += upright.colour[i] == kOffBoardColour;
+        }
+    }
+  EXPECT_GT(off, 0);
+}
+
 TEST(LinkWindow, PlanesCountStrongStonesForTheChainsColour) {
   // White (6,5) has 3 liberties and counts as strong; white (8,5) is in atari.
   auto e = link_position(R"(
