@@ -164,13 +164,26 @@ void blank_cells(LinkWindow& w, int i, int n) {
 
 void blank_window_ring(LinkWindow& w) {
   constexpr int kSide = kLinkReach - kLinkShown;
+  static_assert(2 * kSide == 6, "each gap between shown rows is two overlapping runs of four cells");
+  constexpr int kHead = link_cell(-kLinkShown, -kLinkShown), kTail = link_cell(kLinkShown, kLinkShown + 1);
+  static_assert(kHead % 4 == 0 && (kLinkWindowCells - kTail) % 4 == 0, "the first and last runs are whole fours");
+  const __m128i zero = _mm_setzero_si128(), off = _mm_set1_epi32(kOffBoardColour);
+  // Cells i..i+3 read as off the board: chain 0, the point (0,0), the colour off the board.
+  auto blank4 = [&](int i) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.dol + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.x + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.y + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.colour + i), off);
+  };
   // The rows above the shown cells and the start of the first shown row.
-  blank_cells(w, 0, link_cell(-kLinkShown, -kLinkShown));
-  // From the end of each shown row to the start of the next.
-  for (int a = -kLinkShown; a < kLinkShown; ++a) blank_cells(w, link_cell(a, kLinkShown + 1), 2 * kSide);
+  for (int i = 0; i < kHead; i += 4) blank4(i);
+  // From the end of each shown row to the start of the next: six cells.
+  for (int a = -kLinkShown; a < kLinkShown; ++a) {
+    blank4(link_cell(a, kLinkShown + 1));
+    blank4(link_cell(a, kLinkShown + 1) + 2);
+  }
   // The end of the last shown row and the rows below.
-  const int last = link_cell(kLinkShown, kLinkShown + 1);
-  blank_cells(w, last, kLinkWindowCells - last);
+  for (int i = kTail; i < kLinkWindowCells; i += 4) blank4(i);
 }
 
 namespace {
