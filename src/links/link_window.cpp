@@ -42,17 +42,19 @@ constexpr int kOrient[8][4] = {
 constexpr int oriented_cell(const int* m, int a, int b) { return link_cell(m[0] * a + m[1] * b, m[2] * a + m[3] * b); }
 
 // The partner cells the rule sets ask for, in the order run_oriented_rules
-// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
-constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
+// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2);
+// then (1,0), (-2,-1) and (2,-1), which some rule sets test next.
+constexpr int kPartnerOffsets[12][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0},  {3, 1}, {4, 0},
+                                        {4, 1}, {2, 2}, {-2, -2}, {1, 0}, {-2, -1}, {2, -1}};
 
 // The cells of the upright window that the partner cells show in each
 // orientation, and the cell steps of offsets a and b there (LinkWindow::view).
 struct PartnerCells {
-  int cell[8][9];
+  int cell[8][12];
   int view[8][2];
   constexpr PartnerCells() : cell{}, view{} {
     for (int k = 0; k < 8; ++k) {
-      for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+      for (int j = 0; j < 12; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
       view[k][0] = kLinkStride * kOrient[k][0] + kOrient[k][2];
       view[k][1] = kLinkStride * kOrient[k][1] + kOrient[k][3];
     }
@@ -82,17 +84,27 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
     if (at(0)) diagonal_cut_link_rules(e, dol, w, row);
     if (at(1)) knight_link_rules(e, dol, w, row);
     if (at(2)) one_jump_link_rules(e, dol, w, row);
-    if (at(3)) two_jump_link_rules(e, dol, w, row);
-    if (at(4)) large_knight_link_rules(e, dol, w, row);
-    if (at(5)) three_jump_link_rules(e, dol, w, row);
+    // Whether the cell of cells[j] is empty, or off the board.
+    auto empty = [&](int j) { return w.colour[cells[j]] == 0; };
+    auto off = [&](int j) { return w.colour[cells[j]] == kOffBoardColour; };
+    // The two-space jump raises nothing unless (1,0) and (2,0) are empty, the
+    // large knight's move unless (2,-1) is off the board or (1,0), (1,1),
+    // (2,0) and (2,1) are empty, the three-space jump unless (1,0), (2,0) and
+    // (3,0) are: their other reads change nothing, and a raise by 0 neither
+    // (the row holds no entry below 0).
+    if (at(3) && empty(9) && empty(2)) two_jump_link_rules(e, dol, w, row);
+    if (at(4) && (off(11) || (empty(9) && empty(0) && empty(2) && empty(1)))) large_knight_link_rules(e, dol, w, row);
+    if (at(5) && empty(9) && empty(2) && empty(3)) three_jump_link_rules(e, dol, w, row);
     if (at(6)) far_knight_link_rules(e, dol, w, row);
     if (at(7)) two_diagonal_link_rule(e, dol, w, row);
-    // The jump under a stone asks for the own stone on (3,0) first, the
-    // corner link for the one on (-2,-2).
-    if (at(3) || at(8)) {
+    // The jump under a stone asks for the own stone on (3,0) and an enemy
+    // stone on (1,0) first, the corner link for the own stone on (-2,-2) and
+    // an enemy stone on (-2,-1): neither does anything without them.
+    const bool under = at(3) && w.colour[cells[9]] == -o, corner = at(8) && w.colour[cells[10]] == -o;
+    if (under || corner) {
       const LinkCells c(e, dol, w, row);
-      if (at(3)) third_line_jump_under(c);
-      if (at(8)) third_line_corner_link(c);
+      if (under) third_line_jump_under(c);
+      if (corner) third_line_corner_link(c);
     }
   }
 }

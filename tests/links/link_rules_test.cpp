@@ -277,6 +277,34 @@ TEST_P(LinkRuleCases, HoldInAllEightBoardSymmetries) {
   }
 }
 
+// The shape row, which runs a rule set only where its first cells can hold,
+// gives every chain what all nine rule sets give it over the eight filled
+// windows of every stone, in each board symmetry of the shape.
+TEST_P(LinkRuleCases, TheShapeRowIsThePlainRulesInAllEightBoardSymmetries) {
+  const RuleCase& t = GetParam();
+  auto flat = new_position(t.diagram, t.origin);
+  auto e = new_engine();
+  auto planes = std::make_unique<LinkPlanes>();
+  LinkWindow w;
+  for (int k = 1; k <= 8; ++k) {
+    turn_into(*e, *flat, k);
+    set_force(*e, t.force);
+    if (t.move_number > 0) e->move_number = t.move_number;
+    const At a = turned(t.a, k);
+    const int d = chain_at(*e, a.x, a.y);
+    std::vector<float> shape(kDolCap, 0.0f), plain(kDolCap, 0.0f);
+    eval_dol_links_by_shape(*e, d, shape.data());
+    build_link_planes(*e, d, *planes);
+    const DolRecord* r = e->dol_ptr(d);
+    for (int s = 1; s <= e->dol_stones[d]; ++s)
+      for (int m = 1; m <= 8; ++m) {
+        fill_link_window(*e, r->stone_x[s], r->stone_y[s], m, *planes, w);
+        run_link_rules(*e, d, w, plain.data());
+      }
+    EXPECT_EQ(shape, plain) << "symmetry " << k << board_text(*e);
+  }
+}
+
 // The diagonal contact of (5,5) and (6,6), the white cutting stone on (6,5).
 const RuleCase kDiagonalCases[] = {
     {"CutterInAtari", diagonal_cut_link_rules, R"(
@@ -447,6 +475,11 @@ const RuleCase kDistantCases[] = {
         X . . .
         . . . X
     )", at(9, 17), at(9, 17), at(12, 18), 0.95f, 0.0f, 250},
+    // From the first line the move is valued even with an enemy stone inside it.
+    {"LargeKnightFromTheFirstLinePastAnEnemyStone", large_knight_link_rules, R"(
+        . O . X
+        X . . .
+    )", at(9, 18), at(9, 19), at(12, 18), 0.3f},
     // The first-line jump is valued in the window whose (1,1) side is off the board.
     {"TwoSpaceJumpOnTheFirstLine", two_jump_link_rules, "X . . X", at(9, 19), at(9, 19), at(12, 19), 0.95f},
     // (0 + 1) x (0 + 1) x 0.125 + 0.5 in the open.
