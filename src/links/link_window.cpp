@@ -43,18 +43,18 @@ constexpr int oriented_cell(const int* m, int a, int b) { return link_cell(m[0] 
 
 // The partner cells the rule sets ask for, in the order run_oriented_rules
 // tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2);
-// then (1,0), (-2,-1) and (2,-1), which some rule sets test next.
-constexpr int kPartnerOffsets[12][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0},  {3, 1}, {4, 0},
-                                        {4, 1}, {2, 2}, {-2, -2}, {1, 0}, {-2, -1}, {2, -1}};
+// then (1,0), (-2,-1), (2,-1) and (0,1), which some rule sets test next.
+constexpr int kPartnerOffsets[13][2] = {{1, 1}, {2, 1},  {2, 0},   {3, 0},  {3, 1},   {4, 0},  {4, 1},
+                                        {2, 2}, {-2, -2}, {1, 0}, {-2, -1}, {2, -1}, {0, 1}};
 
 // The cells of the upright window that the partner cells show in each
 // orientation, and the cell steps of offsets a and b there (LinkWindow::view).
 struct PartnerCells {
-  int cell[8][12];
+  int cell[8][13];
   int view[8][2];
   constexpr PartnerCells() : cell{}, view{} {
     for (int k = 0; k < 8; ++k) {
-      for (int j = 0; j < 12; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+      for (int j = 0; j < 13; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
       view[k][0] = kLinkStride * kOrient[k][0] + kOrient[k][2];
       view[k][1] = kLinkStride * kOrient[k][1] + kOrient[k][3];
     }
@@ -81,12 +81,15 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
       const int i = cells[j];
       return w.colour[i] == o && w.dol[i] != dol;
     };
-    if (at(0)) diagonal_cut_link_rules(e, dol, w, row);
-    if (at(1)) knight_link_rules(e, dol, w, row);
-    if (at(2)) one_jump_link_rules(e, dol, w, row);
-    // Whether the cell of cells[j] is empty, or off the board.
+    // Whether the cell of cells[j] is empty, off the board, or holds an enemy stone.
     auto empty = [&](int j) { return w.colour[cells[j]] == 0; };
     auto off = [&](int j) { return w.colour[cells[j]] == kOffBoardColour; };
+    auto enemy = [&](int j) { return w.colour[cells[j]] == -o; };
+    // The diagonal cut asks for an enemy stone on one of (1,0) and (0,1) and
+    // the other empty, one way round or the other, before any other read.
+    if (at(0) && ((enemy(9) && empty(12)) || (enemy(12) && empty(9)))) diagonal_cut_link_rules(e, dol, w, row);
+    if (at(1)) knight_link_rules(e, dol, w, row);
+    if (at(2)) one_jump_link_rules(e, dol, w, row);
     // The two-space jump raises nothing unless (1,0) and (2,0) are empty, the
     // large knight's move unless (2,-1) is off the board or (1,0), (1,1),
     // (2,0) and (2,1) are empty, the three-space jump unless (1,0), (2,0) and
@@ -100,7 +103,7 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
     // The jump under a stone asks for the own stone on (3,0) and an enemy
     // stone on (1,0) first, the corner link for the own stone on (-2,-2) and
     // an enemy stone on (-2,-1): neither does anything without them.
-    const bool under = at(3) && w.colour[cells[9]] == -o, corner = at(8) && w.colour[cells[10]] == -o;
+    const bool under = at(3) && enemy(9), corner = at(8) && enemy(10);
     if (under || corner) {
       const LinkCells c(e, dol, w, row);
       if (under) third_line_jump_under(c);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/points.h"
 #include "links/link_fixture.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -68,6 +70,58 @@ TEST(LinkWindow, TheShapeRowIsTheRulesRunOnEveryOrientedWindow) {
       for (int j = 1; j < kDolCap; ++j) links += j != d && shape[j] > 0.0f;
     }
     EXPECT_GT(links, 5);
+  }
+}
+
+// The shape row with every rule set run on every oriented window of every
+// stone, the window filled and read as the shape row fills and reads it; the
+// orientations in the shape row's order.
+void every_rule_shape_row(GoEngine& e, int d, float row[]) {
+  constexpr int kOrient[8][4] = {{1, 0, 0, 1},  {0, 1, 1, 0},  {1, 0, 0, -1},  {0, 1, -1, 0},
+                                 {-1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, -1, -1, 0}};
+  std::fill(row + 1, row + kDolCap, 0.0f);
+  auto classes = std::make_unique<LinkClasses>();
+  auto w = std::make_unique<LinkWindow>();
+  w->lazy_classes = classes.get();
+  w->lazy_counts = true;
+  const bool black = e.color_of_dol[d] == 1;
+  w->count_maps[0] = black ? &e.strong4_black : &e.strong4_white;
+  w->count_maps[1] = black ? &e.strong8_black : &e.strong8_white;
+  w->count_maps[2] = black ? &e.strong4_white : &e.strong4_black;
+  w->count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
+  blank_window_ring(*w);
+  const DolRecord* r = e.dol_ptr(d);
+  for (int s = 1; s <= e.dol_stones[d]; ++s) {
+    fill_shape_window(e, r->stone_x[s], r->stone_y[s], *w);
+    for (const auto& m : kOrient) {
+      w->view[0] = kLinkStride * m[0] + m[2];
+      w->view[1] = kLinkStride * m[1] + m[3];
+      run_link_rules(e, d, *w, row);
+    }
+  }
+}
+
+TEST(LinkWindow, TheShapeRowLeavesTheEngineAsEveryRuleSetRunEverywhere) {
+  // Cuts, peeps and jumps of both colours near an edge and in the open.
+  for (const At origin : {at(1, 3), at(8, 8), at(11, 14)}) {
+    auto e = link_position(R"(
+        . X . . O . X . .
+        . . O X . . . O .
+        X O . . X O . . X
+        . X X O . X . O .
+        . O . X O . X . .
+        . . X . . O . X .
+    )", origin);
+    set_force(*e, 0.3f);
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      auto plain = copy_engine(*e);
+      std::vector<float> shape(kDolCap, 0.0f), every(kDolCap, 0.0f);
+      eval_dol_links_by_shape(*e, d, shape.data());
+      every_rule_shape_row(*plain, d, every.data());
+      EXPECT_EQ(shape, every) << "chain " << d << board_text(*e);
+      ASSERT_EQ(engine_diff(*plain, *e, every_byte()), "") << "chain " << d << board_text(*e);
+    }
   }
 }
 
