@@ -60,6 +60,18 @@ float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks&
 // are then marked written out.
 void mark_near_chains(const GoEngine& e, int d, bool near[]) {
   each_dol_stone(e, d, [&](int x, int y) {
+    if (x >= 2 && x <= 18 && y >= 2 && y <= 18) {
+      // All five lines and columns within the table: written out whole.
+      const int* ids = &e.dol_pan[0][0] + 21 * (x - 2) + y - 2;
+      for (int k = 0; k < 5 * 21; k += 21) {
+        near[ids[k]] = true;
+        near[ids[k + 1]] = true;
+        near[ids[k + 2]] = true;
+        near[ids[k + 3]] = true;
+        near[ids[k + 4]] = true;
+      }
+      return;
+    }
     const int x0 = std::max(x - 2, 0), x1 = std::min(x + 2, 20);
     if (y >= 2 && y <= 18) {
       for (int px = x0; px <= x1; ++px) {
