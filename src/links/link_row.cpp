@@ -55,9 +55,35 @@ float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks&
 
 // Marks near[k] for every chain k with a stone within two lines (both ways)
 // of a stone of d: every pair measure needs a stone of each chain that close.
+// The cells read are those of the table within two lines of the stone; a
+// stone off lines 1 and 19 across has all five columns within its row, which
+// are then marked written out.
 void mark_near_chains(const GoEngine& e, int d, bool near[]) {
   each_dol_stone(e, d, [&](int x, int y) {
+    if (x >= 2 && x <= 18 && y >= 2 && y <= 18) {
+      // All five lines and columns within the table: written out whole.
+      const int* ids = &e.dol_pan[0][0] + 21 * (x - 2) + y - 2;
+      for (int k = 0; k < 5 * 21; k += 21) {
+        near[ids[k]] = true;
+        near[ids[k + 1]] = true;
+        near[ids[k + 2]] = true;
+        near[ids[k + 3]] = true;
+        near[ids[k + 4]] = true;
+      }
+      return;
+    }
     const int x0 = std::max(x - 2, 0), x1 = std::min(x + 2, 20);
+    if (y >= 2 && y <= 18) {
+      for (int px = x0; px <= x1; ++px) {
+        const int* ids = &e.dol_pan[px][y - 2];
+        near[ids[0]] = true;
+        near[ids[1]] = true;
+        near[ids[2]] = true;
+        near[ids[3]] = true;
+        near[ids[4]] = true;
+      }
+      return;
+    }
     const int y0 = std::max(y - 2, 0), y1 = std::min(y + 2, 20);
     for (int px = x0; px <= x1; ++px)
       for (int py = y0; py <= y1; ++py) near[e.dol_pan[px][py]] = true;
@@ -154,6 +180,14 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   };
   const __m128 low = _mm_set1_ps(0.1f);
   int j = 1;
+  // Sixteen entries at a time while they last: most blocks hold none to cap.
+  for (; j + 15 <= last; j += 16) {
+    auto above = [&](int k) {
+      return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpnle_ps(_mm_loadu_ps(row + j + k), low)));
+    };
+    unsigned bits = above(0) | above(4) << 4 | above(8) << 8 | above(12) << 12;
+    for (; bits != 0; bits &= bits - 1) cap(j + std::countr_zero(bits));
+  }
   for (; j + 3 <= last; j += 4) {
     // Not at most 0.1: above it, or not a number.
     unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpnle_ps(_mm_loadu_ps(row + j), low)));

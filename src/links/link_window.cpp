@@ -42,17 +42,19 @@ constexpr int kOrient[8][4] = {
 constexpr int oriented_cell(const int* m, int a, int b) { return link_cell(m[0] * a + m[1] * b, m[2] * a + m[3] * b); }
 
 // The partner cells the rule sets ask for, in the order run_oriented_rules
-// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2).
-constexpr int kPartnerOffsets[9][2] = {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {2, 2}, {-2, -2}};
+// tests them: (1,1), (2,1), (2,0), (3,0), (3,1), (4,0), (4,1), (2,2), (-2,-2);
+// then (1,0), (-2,-1), (2,-1) and (0,1), which some rule sets test next.
+constexpr int kPartnerOffsets[13][2] = {{1, 1}, {2, 1},  {2, 0},   {3, 0},  {3, 1},   {4, 0},  {4, 1},
+                                        {2, 2}, {-2, -2}, {1, 0}, {-2, -1}, {2, -1}, {0, 1}};
 
 // The cells of the upright window that the partner cells show in each
 // orientation, and the cell steps of offsets a and b there (LinkWindow::view).
 struct PartnerCells {
-  int cell[8][9];
+  int cell[8][13];
   int view[8][2];
   constexpr PartnerCells() : cell{}, view{} {
     for (int k = 0; k < 8; ++k) {
-      for (int j = 0; j < 9; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
+      for (int j = 0; j < 13; ++j) cell[k][j] = oriented_cell(kOrient[k], kPartnerOffsets[j][0], kPartnerOffsets[j][1]);
       view[k][0] = kLinkStride * kOrient[k][0] + kOrient[k][2];
       view[k][1] = kLinkStride * kOrient[k][1] + kOrient[k][3];
     }
@@ -79,20 +81,33 @@ void run_oriented_rules(GoEngine& e, int dol, LinkWindow& w, float row[]) {
       const int i = cells[j];
       return w.colour[i] == o && w.dol[i] != dol;
     };
-    if (at(0)) diagonal_cut_link_rules(e, dol, w, row);
+    // Whether the cell of cells[j] is empty, off the board, or holds an enemy stone.
+    auto empty = [&](int j) { return w.colour[cells[j]] == 0; };
+    auto off = [&](int j) { return w.colour[cells[j]] == kOffBoardColour; };
+    auto enemy = [&](int j) { return w.colour[cells[j]] == -o; };
+    // The diagonal cut asks for an enemy stone on one of (1,0) and (0,1) and
+    // the other empty, one way round or the other, before any other read.
+    if (at(0) && ((enemy(9) && empty(12)) || (enemy(12) && empty(9)))) diagonal_cut_link_rules(e, dol, w, row);
     if (at(1)) knight_link_rules(e, dol, w, row);
     if (at(2)) one_jump_link_rules(e, dol, w, row);
-    if (at(3)) two_jump_link_rules(e, dol, w, row);
-    if (at(4)) large_knight_link_rules(e, dol, w, row);
-    if (at(5)) three_jump_link_rules(e, dol, w, row);
+    // The two-space jump raises nothing unless (1,0) and (2,0) are empty, the
+    // large knight's move unless (2,-1) is off the board or (1,0), (1,1),
+    // (2,0) and (2,1) are empty, the three-space jump unless (1,0), (2,0) and
+    // (3,0) are: their other reads change nothing, and a raise by 0 neither
+    // (the row holds no entry below 0).
+    if (at(3) && empty(9) && empty(2)) two_jump_link_rules(e, dol, w, row);
+    if (at(4) && (off(11) || (empty(9) && empty(0) && empty(2) && empty(1)))) large_knight_link_rules(e, dol, w, row);
+    if (at(5) && empty(9) && empty(2) && empty(3)) three_jump_link_rules(e, dol, w, row);
     if (at(6)) far_knight_link_rules(e, dol, w, row);
     if (at(7)) two_diagonal_link_rule(e, dol, w, row);
-    // The jump under a stone asks for the own stone on (3,0) first, the
-    // corner link for the one on (-2,-2).
-    if (at(3) || at(8)) {
+    // The jump under a stone asks for the own stone on (3,0) and an enemy
+    // stone on (1,0) first, the corner link for the own stone on (-2,-2) and
+    // an enemy stone on (-2,-1): neither does anything without them.
+    const bool under = at(3) && enemy(9), corner = at(8) && enemy(10);
+    if (under || corner) {
       const LinkCells c(e, dol, w, row);
-      if (at(3)) third_line_jump_under(c);
-      if (at(8)) third_line_corner_link(c);
+      if (under) third_line_jump_under(c);
+      if (corner) third_line_corner_link(c);
     }
   }
 }
@@ -164,13 +179,26 @@ void blank_cells(LinkWindow& w, int i, int n) {
 
 void blank_window_ring(LinkWindow& w) {
   constexpr int kSide = kLinkReach - kLinkShown;
+  static_assert(2 * kSide == 6, "each gap between shown rows is two overlapping runs of four cells");
+  constexpr int kHead = link_cell(-kLinkShown, -kLinkShown), kTail = link_cell(kLinkShown, kLinkShown + 1);
+  static_assert(kHead % 4 == 0 && (kLinkWindowCells - kTail) % 4 == 0, "the first and last runs are whole fours");
+  const __m128i zero = _mm_setzero_si128(), off = _mm_set1_epi32(kOffBoardColour);
+  // Cells i..i+3 read as off the board: chain 0, the point (0,0), the colour off the board.
+  auto blank4 = [&](int i) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.dol + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.x + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.y + i), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w.colour + i), off);
+  };
   // The rows above the shown cells and the start of the first shown row.
-  blank_cells(w, 0, link_cell(-kLinkShown, -kLinkShown));
-  // From the end of each shown row to the start of the next.
-  for (int a = -kLinkShown; a < kLinkShown; ++a) blank_cells(w, link_cell(a, kLinkShown + 1), 2 * kSide);
+  for (int i = 0; i < kHead; i += 4) blank4(i);
+  // From the end of each shown row to the start of the next: six cells.
+  for (int a = -kLinkShown; a < kLinkShown; ++a) {
+    blank4(link_cell(a, kLinkShown + 1));
+    blank4(link_cell(a, kLinkShown + 1) + 2);
+  }
   // The end of the last shown row and the rows below.
-  const int last = link_cell(kLinkShown, kLinkShown + 1);
-  blank_cells(w, last, kLinkWindowCells - last);
+  for (int i = kTail; i < kLinkWindowCells; i += 4) blank4(i);
 }
 
 namespace {
@@ -184,11 +212,25 @@ void blank_window(LinkWindow& w) {
   std::fill(std::begin(w.force), std::end(w.force), 0.0f);
 }
 
-// Fills the chains, colours and points of the upright window around the stone
-// (x0, y0) straight from the board, one row of nine cells at a time; a cell
-// past the board reads as off the board (chain 0), an empty point as chain 0.
+}  // namespace
+
+// Fills the shown cells of the upright shape window around (x0, y0) from the board, nine cells a row.
 void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
   const bool rows_inside = y0 - 4 >= 1 && y0 + 4 <= 19;
+  // For rows that reach past the first or last line: the lanes of the nine
+  // cells whose column y0 - 4 + b lies on the board (all ones there). A row
+  // x on the board is read straight from the padded table even past its
+  // ends, which stays within the table for y0 on the board, and the lanes off
+  // the board are overwritten.
+  const __m128i ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+  const __m128i ys4 = _mm_add_epi32(ys, _mm_set1_epi32(4));
+  const __m128i zero = _mm_setzero_si128(), twenty = _mm_set1_epi32(20);
+  const __m128i off = _mm_set1_epi32(kOffBoardColour);
+  const __m128i on_lanes[2] = {_mm_and_si128(_mm_cmpgt_epi32(ys, zero), _mm_cmplt_epi32(ys, twenty)),
+                               _mm_and_si128(_mm_cmpgt_epi32(ys4, zero), _mm_cmplt_epi32(ys4, twenty))};
+  const bool last_on = y0 + 4 <= 19;
+  const int* pan0 = &e.pan[0][0];
+  const int* ids0 = &e.dol_pan[0][0];
   for (int a = -kLinkShown; a <= kLinkShown; ++a) {
     const int x = x0 + a;
     const int i = link_cell(a, -kLinkShown);
@@ -196,37 +238,41 @@ void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w) {
     int* colour = &w.colour[i];
     if (x < 1 || x > 19) {
       for (int b = 0; b < 9; ++b) dol[b] = 0, colour[b] = kOffBoardColour;
-    } else if (rows_inside) {
-      // Four cells at a time: the colour as it is, the chain where a stone stands.
-      const int* pan = &e.pan[x][y0 - 4];
-      const int* ids = &e.dol_pan[x][y0 - 4];
-      for (int b = 0; b < 8; b += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
-        const __m128i id = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b),
-                         _mm_andnot_si128(_mm_cmpeq_epi32(c, _mm_setzero_si128()), id));
-      }
-      colour[8] = pan[8];
-      dol[8] = pan[8] != 0 ? ids[8] : 0;
     } else {
-      for (int b = 0; b < 9; ++b) {
-        const int y = y0 - 4 + b;
-        const bool on = y >= 1 && y <= 19;
-        const int c = on ? e.pan[x][y] : kOffBoardColour;
-        colour[b] = c;
-        dol[b] = on && c != 0 ? e.dol_pan[x][y] : 0;
+      // Four cells at a time: the colour as it is, the chain where a stone
+      // stands; past the board's lines the colour off the board and chain 0.
+      const int* pan = pan0 + 21 * x + y0 - 4;
+      const int* ids = ids0 + 21 * x + y0 - 4;
+      for (int b = 0; b < 8; b += 4) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + b));
+        __m128i id = _mm_andnot_si128(_mm_cmpeq_epi32(c, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + b)));
+        if (!rows_inside) {
+          const __m128i on = on_lanes[b / 4];
+          c = _mm_or_si128(_mm_and_si128(on, c), _mm_andnot_si128(on, off));
+          id = _mm_and_si128(on, id);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + b), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dol + b), id);
+      }
+      if (last_on) {
+        colour[8] = pan[8];
+        dol[8] = pan[8] != 0 ? ids[8] : 0;
+      } else {
+        colour[8] = kOffBoardColour;
+        dol[8] = 0;
       }
     }
-    const __m128i xs = _mm_set1_epi32(x), ys = _mm_setr_epi32(y0 - 4, y0 - 3, y0 - 2, y0 - 1);
+    const __m128i xs = _mm_set1_epi32(x);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i]), xs);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.x[i + 4]), xs);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i]), ys);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), _mm_add_epi32(ys, _mm_set1_epi32(4)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&w.y[i + 4]), ys4);
     w.x[i + 8] = x;
     w.y[i + 8] = y0 + 4;
   }
 }
+
+namespace {
 
 // Fills the window cells around (x0, y0) in the orientation m from the planes,
 // the class planes only when classes is set.

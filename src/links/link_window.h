@@ -220,6 +220,11 @@ void build_link_planes(GoEngine& e, int dol, LinkPlanes& planes);
 // Fills the window around the stone (x0, y0) of chain dol in each of the eight
 // orientations and runs the rule sets on it.
 void build_link_window(GoEngine& e, int dol, int x0, int y0, const LinkPlanes& planes, float row[]);
+// Fills the chains, colours and points of the 9x9 shown cells of the upright
+// window around the stone (x0, y0) straight from the board: a cell past the
+// board reads as off the board (chain 0), an empty point as chain 0. The
+// strong-stone, class and force planes are left as they are.
+void fill_shape_window(const GoEngine& e, int x0, int y0, LinkWindow& w);
 // Fills the window around (x0, y0) in one orientation (1..8).
 void fill_link_window(const GoEngine& e, int x0, int y0, int orientation, const LinkPlanes& planes,
                       LinkWindow& w);

@@ -267,11 +267,12 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
   for (int i = 1; i <= e.dol_stones[a]; ++i)
     for (int d = 0; d < 4; ++d) {
       const int x = r->stone_x[i], y = r->stone_y[i];
-      if (!on_board(x + kSlotX[d], y + kSlotY[d])) continue;
+      // Both walls below ask for (1,0) on the board and empty.
+      if (!on_board(x + kSlotX[d], y + kSlotY[d]) || e.pan[x + kSlotX[d]][y + kSlotY[d]] != 0) continue;
       // The walls of a facing another chain from this stone.
       // (1,0) is on the board and (2,0) within the table: read straight from it.
       const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
-      if (b > 0 && b < kDolCap && e.pan[x + kSlotX[d]][y + kSlotY[d]] == 0) {
+      if (b > 0 && b < kDolCap) {
         const Frame f = frame_at(x, y, d);
         const FrameView v{e, f, c};
         for (int s = 1; s >= -1; s -= 2) {
@@ -288,7 +289,6 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
       if (q <= 0 || q >= kDolCap || (marks[q] & kJumpTo) != 0) continue;
       const Frame g = frame_at(qx, qy, d ^ 1);
       const FrameView w{e, g, e.color_of_dol[q]};
-      if (!w.empty(1, 0)) continue;
       for (int s = 1; s >= -1; s -= 2)
         if (w.empty(1, s) && w.dol(0, s) == q && jump_holds(e, w, q, a, s)) marks[q] |= kJumpTo;
     }

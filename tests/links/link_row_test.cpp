@@ -67,20 +67,24 @@ TEST(LinkRow, BambooJointBothWaysCappedByEitherStatus) {
 TEST(LinkRow, JumpFromAWallToALoneStoneByItsLiberties) {
   struct Case {
     const char* diagram;
+    At origin, lone;
     int liberties;
     float want;
   };
+  // The same jumps across the rows: the lone stone two columns from the wall.
   const Case cases[] = {
-      {". . . .\nX . X O\nX . . .", 3, 0.951f},
-      {". . . .\nX . X .\nX . . .", 4, 1.0f},
+      {". . . .\nX . X O\nX . . .", at(9, 8), at(11, 9), 3, 0.951f},
+      {". . . .\nX . X .\nX . . .", at(9, 8), at(11, 9), 4, 1.0f},
+      {". X X\n. . .\n. X .\n. O .", at(8, 9), at(9, 11), 3, 0.951f},
+      {". X X\n. . .\n. X .\n. . .", at(8, 9), at(9, 11), 4, 1.0f},
   };
   for (const Case& c : cases) {
-    auto e = link_position(c.diagram, at(9, 8));
-    const int wall = chain_at(*e, 9, 9), lone = chain_at(*e, 11, 9);
+    auto e = link_position(c.diagram, c.origin);
+    const int wall = chain_at(*e, 9, 9), lone = chain_at(*e, c.lone.x, c.lone.y);
     ASSERT_EQ(e->dol_face[lone], c.liberties);
     ASSERT_GT(jump_link(*e, wall, lone), 0.95f) << board_text(*e);
-    EXPECT_EQ(link_of(*e, at(9, 9), at(11, 9)), c.want) << board_text(*e);
-    EXPECT_EQ(link_of(*e, at(11, 9), at(9, 9)), c.want);
+    EXPECT_EQ(link_of(*e, at(9, 9), c.lone), c.want) << board_text(*e);
+    EXPECT_EQ(link_of(*e, c.lone, at(9, 9)), c.want);
   }
 }
 
@@ -103,6 +107,44 @@ TEST(LinkRow, OwnStatusCapsEveryEntryAboveOneTenth) {
     EXPECT_EQ(row[b], std::min(before[b], caps[status])) << status;
     EXPECT_EQ(row[c], std::min(before[c], caps[status])) << status;
   }
+}
+
+TEST(LinkRow, OwnStatusCapsEveryEntryOfAManyChainBoard) {
+  // Some fifty chains, so that links stand at ids far past the first few.
+  auto e = link_position(R"(
+      O . O . O . O . O . O . O . O . O . O
+      . . . . . . . . . . . . . . . . . . .
+      O . O . O . O . O . O . O . O . O . O
+      . . . . . . . . . . . . . . . . . . .
+      . X . X . . X . . X X . . . X . X . .
+      . . . . . X . . . . . . X . . . . X .
+      X . . X . . . O . X . . . X . . X . .
+      . X . . . X . . . . . X . . O . . . X
+      . . X . . . . X . . X . . . . X . . .
+      . X . . X . X . . X . . X . X . . X .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+  )", at(1, 1));
+  ASSERT_GT(e->dolnumber, 40);
+  const float caps[] = {0.0f, 0.25f, 0.5f, 0.75f};
+  int capped_far = 0;
+  for (int a = 1; a <= e->dolnumber; ++a) {
+    if (e->dol_stones[a] <= 0) continue;
+    std::vector<float> before(kDolCap, 0.0f);
+    dol_link_row(*e, a, before.data());
+    for (int status = 0; status <= 3; ++status) {
+      e->dol_status[a] = status;
+      std::vector<float> row(kDolCap, 0.0f);
+      dol_link_row(*e, a, row.data());
+      for (int j = 1; j <= e->dolnumber; ++j) {
+        const float want = j == a ? 1.0f : before[j] > 0.1f ? std::min(before[j], caps[status]) : before[j];
+        ASSERT_EQ(row[j], want) << "chain " << a << " status " << status << " entry " << j;
+        capped_far += j > 16 && j != a && before[j] > caps[status];
+      }
+    }
+    e->dol_status[a] = 4;
+  }
+  EXPECT_GT(capped_far, 10);
 }
 
 TEST(LinkRow, ALoneStoneInKoHoldsTheChainsAroundItsLibertyAtThreeQuarters) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/points.h"
 #include "links/link_fixture.h"
+#include "support/engine_compare.h"
 
 namespace tavik::test {
 namespace {
@@ -68,6 +70,58 @@ TEST(LinkWindow, TheShapeRowIsTheRulesRunOnEveryOrientedWindow) {
       for (int j = 1; j < kDolCap; ++j) links += j != d && shape[j] > 0.0f;
     }
     EXPECT_GT(links, 5);
+  }
+}
+
+// The shape row with every rule set run on every oriented window of every
+// stone, the window filled and read as the shape row fills and reads it; the
+// orientations in the shape row's order.
+void every_rule_shape_row(GoEngine& e, int d, float row[]) {
+  constexpr int kOrient[8][4] = {{1, 0, 0, 1},  {0, 1, 1, 0},  {1, 0, 0, -1},  {0, 1, -1, 0},
+                                 {-1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, -1, -1, 0}};
+  std::fill(row + 1, row + kDolCap, 0.0f);
+  auto classes = std::make_unique<LinkClasses>();
+  auto w = std::make_unique<LinkWindow>();
+  w->lazy_classes = classes.get();
+  w->lazy_counts = true;
+  const bool black = e.color_of_dol[d] == 1;
+  w->count_maps[0] = black ? &e.strong4_black : &e.strong4_white;
+  w->count_maps[1] = black ? &e.strong8_black : &e.strong8_white;
+  w->count_maps[2] = black ? &e.strong4_white : &e.strong4_black;
+  w->count_maps[3] = black ? &e.strong8_white : &e.strong8_black;
+  blank_window_ring(*w);
+  const DolRecord* r = e.dol_ptr(d);
+  for (int s = 1; s <= e.dol_stones[d]; ++s) {
+    fill_shape_window(e, r->stone_x[s], r->stone_y[s], *w);
+    for (const auto& m : kOrient) {
+      w->view[0] = kLinkStride * m[0] + m[2];
+      w->view[1] = kLinkStride * m[1] + m[3];
+      run_link_rules(e, d, *w, row);
+    }
+  }
+}
+
+TEST(LinkWindow, TheShapeRowLeavesTheEngineAsEveryRuleSetRunEverywhere) {
+  // Cuts, peeps and jumps of both colours near an edge and in the open.
+  for (const At origin : {at(1, 3), at(8, 8), at(11, 14)}) {
+    auto e = link_position(R"(
+        . X . . O . X . .
+        . . O X . . . O .
+        X O . . X O . . X
+        . X X O . X . O .
+        . O . X O . X . .
+        . . X . . O . X .
+    )", origin);
+    set_force(*e, 0.3f);
+    for (int d = 1; d <= e->dolnumber; ++d) {
+      if (e->dol_stones[d] <= 0) continue;
+      auto plain = copy_engine(*e);
+      std::vector<float> shape(kDolCap, 0.0f), every(kDolCap, 0.0f);
+      eval_dol_links_by_shape(*e, d, shape.data());
+      every_rule_shape_row(*plain, d, every.data());
+      EXPECT_EQ(shape, every) << "chain " << d << board_text(*e);
+      ASSERT_EQ(engine_diff(*plain, *e, every_byte()), "") << "chain " << d << board_text(*e);
+    }
   }
 }
 
@@ -141,6 +195,52 @@ TEST(LinkWindow, TheRingAroundTheShownCellsReadsOffTheBoardInEveryRead) {
   // The farthest symmetry of the rules, (a, b) -> (3 - a, b), takes (-4, 4) to the ring's corner.
   EXPECT_TRUE(c.through(-1, 0, 3, 0, 1, 0).off(-4, 4));
   EXPECT_EQ(c.through(-1, 0, 3, 0, 1, 0).dol(-1, 4), d);
+}
+
+TEST(LinkWindow, TheShapeFillShowsTheBoardAsTheUprightWindowDoesAtEveryPoint) {
+  // Stones on and near every edge and corner, so that rows of the window
+  // reach past the first and the last line both ways.
+  auto e = link_position(R"(
+      X O . . . . . . . . . . . . . . . O X
+      X . . . . X . . . . . . . O . . . . .
+      . . X . . . . . . . . . . . . . X . .
+      . . . . . . . . . . . . . . . . . . .
+      . X . . . . . . . . . . . . . . . O .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . X O . . . . . . . .
+      . . . . . . . . . O X . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      X . . . . . . . . . . . . . . . . . O
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . . . . . . . . . . . X . . . . . . .
+      . . . . . . . . . . . . . . . . . . .
+      . O . . . . . . . . . . . . . . . X .
+      . . . . . . . . . . . . . . . . . . .
+      . . O . . . . . . . . . . . . . X . .
+      . . . . . O . . . . . . . X . . . . O
+      O X . . . . . . . . . . . . . . . . X
+  )", at(1, 1));
+  const int d = chain_at(*e, 1, 1);
+  auto planes = std::make_unique<LinkPlanes>();
+  build_link_planes(*e, d, *planes);
+  LinkWindow upright, shape;
+  int off = 0;
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      fill_link_window(*e, x, y, 1, *planes, upright);
+      fill_shape_window(*e, x, y, shape);
+      for (int a = -4; a <= 4; ++a)
+        for (int b = -4; b <= 4; ++b) {
+          const int i = link_cell(a, b);
+          ASSERT_EQ(shape.colour[i], upright.colour[i]) << x << "," << y << " cell " << a << "," << b;
+          ASSERT_EQ(shape.dol[i], upright.dol[i]) << x << "," << y << " cell " << a << "," << b;
+          ASSERT_EQ(shape.x[i], upright.x[i]);
+          ASSERT_EQ(shape.y[i], upright.y[i]);
+          off += upright.colour[i] == kOffBoardColour;
+        }
+    }
+  EXPECT_GT(off, 0);
 }
 
 TEST(LinkWindow, PlanesCountStrongStonesForTheChainsColour) {
@@ -228,6 +328,34 @@ TEST_P(LinkRuleCases, HoldInAllEightBoardSymmetries) {
     if (t.move_number > 0) e->move_number = t.move_number;
     EXPECT_NEAR(rule_link(*e, t.rule, turned(t.a, k), turned(t.b, k)), t.want, 1e-6)
         << "symmetry " << k << board_text(*e);
+  }
+}
+
+// The shape row, which runs a rule set only where its first cells can hold,
+// gives every chain what all nine rule sets give it over the eight filled
+// windows of every stone, in each board symmetry of the shape.
+TEST_P(LinkRuleCases, TheShapeRowIsThePlainRulesInAllEightBoardSymmetries) {
+  const RuleCase& t = GetParam();
+  auto flat = new_position(t.diagram, t.origin);
+  auto e = new_engine();
+  auto planes = std::make_unique<LinkPlanes>();
+  LinkWindow w;
+  for (int k = 1; k <= 8; ++k) {
+    turn_into(*e, *flat, k);
+    set_force(*e, t.force);
+    if (t.move_number > 0) e->move_number = t.move_number;
+    const At a = turned(t.a, k);
+    const int d = chain_at(*e, a.x, a.y);
+    std::vector<float> shape(kDolCap, 0.0f), plain(kDolCap, 0.0f);
+    eval_dol_links_by_shape(*e, d, shape.data());
+    build_link_planes(*e, d, *planes);
+    const DolRecord* r = e->dol_ptr(d);
+    for (int s = 1; s <= e->dol_stones[d]; ++s)
+      for (int m = 1; m <= 8; ++m) {
+        fill_link_window(*e, r->stone_x[s], r->stone_y[s], m, *planes, w);
+        run_link_rules(*e, d, w, plain.data());
+      }
+    EXPECT_EQ(shape, plain) << "symmetry " << k << board_text(*e);
   }
 }
 
@@ -401,6 +529,11 @@ const RuleCase kDistantCases[] = {
         X . . .
         . . . X
     )", at(9, 17), at(9, 17), at(12, 18), 0.95f, 0.0f, 250},
+    // From the first line the move is valued even with an enemy stone inside it.
+    {"LargeKnightFromTheFirstLinePastAnEnemyStone", large_knight_link_rules, R"(
+        . O . X
+        X . . .
+    )", at(9, 18), at(9, 19), at(12, 18), 0.3f},
     // The first-line jump is valued in the window whose (1,1) side is off the board.
     {"TwoSpaceJumpOnTheFirstLine", two_jump_link_rules, "X . . X", at(9, 19), at(9, 19), at(12, 19), 0.95f},
     // (0 + 1) x (0 + 1) x 0.125 + 0.5 in the open.
