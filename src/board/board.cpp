@@ -403,7 +403,7 @@ namespace {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
   const int* cells = &e.dol_pan[0][0];
-  int* ids = e.slot_ids[slot];
+  SlotSave& save = e.slot_save[slot];
   int kept[4];  // the ids saved so far, held apart from the slot for the repeat test
   int k = 0;
   // One side of the point, in the order of kSlotCell.
@@ -414,18 +414,18 @@ namespace {
     // A chain on two sides of the point is kept once.
     if ((k > 0 && kept[0] == s) || (k > 1 && kept[1] == s) || (k > 2 && kept[2] == s)) return;
     kept[k] = s;
-    ids[k] = s;
-    e.slot_stones[slot][k] = e.dol_stones[s];
-    e.slot_faces[slot][k] = e.dol_face[s];
-    e.slot_value[slot][k] = e.dol_value[s];
-    e.slot_value2[slot][k] = e.dol_value2[s];
+    save.ids[k] = s;
+    save.stones[k] = e.dol_stones[s];
+    save.faces[k] = e.dol_face[s];
+    save.value[k] = e.dol_value[s];
+    save.value2[k] = e.dol_value2[s];
     ++k;
   };
   side(cell + 21);
   side(cell - 21);
   side(cell + 1);
   side(cell - 1);
-  if (k < 4) ids[k] = -1;
+  if (k < 4) save.ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
 }
