@@ -399,7 +399,9 @@ namespace {
 // chain 0's figures while the stone stands, and the save sets its stone
 // count to 0, so the take-back would put back what chain 0 holds. The merge
 // mark is left to the capture step, which a played stone always runs.
-[[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
+// For a point known to be on the board the sides off the board need no
+// test: the border of the chain plane names chain 0, like an empty point.
+[[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot, bool on_board_point) {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
   const int* cells = &e.dol_pan[0][0];
@@ -408,7 +410,7 @@ namespace {
   int k = 0;
   // One side of the point, in the order of kSlotCell.
   auto side = [&](int n) __attribute__((always_inline)) {
-    if (!cell_on_board(n)) return;
+    if (!on_board_point && !cell_on_board(n)) return;
     const int s = cells[n];
     if (s == 0) return;
     // A chain on two sides of the point is kept once.
@@ -433,13 +435,13 @@ namespace {
 }  // namespace
 
 void save_slot(GoEngine& e, int x, int y, int slot) {
-  save_trial_slot(e, x, y, slot);
+  save_trial_slot(e, x, y, slot, false);
   // A stone placed after this save may merge until its capture step says it did not.
   e.slot_merged[slot] = 1;
 }
 
 bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
-  save_trial_slot(e, x, y, slot);
+  save_trial_slot(e, x, y, slot, true);
   EnemyJumpSet jump;
   jump.valid = false;
   place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);
