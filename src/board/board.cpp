@@ -399,33 +399,35 @@ namespace {
 // chain 0's figures while the stone stands, and the save sets its stone
 // count to 0, so the take-back would put back what chain 0 holds. The merge
 // mark is left to the capture step, which a played stone always runs.
-[[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot) {
+// For a point known to be on the board the sides off the board need no
+// test: the border of the chain plane names chain 0, like an empty point.
+[[gnu::always_inline]] inline void save_trial_slot(GoEngine& e, int x, int y, int slot, bool on_board_point) {
   e.dol_stones[0] = 0;
   const int cell = cell_of(x, y);
   const int* cells = &e.dol_pan[0][0];
-  int* ids = e.slot_ids[slot];
+  SlotSave& save = e.slot_save[slot];
   int kept[4];  // the ids saved so far, held apart from the slot for the repeat test
   int k = 0;
   // One side of the point, in the order of kSlotCell.
   auto side = [&](int n) __attribute__((always_inline)) {
-    if (!cell_on_board(n)) return;
+    if (!on_board_point && !cell_on_board(n)) return;
     const int s = cells[n];
     if (s == 0) return;
     // A chain on two sides of the point is kept once.
     if ((k > 0 && kept[0] == s) || (k > 1 && kept[1] == s) || (k > 2 && kept[2] == s)) return;
     kept[k] = s;
-    ids[k] = s;
-    e.slot_stones[slot][k] = e.dol_stones[s];
-    e.slot_faces[slot][k] = e.dol_face[s];
-    e.slot_value[slot][k] = e.dol_value[s];
-    e.slot_value2[slot][k] = e.dol_value2[s];
+    save.ids[k] = s;
+    save.stones[k] = e.dol_stones[s];
+    save.faces[k] = e.dol_face[s];
+    save.value[k] = e.dol_value[s];
+    save.value2[k] = e.dol_value2[s];
     ++k;
   };
   side(cell + 21);
   side(cell - 21);
   side(cell + 1);
   side(cell - 1);
-  if (k < 4) ids[k] = -1;
+  if (k < 4) save.ids[k] = -1;
   open_atari_epoch(e, slot);
   e.slot_played[slot] = 1;
 }
@@ -433,13 +435,13 @@ namespace {
 }  // namespace
 
 void save_slot(GoEngine& e, int x, int y, int slot) {
-  save_trial_slot(e, x, y, slot);
+  save_trial_slot(e, x, y, slot, false);
   // A stone placed after this save may merge until its capture step says it did not.
   e.slot_merged[slot] = 1;
 }
 
 bool play_trial(GoEngine& e, int x, int y, int keep, int colour, int slot) {
-  save_trial_slot(e, x, y, slot);
+  save_trial_slot(e, x, y, slot, true);
   EnemyJumpSet jump;
   jump.valid = false;
   place_stone(e, x, y, keep, colour, Kind::kTrial, &jump);

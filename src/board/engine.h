@@ -3,6 +3,7 @@
 // test can copy it and compare the copy with the original.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -92,6 +93,18 @@ struct SlotRecord {
   int recount_weights[kRecountCap + 1];  // their relevance weights before the recount
 };
 
+// The chains a trial stone's slot saved beside its point, with their
+// figures as they stood: every trial stone writes them and its take-back
+// reads them, all from one index into one record.
+struct SlotSave {
+  int ids[4];       // the chains beside the point, each once; a -1 closes a list of fewer than four
+  int stones[4];    // their stone counts
+  int faces[4];     // their liberty counts
+  float value[4];   // their dol_value
+  float value2[4];  // their dol_value2
+};
+static_assert(sizeof(SlotSave) == 80);
+
 // One journal record of the trial stones: a chain's atari list as it stood
 // before a trial stone changed it.
 struct AtariLogEntry {
@@ -112,8 +125,6 @@ struct GoEngine {
   FloatMap trial_count_white;
   FloatMap trial_strength;
   FloatMap trial_strength_opp;
-  float slot_value[kSlotCount][4];
-  float slot_value2[kSlotCount][4];
   float dol_value[kDolCap];
   float dol_value2[kDolCap];
   FloatMap jip_sum;
@@ -172,15 +183,16 @@ struct GoEngine {
   int move_y[kMoveCap];
 
   // --- save slots ---
-  int slot_faces[kSlotCount][4];
-  int slot_stones[kSlotCount][4];
   int slot_weights[kSlotCount][22];  // entries 1..21
-  int slot_ids[kSlotCount][4];
   int captured_last[4];
   int dol_status[kDolCap];
   int kill_move_count;
   int kill_move_x[kSearchMoveCap];
   int kill_move_y[kSearchMoveCap];
+  // Per save slot: the chains beside its stone's point with their figures
+  // as the save found them (at a 16-byte place, so each slot's record
+  // spans two cache lines).
+  SlotSave slot_save[kSlotCount];
   int save_move_count;
   int save_move_x[kSearchMoveCap];
   int save_move_y[kSearchMoveCap];
@@ -641,6 +653,7 @@ struct GoEngine {
 };
 
 static_assert(std::is_trivially_copyable_v<GoEngine>);
+static_assert(offsetof(GoEngine, slot_save) % 16 == 0);
 
 // A link as the matrix (kept false) or its kept copy (kept true) holds it.
 template <bool kept>

@@ -52,11 +52,11 @@ void close_atari_epoch(GoEngine& e, int slot) {
   // still holds its own. A merge leaves the absorbed chain no stones, and no
   // later step of the stone gives an own chain any. A stone that merged
   // nothing absorbed no chain, and its slot tells so.
-  const int* ids = e.slot_ids[slot];
+  const SlotSave& save = e.slot_save[slot];
   if (e.slot_merged[slot] != 0) [[unlikely]] {
-    for (int j = 0; j < 4 && ids[j] >= 0; ++j) {
-      const int s = ids[j];
-      const int saved = e.slot_stones[slot][j];
+    for (int j = 0; j < 4 && save.ids[j] >= 0; ++j) {
+      const int s = save.ids[j];
+      const int saved = save.stones[j];
       if (e.color_of_dol[s] == c && saved >= 1 && e.dol_stones[s] == 0) {
         const DolRecord* r = e.dol_ptr(s);
         for (int k = 1; k <= saved && k < kStoneCap; ++k) e.dol_pan[r->stone_x[k]][r->stone_y[k]] = s;
@@ -64,12 +64,12 @@ void close_atari_epoch(GoEngine& e, int slot) {
     }
   }
   for (int j = 0; j < 4; ++j) {
-    const int s = ids[j];
+    const int s = save.ids[j];
     if (s < 0) break;
-    e.dol_face[s] = e.slot_faces[slot][j];
-    e.dol_stones[s] = e.slot_stones[slot][j];
-    e.dol_value[s] = e.slot_value[slot][j];
-    e.dol_value2[s] = e.slot_value2[slot][j];
+    e.dol_face[s] = save.faces[j];
+    e.dol_stones[s] = save.stones[j];
+    e.dol_value[s] = save.value[j];
+    e.dol_value2[s] = save.value2[j];
   }
   put_back_atari_lists(e, slot);
 }

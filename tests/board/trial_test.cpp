@@ -1,6 +1,8 @@
 // Trial stones played into save slots and taken back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "board/core.h"
 #include "board/trial_weighted.h"
 #include "support/consistency.h"
@@ -273,6 +275,46 @@ TEST(TrialStones, ChainZeroKeepsItsFiguresWhileTheStoneStands) {
     e.dol_stones[0] = 5;
   }
   EXPECT_GT(nested, 25);
+}
+
+// A trial stone on a corner or an edge point keeps in its slot just the
+// chains beside it, in the order of the plain save: the played stone reads
+// its sides off the board from the chain plane's empty border, which names
+// no chain.
+TEST(TrialStones, SlotOfAStoneOnTheEdgeKeepsOnlyTheChainsBeside) {
+  auto e = new_position(R"(
+      . X . O
+      X O . .
+  )");
+  play_stone(*e, kWhite, 18, 19);
+  play_stone(*e, kBlack, 19, 18);
+  ASSERT_EQ(check_consistency(*e), "");
+  struct Case {
+    int x, y, colour;
+    int count;
+    At beside[2];  // the chains the slot keeps, in its order
+  };
+  const Case cases[] = {
+      {1, 1, kBlack, 2, {at(2, 1), at(1, 2)}},    // a corner between two chains
+      {3, 1, kWhite, 2, {at(4, 1), at(2, 1)}},    // an edge point between two chains
+      {19, 19, kBlack, 2, {at(18, 19), at(19, 18)}},  // the far corner
+      {1, 3, kWhite, 1, {at(1, 2)}},              // an edge point beside one chain
+      {19, 1, kBlack, 0, {}},                     // an empty corner
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fmake_do(*e, c.x, c.y, 1, c.colour, kSlotTrial)) << c.x << "," << c.y;
+    const SlotSave played = e->slot_save[kSlotTrial];
+    recover(*e, c.x, c.y, kSlotTrial);
+    for (int k = 0; k < c.count; ++k)
+      EXPECT_EQ(played.ids[k], e->dol_pan[c.beside[k].x][c.beside[k].y]) << c.x << "," << c.y << " chain " << k;
+    EXPECT_EQ(played.ids[c.count], -1) << c.x << "," << c.y;
+    // The plain save, which tests every side for the board, keeps the same.
+    data_save(*e, c.x, c.y, kSlotTrial);
+    EXPECT_EQ(std::memcmp(&e->slot_save[kSlotTrial], &played, sizeof played), 0) << c.x << "," << c.y;
+    restore_atari_lists(*e, kSlotTrial);
+    e->slot_played[kSlotTrial] = 0;
+  }
+  EXPECT_EQ(check_consistency(*e), "");
 }
 
 TEST(TrialStones, KeepIdSurvivesTheMerge) {

@@ -326,7 +326,7 @@ Traces traces_of(const GoEngine& e) {
   }
   t.found = e.found_count;
   for (int i = 1; i <= t.found && i < kFoundCap; ++i) t.found_list[i] = e.found_list[i];
-  std::memcpy(t.slot_ids, e.slot_ids, sizeof t.slot_ids);
+  for (int k = 0; k < kSlotCount; ++k) std::memcpy(t.slot_ids[k], e.slot_save[k].ids, sizeof t.slot_ids[k]);
   std::memcpy(t.value2, e.dol_value2, sizeof t.value2);
   t.comment = e.move_comment, t.urgent = e.urgent_move_flag, t.chosen_x = e.chosen_x, t.chosen_y = e.chosen_y;
   t.relink = e.split_relink_flag;

@@ -689,10 +689,10 @@ TEST(Face1Face, AnExtensionToThreeLeavesTheListsOfThePlayedStone) {
 // its liberty walks leave.
 DiffOptions but_the_stone_record() {
   return DiffOptions{true,
-                     {"slot_ids", "slot_stones", "slot_faces", "slot_value", "slot_value2", "slot_weights",
-                      "slot_captured", "slot_captured_count", "slot_merged", "slot_pool", "slot_atari_mark",
-                      "slot_outer_mark", "atari_log", "atari_logged_at", "dansu_listed", "recount_count",
-                      "recount_list", "joined_dols", "merge_atari_flag", "liberty_mark", "liberty_round"}};
+                     {"slot_save", "slot_weights", "slot_captured", "slot_captured_count", "slot_merged", "slot_pool",
+                      "slot_atari_mark", "slot_outer_mark", "atari_log", "atari_logged_at", "dansu_listed",
+                      "recount_count", "recount_list", "joined_dols", "merge_atari_flag", "liberty_mark",
+                      "liberty_round"}};
 }
 
 // An extension that leaves the chain in atari is told without the stone: the
