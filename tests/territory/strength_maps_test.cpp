@@ -185,6 +185,58 @@ TEST(StrengthMaps, SaveThenRestoreGivesBackTheWindow) {
   EXPECT_EQ(test::engine_diff(*before, e), "");
 }
 
+// The save keeps every plane's value of each window point on the board in
+// that point's cell, and nothing else, wherever the window lies: inside the
+// board (saved a row at a time), touching its border lines, or past them;
+// taking the stone back and restoring gives back the whole engine.
+TEST(StrengthMaps, SaveKeepsEachWindowPointInItsCell) {
+  GoEngine& e = position(R"(
+      X . . . . . .
+      . O . X . . .
+      . . X O O . .
+      . X O X . . .
+      . . . . . O .
+  )", at(4, 4));
+  make_strength_maps(e);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      e.force_map[x][y] = 0.01f * (x - 2 * y);
+      e.force_map_neg[x][y] = 0.0f - e.force_map[x][y];
+      e.black_force_sum[x][y] = 0.002f * (x + 20 * y);
+      e.white_force_sum[x][y] = -0.003f * (20 * x + y);
+      e.strong4_both[x][y] += 100 * x + y;  // marks no recount can give
+    }
+  const struct {
+    int x, y, colour;
+  } trials[] = {{10, 10, 1}, {3, 3, -1}, {17, 17, 1}, {3, 17, 1}, {17, 4, -1},
+                {2, 5, 1},   {18, 10, -1}, {9, 2, 1}, {12, 18, -1}, {1, 1, 1}, {19, 19, -1}};
+  for (const auto& t : trials) {
+    auto before = test::copy_engine(e);
+    ASSERT_TRUE(fmake_do(e, t.x, t.y, 1, t.colour, kSlotTrial)) << t.x << "," << t.y;
+    LocalSave buffers;
+    buffers.save(e, t.x, t.y);
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy) {
+        const int px = t.x + dx, py = t.y + dy, k = 21 + 6 * dx + dy;
+        const bool on = px >= 1 && px <= 19 && py >= 1 && py <= 19;
+        const GoEngine& b = *before;
+        SCOPED_TRACE(testing::Message() << "trial (" << t.x << "," << t.y << ") point (" << px << "," << py << ")");
+        EXPECT_EQ(buffers.s4b[k], on ? b.strong4_black[px][py] : -77);
+        EXPECT_EQ(buffers.s8b[k], on ? b.strong8_black[px][py] : -77);
+        EXPECT_EQ(buffers.s4w[k], on ? b.strong4_white[px][py] : -77);
+        EXPECT_EQ(buffers.s8w[k], on ? b.strong8_white[px][py] : -77);
+        EXPECT_EQ(buffers.s4[k], on ? b.strong4_both[px][py] : -77);
+        EXPECT_EQ(buffers.s8[k], on ? b.strong8_both[px][py] : -77);
+        EXPECT_EQ(buffers.force[k], on ? b.force_map[px][py] : -77.0f);
+        EXPECT_EQ(buffers.black_sum[k], on ? b.black_force_sum[px][py] : -77.0f);
+        EXPECT_EQ(buffers.white_sum[k], on ? b.white_force_sum[px][py] : -77.0f);
+      }
+    recover(e, t.x, t.y, kSlotTrial);
+    buffers.restore(e, t.x, t.y);
+    EXPECT_EQ(test::engine_diff(*before, e), "") << "trial (" << t.x << "," << t.y << ")";
+  }
+}
+
 TEST(StrengthMaps, NestedTrialsRestoreInReverse) {
   GoEngine& e = position(R"(
       . . . . . . .
