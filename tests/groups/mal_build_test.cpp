@@ -211,11 +211,33 @@ std::vector<float> plain_group_links(GoEngine& e) {
   return l;
 }
 
-// Two dozen lone stones, linked pair by pair below the joining link (some one
-// way only, some across more than sixteen link slots), give the group links of
-// the plain rule bit for bit.
+// Lone stones, linked pair by pair below the joining link (some one way only,
+// some across more than sixteen link slots), give the group links of the plain
+// rule bit for bit: two dozen of them, and a hundred, whose group ids fill two
+// words of the link bit rows.
 TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
-  auto e = new_position(R"(
+  const std::string rows_of_ten = [] {
+    std::string d;
+    for (int r = 0; r < 10; ++r) d += (r % 2 == 0 ? "X . X . X . X . X . X . X . X . X . X\n"
+                                                  : "O . O . O . O . O . O . O . O . O . O\n");
+    return d;
+  }();
+  // A blank line between the stone rows keeps every stone a chain of its own.
+  std::string hundred;
+  for (std::size_t i = 0; i < rows_of_ten.size();) {
+    const std::size_t j = rows_of_ten.find('\n', i);
+    hundred += rows_of_ten.substr(i, j + 1 - i);
+    if (j + 1 < rows_of_ten.size()) hundred += ". . . . . . . . . . . . . . . . . . .\n";
+    i = j + 1;
+  }
+  struct Case {
+    std::string diagram;
+    At origin;
+    int groups_above;  // the least group count the case needs
+    int pairs;         // how many pairs are drawn
+  };
+  const Case cases[] = {
+      {R"(
       X . X . X . X . X . X
       . . . . . . . . . . .
       X . X . X . X . X . X
@@ -223,33 +245,45 @@ TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
       X . X . X . X . X . X
       . . . . . . . . . . .
       O . O . O . O . O . O
-  )", at(3, 3));
-  const int chains = e->dolnumber;
-  ASSERT_GE(chains, 24);
-  int highest_slot = 0;
-  for (int d = 1; d <= chains; ++d) highest_slot = std::max(highest_slot, int(e->link_slot[d]));
-  ASSERT_GT(highest_slot, 16);
-  for (int d = 1; d <= chains; ++d)
-    for (int k = 1; k <= chains; ++k)
-      if (d != k) set_dol_link_at(*e, d, k, 0.0f);
-  // A fixed spread of pairs and values: both ways, one way, and one value that
-  // is not above 0.
-  unsigned seed = 12345;
-  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
-  for (int i = 0; i < 300; ++i) {
-    const int a = 1 + int(next() % unsigned(chains)), b = 1 + int(next() % unsigned(chains));
-    if (a == b || e->color_of_dol[a] != e->color_of_dol[b]) continue;
-    const float v = float(next() % 79) / 100.0f;  // 0 .. 0.78, below the joining link
-    if (i % 2 == 0) set_dol_link_at(*e, a, b, v);
-    else link(*e, a, b, v);
+  )",
+       at(3, 3), 24, 300},
+      {hundred, at(1, 1), 65, 2000},
+  };
+  for (const Case& c : cases) {
+    auto e = new_position(c.diagram, c.origin);
+    const int chains = e->dolnumber;
+    ASSERT_GE(chains, c.groups_above);
+    int highest_slot = 0;
+    for (int d = 1; d <= chains; ++d) highest_slot = std::max(highest_slot, int(e->link_slot[d]));
+    ASSERT_GT(highest_slot, 16);
+    for (int d = 1; d <= chains; ++d)
+      for (int k = 1; k <= chains; ++k)
+        if (d != k) set_dol_link_at(*e, d, k, 0.0f);
+    // A fixed spread of pairs and values: both ways, one way, and one value that
+    // is not above 0.
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    for (int i = 0; i < c.pairs; ++i) {
+      const int a = 1 + int(next() % unsigned(chains)), b = 1 + int(next() % unsigned(chains));
+      if (a == b || e->color_of_dol[a] != e->color_of_dol[b]) continue;
+      const float v = float(next() % 79) / 100.0f;  // 0 .. 0.78, below the joining link
+      if (i % 2 == 0) set_dol_link_at(*e, a, b, v);
+      else link(*e, a, b, v);
+    }
+    rebuild_mals(*e);
+    ASSERT_EQ(e->malnumber, chains);
+    const std::vector<float> want = plain_group_links(*e);
+    const int top = e->malnumber;
+    int beyond_first_word = 0;  // indirect links whose far group lies in the second word
+    for (int m = 1; m <= top; ++m)
+      for (int n = 1; n <= top; ++n) {
+        ASSERT_EQ(e->mal_ptr(m)->mal_link[n], want[m * (top + 1) + n]) << chains << ": " << m << " " << n;
+        beyond_first_word += m < 64 && n >= 64 && want[m * (top + 1) + n] > 0.0f;
+      }
+    if (top >= 64) {
+      EXPECT_GT(beyond_first_word, 0);
+    }
   }
-  rebuild_mals(*e);
-  ASSERT_EQ(e->malnumber, chains);
-  const std::vector<float> want = plain_group_links(*e);
-  const int top = e->malnumber;
-  for (int m = 1; m <= top; ++m)
-    for (int n = 1; n <= top; ++n)
-      ASSERT_EQ(e->mal_ptr(m)->mal_link[n], want[m * (top + 1) + n]) << m << " " << n;
 }
 
 TEST(MalBuild, LibertyFigureOfAGroup) {
