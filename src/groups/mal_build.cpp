@@ -230,10 +230,14 @@ namespace {
 float dol_to_mal_link(const GoEngine& e, int d1, int b) {
   float best = 0.0f, second = 0.0f;
   int best_dol = 0, second_dol = 0;
+  // A chain out of range links to nothing, so every link below reads 0 and none is kept.
+  if (!valid_dol(d1) || d1 == 0) return 0.0f;
   const MalRecord* rb = e.mal_ptr(b);
+  const float* row = e.link_rows[e.link_slot[d1]];
   for (int k = 1; k <= e.mal_dol_count[b]; ++k) {
     const int d2 = rb->mal_dols[k];
-    const float v = dol_link(e, d1, d2);
+    // dol_link(e, d1, d2) with d1's checks and row taken once.
+    const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : row[e.link_slot[d2]];
     if (v <= 0.37f && v <= best) continue;
     if (v <= best) {
       if (v <= second) continue;

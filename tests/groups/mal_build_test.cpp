@@ -286,6 +286,89 @@ TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
   }
 }
 
+// The link of chain a to chain b as the plain rule reads it: 0 for an id out
+// of range or 0, the chain's own link for a == b, else the matrix entry.
+float plain_dol_link(const GoEngine& e, int a, int b) {
+  if (a <= 0 || b <= 0 || a >= kDolCap || b >= kDolCap) return 0.0f;
+  return dol_link_at(e, a, b);
+}
+
+// The connection of groups a and b before any raise by shared liberties, as
+// the plain rule reads it: for each chain of one group its best link to the
+// other's chains plus the second one a path through the best does not explain,
+// the largest of these either way, at most 1.
+float plain_mal_link(const GoEngine& e, int a, int b) {
+  auto dol_to_mal = [&](int d1, int m) {
+    float best = 0.0f, second = 0.0f;
+    int best_dol = 0, second_dol = 0;
+    for (int k = 1; k <= e.mal_dol_count[m]; ++k) {
+      const int d2 = e.mal_ptr(m)->mal_dols[k];
+      const float v = plain_dol_link(e, d1, d2);
+      if (v <= 0.37f && v <= best) continue;
+      if (v <= best) {
+        if (v <= second) continue;
+        if (best * plain_dol_link(e, d2, best_dol) * 1.06 < v) second = v, second_dol = d2;
+        continue;
+      }
+      if (best_dol != 0) {
+        if (v * plain_dol_link(e, d2, best_dol) * 1.06 < plain_dol_link(e, d1, best_dol)) {
+          second = best, second_dol = best_dol;
+        } else if (v * plain_dol_link(e, d2, second_dol) * 1.06 >= plain_dol_link(e, d1, second_dol)) {
+          second = 0.0f, second_dol = 0;
+        }
+      }
+      best = v, best_dol = d2;
+    }
+    return best_dol == 0 ? 0.0f : best + (1.0f - best) * second;
+  };
+  auto one_way = [&](int m, int n) {
+    float r = 0.0f;
+    for (int k = 1; k <= e.mal_dol_count[m]; ++k) r = std::max(r, dol_to_mal(e.mal_ptr(m)->mal_dols[k], n));
+    return r;
+  };
+  return std::min(std::max(one_way(a, b), one_way(b, a)), 1.0f);
+}
+
+// Groups of one to three chains, one chain in two groups (read by its own
+// link) and a chain entry out of range (read as no link), connect as the plain
+// rule says, bit for bit, over many spreads of chain links.
+TEST(MalBuild, GroupConnectionReadsEveryChainLink) {
+  auto e = new_position(R"(
+      X . X . X . X . X . X
+      . . . . . . . . . . .
+      X . X . X . X . X . X
+  )", at(3, 3));
+  const int chains = e->dolnumber;
+  ASSERT_GE(chains, 12);
+  set_group(*e, 50, {1, 2, 3}, 0.5f);
+  set_group(*e, 51, {4, 5}, 0.5f);
+  set_group(*e, 52, {3, 6, 7}, 0.5f);  // chain 3 is also in group 50
+  set_group(*e, 53, {8}, 0.5f);
+  set_group(*e, 54, {9, 10}, 0.5f);
+  e->mal_ptr(54)->mal_dols[2] = kDolCap + 3;  // an entry out of range
+  e->mal_ptr(53)->mal_dols[1] = 0;             // a group whose one entry is 0
+  unsigned seed = 777;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+  int compared = 0;
+  for (int spread = 0; spread < 60; ++spread) {
+    for (int a = 1; a <= chains; ++a)
+      for (int b = 1; b <= chains; ++b) {
+        // Links well off the raise band, with some chains linked to nothing.
+        const unsigned r = next();
+        set_dol_link_at(*e, a, b, r < 400 ? 0.0f : r < 700 ? float(r % 45) / 100.0f : 0.85f + float(r % 16) / 100.0f);
+      }
+    for (int m = 50; m <= 54; ++m)
+      for (int n = 50; n <= 54; ++n) {
+        if (m == n) continue;
+        const float want = plain_mal_link(*e, m, n);
+        if (want > 0.45f && want < 0.85f) continue;  // the raise by shared liberties has tests of its own
+        ASSERT_EQ(mal_connection_value(*e, m, n), want) << spread << ": " << m << " " << n;
+        ++compared;
+      }
+  }
+  EXPECT_GT(compared, 600);
+}
+
 TEST(MalBuild, LibertyFigureOfAGroup) {
   // Black (1,1)-(3,1) has one liberty at (4,1); black (7,3),(8,3) is free.
   auto e = new_position(R"(
