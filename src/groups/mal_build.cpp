@@ -230,10 +230,14 @@ namespace {
 float dol_to_mal_link(const GoEngine& e, int d1, int b) {
   float best = 0.0f, second = 0.0f;
   int best_dol = 0, second_dol = 0;
+  // A chain out of range links to nothing, so every link below reads 0 and none is kept.
+  if (!valid_dol(d1) || d1 == 0) return 0.0f;
   const MalRecord* rb = e.mal_ptr(b);
+  const float* row = e.link_rows[e.link_slot[d1]];
   for (int k = 1; k <= e.mal_dol_count[b]; ++k) {
     const int d2 = rb->mal_dols[k];
-    const float v = dol_link(e, d1, d2);
+    // dol_link(e, d1, d2) with d1's checks and row taken once.
+    const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : row[e.link_slot[d2]];
     if (v <= 0.37f && v <= best) continue;
     if (v <= best) {
       if (v <= second) continue;
@@ -352,6 +356,26 @@ struct LinkBits {
     }
     return top + 1;
   }
+  // Calls f with every id from n on (at most top) whose bit is set in row m,
+  // in id order. Each word is read once, so f must not change row m.
+  template <class F>
+  void each_from(int m, int n, int top, F f) const {
+    if (n > top) return;
+    const std::uint64_t* row = bits + m * words;
+    const int last = top >> 6;
+    int w = n >> 6;
+    std::uint64_t v = row[w] & (~std::uint64_t{0} << (n & 63));
+    for (;;) {
+      while (v != 0) {
+        const int k = (w << 6) + std::countr_zero(v);
+        if (k > top) return;
+        f(k);
+        v &= v - 1;
+      }
+      if (++w > last) return;
+      v = row[w];
+    }
+  }
 };
 
 // The marks of mark_linked_groups when no chain is listed twice: every listed
@@ -383,10 +407,11 @@ bool mark_by_row_scan(const GoEngine& e, const short group[], const short slot[]
   // entries mark nothing.
   std::uint32_t listed[kLinkSlotCap / 16 + 1];
   for (int s = 1, r = 0; s < scan_end; s += 16, ++r) {
-    std::uint32_t bits = 0;
-    for (int j = 0; j < 16; ++j)
-      if (slot_group[s + j] != 0) bits |= std::uint32_t{1} << j;
-    listed[r] = bits;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot_group + s));
+    const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot_group + s + 8));
+    const __m128i none = _mm_packs_epi16(_mm_cmpeq_epi16(lo, zero), _mm_cmpeq_epi16(up, zero));
+    listed[r] = ~std::uint32_t(_mm_movemask_epi8(none)) & 0xffffu;
   }
 #endif
   for (int a = 0; a < used; ++a) {
@@ -507,7 +532,7 @@ void fill_mal_connections(GoEngine& e) {
   }
   for (int i = 0; i < n_live; ++i) {
     const int m = live[i];
-    for (int n = linked.next(m, m + 1, top); n <= top; n = linked.next(m, n + 1, top)) {
+    linked.each_from(m, m + 1, top, [&](int n) {
       const float v = mal_connection_value(e, m, n);  // the rows were cleared to 0 for the others
       e.mal_ptr(m)->mal_link[n] = v;
       e.mal_ptr(n)->mal_link[m] = v;
@@ -519,15 +544,16 @@ void fill_mal_connections(GoEngine& e) {
         on.set(m, n);
         on.set(n, m);
       }
-    }
+    });
   }
   for (int m = 1; m < top; ++m) {
     MalRecord* rm = e.mal_ptr(m);
     for (int n = via.next(m, 1, top); n <= top; n = via.next(m, n + 1, top)) {
       if (n == m) continue;
       const MalRecord* rn = e.mal_ptr(n);
-      for (int k = on.next(n, m + 1, top); k <= top; k = on.next(n, k + 1, top)) {
-        if (k == n) continue;
+      // Row n of on stays as it is here: the step sets bits only in rows m and k, neither of which is n.
+      on.each_from(n, m + 1, top, [&](int k) {
+        if (k == n) return;
         const float p = rm->mal_link[n] * rn->mal_link[k];
         if (rm->mal_link[k] < p) {
           rm->mal_link[k] = p;
@@ -541,7 +567,7 @@ void fill_mal_connections(GoEngine& e) {
             on.set(k, m);
           }
         }
-      }
+      });
     }
   }
   for (int m = 1; m <= top; ++m) e.mal_ptr(m)->mal_link[m] = 1.0f;

@@ -211,11 +211,33 @@ std::vector<float> plain_group_links(GoEngine& e) {
   return l;
 }
 
-// Two dozen lone stones, linked pair by pair below the joining link (some one
-// way only, some across more than sixteen link slots), give the group links of
-// the plain rule bit for bit.
+// Lone stones, linked pair by pair below the joining link (some one way only,
+// some across more than sixteen link slots), give the group links of the plain
+// rule bit for bit: two dozen of them, and a hundred, whose group ids fill two
+// words of the link bit rows.
 TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
-  auto e = new_position(R"(
+  const std::string rows_of_ten = [] {
+    std::string d;
+    for (int r = 0; r < 10; ++r) d += (r % 2 == 0 ? "X . X . X . X . X . X . X . X . X . X\n"
+                                                  : "O . O . O . O . O . O . O . O . O . O\n");
+    return d;
+  }();
+  // A blank line between the stone rows keeps every stone a chain of its own.
+  std::string hundred;
+  for (std::size_t i = 0; i < rows_of_ten.size();) {
+    const std::size_t j = rows_of_ten.find('\n', i);
+    hundred += rows_of_ten.substr(i, j + 1 - i);
+    if (j + 1 < rows_of_ten.size()) hundred += ". . . . . . . . . . . . . . . . . . .\n";
+    i = j + 1;
+  }
+  struct Case {
+    std::string diagram;
+    At origin;
+    int groups_above;  // the least group count the case needs
+    int pairs;         // how many pairs are drawn
+  };
+  const Case cases[] = {
+      {R"(
       X . X . X . X . X . X
       . . . . . . . . . . .
       X . X . X . X . X . X
@@ -223,33 +245,128 @@ TEST(MalBuild, GroupLinksFollowEveryChainLinkAcrossTheSlots) {
       X . X . X . X . X . X
       . . . . . . . . . . .
       O . O . O . O . O . O
+  )",
+       at(3, 3), 24, 300},
+      {hundred, at(1, 1), 65, 2000},
+  };
+  for (const Case& c : cases) {
+    auto e = new_position(c.diagram, c.origin);
+    const int chains = e->dolnumber;
+    ASSERT_GE(chains, c.groups_above);
+    int highest_slot = 0;
+    for (int d = 1; d <= chains; ++d) highest_slot = std::max(highest_slot, int(e->link_slot[d]));
+    ASSERT_GT(highest_slot, 16);
+    for (int d = 1; d <= chains; ++d)
+      for (int k = 1; k <= chains; ++k)
+        if (d != k) set_dol_link_at(*e, d, k, 0.0f);
+    // A fixed spread of pairs and values: both ways, one way, and one value that
+    // is not above 0.
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    for (int i = 0; i < c.pairs; ++i) {
+      const int a = 1 + int(next() % unsigned(chains)), b = 1 + int(next() % unsigned(chains));
+      if (a == b || e->color_of_dol[a] != e->color_of_dol[b]) continue;
+      const float v = float(next() % 79) / 100.0f;  // 0 .. 0.78, below the joining link
+      if (i % 2 == 0) set_dol_link_at(*e, a, b, v);
+      else link(*e, a, b, v);
+    }
+    rebuild_mals(*e);
+    ASSERT_EQ(e->malnumber, chains);
+    const std::vector<float> want = plain_group_links(*e);
+    const int top = e->malnumber;
+    int beyond_first_word = 0;  // indirect links whose far group lies in the second word
+    for (int m = 1; m <= top; ++m)
+      for (int n = 1; n <= top; ++n) {
+        ASSERT_EQ(e->mal_ptr(m)->mal_link[n], want[m * (top + 1) + n]) << chains << ": " << m << " " << n;
+        beyond_first_word += m < 64 && n >= 64 && want[m * (top + 1) + n] > 0.0f;
+      }
+    if (top >= 64) {
+      EXPECT_GT(beyond_first_word, 0);
+    }
+  }
+}
+
+// The link of chain a to chain b as the plain rule reads it: 0 for an id out
+// of range or 0, the chain's own link for a == b, else the matrix entry.
+float plain_dol_link(const GoEngine& e, int a, int b) {
+  if (a <= 0 || b <= 0 || a >= kDolCap || b >= kDolCap) return 0.0f;
+  return dol_link_at(e, a, b);
+}
+
+// The connection of groups a and b before any raise by shared liberties, as
+// the plain rule reads it: for each chain of one group its best link to the
+// other's chains plus the second one a path through the best does not explain,
+// the largest of these either way, at most 1.
+float plain_mal_link(const GoEngine& e, int a, int b) {
+  auto dol_to_mal = [&](int d1, int m) {
+    float best = 0.0f, second = 0.0f;
+    int best_dol = 0, second_dol = 0;
+    for (int k = 1; k <= e.mal_dol_count[m]; ++k) {
+      const int d2 = e.mal_ptr(m)->mal_dols[k];
+      const float v = plain_dol_link(e, d1, d2);
+      if (v <= 0.37f && v <= best) continue;
+      if (v <= best) {
+        if (v <= second) continue;
+        if (best * plain_dol_link(e, d2, best_dol) * 1.06 < v) second = v, second_dol = d2;
+        continue;
+      }
+      if (best_dol != 0) {
+        if (v * plain_dol_link(e, d2, best_dol) * 1.06 < plain_dol_link(e, d1, best_dol)) {
+          second = best, second_dol = best_dol;
+        } else if (v * plain_dol_link(e, d2, second_dol) * 1.06 >= plain_dol_link(e, d1, second_dol)) {
+          second = 0.0f, second_dol = 0;
+        }
+      }
+      best = v, best_dol = d2;
+    }
+    return best_dol == 0 ? 0.0f : best + (1.0f - best) * second;
+  };
+  auto one_way = [&](int m, int n) {
+    float r = 0.0f;
+    for (int k = 1; k <= e.mal_dol_count[m]; ++k) r = std::max(r, dol_to_mal(e.mal_ptr(m)->mal_dols[k], n));
+    return r;
+  };
+  return std::min(std::max(one_way(a, b), one_way(b, a)), 1.0f);
+}
+
+// Groups of one to three chains, one chain in two groups (read by its own
+// link) and a chain entry out of range (read as no link), connect as the plain
+// rule says, bit for bit, over many spreads of chain links.
+TEST(MalBuild, GroupConnectionReadsEveryChainLink) {
+  auto e = new_position(R"(
+      X . X . X . X . X . X
+      . . . . . . . . . . .
+      X . X . X . X . X . X
   )", at(3, 3));
   const int chains = e->dolnumber;
-  ASSERT_GE(chains, 24);
-  int highest_slot = 0;
-  for (int d = 1; d <= chains; ++d) highest_slot = std::max(highest_slot, int(e->link_slot[d]));
-  ASSERT_GT(highest_slot, 16);
-  for (int d = 1; d <= chains; ++d)
-    for (int k = 1; k <= chains; ++k)
-      if (d != k) set_dol_link_at(*e, d, k, 0.0f);
-  // A fixed spread of pairs and values: both ways, one way, and one value that
-  // is not above 0.
-  unsigned seed = 12345;
+  ASSERT_GE(chains, 12);
+  set_group(*e, 50, {1, 2, 3}, 0.5f);
+  set_group(*e, 51, {4, 5}, 0.5f);
+  set_group(*e, 52, {3, 6, 7}, 0.5f);  // chain 3 is also in group 50
+  set_group(*e, 53, {8}, 0.5f);
+  set_group(*e, 54, {9, 10}, 0.5f);
+  e->mal_ptr(54)->mal_dols[2] = kDolCap + 3;  // an entry out of range
+  e->mal_ptr(53)->mal_dols[1] = 0;             // a group whose one entry is 0
+  unsigned seed = 777;
   auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
-  for (int i = 0; i < 300; ++i) {
-    const int a = 1 + int(next() % unsigned(chains)), b = 1 + int(next() % unsigned(chains));
-    if (a == b || e->color_of_dol[a] != e->color_of_dol[b]) continue;
-    const float v = float(next() % 79) / 100.0f;  // 0 .. 0.78, below the joining link
-    if (i % 2 == 0) set_dol_link_at(*e, a, b, v);
-    else link(*e, a, b, v);
+  int compared = 0;
+  for (int spread = 0; spread < 60; ++spread) {
+    for (int a = 1; a <= chains; ++a)
+      for (int b = 1; b <= chains; ++b) {
+        // Links well off the raise band, with some chains linked to nothing.
+        const unsigned r = next();
+        set_dol_link_at(*e, a, b, r < 400 ? 0.0f : r < 700 ? float(r % 45) / 100.0f : 0.85f + float(r % 16) / 100.0f);
+      }
+    for (int m = 50; m <= 54; ++m)
+      for (int n = 50; n <= 54; ++n) {
+        if (m == n) continue;
+        const float want = plain_mal_link(*e, m, n);
+        if (want > 0.45f && want < 0.85f) continue;  // the raise by shared liberties has tests of its own
+        ASSERT_EQ(mal_connection_value(*e, m, n), want) << spread << ": " << m << " " << n;
+        ++compared;
+      }
   }
-  rebuild_mals(*e);
-  ASSERT_EQ(e->malnumber, chains);
-  const std::vector<float> want = plain_group_links(*e);
-  const int top = e->malnumber;
-  for (int m = 1; m <= top; ++m)
-    for (int n = 1; n <= top; ++n)
-      ASSERT_EQ(e->mal_ptr(m)->mal_link[n], want[m * (top + 1) + n]) << m << " " << n;
+  EXPECT_GT(compared, 600);
 }
 
 TEST(MalBuild, LibertyFigureOfAGroup) {
