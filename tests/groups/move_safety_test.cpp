@@ -12,6 +12,14 @@
 #include "links/liberty_safety.h"
 #include "support/groups.h"
 #include "tactics/reading.h"
+#include "board/board.h"
+#include "board/points.h"
+#include "board/random_play.h"
+#include "board/slots.h"
+#include "board/trial.h"
+#include "support/diagram.h"
+#include "support/engine_compare.h"
+#include "tactics/hogu_face.h"
 
 namespace tavik::test {
 namespace {
@@ -373,6 +381,56 @@ TEST(MoveSafetyCore, EyeSpaceOfTheGroupsAreaCounts) {
     }
     EXPECT_GT(value[1], value[0]) << (colour == 1 ? "own group's area" : "enemy group's area");
   }
+}
+
+
+// Whether a stone of colour at the empty point (x,y) takes an enemy chain.
+bool capture_point(const GoEngine& e, int x, int y, int colour) {
+  if (e.pan[x][y] != 0) return false;
+  for (int i = 0; i < 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
+    if (e.pan[nx][ny] == -colour && e.dol_face[e.dol_pan[nx][ny]] == 1) return true;
+  }
+  return false;
+}
+
+// After each trial stone on random middle games, the local refresh of the
+// effective liberty counts leaves the engine as the full recount leaves it,
+// face list included (the liberty walk marks only count rounds).
+TEST(HoguFaceRefresh, MatchesFullRecountAfterTrialStones) {
+  int trials = 0, captures = 0;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    const int stones = 90 + 10 * static_cast<int>(seed);
+    for (int played = 0, tries = 0; played < stones && tries < 4000; ++tries) {
+      auto [x, y] = pick.next(*e);
+      if (!engine_allows(*e, x, y)) continue;
+      ASSERT_TRUE(play_move(*e, x, y));
+      ++played;
+    }
+    update_hoguface(*e);
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y)
+        for (int colour = 1; colour >= -1; colour -= 2) {
+          if ((x + y + static_cast<int>(seed)) % 3 != 0 && !capture_point(*e, x, y, colour)) continue;
+          if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, colour)) continue;
+          if (!fmake_do_twin(*e, x, y, 1, colour, kSlotMoveSafetyEval)) continue;
+          ++trials;
+          if (e->slot_captured_count[kSlotMoveSafetyEval] > 0) ++captures;
+          auto full = copy_engine(*e);
+          update_hoguface(*full);
+          refresh_hoguface_after(*e, x, y, kSlotMoveSafetyEval);
+          DiffOptions all = every_byte();
+          all.skip = {"liberty_mark", "liberty_round"};
+          ASSERT_EQ(engine_diff(*full, *e, all), "")
+              << "seed " << seed << " trial (" << x << "," << y << ") colour " << colour;
+          recover(*e, x, y, kSlotMoveSafetyEval);
+          update_hoguface(*e);
+        }
+  }
+  EXPECT_GT(trials, 1000);
+  EXPECT_GT(captures, 20);
 }
 
 }  // namespace
