@@ -303,6 +303,9 @@ struct GoEngine {
   int search_path_y[kSlotCount];
   int hogu_face[kDolCap];
   int hogu_face_prev[kDolCap];
+  // The key (hogu_face_board_key) of the board the last full count of
+  // hogu_face was taken on.
+  std::uint64_t hogu_face_key;
 
   // --- record pools ---
   MoveForceRecord move_rec_pool[kMoveCap];

@@ -1,5 +1,6 @@
 #include "groups/move_safety.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "board/board.h"
@@ -397,6 +398,10 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   point_neighbour_dols(e, x, y, mover, neighbours);
   save_dol_links(e);
   keep_mal_links(e, true);
+  // The counts can be refreshed near the stone only when they are the full
+  // count of this board; else they are counted again in full.
+  const std::uint64_t counted_key = e.hogu_face_key;
+  const bool counts_fresh = counted_key == hogu_face_board_key(e);
   if (!fmake_do_twin(e, x, y, 1, mover, kSlotMoveSafetyEval)) {
     for (int d = 1; d <= chains; ++d) e.dol_status[d] = old_status[d];
     return;
@@ -418,7 +423,10 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   point_dols_square5_mal(e, x, y, 0, square);
   int hogu_faces[kDolCap];
   std::memcpy(hogu_faces, e.hogu_face, sizeof hogu_faces);
-  refresh_hoguface_after(e, x, y, kSlotMoveSafetyEval);
+  if (counts_fresh)
+    refresh_hoguface_after(e, x, y, kSlotMoveSafetyEval);
+  else
+    update_hoguface(e);
   for (int i = 1; i <= square[0] && i < kFoundCap; ++i) update_dol_links(e, square[i]);
   dol_list_side_enemy_jump(e, relink, square);
   for (int i = 1; i <= relink[0] && i < kFoundCap; ++i) relink_around_urgent_dol(e, relink[i]);
@@ -455,6 +463,7 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   restore_local_maps(e, x, y, s4b, s8b, s4w, s8w, s4, s8, force, black_sum, white_sum);
   restore_dol_links(e);
   std::memcpy(e.hogu_face, hogu_faces, sizeof hogu_faces);
+  e.hogu_face_key = counted_key;
   keep_mal_links(e, false);
   for (int d = 1; d <= chains; ++d) e.dol_status[d] = old_status[d];
 }

@@ -1,5 +1,8 @@
 #include "tactics/hogu_face.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "board/liberty.h"
 #include "board/trace.h"
 #include "choice/candidates.h"
@@ -318,6 +321,38 @@ void update_hoguface(GoEngine& e) {
     else
       e.hogu_face[d] = n;
   }
+  e.hogu_face_key = hogu_face_board_key(e);
+}
+
+std::uint64_t hogu_face_board_key(const GoEngine& e) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto mix = [&h](std::uint64_t w) { h = (h ^ w) * 0xFF51AFD7ED558CCDull; };
+  // Whole words of a block, then its last bytes.
+  auto mix_block = [&mix](const void* p, std::size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b + i, 8);
+      mix(w);
+    }
+    for (; i < n; ++i) mix(b[i]);
+  };
+  mix_block(e.pan, sizeof e.pan);
+  mix_block(e.dol_pan, sizeof e.dol_pan);
+  const int last = e.dolnumber < kDolCap - 1 ? e.dolnumber : kDolCap - 1;
+  mix(static_cast<std::uint64_t>(e.dolnumber));
+  mix_block(e.dol_stones, sizeof(int) * (last + 1));
+  mix_block(e.dol_face, sizeof(int) * (last + 1));
+  for (int d = 1; d <= last; ++d) {
+    const int n = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+    const DolRecord* r = e.dol_ptr(d);
+    std::uint64_t w = 0;
+    for (int k = 1; k <= n; ++k)
+      w = (w + static_cast<std::uint64_t>(r->stone_x[k] * 32 + r->stone_y[k])) * 0x9E3779B97F4A7C15ull;
+    if (n > 0) mix(w ^ static_cast<std::uint64_t>(n) << 56);
+  }
+  return h;
 }
 
 // The liberties that the friendly chain on (x,y) lends the chain through a

@@ -20,8 +20,13 @@ int find1hoguface(GoEngine& e, int chain, int limit);
 // tiger's mouths; the liberty gain results go to a, max_gain and sum.
 int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum);
 
-// Refreshes the effective liberty count of every chain.
+// Refreshes the effective liberty count of every chain, and keeps the key of
+// the board it counted on in hogu_face_key.
 void update_hoguface(GoEngine& e);
+
+// A key of what the effective liberty counts read: the stones, the chain ids,
+// and each chain's stones in list order and liberty count.
+std::uint64_t hogu_face_board_key(const GoEngine& e);
 
 // The liberties that the friendly chain on (x,y) lends the chain through a
 // shared tiger's mouth; the friend is listed in friends (count in entry 0).

@@ -230,6 +230,7 @@ void read_dol_status(GoEngine& e, int d, int mode, int flag) {
   int hogu_copy[kDolCap];
   const int n = last_dol(e);
   std::memcpy(hogu_copy, e.hogu_face, sizeof(int) * (n + 1));
+  const std::uint64_t hogu_key = e.hogu_face_key;
 
   if (mode == 0) {
     set_dol_capture_status(e, d);
@@ -254,6 +255,7 @@ void read_dol_status(GoEngine& e, int d, int mode, int flag) {
   if (flag == 1) mark_single_stone_escape(e, d);
   snapback_status_check(e, d);
   std::memcpy(e.hogu_face, hogu_copy, sizeof(int) * (n + 1));
+  e.hogu_face_key = hogu_key;
 }
 
 void snapback_status_check(GoEngine& e, int d) {

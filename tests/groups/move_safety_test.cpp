@@ -422,7 +422,7 @@ TEST(HoguFaceRefresh, MatchesFullRecountAfterTrialStones) {
           update_hoguface(*full);
           refresh_hoguface_after(*e, x, y, kSlotMoveSafetyEval);
           DiffOptions all = every_byte();
-          all.skip = {"liberty_mark", "liberty_round"};
+          all.skip = {"liberty_mark", "liberty_round", "hogu_face_key"};
           ASSERT_EQ(engine_diff(*full, *e, all), "")
               << "seed " << seed << " trial (" << x << "," << y << ") colour " << colour;
           recover(*e, x, y, kSlotMoveSafetyEval);

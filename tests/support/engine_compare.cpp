@@ -220,6 +220,7 @@ const std::vector<Region>& regions() {
       REGION(search_path_y, K::kScratch),
       REGION(hogu_face, K::kPerDol),
       REGION(hogu_face_prev, K::kPerDol),
+      REGION(hogu_face_key, K::kScratch),
       REGION(move_rec_pool, K::kPlain),
       REGION(slot_pool, K::kScratch),
       REGION(mal_pool, K::kLiveMals),
