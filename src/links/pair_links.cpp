@@ -261,9 +261,12 @@ float jump_link(GoEngine& e, int a, int b) {
 }
 
 void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
-  if (e.dol_stones[a] < 1) return;
+  // The shapes count only between a and another chain of its colour, both
+  // of two liberties or more: no other chain is marked.
+  if (e.dol_stones[a] < 1 || e.dol_face[a] < 2) return;
   const DolRecord* r = e.dol_ptr(a);
   const int c = e.color_of_dol[a];
+  auto counts = [&](int b) { return b != a && e.color_of_dol[b] == c && e.dol_face[b] >= 2; };
   for (int i = 1; i <= e.dol_stones[a]; ++i)
     for (int d = 0; d < 4; ++d) {
       const int x = r->stone_x[i], y = r->stone_y[i];
@@ -272,7 +275,7 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
       // The walls of a facing another chain from this stone.
       // (1,0) is on the board and (2,0) within the table: read straight from it.
       const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
-      if (b > 0 && b < kDolCap) {
+      if (b > 0 && b < kDolCap && counts(b)) {
         const Frame f = frame_at(x, y, d);
         const FrameView v{e, f, c};
         for (int s = 1; s >= -1; s -= 2) {
@@ -286,7 +289,7 @@ void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
       const int qx = x + 2 * kSlotX[d], qy = y + 2 * kSlotY[d];
       if (!in_table(qx, qy) || e.pan[qx][qy] == 0) continue;
       const int q = e.dol_pan[qx][qy];
-      if (q <= 0 || q >= kDolCap || (marks[q] & kJumpTo) != 0) continue;
+      if (q <= 0 || q >= kDolCap || (marks[q] & kJumpTo) != 0 || !counts(q)) continue;
       const Frame g = frame_at(qx, qy, d ^ 1);
       const FrameView w{e, g, e.color_of_dol[q]};
       for (int s = 1; s >= -1; s -= 2)

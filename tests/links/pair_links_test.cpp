@@ -141,6 +141,13 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
        ". . . . . X X . O\n"
        ". . . . . . . . .",
        at(6, 6)},
+      // a bamboo joint on the first line to a chain of two liberties: its
+      // walls are marked both ways, as those of any chain of two or more
+      {". X . X O .\n"
+       ". X . X O .\n"
+       ". . . O . .\n"
+       ". . . . . .",
+       at(1, 1)},
       // bamboo joints and walls on the first lines
       {"X . X X . . . . .\n"
        "X . X . . X . X .\n"
