@@ -133,10 +133,9 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   // The marks are made at chains on the board alone, none above top.
   std::uint8_t walls[kDolCap];
   std::memset(walls, 0, static_cast<std::size_t>(top) + 1);
-  mark_wall_links(e, d, walls);
   PairShapeMarks shapes;
   shapes.marks = walls;
-  mark_pair_shapes(e, d, last, shapes);
+  mark_pair_links(e, d, last, shapes);
   // The pair measures of the near chains of the colour, in id order, sixteen
   // ids of near at a time. A tiger's-mouth measure that tests no point only
   // lists, and the next listing or the row's end would overwrite that list:

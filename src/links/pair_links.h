@@ -70,6 +70,10 @@ struct PairShapeMarks {
 // judges, and lists those gaps; marks.marks must point to cleared entries.
 void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
 
+// mark_wall_links and mark_pair_shapes in one pass over the stones of a:
+// the same marks and the same list of gaps.
+void mark_pair_links(const GoEngine& e, int a, int last, PairShapeMarks& marks);
+
 // Marks kSharedLiberty for every chain b of a's colour up to last with an
 // empty point next to a stone of each (the only liberties the tiger's-mouth
 // link of a and b tests).
