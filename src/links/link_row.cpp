@@ -130,13 +130,15 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   bool near[kDolCap + 16];
   std::fill(near, near + ((last + 16) & ~15), false);
   mark_near_chains(e, d, near);
+  // Neither the empty points' chain 0 nor d itself takes a pair measure.
+  near[0] = false;
+  near[d] = false;
   // The marks are made at chains on the board alone, none above top.
   std::uint8_t walls[kDolCap];
   std::memset(walls, 0, static_cast<std::size_t>(top) + 1);
-  mark_wall_links(e, d, walls);
   PairShapeMarks shapes;
   shapes.marks = walls;
-  mark_pair_shapes(e, d, last, shapes);
+  mark_pair_links(e, d, last, shapes);
   // The pair measures of the near chains of the colour, in id order, sixteen
   // ids of near at a time. A tiger's-mouth measure that tests no point only
   // lists, and the next listing or the row's end would overwrite that list:
@@ -146,9 +148,11 @@ void dol_link_row(GoEngine& e, int d, float row[]) {
   for (int base = 0; base <= last; base += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + base));
     unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFFu;
+    // The ids past last in the last block are not read.
+    if (last - base < 15) bits &= (2u << (last - base)) - 1u;
     for (; bits != 0; bits &= bits - 1) {
       const int j = base + std::countr_zero(bits);
-      if (j == 0 || j > last || j == d || e.color_of_dol[j] != c) continue;
+      if (e.color_of_dol[j] != c) continue;
       bool listed = false, deferred = false;
       row[j] = pair_measure(e, d, j, row[j], shapes, last, shared, listed, deferred);
       if (listed) {

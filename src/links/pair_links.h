@@ -36,10 +36,11 @@ inline constexpr std::uint8_t kBambooFrom = 1;  // the wall shape of bamboo_link
 inline constexpr std::uint8_t kJumpFrom = 2;    // the wall shape of jump_link(a, b)
 inline constexpr std::uint8_t kJumpTo = 4;      // the wall shape of jump_link(b, a)
 
-// Marks, for every chain b, the wall shapes between a and b that bamboo_link
-// and jump_link find, both ways, in one pass over the stones of a (those
-// tests answer 1.0 where the shape is marked and both chains have two
-// liberties or more).
+// Marks, for every other chain b of a's colour, the wall shapes between a
+// and b that bamboo_link and jump_link find, both ways, in one pass over the
+// stones of a (those tests answer 1.0 where the shape is marked and both
+// chains have two liberties or more). Nothing is marked for a chain of the
+// other colour or of fewer than two liberties, nor at all when a has fewer.
 void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]);
 
 // A one-space jump between a stone of a and a stone of b, judged by the points
@@ -68,6 +69,10 @@ struct PairShapeMarks {
 // diagonal_link finds and the gaps between them that dol_pair_shape_link
 // judges, and lists those gaps; marks.marks must point to cleared entries.
 void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
+
+// mark_wall_links and mark_pair_shapes in one pass over the stones of a:
+// the same marks and the same list of gaps.
+void mark_pair_links(const GoEngine& e, int a, int last, PairShapeMarks& marks);
 
 // Marks kSharedLiberty for every chain b of a's colour up to last with an
 // empty point next to a stone of each (the only liberties the tiger's-mouth

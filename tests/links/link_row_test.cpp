@@ -187,6 +187,10 @@ TEST(LinkRow, TheLastChainOfTheColourThatListsLeavesItsListing) {
       {". . . . . . X\nX . X . X O .", at(9, 10), at(13, 10), false},
       // The knight's move to (11,11) lists, after the far (13,9) with 3 liberties.
       {". . . . X O\nX . . . . .\n. . X . . .", at(9, 10), at(11, 11), true},
+      // Read from (11,11), the last chain of the colour: the near (9,10),
+      // which has the fewer liberties and shares none, leaves its listing,
+      // never the row's own chain.
+      {". . . . X O\nX O . . . .\n. . X . . .", at(11, 11), at(9, 10), false},
   };
   for (const Case& c : cases) {
     auto e = link_position(c.diagram, at(9, 9));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/points.h"
+#include "board/random_play.h"
 #include "board/slots.h"
 #include "board/trial.h"
 #include "tactics/hogu.h"
@@ -141,6 +142,13 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
        ". . . . . X X . O\n"
        ". . . . . . . . .",
        at(6, 6)},
+      // a bamboo joint on the first line to a chain of two liberties: its
+      // walls are marked both ways, as those of any chain of two or more
+      {". X . X O .\n"
+       ". X . X O .\n"
+       ". . . O . .\n"
+       ". . . . . .",
+       at(1, 1)},
       // bamboo joints and walls on the first lines
       {"X . X X . . . . .\n"
        "X . X . . X . X .\n"
@@ -174,6 +182,47 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
   // The boards hold both shapes, so the marks are tested where they fire.
   EXPECT_GE(found_bamboo, 4);
   EXPECT_GE(found_jump, 3);
+}
+
+// The one pass of a link row over a chain's stones leaves every mark and the
+// list of gaps exactly as the wall pass and the shape pass leave them, on
+// random middle games, where walls, gaps and chains short of liberties are met.
+TEST(PairLinks, OnePassMarksWallsAndShapesAsTheTwoPassesDo) {
+  int walls = 0, gaps = 0, short_rows = 0;
+  for (const unsigned seed : {3u, 17u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 45);
+      analyse(*e);
+      const int last = e->dolnumber < kDolCap ? e->dolnumber : kDolCap - 1;
+      for (int a = 1; a <= last; ++a) {
+        if (e->dol_stones[a] < 1) continue;
+        std::uint8_t two[kDolCap] = {}, one[kDolCap] = {};
+        PairShapeMarks apart, together;
+        apart.marks = two;
+        together.marks = one;
+        mark_wall_links(*e, a, two);
+        mark_pair_shapes(*e, a, last, apart);
+        mark_pair_links(*e, a, last, together);
+        for (int b = 0; b < kDolCap; ++b) {
+          ASSERT_EQ(one[b], two[b]) << "chain " << a << " mark " << b << board_text(*e);
+          walls += (two[b] & (kBambooFrom | kJumpFrom | kJumpTo)) != 0;
+        }
+        ASSERT_EQ(together.gaps, apart.gaps) << "chain " << a << board_text(*e);
+        for (int i = 0; i < apart.gaps; ++i) {
+          const auto& p = apart.gap[i];
+          const auto& q = together.gap[i];
+          ASSERT_TRUE(p.x == q.x && p.y == q.y && p.d == q.d && p.b == q.b) << "chain " << a << " gap " << i;
+        }
+        gaps += apart.gaps;
+        short_rows += e->dol_face[a] < 2;
+      }
+    }
+  }
+  EXPECT_GE(walls, 10);
+  EXPECT_GE(gaps, 20);
+  EXPECT_GE(short_rows, 2);
 }
 
 // Whether an empty point of the board lies next to a stone of a and a stone of b.
