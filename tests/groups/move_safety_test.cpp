@@ -433,5 +433,50 @@ TEST(HoguFaceRefresh, MatchesFullRecountAfterTrialStones) {
   EXPECT_GT(captures, 20);
 }
 
+// The counts are refreshed near a stone only on the board they were counted
+// on: a count taken on another board, or a board changed since, gives a
+// different key, and the pass then counts every chain again.
+TEST(HoguFaceRefresh, KeyNamesTheBoardTheCountsWereTakenOn) {
+  auto e = new_engine();
+  RandomPoints pick(3);
+  for (int played = 0, tries = 0; played < 120 && tries < 4000; ++tries) {
+    auto [x, y] = pick.next(*e);
+    if (!engine_allows(*e, x, y)) continue;
+    ASSERT_TRUE(play_move(*e, x, y));
+    ++played;
+  }
+  update_hoguface(*e);
+  const std::uint64_t counted = e->hogu_face_key;
+  EXPECT_EQ(counted, hogu_face_board_key(*e));
+  int tried = 0;
+  for (int x = 1; x <= 19 && tried < 20; ++x)
+    for (int y = 1; y <= 19 && tried < 20; ++y) {
+      if (e->pan[x][y] != 0 || is_illegal_point(*e, x, y, 1)) continue;
+      if (!fmake_do_twin(*e, x, y, 1, 1, kSlotMoveSafetyEval)) continue;
+      ++tried;
+      // The board under the stone has a key of its own.
+      EXPECT_NE(hogu_face_board_key(*e), counted) << x << "," << y;
+      update_hoguface(*e);
+      recover(*e, x, y, kSlotMoveSafetyEval);
+      // Counted under the stone: the key is not this board's any more.
+      EXPECT_EQ(hogu_face_board_key(*e), counted) << x << "," << y;
+      EXPECT_NE(e->hogu_face_key, counted) << x << "," << y;
+      // The pass counts in full then, whatever the counts hold, and leaves
+      // the counts and the key as it found them.
+      update_hoguface(*e);
+      float fresh = 0.0f, stale_out = 0.0f, base[kDolCap] = {};
+      eval_move_safety_pass(*e, x, y, &fresh, base);
+      for (int d = 1; d < kDolCap; ++d) e->hogu_face[d] = 9;
+      e->hogu_face_key = ~counted;
+      auto before = copy_engine(*e);
+      eval_move_safety_pass(*e, x, y, &stale_out, base);
+      EXPECT_EQ(stale_out, fresh) << x << "," << y;
+      EXPECT_EQ(e->hogu_face_key, ~counted);
+      EXPECT_EQ(std::memcmp(e->hogu_face, before->hogu_face, sizeof e->hogu_face), 0);
+      update_hoguface(*e);
+    }
+  EXPECT_EQ(tried, 20);
+}
+
 }  // namespace
 }  // namespace tavik::test
