@@ -71,7 +71,15 @@ int ladder_walk(const GoEngine& e, int c, int sx, int sy, const LadderShape& s) 
 
 }  // namespace
 
+// Whether chain d has 14 or more liberties, or two eyes among them.
 bool alive_with_eye(GoEngine& e, int d) {
+  ListedLiberties listed;
+  return alive_with_eye(e, d, listed);
+}
+
+// alive_with_eye, keeping the liberties it lists in listed.
+bool alive_with_eye(GoEngine& e, int d, ListedLiberties& listed) {
+  listed.dol = -1;
   if (!valid_dol(d)) {
     debug_trace("error in DolNum in alive with eye");
     return false;
@@ -81,8 +89,9 @@ bool alive_with_eye(GoEngine& e, int d) {
   if (n >= 14) return true;
   if (n < 2) return false;
   int c = e.color_of_dol[d];
-  FaceCopy libs;
+  FaceCopy& libs = listed.faces;
   copy_faces(e, d, n, libs);
+  listed.dol = d;
   EyeVisitList visited;
   visited.count = 0;
   int eyes = 0;
