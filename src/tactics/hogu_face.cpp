@@ -138,13 +138,18 @@ int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int x
   if (kept != nullptr) {
     // The face list is written back as the walk would write it, and the kept
     // points, all the chain's liberties, make its set.
-    put_back_face_list(e, kept->faces);
     n = kept->faces.n;
     libs.dol = chain;
     libs.colour = c != 0 ? c : 3;
     libs.count = n;
     libs.cells = kBorderCells;
-    for (int i = 1; i <= n; ++i) libs.cells.insert(kept->faces.x[i], kept->faces.y[i]);
+    for (int i = 1; i <= n; ++i) {
+      const int x = kept->faces.x[i], y = kept->faces.y[i];
+      e.point_list.x[i] = x;
+      e.point_list.y[i] = y;
+      libs.cells.insert(x, y);
+    }
+    e.point_list.count = n;
   } else {
     n = find_dol_free_side_point(e, chain, L, libs);
   }

@@ -156,8 +156,9 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   const int F = e.deep < (mode >= 3 ? 7 : 5) ? 5 : 4;
   e.face_threshold = F;
   if (!valid_dol(dol) || e.dol_stones[dol] == 0) return -7;
-  // The liberties the eye test lists stand for the liberty gain list below
-  // where only reads that play no stone come between.
+  // The liberties the eye test lists stand for the liberty gain list below:
+  // the reads between play no stone, or take back every stone they play,
+  // which gives back the board and its chains exactly.
   ListedLiberties listed;
   if (alive_with_eye(e, dol, listed)) return 7;
   if (e.deep < 4 && enemy_neighbour_trapped(e, dol)) return 7;
@@ -184,7 +185,7 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   if (L == 1) return -7;
   if (L == 2 && !leaf_face2_alive(e, dol)) return -7;
   if (L == 3 && !face3(e, dol)) return -7;
-  const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs, L >= 4 ? &listed : nullptr);
+  const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs, &listed);
   if (h >= 6) return 7;
   if (L >= 5 && mode <= 3 && g2 >= 0) return 7;
   if ((L >= 4 || (L == 3 && mode <= 3)) && L + g2 > F + 1) return 7;

@@ -16,6 +16,7 @@
 #include "tactics/eye_reads.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
+#include "tactics/liberty_reads.h"
 
 namespace tavik::test {
 namespace {
@@ -498,9 +499,11 @@ void spoil_face_list(GoEngine& e) {
 // Over random middle games, find_hoguface given the liberties the eye test
 // listed on the same board counts as find_hoguface listing them itself and
 // leaves the engine byte for byte as it leaves it, with the face list spoilt
-// in between; the liberties of another chain are not taken.
+// in between, or with the reads of two and three liberties between, which
+// play trial stones and take them back; the liberties of another chain are
+// not taken.
 TEST(HoguFace, TheEyeTestsListingCountsAsTheCountsOwn) {
-  int handed = 0;
+  int handed = 0, read_between = 0;
   for (const unsigned seed : {5u, 17u, 29u}) {
     auto e = new_engine();
     RandomPoints pick(seed);
@@ -515,8 +518,21 @@ TEST(HoguFace, TheEyeTestsListingCountsAsTheCountsOwn) {
           ListedLiberties listed;
           const bool alive = alive_with_eye(*fast, d, listed);
           EXPECT_EQ(alive, alive_with_eye(*plain, d)) << d;
-          spoil_face_list(*fast);
-          spoil_face_list(*plain);
+          const int L = e->dol_face[d];
+          if (limit == 5 && (L == 2 || L == 3)) {
+            // The attacker's reads, as the search leaf asks them.
+            for (GoEngine* g : {fast.get(), plain.get()}) {
+              g->cur_side = -e->color_of_dol[d];
+              g->deep = 1;
+              g->search_mode = 1;
+              if (L == 2) leaf_face2_alive(*g, d);
+              else face3(*g, d);
+            }
+            ++read_between;
+          } else {
+            spoil_face_list(*fast);
+            spoil_face_list(*plain);
+          }
           // Every other pass hands on the listing of the chain before.
           ListedLiberties previous;
           const bool other = limit == 9 && last > 0;
@@ -538,6 +554,7 @@ TEST(HoguFace, TheEyeTestsListingCountsAsTheCountsOwn) {
     }
   }
   EXPECT_GT(handed, 100);
+  EXPECT_GT(read_between, 20);
 }
 
 }  // namespace
