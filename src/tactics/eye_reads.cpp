@@ -98,7 +98,9 @@ bool alive_with_eye(GoEngine& e, int d, ListedLiberties& listed) {
   for (int i = 1; i <= libs.n; ++i) {
     int x = libs.x[i], y = libs.y[i];
     if (visited_has(visited, x, y)) continue;
-    if (legal_for(e, x, y, -c) && !is_hogu_edge(e, c, x, y)) continue;
+    // A liberty is an empty board point: only its sides tell whether the
+    // enemy may play there, and it is asked as an empty point.
+    if (!closed_point(e, x, y, -c) && !is_empty_hogu_edge(e, c, x, y)) continue;
     if (make_gruop(e, x, y, visited, d)) ++eyes;
   }
   return eyes >= 2;
