@@ -69,6 +69,39 @@ int ladder_walk(const GoEngine& e, int c, int sx, int sy, const LadderShape& s) 
   return 18;
 }
 
+// What the neighbour (x, y) of chain d, no ko stone, adds to the capture
+// estimate; only list changes.
+int charged_point_cost(GoEngine& e, int d, int x, int y, KillChargedList& list) {
+  int c = e.color_of_dol[d];
+  int v = e.pan[x][y];
+  if (v == c) return 0;
+  int g = 0, cost_base = 0;
+  if (v == -c) {
+    g = e.dol_pan[x][y];
+  } else {
+    bool open = false;
+    for (int i = 0; i < 4; ++i) {
+      if (!belongs_to(e, x + kDx[i], y + kDy[i], d)) continue;
+      int ox = x - kDx[i], oy = y - kDy[i];
+      int w = e.pan[ox][oy];
+      if (w == -c) g = e.dol_pan[ox][oy];
+      else if (w == 0 && on_board(ox, oy)) open = true;
+    }
+    if (g == 0) return open ? 1 : 0;
+    cost_base = -1;
+  }
+  int n = 0;
+  while (list[n] != 0) {
+    if (list[n] == g) return 0;
+    ++n;
+  }
+  // A full list charges no further chain.
+  if (n >= kKillChargedCap - 1) return 0;
+  list[n] = g;
+  list[n + 1] = 0;
+  return e.dol_face[g] + cost_base;
+}
+
 }  // namespace
 
 // Whether chain d has 14 or more liberties, or two eyes among them.
@@ -213,7 +246,8 @@ int kill(GoEngine& e, int d) {
   for (int k = 1; k <= stones; ++k) {
     for (int i = 0; i < 4; ++i) {
       int nx = r->stone_x[k] + kDx[i], ny = r->stone_y[k] + kDy[i];
-      if (on_board(nx, ny)) moves += kill_point_cost(e, d, nx, ny, list);
+      // d is no ko stone here, and the board does not change.
+      if (on_board(nx, ny)) moves += charged_point_cost(e, d, nx, ny, list);
     }
   }
   moves -= 1;
@@ -235,34 +269,7 @@ int kill(GoEngine& e, int d) {
 
 int kill_point_cost(GoEngine& e, int d, int x, int y, KillChargedList& list) {
   if (is_pe_stone(e, d)) return 1;
-  int c = e.color_of_dol[d];
-  int v = e.pan[x][y];
-  if (v == c) return 0;
-  int g = 0, cost_base = 0;
-  if (v == -c) {
-    g = e.dol_pan[x][y];
-  } else {
-    bool open = false;
-    for (int i = 0; i < 4; ++i) {
-      if (!belongs_to(e, x + kDx[i], y + kDy[i], d)) continue;
-      int ox = x - kDx[i], oy = y - kDy[i];
-      int w = e.pan[ox][oy];
-      if (w == -c) g = e.dol_pan[ox][oy];
-      else if (w == 0 && on_board(ox, oy)) open = true;
-    }
-    if (g == 0) return open ? 1 : 0;
-    cost_base = -1;
-  }
-  int n = 0;
-  while (list[n] != 0) {
-    if (list[n] == g) return 0;
-    ++n;
-  }
-  // A full list charges no further chain.
-  if (n >= kKillChargedCap - 1) return 0;
-  list[n] = g;
-  list[n + 1] = 0;
-  return e.dol_face[g] + cost_base;
+  return charged_point_cost(e, d, x, y, list);
 }
 
 int ladder_scan(GoEngine& e, int d, int* x, int* y) {

@@ -163,6 +163,56 @@ TEST_P(KillTest, EstimatesTheMovesToCapture) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KillTest, ::testing::ValuesIn(kKillCases), case_name);
 
+// kill written plainly: every neighbour is charged by kill_point_cost, which
+// asks the ko test itself.
+int plain_kill(GoEngine& e, int d) {
+  if (is_pe_stone(e, d)) return 1;
+  KillChargedList list;
+  list[0] = 0;
+  const int stones = e.dol_stones[d];
+  const DolRecord* r = e.dol_ptr(d);
+  int moves = 0;
+  for (int k = 1; k <= stones; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const int nx = r->stone_x[k] + kSlotX[i], ny = r->stone_y[k] + kSlotY[i];
+      if (on_board(nx, ny)) moves += kill_point_cost(e, d, nx, ny, list);
+    }
+  moves -= stones == 1 ? 2 : 1;
+  int best = 4, top = 0, a = 0;
+  for (int i = 0; list[i] != 0; ++i) {
+    const int g = list[i];
+    if (e.dol_urgency[g] >= top) {
+      top = e.dol_urgency[g];
+      best = e.dol_face[g];
+    }
+    a += e.dol_face[g] == 1 ? 10 : e.dol_face[g] == 2 ? 1 : 0;
+  }
+  if (stones < 3 && a >= 11 && stones >= 1 && on_line1(r->stone_x[1], r->stone_y[1])) moves -= 1;
+  if (stones >= 2) moves += stones - 1;
+  return moves > best ? moves : best;
+}
+
+// Over random middle games the capture estimate of every chain is the plain
+// one, and the engine is left as it was.
+TEST(Kill, MatchesThePlainEstimateOnRandomBoards) {
+  for (const unsigned seed : {2u, 31u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        e->dol_urgency[d] = (d * 7) % 5;
+      }
+      auto before = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d)
+        if (e->dol_stones[d] >= 1) EXPECT_EQ(kill(*e, d), plain_kill(*before, d)) << d << "\n" << board_text(*e);
+      EXPECT_EQ(engine_diff(*before, *e), "");
+    }
+  }
+}
+
 TEST(Kill, AFullChargedListChargesNoMore) {
   // A black snake touching far more single enemy stones than the list holds.
   GoEngine& e = board(R"(
