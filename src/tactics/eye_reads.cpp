@@ -69,9 +69,50 @@ int ladder_walk(const GoEngine& e, int c, int sx, int sy, const LadderShape& s) 
   return 18;
 }
 
+// What the neighbour (x, y) of chain d, no ko stone, adds to the capture
+// estimate; only list changes.
+int charged_point_cost(GoEngine& e, int d, int x, int y, KillChargedList& list) {
+  int c = e.color_of_dol[d];
+  int v = e.pan[x][y];
+  if (v == c) return 0;
+  int g = 0, cost_base = 0;
+  if (v == -c) {
+    g = e.dol_pan[x][y];
+  } else {
+    bool open = false;
+    for (int i = 0; i < 4; ++i) {
+      if (!belongs_to(e, x + kDx[i], y + kDy[i], d)) continue;
+      int ox = x - kDx[i], oy = y - kDy[i];
+      int w = e.pan[ox][oy];
+      if (w == -c) g = e.dol_pan[ox][oy];
+      else if (w == 0 && on_board(ox, oy)) open = true;
+    }
+    if (g == 0) return open ? 1 : 0;
+    cost_base = -1;
+  }
+  int n = 0;
+  while (list[n] != 0) {
+    if (list[n] == g) return 0;
+    ++n;
+  }
+  // A full list charges no further chain.
+  if (n >= kKillChargedCap - 1) return 0;
+  list[n] = g;
+  list[n + 1] = 0;
+  return e.dol_face[g] + cost_base;
+}
+
 }  // namespace
 
+// Whether chain d has 14 or more liberties, or two eyes among them.
 bool alive_with_eye(GoEngine& e, int d) {
+  ListedLiberties listed;
+  return alive_with_eye(e, d, listed);
+}
+
+// alive_with_eye, keeping the liberties it lists in listed.
+bool alive_with_eye(GoEngine& e, int d, ListedLiberties& listed) {
+  listed.dol = -1;
   if (!valid_dol(d)) {
     debug_trace("error in DolNum in alive with eye");
     return false;
@@ -81,15 +122,18 @@ bool alive_with_eye(GoEngine& e, int d) {
   if (n >= 14) return true;
   if (n < 2) return false;
   int c = e.color_of_dol[d];
-  FaceCopy libs;
+  FaceCopy& libs = listed.faces;
   copy_faces(e, d, n, libs);
+  listed.dol = d;
   EyeVisitList visited;
   visited.count = 0;
   int eyes = 0;
   for (int i = 1; i <= libs.n; ++i) {
     int x = libs.x[i], y = libs.y[i];
     if (visited_has(visited, x, y)) continue;
-    if (legal_for(e, x, y, -c) && !is_hogu_edge(e, c, x, y)) continue;
+    // A liberty is an empty board point: only its sides tell whether the
+    // enemy may play there, and it is asked as an empty point.
+    if (!closed_point(e, x, y, -c) && !is_empty_hogu_edge(e, c, x, y)) continue;
     if (make_gruop(e, x, y, visited, d)) ++eyes;
   }
   return eyes >= 2;
@@ -202,7 +246,8 @@ int kill(GoEngine& e, int d) {
   for (int k = 1; k <= stones; ++k) {
     for (int i = 0; i < 4; ++i) {
       int nx = r->stone_x[k] + kDx[i], ny = r->stone_y[k] + kDy[i];
-      if (on_board(nx, ny)) moves += kill_point_cost(e, d, nx, ny, list);
+      // d is no ko stone here, and the board does not change.
+      if (on_board(nx, ny)) moves += charged_point_cost(e, d, nx, ny, list);
     }
   }
   moves -= 1;
@@ -224,34 +269,7 @@ int kill(GoEngine& e, int d) {
 
 int kill_point_cost(GoEngine& e, int d, int x, int y, KillChargedList& list) {
   if (is_pe_stone(e, d)) return 1;
-  int c = e.color_of_dol[d];
-  int v = e.pan[x][y];
-  if (v == c) return 0;
-  int g = 0, cost_base = 0;
-  if (v == -c) {
-    g = e.dol_pan[x][y];
-  } else {
-    bool open = false;
-    for (int i = 0; i < 4; ++i) {
-      if (!belongs_to(e, x + kDx[i], y + kDy[i], d)) continue;
-      int ox = x - kDx[i], oy = y - kDy[i];
-      int w = e.pan[ox][oy];
-      if (w == -c) g = e.dol_pan[ox][oy];
-      else if (w == 0 && on_board(ox, oy)) open = true;
-    }
-    if (g == 0) return open ? 1 : 0;
-    cost_base = -1;
-  }
-  int n = 0;
-  while (list[n] != 0) {
-    if (list[n] == g) return 0;
-    ++n;
-  }
-  // A full list charges no further chain.
-  if (n >= kKillChargedCap - 1) return 0;
-  list[n] = g;
-  list[n + 1] = 0;
-  return e.dol_face[g] + cost_base;
+  return charged_point_cost(e, d, x, y, list);
 }
 
 int ladder_scan(GoEngine& e, int d, int* x, int* y) {

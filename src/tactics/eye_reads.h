@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/engine.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik {
 
@@ -19,8 +20,18 @@ struct EyeVisitList {
 inline constexpr int kKillChargedCap = 49;  // at most 48 chains
 using KillChargedList = int[kKillChargedCap];
 
+// All the liberties of chain dol as find_dol_free_side_point lists them,
+// kept for a later reader on the same board; dol is -1 when none are kept.
+struct ListedLiberties {
+  int dol = -1;
+  FaceCopy faces;
+};
+
 // Does chain d have 14 or more liberties, or two eyes among its liberties?
 bool alive_with_eye(GoEngine& e, int d);
+// As alive_with_eye; listed keeps the chain's liberties when the test lists
+// them (its dol is -1 when it does not).
+bool alive_with_eye(GoEngine& e, int d, ListedLiberties& listed);
 // Is the empty point (x, y), with the region walked from it, an eye of chain d?
 bool make_gruop(GoEngine& e, int x, int y, EyeVisitList& visited, int d);
 // Does the neighbour (nx, ny) of the eye point (x, y) keep the eye of chain d?

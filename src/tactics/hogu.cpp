@@ -407,6 +407,18 @@ bool safe_point_shapes(const GoEngine& e, int c, int x, int y) {
   return touches(o) && touches(t);
 }
 
+// Does one of (x, y)'s neighbours hold a stone of chain d?
+[[gnu::always_inline]] inline bool touches_chain(const GoEngine& e, int x, int y, int d) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  for (int i = 0; i < 4; ++i) {
+    const int n = cell + kJoinCell[i];
+    if (ids[n] == d && pan[n] != 0) return true;
+  }
+  return false;
+}
+
 // The shared body of hogu_connected and hogu_connected_edge.
 float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
   const int t = hogu_listed_chain(e, a, b);
@@ -420,7 +432,8 @@ float hogu_connected_by(GoEngine& e, int a, int b, bool edge) {
   for (int i = 1; i <= n; ++i) {
     const int x = copied ? libs.x[i] : e.point_list.x[i];
     const int y = copied ? libs.y[i] : e.point_list.y[i];
-    if (!touches_both(e, x, y, t, o)) continue;
+    // A liberty of t touches t: only o is looked for.
+    if (!touches_chain(e, x, y, o)) continue;
     if (!copied) {
       copy_face_list(e, n, libs);
       copied = true;

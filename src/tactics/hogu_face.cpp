@@ -7,6 +7,7 @@
 #include "board/trace.h"
 #include "choice/candidates.h"
 #include "links/cut_tests.h"
+#include "tactics/eye_reads.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
 
@@ -121,9 +122,10 @@ int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int x
 
 // The liberty gain list of face_gain_list; first_mouth, when given, gets 1 or
 // 0 when the list asks whether its first liberty is a tiger's mouth
-// (is_hogu_edge), and is left as it is when the list does not ask.
+// (is_hogu_edge), and is left as it is when the list does not ask. kept, when
+// given, holds the chain's liberties listed on this same board.
 [[gnu::always_inline]] inline void gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum,
-                                             int* first_mouth) {
+                                             int* first_mouth, const ListedLiberties* kept) {
   DolRecord* rec = e.dol_ptr(chain);
   const int L = e.dol_face[chain];
   const int c = e.color_of_dol[chain];
@@ -135,7 +137,25 @@ int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int x
   if (L <= 0) return;
 
   ChainLiberties libs;
-  const int n = find_dol_free_side_point(e, chain, L, libs);
+  int n;
+  if (kept != nullptr) {
+    // The face list is written back as the walk would write it, and the kept
+    // points, all the chain's liberties, make its set.
+    n = kept->faces.n;
+    libs.dol = chain;
+    libs.colour = c != 0 ? c : 3;
+    libs.count = n;
+    libs.cells = kBorderCells;
+    for (int i = 1; i <= n; ++i) {
+      const int x = kept->faces.x[i], y = kept->faces.y[i];
+      e.point_list.x[i] = x;
+      e.point_list.y[i] = y;
+      libs.cells.insert(x, y);
+    }
+    e.point_list.count = n;
+  } else {
+    n = find_dol_free_side_point(e, chain, L, libs);
+  }
   // The liberties, their gains and their sorting go straight into the
   // record when they fit there; a longer list is sorted whole first and
   // stored as far as it fits.
@@ -184,7 +204,7 @@ int second_gain_of(GoEngine& e, int c, int listed, const int gain[], const int x
 // For each liberty of the chain, how many liberties it gains by extending
 // there, sorted by gain into the chain's record.
 void face_gain_list(GoEngine& e, int chain, int* best_gain, int* second_gain, int* gain_sum) {
-  gain_list(e, chain, best_gain, second_gain, gain_sum, nullptr);
+  gain_list(e, chain, best_gain, second_gain, gain_sum, nullptr, nullptr);
 }
 
 // The chain's liberties counting tiger's mouths and the friends next to them.
@@ -225,6 +245,13 @@ int find1hoguface(GoEngine& e, int chain, int limit) {
 // As find1hoguface with edge tiger's mouths, also counting the friends' own
 // tiger's mouths; the liberty gain results go to a, max_gain and sum.
 int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum) {
+  return find_hoguface(e, chain, limit, a, max_gain, sum, nullptr);
+}
+
+// find_hoguface reading the chain's liberties from walk, when it lists them on
+// this same board, in place of listing them again.
+int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum, const ListedLiberties* walk) {
+  if (walk != nullptr && walk->dol != chain) walk = nullptr;
   *a = 0;
   *max_gain = 0;
   *sum = 0;
@@ -238,7 +265,7 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   // Whether the gain list found the first listed liberty to be a tiger's
   // mouth (-1 when it did not ask): nothing between changes the board.
   int first_mouth = -1;
-  gain_list(e, chain, a, max_gain, sum, &first_mouth);
+  gain_list(e, chain, a, max_gain, sum, &first_mouth, walk);
   if (n == 1) return 1;
 
   const int c = e.color_of_dol[chain];

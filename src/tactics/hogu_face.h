@@ -19,6 +19,10 @@ int find1hoguface(GoEngine& e, int chain, int limit);
 // As find1hoguface with edge tiger's mouths, also counting the friends' own
 // tiger's mouths; the liberty gain results go to a, max_gain and sum.
 int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum);
+// As find_hoguface; kept, when it holds the chain's liberties listed on this
+// same board (alive_with_eye), is read in place of listing them again.
+struct ListedLiberties;
+int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int* sum, const ListedLiberties* kept);
 
 // Refreshes the effective liberty count of every chain, and keeps the key of
 // the board it counted on in hogu_face_key.

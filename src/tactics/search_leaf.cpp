@@ -156,7 +156,11 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   const int F = e.deep < (mode >= 3 ? 7 : 5) ? 5 : 4;
   e.face_threshold = F;
   if (!valid_dol(dol) || e.dol_stones[dol] == 0) return -7;
-  if (alive_with_eye(e, dol)) return 7;
+  // The liberties the eye test lists stand for the liberty gain list below:
+  // the reads between play no stone, or take back every stone they play,
+  // which gives back the board and its chains exactly.
+  ListedLiberties listed;
+  if (alive_with_eye(e, dol, listed)) return 7;
   if (e.deep < 4 && enemy_neighbour_trapped(e, dol)) return 7;
 
   const int L = e.dol_face[dol];
@@ -165,7 +169,7 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   if (e.cur_side == e.color_of_dol[dol]) {
     if (L == 1 && !face1_face(e, dol)) return -7;
     if ((L >= 5 && mode <= 3) || (L >= 6 && mode >= 4)) return 7;
-    const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs);
+    const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs, &listed);
     if (h >= F) {
       if (g1 >= 1) return 7;
     } else if (L >= 5 || (L == 4 && mode <= 3)) {
@@ -181,7 +185,7 @@ int commit(GoEngine& e, int dol, int /*limit*/) {
   if (L == 1) return -7;
   if (L == 2 && !leaf_face2_alive(e, dol)) return -7;
   if (L == 3 && !face3(e, dol)) return -7;
-  const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs);
+  const int h = find_hoguface(e, dol, limit, &g1, &g2, &gs, &listed);
   if (h >= 6) return 7;
   if (L >= 5 && mode <= 3 && g2 >= 0) return 7;
   if ((L >= 4 || (L == 3 && mode <= 3)) && L + g2 > F + 1) return 7;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/core.h"
+#include "board/random_play.h"
 #include "reading.h"
+#include "tactics/hogu.h"
+#include "tactics/hogu_points.h"
 
 namespace tavik::test {
 namespace {
@@ -24,6 +27,61 @@ TEST(AliveWithEye, ALibertyTheEnemyCanFillIsNoEye) {
       O O O O .
   )", at(1, 1));
   EXPECT_FALSE(unchanged(e, [&] { return alive_with_eye(e, chain_at(e, 1, 1)); })) << board_text(e);
+}
+
+// alive_with_eye written plainly: every liberty goes through the full
+// legality and tiger's-mouth tests.
+bool plain_alive_with_eye(GoEngine& e, int d) {
+  const int n = e.dol_face[d];
+  if (n >= 14) return true;
+  if (n < 2) return false;
+  const int c = e.color_of_dol[d];
+  FaceCopy libs;
+  copy_faces(e, d, n, libs);
+  EyeVisitList visited;
+  visited.count = 0;
+  int eyes = 0;
+  for (int i = 1; i <= libs.n; ++i) {
+    const int x = libs.x[i], y = libs.y[i];
+    bool seen = false;
+    for (int k = 1; k <= visited.count; ++k) seen = seen || (visited.x[k] == x && visited.y[k] == y);
+    if (seen) continue;
+    if (legal_for(e, x, y, -c) && !is_hogu_edge(e, c, x, y)) continue;
+    if (make_gruop(e, x, y, visited, d)) ++eyes;
+  }
+  return eyes >= 2;
+}
+
+// Over random middle games the eye test answers as the plain test does and
+// leaves the engine byte for byte as it leaves it, and the liberties it keeps
+// are those the walk lists.
+TEST(AliveWithEye, MatchesThePlainTestOnRandomBoards) {
+  int alive = 0;
+  for (const unsigned seed : {7u, 19u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      auto fast = copy_engine(*e), plain = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        ListedLiberties listed;
+        const bool got = alive_with_eye(*fast, d, listed);
+        EXPECT_EQ(got, plain_alive_with_eye(*plain, d)) << d << "\n" << board_text(*e);
+        alive += got ? 1 : 0;
+        if (listed.dol != d) continue;
+        const int n = find_dol_free_side_point(*e, d, e->dol_face[d]);
+        ASSERT_EQ(listed.faces.n, n);
+        for (int i = 1; i <= n; ++i) {
+          EXPECT_EQ(listed.faces.x[i], e->point_list.x[i]);
+          EXPECT_EQ(listed.faces.y[i], e->point_list.y[i]);
+        }
+      }
+      EXPECT_EQ(engine_diff(*plain, *fast), "");
+    }
+  }
+  EXPECT_GT(alive, 0);
 }
 
 TEST(AliveWithEye, FourteenLibertiesNeedNoEyes) {
@@ -104,6 +162,56 @@ TEST_P(KillTest, EstimatesTheMovesToCapture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KillTest, ::testing::ValuesIn(kKillCases), case_name);
+
+// kill written plainly: every neighbour is charged by kill_point_cost, which
+// asks the ko test itself.
+int plain_kill(GoEngine& e, int d) {
+  if (is_pe_stone(e, d)) return 1;
+  KillChargedList list;
+  list[0] = 0;
+  const int stones = e.dol_stones[d];
+  const DolRecord* r = e.dol_ptr(d);
+  int moves = 0;
+  for (int k = 1; k <= stones; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const int nx = r->stone_x[k] + kSlotX[i], ny = r->stone_y[k] + kSlotY[i];
+      if (on_board(nx, ny)) moves += kill_point_cost(e, d, nx, ny, list);
+    }
+  moves -= stones == 1 ? 2 : 1;
+  int best = 4, top = 0, a = 0;
+  for (int i = 0; list[i] != 0; ++i) {
+    const int g = list[i];
+    if (e.dol_urgency[g] >= top) {
+      top = e.dol_urgency[g];
+      best = e.dol_face[g];
+    }
+    a += e.dol_face[g] == 1 ? 10 : e.dol_face[g] == 2 ? 1 : 0;
+  }
+  if (stones < 3 && a >= 11 && stones >= 1 && on_line1(r->stone_x[1], r->stone_y[1])) moves -= 1;
+  if (stones >= 2) moves += stones - 1;
+  return moves > best ? moves : best;
+}
+
+// Over random middle games the capture estimate of every chain is the plain
+// one, and the engine is left as it was.
+TEST(Kill, MatchesThePlainEstimateOnRandomBoards) {
+  for (const unsigned seed : {2u, 31u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        e->dol_urgency[d] = (d * 7) % 5;
+      }
+      auto before = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d)
+        if (e->dol_stones[d] >= 1) EXPECT_EQ(kill(*e, d), plain_kill(*before, d)) << d << "\n" << board_text(*e);
+      EXPECT_EQ(engine_diff(*before, *e), "");
+    }
+  }
+}
 
 TEST(Kill, AFullChargedListChargesNoMore) {
   // A black snake touching far more single enemy stones than the list holds.

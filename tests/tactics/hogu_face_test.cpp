@@ -13,8 +13,10 @@
 #include "board/random_play.h"
 #include "links/cut_tests.h"
 #include "reading.h"
+#include "tactics/eye_reads.h"
 #include "tactics/hogu.h"
 #include "tactics/hogu_points.h"
+#include "tactics/liberty_reads.h"
 
 namespace tavik::test {
 namespace {
@@ -482,6 +484,77 @@ TEST(HoguFace, TheCountMatchesThePlainCountOnRandomBoards) {
   }
   EXPECT_GT(first_open, 0);
   EXPECT_GT(first_mouth, 0);
+}
+
+// Fills the face list with points no chain lists, as a read between the eye
+// test and the count may leave it.
+void spoil_face_list(GoEngine& e) {
+  for (int i = 0; i < kPointListCap; ++i) {
+    e.point_list.x[i] = 1;
+    e.point_list.y[i] = 1;
+  }
+  e.point_list.count = 0;
+}
+
+// Over random middle games, find_hoguface given the liberties the eye test
+// listed on the same board counts as find_hoguface listing them itself and
+// leaves the engine byte for byte as it leaves it, with the face list spoilt
+// in between, or with the reads of two and three liberties between, which
+// play trial stones and take them back; the liberties of another chain are
+// not taken.
+TEST(HoguFace, TheEyeTestsListingCountsAsTheCountsOwn) {
+  int handed = 0, read_between = 0;
+  for (const unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      auto fast = copy_engine(*e), plain = copy_engine(*e);
+      int last = -1;
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        for (const int limit : {5, 9}) {
+          ListedLiberties listed;
+          const bool alive = alive_with_eye(*fast, d, listed);
+          EXPECT_EQ(alive, alive_with_eye(*plain, d)) << d;
+          const int L = e->dol_face[d];
+          if (limit == 5 && (L == 2 || L == 3)) {
+            // The attacker's reads, as the search leaf asks them.
+            for (GoEngine* g : {fast.get(), plain.get()}) {
+              g->cur_side = -e->color_of_dol[d];
+              g->deep = 1;
+              g->search_mode = 1;
+              if (L == 2) leaf_face2_alive(*g, d);
+              else face3(*g, d);
+            }
+            ++read_between;
+          } else {
+            spoil_face_list(*fast);
+            spoil_face_list(*plain);
+          }
+          // Every other pass hands on the listing of the chain before.
+          ListedLiberties previous;
+          const bool other = limit == 9 && last > 0;
+          if (other) {
+            alive_with_eye(*fast, last, previous);
+            alive_with_eye(*plain, last);
+          }
+          if (listed.dol == d && !other) ++handed;
+          int a = 0, m = 0, s = 0, pa = 0, pm = 0, ps = 0;
+          const int got = find_hoguface(*fast, d, limit, &a, &m, &s, other ? &previous : &listed);
+          EXPECT_EQ(got, find_hoguface(*plain, d, limit, &pa, &pm, &ps)) << d << " " << limit << "\n" << board_text(*e);
+          EXPECT_EQ(a, pa);
+          EXPECT_EQ(m, pm);
+          EXPECT_EQ(s, ps);
+        }
+        last = d;
+      }
+      EXPECT_EQ(engine_diff(*plain, *fast), "");
+    }
+  }
+  EXPECT_GT(handed, 100);
+  EXPECT_GT(read_between, 20);
 }
 
 }  // namespace

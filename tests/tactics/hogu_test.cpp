@@ -536,5 +536,56 @@ TEST(SafePoint, SecondLineBelowAnInwardStone) {
   EXPECT_FALSE(unchanged(outside, [&] { return is_safe_point(outside, 1, 10, 2); })) << board_text(outside);
 }
 
+// hogu_connected_by written plainly: every liberty of the chain with fewer
+// of them, copied first, is asked whether it touches both chains.
+float plain_hogu_connected(GoEngine& e, int a, int b, bool edge) {
+  const int t = hogu_listed_chain(e, a, b);
+  const int o = t == a ? b : a;
+  if (e.dol_face[t] >= 10) return 0.0f;
+  FaceCopy libs;
+  copy_faces(e, t, 10, libs);
+  const int c = e.color_of_dol[t];
+  for (int i = 1; i <= libs.n; ++i) {
+    const int x = libs.x[i], y = libs.y[i];
+    bool by_t = false, by_o = false;
+    for (int k = 0; k < 4; ++k) {
+      const int nx = x + kJoinX[k], ny = y + kJoinY[k];
+      if (e.pan[nx][ny] == 0) continue;
+      by_t = by_t || e.dol_pan[nx][ny] == t;
+      by_o = by_o || e.dol_pan[nx][ny] == o;
+    }
+    if (!by_t || !by_o) continue;
+    if (edge ? is_empty_hogu_edge(e, c, x, y) : is_empty_hogu(e, c, x, y)) return 1.0f;
+  }
+  return 0.0f;
+}
+
+// Over random middle games, both tiger's-mouth joins of every pair of own
+// chains answer as the plain count does and leave the engine byte for byte
+// as it leaves it, joined pairs among them.
+TEST(HoguBetween, JoinsMatchThePlainTestOnRandomBoards) {
+  int joined = 0;
+  for (const unsigned seed : {4u, 13u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 35);
+      analyse(*e);
+      auto fast = copy_engine(*e), plain = copy_engine(*e);
+      for (int a = 1; a <= e->dolnumber; ++a)
+        for (int b = 1; b <= e->dolnumber; ++b) {
+          if (a == b || e->dol_stones[a] < 1 || e->dol_stones[b] < 1) continue;
+          if (e->color_of_dol[a] != e->color_of_dol[b]) continue;
+          const float joins = hogu_connected(*fast, a, b);
+          EXPECT_EQ(joins, plain_hogu_connected(*plain, a, b, false)) << a << "-" << b << "\n" << board_text(*e);
+          EXPECT_EQ(hogu_connected_edge(*fast, a, b), plain_hogu_connected(*plain, a, b, true)) << a << "-" << b;
+          joined += joins > 0.5f ? 1 : 0;
+        }
+      EXPECT_EQ(engine_diff(*plain, *fast), "");
+    }
+  }
+  EXPECT_GT(joined, 0);
+}
+
 }  // namespace
 }  // namespace tavik::test
