@@ -25,8 +25,8 @@ namespace {
 // listed is set when the tiger's-mouth measure lists the liberties of the
 // chain with fewer of them into the shared point list; deferred, when that
 // listing is all the measure would do (no liberty of either chain touches
-// the other, so it tests no point) and it was not made. walls holds what
-// mark_wall_links found between d and j; marks what mark_pair_shapes found of
+// the other, so it tests no point) and it was not made. walls holds the
+// wall shapes mark_pair_links found between d and j; marks what it found of
 // d, and the shared liberties once shared is set (by the first measure that asks).
 float pair_measure(GoEngine& e, int d, int j, float shape, const PairShapeMarks& marks, int last, bool& shared,
                    bool& listed, bool& deferred) {

@@ -260,43 +260,6 @@ float jump_link(GoEngine& e, int a, int b) {
              : 0.0f;
 }
 
-void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]) {
-  // The shapes count only between a and another chain of its colour, both
-  // of two liberties or more: no other chain is marked.
-  if (e.dol_stones[a] < 1 || e.dol_face[a] < 2) return;
-  const DolRecord* r = e.dol_ptr(a);
-  const int c = e.color_of_dol[a];
-  auto counts = [&](int b) { return b != a && e.color_of_dol[b] == c && e.dol_face[b] >= 2; };
-  for (int i = 1; i <= e.dol_stones[a]; ++i)
-    for (int d = 0; d < 4; ++d) {
-      const int x = r->stone_x[i], y = r->stone_y[i];
-      // Both walls below ask for (1,0) on the board and empty.
-      if (!on_board(x + kSlotX[d], y + kSlotY[d]) || e.pan[x + kSlotX[d]][y + kSlotY[d]] != 0) continue;
-      // The walls of a facing another chain from this stone.
-      // (1,0) is on the board and (2,0) within the table: read straight from it.
-      const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
-      if (b > 0 && b < kDolCap && counts(b)) {
-        const Frame f = frame_at(x, y, d);
-        const FrameView v{e, f, c};
-        for (int s = 1; s >= -1; s -= 2) {
-          if (!v.empty(1, s) || v.dol(0, s) != a) continue;
-          if (v.dol(2, s) == b) marks[b] |= kBambooFrom;
-          if (jump_holds(e, v, a, b, s)) marks[b] |= kJumpFrom;
-        }
-      }
-      // The walls of the chain on the stone two steps away facing this stone:
-      // seen from that stone, this direction turned round.
-      const int qx = x + 2 * kSlotX[d], qy = y + 2 * kSlotY[d];
-      if (!in_table(qx, qy) || e.pan[qx][qy] == 0) continue;
-      const int q = e.dol_pan[qx][qy];
-      if (q <= 0 || q >= kDolCap || (marks[q] & kJumpTo) != 0 || !counts(q)) continue;
-      const Frame g = frame_at(qx, qy, d ^ 1);
-      const FrameView w{e, g, e.color_of_dol[q]};
-      for (int s = 1; s >= -1; s -= 2)
-        if (w.empty(1, s) && w.dol(0, s) == q && jump_holds(e, w, q, a, s)) marks[q] |= kJumpTo;
-    }
-}
-
 namespace {
 
 // The one-space gap (x,y) + step d from the stone (x,y) of a, of colour c, to
@@ -346,7 +309,7 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
       const int gx = x + kSlotX[d], gy = y + kSlotY[d];
       const int along = kSlotX[d] != 0 ? gx : gy;
       if (along < 3 || along > 17) continue;
-      // The gap and the point past it lie within the table (as in mark_pair_shapes).
+      // The gap and the point past it lie within the table (as in mark_pair_links).
       if (e.pan[gx][gy] != 0 || e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]] != b) continue;
       const int v = shape_gap_link(e, a, b, c, x, y, d);
       if (v >= 0) return static_cast<float>(v);
@@ -354,56 +317,19 @@ float dol_pair_shape_link(GoEngine& e, int a, int b) {
   return 0.0f;
 }
 
-void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& m) {
-  m.gaps = 0;
-  if (e.dol_stones[a] < 1) return;
-  const DolRecord* r = e.dol_ptr(a);
-  // A stone stands on the board, so every point read below (one step from
-  // it, or two along a line from a gap on lines 3..17) lies within the table.
-  for (int i = 1; i <= e.dol_stones[a]; ++i) {
-    const int x = r->stone_x[i], y = r->stone_y[i];
-    // The diagonal contacts of diagonal_link: the point beside the stone on
-    // the board and empty, the chain diagonal to the stone past it.
-    for (int dx = 1; dx >= -1; dx -= 2) {
-      if (x + dx > 19 || x + dx < 1 || e.pan[x + dx][y] != 0) continue;
-      const int up = e.dol_pan[x + dx][y + 1], down = e.dol_pan[x + dx][y - 1];
-      if (up >= 1 && up <= last && e.pan[x][y + 1] == 0) m.marks[up] |= kDiagonalContact;
-      if (down >= 1 && down <= last && e.pan[x][y - 1] == 0) m.marks[down] |= kDiagonalContact;
-    }
-    // The gaps of dol_pair_shape_link, in its order.
-    for (int d = 0; d < 4; ++d) {
-      const int gx = x + kSlotX[d], gy = y + kSlotY[d];
-      const int along = kSlotX[d] != 0 ? gx : gy;
-      if (along < 3 || along > 17 || e.pan[gx][gy] != 0) continue;
-      const int b = e.dol_pan[x + 2 * kSlotX[d]][y + 2 * kSlotY[d]];
-      if (b < 1 || b > last) continue;
-      m.marks[b] |= kShapeGap;
-      if (m.gaps < 0) continue;
-      if (m.gaps == PairShapeMarks::kGaps) {
-        m.gaps = -1;  // too many: the pairs read the whole test
-        continue;
-      }
-      PairShapeMarks::Gap& g = m.gap[m.gaps++];
-      g.x = static_cast<std::int8_t>(x);
-      g.y = static_cast<std::int8_t>(y);
-      g.d = static_cast<std::int8_t>(d);
-      g.b = static_cast<std::int16_t>(b);
-    }
-  }
-}
-
 void mark_pair_links(const GoEngine& e, int a, int last, PairShapeMarks& m) {
   m.gaps = 0;
   if (e.dol_stones[a] < 1) return;
   const DolRecord* r = e.dol_ptr(a);
   const int c = e.color_of_dol[a];
-  // As in mark_wall_links: walls only when a has two liberties or more, to
-  // another chain of its colour with two or more.
+  // The walls count only when a has two liberties or more, to another chain
+  // of its colour with two or more.
   const bool walls = e.dol_face[a] >= 2;
   auto counts = [&](int b) { return b != a && e.color_of_dol[b] == c && e.dol_face[b] >= 2; };
   for (int i = 1; i <= e.dol_stones[a]; ++i) {
     const int x = r->stone_x[i], y = r->stone_y[i];
-    // The diagonal contacts, as in mark_pair_shapes.
+    // The diagonal contacts of diagonal_link: the point beside the stone on
+    // the board and empty, the chain diagonal to the stone past it.
     for (int dx = 1; dx >= -1; dx -= 2) {
       if (x + dx > 19 || x + dx < 1 || e.pan[x + dx][y] != 0) continue;
       const int up = e.dol_pan[x + dx][y + 1], down = e.dol_pan[x + dx][y - 1];
@@ -434,7 +360,7 @@ void mark_pair_links(const GoEngine& e, int a, int last, PairShapeMarks& m) {
             if (w.empty(1, s) && w.dol(0, s) == b && jump_holds(e, w, b, a, s)) m.marks[b] |= kJumpTo;
         }
       }
-      // The gaps of dol_pair_shape_link, in its order, as in mark_pair_shapes.
+      // The gaps of dol_pair_shape_link, in its order.
       const int along = kSlotX[d] != 0 ? gx : gy;
       if (along < 3 || along > 17 || b < 1 || b > last) continue;
       m.marks[b] |= kShapeGap;

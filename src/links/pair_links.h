@@ -31,23 +31,16 @@ float diagonal_link_nb(GoEngine& e, int a, int b);
 // A one-space jump from a two-stone wall of a to b that the enemy cannot cut.
 float jump_link(GoEngine& e, int a, int b);
 
-// What mark_wall_links finds of the chain a and another chain b.
+// What mark_pair_links finds of the wall shapes between chain a and another chain b.
 inline constexpr std::uint8_t kBambooFrom = 1;  // the wall shape of bamboo_link(a, b)
 inline constexpr std::uint8_t kJumpFrom = 2;    // the wall shape of jump_link(a, b)
 inline constexpr std::uint8_t kJumpTo = 4;      // the wall shape of jump_link(b, a)
-
-// Marks, for every other chain b of a's colour, the wall shapes between a
-// and b that bamboo_link and jump_link find, both ways, in one pass over the
-// stones of a (those tests answer 1.0 where the shape is marked and both
-// chains have two liberties or more). Nothing is marked for a chain of the
-// other colour or of fewer than two liberties, nor at all when a has fewer.
-void mark_wall_links(GoEngine& e, int a, std::uint8_t marks[]);
 
 // A one-space jump between a stone of a and a stone of b, judged by the points
 // around the gap.
 float dol_pair_shape_link(GoEngine& e, int a, int b);
 
-// What mark_pair_shapes finds of the chain a and another chain b.
+// What mark_pair_links finds of the shapes between chain a and another chain b.
 inline constexpr std::uint8_t kDiagonalContact = 8;  // a contact that diagonal_link(a, b) finds
 inline constexpr std::uint8_t kShapeGap = 16;        // a gap that dol_pair_shape_link(a, b) judges
 inline constexpr std::uint8_t kSharedLiberty = 32;   // an empty point next to a stone of a and a stone of b
@@ -60,18 +53,19 @@ struct PairShapeMarks {
     std::int8_t x, y, d;  // the stone and the step toward the gap
     std::int16_t b;       // the chain two steps away
   };
-  std::uint8_t* marks;  // per chain id 1..last (the marks of mark_wall_links may share it)
+  std::uint8_t* marks;  // per chain id 1..last
   int gaps;             // gaps listed in the order of dol_pair_shape_link; -1 past kGaps
   Gap gap[kGaps];
 };
 
-// Marks, for every chain b up to last, the diagonal contacts of a and b that
+// Marks, in one pass over the stones of a, for every other chain b of a's
+// colour the wall shapes between a and b that bamboo_link and jump_link find,
+// both ways (those tests answer 1.0 where the shape is marked and both chains
+// have two liberties or more; nothing is marked for a chain of the other
+// colour or of fewer than two liberties, nor at all when a has fewer), and
+// for every chain b up to last the diagonal contacts of a and b that
 // diagonal_link finds and the gaps between them that dol_pair_shape_link
 // judges, and lists those gaps; marks.marks must point to cleared entries.
-void mark_pair_shapes(const GoEngine& e, int a, int last, PairShapeMarks& marks);
-
-// mark_wall_links and mark_pair_shapes in one pass over the stones of a:
-// the same marks and the same list of gaps.
 void mark_pair_links(const GoEngine& e, int a, int last, PairShapeMarks& marks);
 
 // Marks kSharedLiberty for every chain b of a's colour up to last with an

@@ -164,7 +164,9 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
     for (int a = 1; a <= e->dolnumber; ++a) {
       if (e->dol_stones[a] < 1) continue;
       std::uint8_t marks[kDolCap] = {};
-      mark_wall_links(*e, a, marks);
+      PairShapeMarks shapes;
+      shapes.marks = marks;
+      mark_pair_links(*e, a, e->dolnumber, shapes);
       for (int b = 1; b <= e->dolnumber; ++b) {
         if (b == a || e->dol_stones[b] < 1 || e->color_of_dol[b] != e->color_of_dol[a]) continue;
         const bool two = e->dol_face[a] >= 2 && e->dol_face[b] >= 2;
@@ -184,10 +186,11 @@ TEST(PairLinks, MarkedWallsAgreeWithTheWallTestsOfEveryPair) {
   EXPECT_GE(found_jump, 3);
 }
 
-// The one pass of a link row over a chain's stones leaves every mark and the
-// list of gaps exactly as the wall pass and the shape pass leave them, on
-// random middle games, where walls, gaps and chains short of liberties are met.
-TEST(PairLinks, OnePassMarksWallsAndShapesAsTheTwoPassesDo) {
+// On random middle games, where walls, gaps and chains short of liberties are
+// met, the one pass of a link row over a chain's stones marks exactly the
+// wall shapes that bamboo_link and jump_link find, both ways, and its
+// diagonal contacts and gaps give diagonal_link and dol_pair_shape_link.
+TEST(PairLinks, OnePassMarksAgreeWithThePairTestsOnRandomBoards) {
   int walls = 0, gaps = 0, short_rows = 0;
   for (const unsigned seed : {3u, 17u}) {
     auto e = new_engine();
@@ -198,24 +201,27 @@ TEST(PairLinks, OnePassMarksWallsAndShapesAsTheTwoPassesDo) {
       const int last = e->dolnumber < kDolCap ? e->dolnumber : kDolCap - 1;
       for (int a = 1; a <= last; ++a) {
         if (e->dol_stones[a] < 1) continue;
-        std::uint8_t two[kDolCap] = {}, one[kDolCap] = {};
-        PairShapeMarks apart, together;
-        apart.marks = two;
-        together.marks = one;
-        mark_wall_links(*e, a, two);
-        mark_pair_shapes(*e, a, last, apart);
-        mark_pair_links(*e, a, last, together);
-        for (int b = 0; b < kDolCap; ++b) {
-          ASSERT_EQ(one[b], two[b]) << "chain " << a << " mark " << b << board_text(*e);
-          walls += (two[b] & (kBambooFrom | kJumpFrom | kJumpTo)) != 0;
+        std::uint8_t marks[kDolCap] = {};
+        PairShapeMarks m;
+        m.marks = marks;
+        mark_pair_links(*e, a, last, m);
+        ASSERT_GE(m.gaps, 0) << "chain " << a;
+        for (int b = 1; b <= last; ++b) {
+          if (b == a || e->dol_stones[b] < 1) continue;
+          EXPECT_EQ(marked_diagonal_link(*e, a, b, m), diagonal_link(*e, a, b)) << a << "-" << b << board_text(*e);
+          EXPECT_EQ(marked_pair_shape_link(*e, a, b, m), dol_pair_shape_link(*e, a, b))
+              << a << "-" << b << board_text(*e);
+          if (e->color_of_dol[b] != e->color_of_dol[a]) {
+            EXPECT_EQ(marks[b] & (kBambooFrom | kJumpFrom | kJumpTo), 0) << a << "-" << b;
+            continue;
+          }
+          const bool two = e->dol_face[a] >= 2 && e->dol_face[b] >= 2;
+          EXPECT_EQ(bamboo_link(*e, a, b), two && (marks[b] & kBambooFrom) ? 1.0f : 0.0f) << a << "-" << b;
+          EXPECT_EQ(jump_link(*e, a, b), two && (marks[b] & kJumpFrom) ? 1.0f : 0.0f) << a << "-" << b;
+          EXPECT_EQ(jump_link(*e, b, a), two && (marks[b] & kJumpTo) ? 1.0f : 0.0f) << a << "-" << b;
+          walls += (marks[b] & (kBambooFrom | kJumpFrom | kJumpTo)) != 0;
         }
-        ASSERT_EQ(together.gaps, apart.gaps) << "chain " << a << board_text(*e);
-        for (int i = 0; i < apart.gaps; ++i) {
-          const auto& p = apart.gap[i];
-          const auto& q = together.gap[i];
-          ASSERT_TRUE(p.x == q.x && p.y == q.y && p.d == q.d && p.b == q.b) << "chain " << a << " gap " << i;
-        }
-        gaps += apart.gaps;
+        gaps += m.gaps;
         short_rows += e->dol_face[a] < 2;
       }
     }
@@ -280,7 +286,7 @@ TEST(PairLinks, MarkedShapesAgreeWithTheDiagonalAndGapTestsOfEveryPair) {
       std::uint8_t marks[kDolCap] = {};
       PairShapeMarks shapes;
       shapes.marks = marks;
-      mark_pair_shapes(*e, a, last, shapes);
+      mark_pair_links(*e, a, last, shapes);
       mark_shared_liberties(*e, a, last, marks);
       ASSERT_GE(shapes.gaps, 0);
       for (int b = 1; b <= last; ++b) {
