@@ -24,11 +24,6 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]);
 // it; the group argument names the group the caller values around.
 void eval_move_safety_v1(GoEngine& e, int x, int y, int mal, float link_saf[], float* out);
 
-// Refreshes every chain's effective liberty count after the trial stone
-// (x,y) of slot as update_hoguface does, given the counts of the board
-// before the stone; only chains the stone can have changed are counted again.
-void refresh_hoguface_after(GoEngine& e, int x, int y, int slot);
-
 // The lighter evaluation's value of a core value: a large value is kept only
 // while the new chain is safe or cuts across enemy stones.
 double light_pass_value(float core, float new_chain_safety, bool cut_shape);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board/liberty.h"
+#include "board/points.h"
 #include "board/trace.h"
 #include "choice/candidates.h"
 #include "links/cut_tests.h"
@@ -335,20 +336,114 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
   return total;
 }
 
+namespace {
+
+// Sets chain d's effective liberty count as the full count does: -1 for a
+// chain of no stones, the liberty count for one of one or of five and more,
+// and for one of two to four a count of its tiger's mouths, taken again only
+// where again(d) holds (the count it holds stands otherwise).
+template <class Again>
+[[gnu::always_inline]] inline void count_hogu_face(GoEngine& e, int d, Again again) {
+  const int n = e.dol_face[d];
+  if (e.dol_stones[d] == 0)
+    e.hogu_face[d] = -1;
+  else if (n == 1)
+    e.hogu_face[d] = 1;
+  else if (n >= 2 && n <= 4) {
+    if (again(d)) e.hogu_face[d] = find1hoguface(e, d, 5);
+  } else
+    e.hogu_face[d] = n;
+}
+
+}  // namespace
+
 // Refreshes the effective liberty count of every chain.
 void update_hoguface(GoEngine& e) {
-  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) {
-    const int n = e.dol_face[d];
-    if (e.dol_stones[d] == 0)
-      e.hogu_face[d] = -1;
-    else if (n == 1)
-      e.hogu_face[d] = 1;
-    else if (n >= 2 && n <= 4)
-      e.hogu_face[d] = find1hoguface(e, d, 5);
-    else
-      e.hogu_face[d] = n;
-  }
+  for (int d = 1; d <= e.dolnumber && d < kDolCap; ++d) count_hogu_face(e, d, [](int) { return true; });
   e.hogu_face_key = hogu_face_board_key(e);
+}
+
+// Refreshes every chain's effective liberty count after the trial stone
+// (x,y) of slot, as update_hoguface does, from the counts that stood for the
+// board before it. A chain's count reads the board, the chain ids and the
+// liberties of chains within three lines of its stones only, so a count is
+// taken again only for chains near the stone, its captures, or a chain that
+// touches either (the chains whose liberties change); the last chains of two,
+// three and four liberties are counted again as well, which leaves the face
+// list as the full recount leaves it.
+void refresh_hoguface_after(GoEngine& e, int x, int y, int slot) {
+  const int captured = e.slot_captured_count[slot];
+  if (captured > 4) {
+    update_hoguface(e);
+    return;
+  }
+  std::uint32_t rows[21] = {};  // bit py of row px: a point that changed or a stone of a changed chain
+  int seen[kFoundCap];
+  seen[0] = 0;
+  auto mark_chain = [&](int d) {
+    for (int i = 1; i <= seen[0]; ++i)
+      if (seen[i] == d) return;
+    if (seen[0] < kFoundCap - 1) seen[++seen[0]] = d;
+    each_dol_stone(e, d, [&](int px, int py) { rows[px] |= 1u << py; });
+  };
+  auto mark_beside = [&](int px, int py) {
+    for (int i = 0; i < 4; ++i) {
+      const int qx = px + kStepX[i], qy = py + kStepY[i];
+      if (e.pan[qx][qy] == 1 || e.pan[qx][qy] == -1) mark_chain(e.dol_pan[qx][qy]);
+    }
+  };
+  mark_chain(e.dol_pan[x][y]);
+  mark_beside(x, y);
+  // A captured chain, beside the stone, keeps its stones in its record; their
+  // count stands in the slot's save.
+  const SlotSave& save = e.slot_save[slot];
+  for (int k = 1; k <= captured; ++k) {
+    const int c = e.slot_captured[slot][k];
+    int stones = -1;
+    for (int i = 0; i < 4 && save.ids[i] != -1; ++i)
+      if (save.ids[i] == c) {
+        stones = save.stones[i];
+        break;
+      }
+    if (stones < 0 || !valid_dol(c)) {
+      update_hoguface(e);
+      return;
+    }
+    const DolRecord* r = e.dol_ptr(c);
+    for (int i = 1; i <= stones && i < kStoneCap; ++i) {
+      rows[r->stone_x[i]] |= 1u << r->stone_y[i];
+      mark_beside(r->stone_x[i], r->stone_y[i]);
+    }
+  }
+  // The points within three lines of a marked one.
+  std::uint32_t wide[21], near[21];
+  for (int i = 0; i < 21; ++i) {
+    const std::uint32_t m = rows[i];
+    wide[i] = m | m << 1 | m << 2 | m << 3 | m >> 1 | m >> 2 | m >> 3;
+  }
+  for (int i = 0; i < 21; ++i) {
+    std::uint32_t m = 0;
+    for (int j = i - 3; j <= i + 3; ++j)
+      if (j >= 0 && j < 21) m |= wide[j];
+    near[i] = m;
+  }
+  const int last = e.dolnumber < kDolCap - 1 ? e.dolnumber : kDolCap - 1;
+  int last2 = 0, last3 = 0, last4 = 0;
+  for (int d = 1; d <= last; ++d) {
+    if (e.dol_stones[d] == 0) continue;
+    const int n = e.dol_face[d];
+    if (n >= 2 && n <= 4) last2 = d;
+    if (n == 3 || n == 4) last3 = d;
+    if (n == 4) last4 = d;
+  }
+  for (int d = 1; d <= last; ++d)
+    count_hogu_face(e, d, [&](int c) {
+      if (c == last2 || c == last3 || c == last4) return true;
+      const DolRecord* r = e.dol_ptr(c);
+      for (int i = 1; i <= e.dol_stones[c] && i < kStoneCap; ++i)
+        if ((near[r->stone_x[i]] >> r->stone_y[i] & 1u) != 0) return true;
+      return false;
+    });
 }
 
 std::uint64_t hogu_face_board_key(const GoEngine& e) {

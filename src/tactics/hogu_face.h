@@ -28,6 +28,11 @@ int find_hoguface(GoEngine& e, int chain, int limit, int* a, int* max_gain, int*
 // the board it counted on in hogu_face_key.
 void update_hoguface(GoEngine& e);
 
+// Refreshes every chain's effective liberty count after the trial stone
+// (x,y) of slot as update_hoguface does, given the counts of the board
+// before the stone; only chains the stone can have changed are counted again.
+void refresh_hoguface_after(GoEngine& e, int x, int y, int slot);
+
 // A key of what the effective liberty counts read: the stones, the chain ids,
 // and each chain's stones in list order and liberty count.
 std::uint64_t hogu_face_board_key(const GoEngine& e);
