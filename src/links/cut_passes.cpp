@@ -1,6 +1,7 @@
 #include "links/cut_passes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "board/core.h"
 #include "board/points.h"
@@ -159,6 +160,45 @@ constexpr CornerShape kCorners[4] = {
     {{-1, -1}, {-1, 1}, {1, -1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}},
 };
 
+// lone_extension_settled, written out where the cut pass asks it.
+[[gnu::always_inline]] inline bool settle_lone_extension(GoEngine& e, int x, int y, int en) {
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const int cell = cell_of(x, y);
+  // The chains around the point as make_face1 reads them; the point itself
+  // is empty and holds none. A second chain of en, or a chain of the other
+  // colour in atari, sends the point to the count.
+  int own = 0;
+  bool second = false;
+  for (int i = 0; i < 4; ++i) {
+    const int q = cell + kStepCell[i];
+    const int v = pan[q], id = ids[q];
+    if (id == 0) continue;
+    if (v == en) {
+      second |= own != 0 && own != id;
+      own = id;
+    } else if (v == -en && e.dol_face[id] == 1) {
+      return false;
+    }
+  }
+  // Only a chain of en beside the point of status 2 extends. The listing
+  // after the count adds the chains of en beside it in atari that the found
+  // set does not hold yet: there are none, own being the only one.
+  if (second || (own != 0 && e.dol_status[own] == 2)) return false;
+  // The count's walk: a new round (unless the marks start again, which the
+  // count does itself) that marks the empty neighbours, as the stone's own
+  // liberties, the only points it meets with one chain of en at most.
+  if (e.liberty_round - 1u >= UINT32_MAX - 2u) return false;
+  const std::uint32_t round = ++e.liberty_round;
+  for (int i = 0; i < 4; ++i) {
+    const int q = cell + kStepCell[i];
+    if (pan[q] == 0 && e.liberty_mark[q] < round) e.liberty_mark[q] = round;
+  }
+  e.found_count = 0;
+  if (own != 0) e.found_list[++e.found_count] = own;
+  return true;
+}
+
 }  // namespace
 
 void three_way_cut_links(GoEngine& e, int x, int y, int c) {
@@ -188,7 +228,7 @@ void three_way_cut_links(GoEngine& e, int x, int y, int c) {
     }
   }
   // The extension of a half-dead enemy chain at (x,y).
-  if (is_illegal_point(e, x, y, en) || make_face1(e, en, x, y) < 3) return;
+  if (is_illegal_point(e, x, y, en) || settle_lone_extension(e, x, y, en) || make_face1(e, en, x, y) < 3) return;
   e.found_count = 0;
   side_dol_cross_libs(e, en, x, y, 1);
   FoundCopy h;
@@ -213,6 +253,8 @@ void three_way_cut_links(GoEngine& e, int x, int y, int c) {
     finish_three_way(e, x, y, m, p, q, hd, c);
   }
 }
+
+bool lone_extension_settled(GoEngine& e, int x, int y, int en) { return settle_lone_extension(e, x, y, en); }
 
 bool diagonal_cut_possible(const GoEngine& e, int x, int y, int c) {
   if (e.pan[x][y] != 0) return false;

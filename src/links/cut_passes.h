@@ -18,6 +18,15 @@ void scan_cut_points(GoEngine& e);
 // extending a half-dead enemy chain there.
 void three_way_cut_links(GoEngine& e, int x, int y, int colour);
 
+// Whether the extension of a half-dead chain of en at the empty inner (x,y)
+// is settled without counting the stone's liberties: at most one chain of en
+// beside the point, not of status 2, and no chain of the other colour beside
+// it in atari. Then it leaves what the count (make_face1)
+// and the listing of en's chains in atari after it leave there, and nothing
+// else: that chain as the found set and the empty neighbours marked with a
+// new round of the liberty walks. Else it writes nothing.
+bool lone_extension_settled(GoEngine& e, int x, int y, int en);
+
 // The four corner shapes of a diagonal cut at the empty (x,y) against colour.
 void diagonal_cut_links(GoEngine& e, int x, int y, int colour);
 // Whether a diagonal cut of colour c can match at (x,y): an empty point with

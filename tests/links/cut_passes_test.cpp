@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "board/core.h"
+#include "board/liberty.h"
+#include "board/queries.h"
+#include "board/random_play.h"
 #include "links/link_fixture.h"
+#include "support/engine_compare.h"
 #include "tactics/reading.h"
 
 namespace tavik::test {
@@ -240,6 +246,68 @@ TEST(CutPasses, SavedStoneDisconnectsTheEnemiesAroundIt) {
     half_dead_disconnect(*e, d);
     return 0;
   });
+}
+
+// The part of the liberty count's leftovers that the next count overwrites
+// only in part: the found set, whole, and the walk marks with their round.
+std::string count_leftovers_diff(const GoEngine& a, const GoEngine& b) {
+  if (a.found_count != b.found_count) return "found_count";
+  if (std::memcmp(a.found_list, b.found_list, sizeof a.found_list) != 0) return "found_list";
+  if (a.liberty_round != b.liberty_round) return "liberty_round";
+  if (std::memcmp(a.liberty_mark, b.liberty_mark, sizeof a.liberty_mark) != 0) return "liberty_mark";
+  return "";
+}
+
+// Over random middle games with random chain statuses, at every empty inner
+// point for both colours: where the lone extension is settled, the count of
+// the stone's liberties and the listing after it would have left the same
+// bytes and found no chain of status 2 to extend; where it is not, it wrote
+// nothing. Points with no chain, one chain, two chains and a capture beside
+// them, and chains of status 2 and in atari, are all met.
+TEST(CutPasses, LoneExtensionLeavesWhatTheCountLeaves) {
+  int settled = 0, counted = 0, beside_none = 0, beside_one = 0;
+  for (const unsigned seed : {3u, 17u, 40u}) {
+    auto fast = new_engine();
+    RandomPoints pick(seed);
+    std::mt19937 status(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*fast, pick, 45);
+      analyse(*fast);
+      for (int d = 1; d <= fast->dolnumber; ++d) fast->dol_status[d] = std::uniform_int_distribution<int>(0, 4)(status);
+      auto slow = copy_engine(*fast);
+      for (int x = 2; x <= 18; ++x)
+        for (int y = 2; y <= 18; ++y) {
+          if (fast->pan[x][y] != 0) continue;
+          for (const int en : {1, -1}) {
+            int own = 0;
+            for (int k = 0; k < 4; ++k) own += fast->pan[x + kJoinX[k]][y + kJoinY[k]] == en;
+            const bool done = lone_extension_settled(*fast, x, y, en);
+            // Where it is not settled it wrote nothing: the engines stand level.
+            if (!done) {
+              ASSERT_EQ(count_leftovers_diff(*slow, *fast), "") << x << "," << y << " " << en;
+            }
+            for (GoEngine* e : {slow.get(), fast.get()}) {
+              if (e == fast.get() && done) continue;
+              if (make_face1(*e, en, x, y) >= 3) side_dol_cross_libs(*e, en, x, y, 1);
+            }
+            ASSERT_EQ(count_leftovers_diff(*slow, *fast), "") << x << "," << y << " " << en << "\n" << board_text(*fast);
+            if (!done) {
+              ++counted;
+              continue;
+            }
+            ++settled;
+            beside_none += own == 0;
+            beside_one += own > 0;
+            for (int i = 1; i <= slow->found_count; ++i) ASSERT_NE(slow->dol_status[slow->found_list[i]], 2);
+          }
+        }
+      ASSERT_EQ(engine_diff(*slow, *fast, every_byte()), "");
+    }
+  }
+  EXPECT_GT(settled, 1000);
+  EXPECT_GT(counted, 200);
+  EXPECT_GT(beside_none, 100);
+  EXPECT_GT(beside_one, 100);
 }
 
 }  // namespace
