@@ -451,9 +451,11 @@ void copy_dol_links(GoEngine& e, bool save) {
   if (save) e.dol_links_saved = 1;
   // The slots of the ids 1..n: their columns are copied, the others kept.
   // They are taken as runs of neighbouring slots, each run copied at once.
+  // No slot above the ones handed out has an owner.
   int run_from[kLinkSlotCap], run_size[kLinkSlotCap];
   int runs = 0;
-  for (int k = 1; k < kLinkSlotCap; ++k) {
+  const int opened = e.link_slots_opened < kLinkSlotCap - 1 ? e.link_slots_opened : kLinkSlotCap - 1;
+  for (int k = 1; k <= opened; ++k) {
     const int owner = e.link_slot_owner[k];
     if (owner < 1 || owner > n) continue;
     if (runs > 0 && run_from[runs - 1] + run_size[runs - 1] == k) {
