@@ -340,11 +340,7 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   dol_list_side_enemy_jump(e, relink, square);
   for (int i = 1; i <= relink[0] && i < kFoundCap; ++i) relink_around_urgent_dol(e, relink[i]);
   for (int c = 1; c >= -1; c -= 2)
-    each_square_point(x, y, 3, [&](int px, int py) {
-      three_way_cut_links(e, px, py, c);
-      diagonal_cut_links(e, px, py, c);
-      jump_cut_links(e, px, py, c);
-    });
+    each_square_point(x, y, 3, [&](int px, int py) { cut_links_at(e, px, py, c); });
   if (single) side_connect(e, x, y);
   join_dol_links(e, x, y, neighbours);
   fill_mal_connections(e);

@@ -483,9 +483,24 @@ void half_dead_disconnect(GoEngine& e, int d) {
   if (v < link(e, A, weaker)) set_both(e, A, weaker, v);
 }
 
+void cut_links_at(GoEngine& e, int x, int y, int c) {
+  // No family stands on the first line or on a stone of c: there each
+  // returns at once.
+  if (!inner_point(x, y) || e.pan[x][y] == c) return;
+  three_way_cut_links(e, x, y, c);
+  diagonal_cut_links(e, x, y, c);
+  jump_cut_links(e, x, y, c);
+}
+
 void scan_cut_points(GoEngine& e) {
-  for (int x = 1; x <= 19; ++x)
-    for (int y = 1; y <= 19; ++y) {
+  // No family stands on the first line; on a stone only the jump family
+  // against the other colour does, the others return at once.
+  for (int x = 2; x <= 18; ++x)
+    for (int y = 2; y <= 18; ++y) {
+      if (e.pan[x][y] != 0) {
+        jump_cut_links(e, x, y, -e.pan[x][y]);
+        continue;
+      }
       three_way_cut_links(e, x, y, 1);
       three_way_cut_links(e, x, y, -1);
       diagonal_cut_links(e, x, y, 1);

@@ -14,6 +14,10 @@ namespace tavik {
 // disconnection test around every chain in danger.
 void scan_cut_points(GoEngine& e);
 
+// The three cut families at (x,y) against colour, as three_way_cut_links,
+// diagonal_cut_links and jump_cut_links in turn.
+void cut_links_at(GoEngine& e, int x, int y, int colour);
+
 // The three-chain cut at the empty (x,y) against colour, and the cut made by
 // extending a half-dead enemy chain there.
 void three_way_cut_links(GoEngine& e, int x, int y, int colour);

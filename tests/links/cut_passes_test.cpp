@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/core.h"
 #include "board/liberty.h"
@@ -308,6 +310,101 @@ TEST(CutPasses, LoneExtensionLeavesWhatTheCountLeaves) {
   EXPECT_GT(counted, 200);
   EXPECT_GT(beside_none, 100);
   EXPECT_GT(beside_one, 100);
+}
+
+// Random middle games with statuses of 2 to 4 and links of 0.7 or 0.97
+// between chains of a colour, so that cuts of every family are tried.
+std::unique_ptr<GoEngine> cut_game(unsigned seed, int stones) {
+  auto e = new_engine();
+  RandomPoints pick(seed);
+  random_stones(*e, pick, stones);
+  analyse(*e);
+  std::mt19937 rng(seed);
+  for (int d = 1; d <= e->dolnumber; ++d) e->dol_status[d] = std::uniform_int_distribution<int>(2, 4)(rng);
+  for (int i = 1; i <= e->dolnumber; ++i)
+    for (int j = i + 1; j <= e->dolnumber; ++j)
+      if (e->color_of_dol[i] == e->color_of_dol[j]) set_link(*e, i, j, rng() % 2 == 0 ? 0.7f : 0.97f);
+  return e;
+}
+
+// The three families at every point of the board for both colours, each
+// called everywhere.
+void plain_cut_scan(GoEngine& e) {
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) {
+      three_way_cut_links(e, x, y, 1);
+      three_way_cut_links(e, x, y, -1);
+      diagonal_cut_links(e, x, y, 1);
+      diagonal_cut_links(e, x, y, -1);
+      jump_cut_links(e, x, y, 1);
+      jump_cut_links(e, x, y, -1);
+    }
+  for (int d = 1; d <= e.dolnumber; ++d)
+    if (e.dol_stones[d] > 0 && (e.dol_status[d] == 2 || e.dol_status[d] == 3)) half_dead_disconnect(e, d);
+}
+
+// engine_diff of every byte but the board stamp of the escape memo, which is
+// a copy of a record on the stack and carries the stack's bytes in its
+// padding, and in its chain print while the print is not taken; the memo's
+// entries and serials, and the stamp's values that are set, are compared.
+std::string cut_pass_diff(const GoEngine& a, const GoEngine& b) {
+  const std::string d = engine_diff(a, b, DiffOptions{true, {"escape_memo"}});
+  if (!d.empty()) return d;
+  const EscapeMemo &x = a.escape_memo, &y = b.escape_memo;
+  if (x.board != y.board || x.last_board != y.last_board || x.dolnumber != y.dolnumber ||
+      x.stamp.hash != y.stamp.hash || x.stamp.usable != y.stamp.usable ||
+      x.stamp.chains_taken != y.stamp.chains_taken || (x.stamp.chains_taken && x.stamp.chains != y.stamp.chains))
+    return "escape_memo";
+  if (std::memcmp(x.at, y.at, sizeof x.at) != 0) return "escape_memo.at";
+  return "";
+}
+
+// White's stone on (10,10) in atari inside Black's jump shape: M on
+// (10,11), P on (12,10)-(12,11), Q on (9,10), the liberty on (11,10). The
+// jump family is tried on the white stone.
+constexpr const char* kStoneInJump = R"(
+    . . . . . .
+    . . X . . .
+    . X O . X .
+    . . X . X .
+    . . . . . .
+)";
+
+// The cut families asked only where they can stand (cut_links_at over
+// squares of the board, and the whole scan) leave every byte as the three
+// families called at every point do: on a jump shape around an enemy stone
+// in atari, and on random middle games where cuts were found.
+TEST(CutPasses, CutsAskedWhereTheyStandAreTheCutsAskedEverywhere) {
+  int marked = 0, lowered = 0;
+  Fork jump = fork(kStoneInJump, at(8, 8), at(10, 11), at(12, 10), at(9, 10));
+  std::vector<std::unique_ptr<GoEngine>> games;
+  games.push_back(std::move(jump.e));
+  for (const unsigned seed : {6u, 31u, 52u}) games.push_back(cut_game(seed, 110));
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    GoEngine& fast = *games[g];
+    auto plain = copy_engine(fast);
+    const auto start = copy_engine(fast);
+    for (const At centre : {at(10, 10), at(4, 4), at(16, 5), at(9, 17)})
+      for (int c = 1; c >= -1; c -= 2)
+        for (int x = centre.x - 3; x <= centre.x + 3; ++x)
+          for (int y = centre.y - 3; y <= centre.y + 3; ++y) {
+            cut_links_at(fast, x, y, c);
+            three_way_cut_links(*plain, x, y, c);
+            diagonal_cut_links(*plain, x, y, c);
+            jump_cut_links(*plain, x, y, c);
+          }
+    ASSERT_EQ(cut_pass_diff(*plain, fast), "") << "game " << g << ", squares";
+    scan_cut_points(fast);
+    plain_cut_scan(*plain);
+    ASSERT_EQ(cut_pass_diff(*plain, fast), "") << "game " << g << ", scan";
+    if (g == 0) continue;
+    for (int d = 1; d <= fast.dolnumber; ++d) {
+      marked += fast.dol_ptr(d)->cut_mark;
+      for (int j = 1; j <= fast.dolnumber; ++j) lowered += dol_link_at(fast, d, j) < dol_link_at(*start, d, j);
+    }
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_GT(lowered, 0);
 }
 
 }  // namespace
