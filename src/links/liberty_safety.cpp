@@ -522,12 +522,18 @@ void drop_changed_entries(GoEngine& e, int last) {
       std::memcpy(m.pan[x], e.pan[x], sizeof m.pan[x]);
       std::memcpy(m.dol_pan[x], e.dol_pan[x], sizeof m.dol_pan[x]);
     }
-  // The reach for the entries of black ([0]) and of white ([1]).
+  // The reach for the entries of black ([0]) and of white ([1]): one reach
+  // for both when no force change tells them apart.
+  std::uint32_t force_any[2] = {};
+  for (int x = 0; x <= 20; ++x) force_any[0] |= force_changed[0][x], force_any[1] |= force_changed[1][x];
+  const int sides = force_any[0] != 0 || force_any[1] != 0 ? 2 : 1;
   PointRows reach[2] = {};
   widen_into(changed, kFaceMemoReach, reach[0]);
-  std::memcpy(reach[1], reach[0], sizeof reach[1]);
-  widen_into(force_changed[0], kFaceMemoForceReach, reach[0]);
-  widen_into(force_changed[1], kFaceMemoForceReach, reach[1]);
+  if (sides == 2) {
+    std::memcpy(reach[1], reach[0], sizeof reach[1]);
+    widen_into(force_changed[0], kFaceMemoForceReach, reach[0]);
+    widen_into(force_changed[1], kFaceMemoForceReach, reach[1]);
+  }
 
   // The reach by cell (21x + y), bit c % 64 of word c / 64: the points of a
   // row past its last point are never a stone's cell and are left out. The
@@ -535,7 +541,7 @@ void drop_changed_entries(GoEngine& e, int last) {
   // and its stones need no look.
   std::uint64_t by_cell[2][(21 * 21 + 63) / 64 + 1] = {};
   std::uint32_t reach_rows[2] = {};
-  for (int side = 0; side < 2; ++side) {
+  for (int side = 0; side < sides; ++side) {
 #pragma GCC unroll 21
     for (int x = 0; x <= 20; ++x) {
       const std::uint64_t row = reach[side][x] & ((std::uint32_t{1} << 21) - 1);
@@ -551,7 +557,7 @@ void drop_changed_entries(GoEngine& e, int last) {
     const std::int16_t* st = m.stones[d];
     // The colour on the entry's first stone: where that point changed, both
     // reaches hold it.
-    const int side = (&e.pan[0][0])[st[1]] == 1 ? 0 : 1;
+    const int side = sides == 2 && (&e.pan[0][0])[st[1]] != 1 ? 1 : 0;
     bool hit = false;
     if ((m.rows[d] & reach_rows[side]) != 0) {
       const std::uint64_t* cells = by_cell[side];
