@@ -331,7 +331,8 @@ using FaceMemo = GoEngine::FaceSafetyMemo;
 // real-liberty tests look no further than three. A chain whose liberties or
 // stones the reading counts has a stone within those four steps, and every
 // stone of a changed chain counts as a changed point. The force is read
-// only at the liberties and their neighbours, two steps from a stone.
+// only at the liberties and their empty neighbours, two steps from a stone,
+// and only as the chain's colour sees it (above 0.8 for that colour).
 constexpr int kFaceMemoReach = 4;
 constexpr int kFaceMemoForceReach = 2;
 
@@ -404,38 +405,50 @@ void mark_chain_points(const IntMap& ids_on, const int ids[], int n, PointRows& 
   }
 }
 
-// Whether the point score of a chain of either colour can tell the force a
-// from b: it reads the force only above 0.8 (for its colour), so two forces
-// of at most 0.8 either way give every score the same (a force that is not a
-// number takes neither branch, as one within 0.8 does).
-bool force_change_read(float a, float b) {
+// Whether the point score of a chain of colour c (1 or -1) can tell the
+// force a from b: it reads c times the force only above 0.8, so two forces
+// of at most 0.8 for that colour give its scores the same (a force that is
+// not a number takes neither branch, as one within 0.8 does).
+bool force_change_read(float a, float b, int c) {
   if (!(a != b)) return false;
-  auto read = [](float f) { return f > 0.8 || -f > 0.8; };
+  auto read = [c](float f) { return c * f > 0.8; };
   return read(a) || read(b);
 }
 
-// The points y of a force row where force_change_read(a[y], b[y]) holds, as
-// bit y, four points at a time: for a float f, f > 0.8 is f >= 0.8f (the
-// least float above 0.8), and -f > 0.8 is f <= -0.8f.
-std::uint32_t force_changes_read(const float (&a)[21], const float (&b)[21]) {
+// The points y of a force row where force_change_read(a[y], b[y], c) holds
+// and the board point is empty, as bit y, for black (c = 1) in black and
+// white (c = -1) in white, four points at a time: for a float f, f > 0.8 is
+// f >= 0.8f (the least float above 0.8), and -f > 0.8 is f <= -0.8f.
+void force_changes_read(const float (&a)[21], const float (&b)[21], const int (&pan)[21], std::uint32_t& black,
+                        std::uint32_t& white) {
   const __m128 high = _mm_set1_ps(0.8f), low = _mm_set1_ps(-0.8f);
-  std::uint32_t bits = 0;
+  std::uint32_t by_black = 0, by_white = 0;
   for (int y = 0; y < 20; y += 4) {
     const __m128 va = _mm_loadu_ps(a + y), vb = _mm_loadu_ps(b + y);
-    const __m128 read = _mm_or_ps(_mm_or_ps(_mm_cmpge_ps(va, high), _mm_cmple_ps(va, low)),
-                                  _mm_or_ps(_mm_cmpge_ps(vb, high), _mm_cmple_ps(vb, low)));
-    bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(_mm_cmpneq_ps(va, vb), read))) << y;
+    const __m128 empty = _mm_castsi128_ps(
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pan + y)), _mm_setzero_si128()));
+    const __m128 differ = _mm_and_ps(_mm_cmpneq_ps(va, vb), empty);
+    const __m128 black_reads = _mm_or_ps(_mm_cmpge_ps(va, high), _mm_cmpge_ps(vb, high));
+    const __m128 white_reads = _mm_or_ps(_mm_cmple_ps(va, low), _mm_cmple_ps(vb, low));
+    by_black |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(differ, black_reads))) << y;
+    by_white |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(differ, white_reads))) << y;
   }
-  if (force_change_read(a[20], b[20])) bits |= std::uint32_t{1} << 20;
-  return bits;
+  if (pan[20] == 0) {
+    if (force_change_read(a[20], b[20], 1)) by_black |= std::uint32_t{1} << 20;
+    if (force_change_read(a[20], b[20], -1)) by_white |= std::uint32_t{1} << 20;
+  }
+  black = by_black;
+  white = by_white;
 }
 
 // Drops the entries of the chains that the change from the kept board to this
 // one may reach: every point whose stone or chain changed, and every point of
 // a chain that changed (its stones, its liberty count, or a point next to it),
-// counts within the reach of a stone; a changed force the scores read within
-// its own reach. The kept board's stones, chains and forces then take this
-// board's, row by row where a row differs.
+// counts within the reach of a stone; a changed force at an empty point
+// within its own reach, for the entries of the colour that reads it (a point
+// whose stone came or went is a changed point already). The kept board's
+// stones, chains and forces then take this board's, row by row where a row
+// differs.
 void drop_changed_entries(GoEngine& e, int last) {
   FaceMemo& m = e.face_memo;
   std::uint64_t dirty[(kDolCap >> 6) + 1] = {};
@@ -450,7 +463,8 @@ void drop_changed_entries(GoEngine& e, int last) {
     if (dirty_count < kListed) listed[dirty_count] = id;
     ++dirty_count;
   };
-  PointRows changed = {}, force_changed = {};
+  // The force changes black reads ([0]) and white reads ([1]).
+  PointRows changed = {}, force_changed[2] = {};
   bool board_rows[21];
   for (int x = 0; x <= 20; ++x) {
     // Most rows stand as they were: a row is walked point by point only when
@@ -459,7 +473,7 @@ void drop_changed_entries(GoEngine& e, int last) {
     const bool board_row = board_row_differs(e.pan[x], m.pan[x], e.dol_pan[x], m.dol_pan[x]);
     board_rows[x] = board_row;
     if (force_row) {
-      force_changed[x] = force_changes_read(m.force[x], e.force_map[x]);
+      force_changes_read(m.force[x], e.force_map[x], e.pan[x], force_changed[0][x], force_changed[1][x]);
       std::memcpy(m.force[x], e.force_map[x], sizeof m.force[x]);
     }
     if (!board_row) continue;
@@ -508,32 +522,46 @@ void drop_changed_entries(GoEngine& e, int last) {
       std::memcpy(m.pan[x], e.pan[x], sizeof m.pan[x]);
       std::memcpy(m.dol_pan[x], e.dol_pan[x], sizeof m.dol_pan[x]);
     }
-  PointRows reach = {};
-  widen_into(changed, kFaceMemoReach, reach);
-  widen_into(force_changed, kFaceMemoForceReach, reach);
+  // The reach for the entries of black ([0]) and of white ([1]): one reach
+  // for both when no force change tells them apart.
+  std::uint32_t force_any[2] = {};
+  for (int x = 0; x <= 20; ++x) force_any[0] |= force_changed[0][x], force_any[1] |= force_changed[1][x];
+  const int sides = force_any[0] != 0 || force_any[1] != 0 ? 2 : 1;
+  PointRows reach[2] = {};
+  widen_into(changed, kFaceMemoReach, reach[0]);
+  if (sides == 2) {
+    std::memcpy(reach[1], reach[0], sizeof reach[1]);
+    widen_into(force_changed[0], kFaceMemoForceReach, reach[0]);
+    widen_into(force_changed[1], kFaceMemoForceReach, reach[1]);
+  }
 
   // The reach by cell (21x + y), bit c % 64 of word c / 64: the points of a
-  // row past its last point are never a stone's cell and are left out.
-  std::uint64_t by_cell[(21 * 21 + 63) / 64 + 1] = {};
+  // row past its last point are never a stone's cell and are left out. The
+  // rows the reach touches: an entry with no stone on them is not reached,
+  // and its stones need no look.
+  std::uint64_t by_cell[2][(21 * 21 + 63) / 64 + 1] = {};
+  std::uint32_t reach_rows[2] = {};
+  for (int side = 0; side < sides; ++side) {
 #pragma GCC unroll 21
-  for (int x = 0; x <= 20; ++x) {
-    const std::uint64_t row = reach[x] & ((std::uint32_t{1} << 21) - 1);
-    const int at = 21 * x;
-    by_cell[at >> 6] |= row << (at & 63);
-    if ((at & 63) > 64 - 21) by_cell[(at >> 6) + 1] |= row >> (64 - (at & 63));
+    for (int x = 0; x <= 20; ++x) {
+      const std::uint64_t row = reach[side][x] & ((std::uint32_t{1} << 21) - 1);
+      const int at = 21 * x;
+      by_cell[side][at >> 6] |= row << (at & 63);
+      if ((at & 63) > 64 - 21) by_cell[side][(at >> 6) + 1] |= row >> (64 - (at & 63));
+      if (row != 0) reach_rows[side] |= std::uint32_t{1} << x;
+    }
   }
-  // The rows the reach touches: an entry with no stone on them is not
-  // reached, and its stones need no look.
-  std::uint32_t reach_rows = 0;
-  for (int x = 0; x <= 20; ++x)
-    if ((reach[x] & ((std::uint32_t{1} << 21) - 1)) != 0) reach_rows |= std::uint32_t{1} << x;
   int kept = 0;
   for (int i = 0; i < m.count; ++i) {
     const int d = m.ids[i];
+    const std::int16_t* st = m.stones[d];
+    // The colour on the entry's first stone: where that point changed, both
+    // reaches hold it.
+    const int side = sides == 2 && (&e.pan[0][0])[st[1]] != 1 ? 1 : 0;
     bool hit = false;
-    if ((m.rows[d] & reach_rows) != 0) {
-      const std::int16_t* st = m.stones[d];
-      for (int k = 1; k <= st[0] && !hit; ++k) hit = ((by_cell[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
+    if ((m.rows[d] & reach_rows[side]) != 0) {
+      const std::uint64_t* cells = by_cell[side];
+      for (int k = 1; k <= st[0] && !hit; ++k) hit = ((cells[st[k] >> 6] >> (st[k] & 63)) & 1) != 0;
     }
     if (hit) m.known[d] = 0;
     else m.ids[kept++] = static_cast<std::int16_t>(d);

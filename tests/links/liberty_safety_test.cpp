@@ -329,9 +329,8 @@ TEST(LibertySafety, KeptAnswersMatchAFreshReadingAfterEachChange) {
 }
 
 // The point score reads the force only above 0.8 for the chain's colour, so
-// the memo keeps its answers across force changes within 0.8 either way and
-// drops them when the force before or after reaches past 0.8 for either
-// colour. The force is set on a liberty of each lone stone; each step must
+// the memo keeps its answers across force changes within 0.8 for that colour
+// and drops them when the force before or after reaches past 0.8 for it. The force is set on a liberty of each lone stone; each step must
 // give every chain the answer of a reading with an empty memo.
 TEST(LibertySafety, KeptAnswersFollowTheForceEachColourReads) {
   auto e = strong_position(R"(
@@ -480,19 +479,24 @@ TEST(LibertySafety, ARunOfReadsAnswersAsFreshReadingsAfterEachChange) {
 // point of a chain named at or next to a changed point, of a chain whose
 // liberty count differs, or of a chain only one board holds; an entry goes
 // when one of its stones lies within four steps along the lines of a changed
-// point, or within two of a force the point scores can tell apart.
+// point, or within two of an empty point whose force the point scores of the
+// entry's colour (as its kept stones show it) can tell apart.
 std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSafetyMemo& m) {
   const int last = std::min(e.dolnumber, kDolCap - 1);
   std::vector<bool> dirty(kDolCap, false);
   auto mark = [&](int id) {
     if (id > 0 && id < kDolCap) dirty[id] = true;
   };
-  bool changed[21][21] = {}, force_changed[21][21] = {};
+  // force_changed[0] for black, [1] for white.
+  bool changed[21][21] = {}, force_changed[2][21][21] = {};
   for (int x = 0; x <= 20; ++x)
     for (int y = 0; y <= 20; ++y) {
       const float a = m.force[x][y], b = e.force_map[x][y];
-      auto read = [](float f) { return f > 0.8 || -f > 0.8; };
-      force_changed[x][y] = a != b && (read(a) || read(b));
+      for (int side = 0; side < 2; ++side) {
+        const int c = side == 0 ? 1 : -1;
+        auto read = [c](float f) { return c * f > 0.8; };
+        force_changed[side][x][y] = e.pan[x][y] == 0 && m.pan[x][y] == 0 && a != b && (read(a) || read(b));
+      }
       if (e.pan[x][y] == m.pan[x][y] && e.dol_pan[x][y] == m.dol_pan[x][y]) continue;
       changed[x][y] = true;
       for (int k = 0; k < 5; ++k) {
@@ -509,19 +513,21 @@ std::vector<int> entries_kept_by_rule(const GoEngine& e, const GoEngine::FaceSaf
       const int id = e.dol_pan[x][y];
       if (id > 0 && id < kDolCap && dirty[id]) changed[x][y] = true;
     }
-  auto reached = [&](int cx, int cy) {
+  auto reached = [&](int cx, int cy, int side) {
     for (int x = 0; x <= 20; ++x)
       for (int y = 0; y <= 20; ++y) {
         const int steps = std::abs(x - cx) + std::abs(y - cy);
-        if ((changed[x][y] && steps <= 4) || (force_changed[x][y] && steps <= 2)) return true;
+        if ((changed[x][y] && steps <= 4) || (force_changed[side][x][y] && steps <= 2)) return true;
       }
     return false;
   };
   std::vector<int> kept;
   for (int i = 0; i < m.count; ++i) {
     const int d = m.ids[i];
+    const int first = m.stones[d][1];
+    const int side = m.pan[first / 21][first % 21] == 1 ? 0 : 1;
     bool hit = false;
-    for (int k = 1; k <= m.stones[d][0] && !hit; ++k) hit = reached(m.stones[d][k] / 21, m.stones[d][k] % 21);
+    for (int k = 1; k <= m.stones[d][0] && !hit; ++k) hit = reached(m.stones[d][k] / 21, m.stones[d][k] % 21, side);
     if (!hit) kept.push_back(d);
   }
   return kept;
@@ -580,7 +586,8 @@ void change_stones_and_counts(GoEngine& e, int reader, At from, At to, Check che
 // the plain rule keeps, in their order, and the kept board is this board bit
 // for bit: trial stones, a liberty count written by hand for chains at every
 // place of the id order (no stone moves, so only the count comparison can
-// tell), and forces either side of 0.8.
+// tell), and forces either side of 0.8 for each colour on empty points and
+// under stones.
 TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
   // Near the first lines and near the last ones, where a row's last points lie.
   for (const At origin : {at(3, 3), at(6, 13)}) {
@@ -614,13 +621,16 @@ TEST(LibertySafety, TheMemoDropsExactlyTheEntriesAChangeReaches) {
     };
     fill();
     change_stones_and_counts(*e, reader, at(ox - 1, std::max(oy - 1, 1)), at(ox + 11, std::min(oy + 6, 19)), check);
-    const float kept_force = e->force_map[ox + 3][oy + 3];
     // 0 and -0 are one force to the scores but not one bit pattern.
-    for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
-      e->force_map[ox + 3][oy + 3] = f;
-      check("force " + std::to_string(f));
-    }
-    EXPECT_GT(compared, 40);
+    for (int x = ox; x <= ox + 10; x += 2)
+      for (int y = oy; y <= oy + 5; y += 2) {
+        const float kept_force = e->force_map[x][y];
+        for (float f : {0.5f, 0.95f, -0.9f, -0.7f, 0.0f, -0.0f, kept_force}) {
+          e->force_map[x][y] = f;
+          check("force " + std::to_string(f) + " at " + std::to_string(x) + "," + std::to_string(y));
+        }
+      }
+    EXPECT_GT(compared, 200);
   }
 }
 
@@ -824,6 +834,110 @@ TEST(LibertySafety, BothSafetiesAreTheRuleReadTestByTestOnRandomBoards) {
   }
   EXPECT_GT(beside_atari, 0);
   EXPECT_GT(beside_strong, 0);
+}
+
+// Over random middle games, through many trial stones of either colour and
+// their take-backs and forces changed on empty points and under stones
+// (either side of 0.8 for each colour): every read through the memo gives the
+// safeties of a reading with an empty memo and leaves every engine byte as
+// that reading does, but the memo's and the found set and face list past
+// their counts (a kept answer puts back the lists up to their counts), and
+// every entry the memo holds afterwards is what a fresh reading of its chain
+// gives and leaves.
+TEST(LibertySafety, TheMemoAnswersAsFreshReadingsThroughTrialStonesAndForces) {
+  int steps = 0, entries = 0;
+  for (const unsigned seed : {3u, 17u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    std::mt19937 random(seed);
+    random_stones(*e, pick, 110);
+    analyse(*e);
+    const float forces[] = {0.5f, 0.79f, 0.81f, 0.9f, 0.97f, -0.5f, -0.79f, -0.81f, -0.9f, -0.97f, 0.0f};
+    auto any = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // The engines agree byte for byte but where a kept answer may differ from a fresh one.
+    auto same_engines = [](const GoEngine& fresh, const GoEngine& e) {
+      std::string diff = engine_diff(fresh, e, DiffOptions{true, {"face_memo", "found_list", "point_list"}});
+      if (diff.empty() && e.found_count >= 0 && e.found_count < kFoundCap)
+        for (int i = 1; i <= e.found_count; ++i)
+          if (e.found_list[i] != fresh.found_list[i]) diff = "found_list[" + std::to_string(i) + "]";
+      if (diff.empty() && e.point_list.count != fresh.point_list.count) diff = "point_list.count";
+      if (diff.empty())
+        for (int i = 1; i <= e.point_list.count && i < kPointListCap; ++i)
+          if (e.point_list.x[i] != fresh.point_list.x[i] || e.point_list.y[i] != fresh.point_list.y[i])
+            diff = "point_list[" + std::to_string(i) + "]";
+      return diff;
+    };
+    // Reads every chain through the memo in e and with an empty memo in a copy.
+    auto same_as_fresh = [&](const std::string& step) {
+      auto fresh = copy_engine(*e);
+      std::memset(static_cast<void*>(&fresh->face_memo), 0, sizeof fresh->face_memo);
+      float run[kDolCap] = {}, fresh_run[kDolCap] = {};
+      const int n = std::min(e->dolnumber, kDolCap - 1);
+      dol_face_safeties(*e, n, run);
+      for (int d = 1; d <= n; ++d) {
+        if (e->dol_stones[d] <= 0) continue;
+        std::memset(static_cast<void*>(&fresh->face_memo), 0, sizeof fresh->face_memo);
+        fresh_run[d] = dol_face_safety(*fresh, d);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(run[d]), std::bit_cast<std::uint32_t>(fresh_run[d]))
+            << step << ", chain " << d << board_text(*e);
+      }
+      ASSERT_EQ(same_engines(*fresh, *e), "") << step;
+      for (int d = 1; d <= n; ++d) {
+        if (e->dol_stones[d] <= 0) continue;
+        const float kept = dol_face_safety_b(*e, d);
+        std::memset(static_cast<void*>(&fresh->face_memo), 0, sizeof fresh->face_memo);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(dol_face_safety_b(*fresh, d)))
+            << step << ", chain " << d << " (b)";
+        ASSERT_EQ(e->found_count, fresh->found_count) << step << ", chain " << d << " (b)";
+        ASSERT_EQ(e->point_list.count, fresh->point_list.count) << step << ", chain " << d << " (b)";
+      }
+      ASSERT_EQ(same_engines(*fresh, *e), "") << step << " (b)";
+      // Each entry held is a fresh reading of its chain, value and scratch lists.
+      const GoEngine::FaceSafetyMemo& m = e->face_memo;
+      for (int i = 0; i < m.count; ++i) {
+        const int d = m.ids[i];
+        for (int k = 0; k < 2; ++k) {
+          if (((m.known[d] >> k) & 1) == 0) continue;
+          std::memset(static_cast<void*>(&fresh->face_memo), 0, sizeof fresh->face_memo);
+          const float v = k == 0 ? dol_face_safety(*fresh, d) : dol_face_safety_b(*fresh, d);
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(m.value[d][k]), std::bit_cast<std::uint32_t>(v))
+              << step << ", entry " << d << " weighting " << k;
+          ASSERT_EQ(m.found[d][0], fresh->found_count) << step << ", entry " << d;
+          for (int j = 1; j <= m.found[d][0]; ++j) ASSERT_EQ(m.found[d][j], fresh->found_list[j]);
+          ASSERT_EQ(m.points[d][0], fresh->point_list.count) << step << ", entry " << d;
+          for (int j = 1; j <= m.points[d][0]; ++j) {
+            ASSERT_EQ(m.points[d][2 * j - 1], fresh->point_list.x[j]);
+            ASSERT_EQ(m.points[d][2 * j], fresh->point_list.y[j]);
+          }
+          ++entries;
+        }
+      }
+      ++steps;
+    };
+    same_as_fresh("first reading");
+    for (int round = 0; round < 60; ++round) {
+      const int x = 1 + any(19), y = 1 + any(19), colour = any(2) == 0 ? 1 : -1;
+      // Forces around the point, some under stones.
+      float kept_force[3];
+      int fx[3], fy[3];
+      for (int i = 0; i < 3; ++i) {
+        fx[i] = std::clamp(x - 2 + any(5), 1, 19), fy[i] = std::clamp(y - 2 + any(5), 1, 19);
+        kept_force[i] = e->force_map[fx[i]][fy[i]];
+        e->force_map[fx[i]][fy[i]] = forces[any(11)];
+      }
+      same_as_fresh("forces near " + std::to_string(x) + "," + std::to_string(y));
+      if (HasFatalFailure()) return;
+      for (int i = 2; i >= 0; --i) e->force_map[fx[i]][fy[i]] = kept_force[i];
+      if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 1, colour, kSlotTrialSeqLast)) continue;
+      same_as_fresh("stone at " + std::to_string(x) + "," + std::to_string(y));
+      if (HasFatalFailure()) return;
+      recover(*e, x, y, kSlotTrialSeqLast);
+      same_as_fresh("stone lifted at " + std::to_string(x) + "," + std::to_string(y));
+      if (HasFatalFailure()) return;
+    }
+  }
+  EXPECT_GT(steps, 150);
+  EXPECT_GT(entries, 10000);
 }
 
 TEST(LibertySafety, LeavesTheEngineAsItFoundIt) {
