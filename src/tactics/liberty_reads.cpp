@@ -382,7 +382,8 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
     bool held = false;
     for (int k = 0; k < a.n && !held; ++k)
       held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, a.takes && k == 0, deeper);
-    success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
+    // gondol3_at answers no for a chain of three stones or more, before it reads anything.
+    success = !held && !(a.n == 1 && e.dol_stones[d] < 3 && gondol3_at(e, a.x[0], a.y[0], d));
   }
   recover(e, x, y, attack_slot);
   return success;

@@ -927,6 +927,31 @@ TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
   EXPECT_FALSE(unchanged(open, [&] { return gondol3_at(open, 10, 9, chain_at(open, 10, 10)); }));
 }
 
+// Over random middle games, the atari move of a chain of three stones or more
+// in atari is no defence: gondol3_at answers no and writes nothing, byte for
+// byte, so the two-liberty read may leave it unasked for such chains.
+TEST(Gondol3, AChainOfThreeStonesIsNeverAskedOnRandomBoards) {
+  int asked = 0;
+  for (const unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 3 || e->dol_face[d] != 1 || e->dol_dansu[d][0] != 0) continue;
+        int lx = 0, ly = 0;
+        get_one_face(*e, d, &lx, &ly);
+        auto before = copy_engine(*e);
+        EXPECT_FALSE(gondol3_at(*e, lx, ly, d)) << d << "\n" << board_text(*e);
+        EXPECT_EQ(engine_diff(*before, *e, every_byte()), "") << d << "\n" << board_text(*e);
+        ++asked;
+      }
+    }
+  }
+  EXPECT_GT(asked, 0);
+}
+
 TEST(AtariExtensionFails, TheExtensionCapturesButStaysInAtari) {
   GoEngine& e = position(R"(
       . X X . .
