@@ -73,8 +73,8 @@ bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
 }
 
 // The two liberties of d as two_liberties gives them. With `listed` the face
-// list holds them already, as the recount of the stone that joined d and
-// captured nothing left it: in listing order, and just the two entries that
+// list holds them already, as d's own recount left it (see
+// lists_own_liberties): in listing order, and just the two entries that
 // two_liberties would write there again.
 void liberties_of_two(GoEngine& e, int d, bool listed, int lx[2], int ly[2]) {
   if (!listed) {
@@ -361,8 +361,7 @@ bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, 
   }
   if (!fmake_do(e, x, y, d, c, slot)) return false;
   int f = e.dol_face[d];
-  // A stone on d's chain recounts d last unless it captured.
-  bool holds = f >= 3 || (f == 2 && deeper(e.dol_pan[x][y] == d && e.slot_captured_count[slot] == 0));
+  bool holds = f >= 3 || (f == 2 && deeper(lists_own_liberties(e, d, x, y, slot)));
   recover(e, x, y, slot);
   return holds;
 }

@@ -195,6 +195,49 @@ TEST(Face2Alive, AJoiningStoneLeavesTheChainsTwoLibertiesListed) {
   }
 }
 
+// Over random middle games, a stone that leaves a chain with two liberties
+// leaves them in the face list, as two_liberties would list them again, where
+// lists_own_liberties says so, byte for byte but the walk marks: after a
+// capture, for the last chain counted again. The others counted again with two
+// liberties, said no to, do not all find theirs there.
+TEST(Face2Alive, ACapturingStoneListsTheChainCountedLast) {
+  const DiffOptions but_the_marks{true, {"liberty_mark", "liberty_round"}};
+  int listed = 0, other = 0;
+  for (const unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 6; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      for (int x = 1; x <= 19; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+          for (const int c : {X, O}) {
+            if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 0, c, kSlotTrial)) continue;
+            const int took = e->slot_captured_count[kSlotTrial];
+            const int n = took != 0 ? e->recount_count : 1;
+            for (int k = 1; k <= n; ++k) {
+              const int d = took != 0 ? e->recount_list[k] : e->dol_pan[x][y];
+              if (e->dol_stones[d] == 0 || e->dol_face[d] != 2) continue;
+              auto walked = copy_engine(*e);
+              int lx[2], ly[2];
+              two_liberties(*walked, d, lx, ly);
+              if (lists_own_liberties(*e, d, x, y, kSlotTrial)) {
+                EXPECT_EQ(engine_diff(*walked, *e, but_the_marks), "") << x << "," << y << "\n" << board_text(*e);
+                listed += took != 0;
+              } else {
+                other += face_points(*e) != face_points(*walked);
+              }
+            }
+            recover(*e, x, y, kSlotTrial);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_GT(other, 0);
+}
+
 // What a two-liberty read leaves behind: its answer, the found set and the face list.
 using ReadLists = std::tuple<bool, std::vector<int>, Points>;
 
