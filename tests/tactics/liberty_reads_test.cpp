@@ -995,6 +995,40 @@ TEST(Gondol3, AChainOfThreeStonesIsNeverAskedOnRandomBoards) {
   EXPECT_GT(asked, 0);
 }
 
+// Over random middle games, one_face_and_stone gives every chain the liberty
+// get_one_face gives it and the cell of a stone of the chain beside that
+// liberty, from which the two-liberty read tells a taking answer; and it
+// writes nothing.
+TEST(OneFaceAndStone, GivesTheLibertyOfGetOneFaceAndItsStoneOnRandomBoards) {
+  int beside = 0;
+  for (const unsigned seed : {7u, 19u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      auto before = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        int gx = -1, gy = -1, x = -1, y = -1;
+        get_one_face(*e, d, &gx, &gy);
+        const int cell = one_face_and_stone(*e, d, &x, &y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(gx, gy)) << d << "\n" << board_text(*e);
+        if (cell == 0) {
+          EXPECT_EQ(x, -1) << d;
+          continue;
+        }
+        const int dx = cell / 21 - x, dy = cell % 21 - y;
+        EXPECT_EQ(dx * dx + dy * dy, 1) << d << "\n" << board_text(*e);
+        EXPECT_EQ(e->dol_pan[cell / 21][cell % 21], d) << d << "\n" << board_text(*e);
+        ++beside;
+      }
+      EXPECT_EQ(engine_diff(*before, *e, every_byte()), "");
+    }
+  }
+  EXPECT_GT(beside, 0);
+}
+
 TEST(AtariExtensionFails, TheExtensionCapturesButStaysInAtari) {
   GoEngine& e = position(R"(
       . X X . .
