@@ -11,6 +11,31 @@
 
 namespace tavik {
 
+// The liberty get_one_face gives chain d, and the cell of d's stone beside it.
+[[gnu::noinline]] int one_face_and_stone(GoEngine& e, int d, int* x, int* y) {
+  if (!valid_dol(d)) {
+    get_one_face(e, d, x, y);
+    return 0;
+  }
+  const int* pan = &e.pan[0][0];
+  const DolRecord* r = e.dol_ptr(d);
+  const int n = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
+  for (int k = 1; k <= n; ++k) {
+    const int sx = r->stone_x[k], sy = r->stone_y[k];
+    const int cell = cell_of(sx, sy);
+    // The last in the order of kSlotCell is the first the other way round.
+    for (int i = 3; i >= 0; --i) {
+      const int c = cell + kSlotCell[i];
+      if (pan[c] == 0 && cell_on_board(c)) {
+        *x = sx + kSlotX[i];
+        *y = sy + kSlotY[i];
+        return cell;
+      }
+    }
+  }
+  return 0;
+}
+
 namespace {
 
 // The save slots of these reads.
@@ -30,13 +55,14 @@ constexpr int kRetakeAnswer = kSlotAtariExtFirst;                // the enemy's 
 static_assert(kSlotTwoLibSurvivalFirst + 4 == kSlotTwoLibSurvivalLast);
 static_assert(kSlotAtariExtFirst + 3 == kSlotAtariExtLast);
 
-// Up to two points: the defender's answers to one attack. With takes the
-// first is the liberty of the enemy chain in d's atari list.
+// Up to two points: the defender's answers to one attack. With a stone
+// beside it the first is the liberty of the enemy chain in d's atari list,
+// and beside the cell of that chain's stone next to it (else 0).
 struct Answers {
   int n = 0;
   int x[2];
   int y[2];
-  bool takes = false;
+  int beside = 0;
 };
 
 // Does a stone of colour c on (x, y) take an enemy stone beside it, on a
@@ -54,15 +80,14 @@ bool takes_beside(const GoEngine& e, int c, int x, int y) {
 // The answers after an attack against the chain d with two liberties, the
 // other liberty being (ox, oy). False when d's side can capture one of two
 // enemy chains in atari (the attack fails at once).
-bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
+[[gnu::always_inline]] inline bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
   int n = e.dol_dansu[d][0];
   a.n = 0;
-  a.takes = false;
+  a.beside = 0;
   if (n >= 2) return false;
   if (n == 1) {
     int px = 0, py = 0;
-    get_one_face(e, e.dol_dansu[d][1], &px, &py);
-    a.takes = true;
+    a.beside = one_face_and_stone(e, e.dol_dansu[d][1], &px, &py);
     a.x[a.n] = px;
     a.y[a.n++] = py;
     if (px == ox && py == oy) return true;
@@ -73,8 +98,8 @@ bool answer_list(GoEngine& e, int d, int ox, int oy, Answers& a) {
 }
 
 // The two liberties of d as two_liberties gives them. With `listed` the face
-// list holds them already, as the recount of the stone that joined d and
-// captured nothing left it: in listing order, and just the two entries that
+// list holds them already, as d's own recount left it (see
+// lists_own_liberties): in listing order, and just the two entries that
 // two_liberties would write there again.
 void liberties_of_two(GoEngine& e, int d, bool listed, int lx[2], int ly[2]) {
   if (!listed) {
@@ -346,23 +371,29 @@ namespace {
 // Does the defender's play at (x, y) in `slot` hold against further attacks?
 // `deeper` reads a reply that leaves exactly two liberties, told whether the
 // face list holds them (see liberties_of_two); an extension to three
-// liberties may leave the found set unwritten (found_later). With takes the
-// point is a liberty of an enemy chain in d's atari list.
+// liberties may leave the found set unwritten (found_later). With a cell
+// beside, the point is a liberty of an enemy chain in d's atari list, the
+// cell that of its stone next to the point.
 template <typename Deeper>
-bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, bool takes, Deeper deeper) {
+bool answer_holds(GoEngine& e, int d, int x, int y, int slot, bool found_later, int beside, Deeper deeper) {
   int c = e.color_of_dol[d];
   // A stone that read_extension tells has a liberty and is legal; on a point
   // where it would have none, the read writes nothing, and the stone makes
   // the legality test itself (the slot is free: refused, it stays unplayed).
-  // A stone that takes is not told: the read is left out.
-  if (!takes || !takes_beside(e, c, x, y)) {
+  // A stone that takes is not told: the read is left out. The stone on
+  // beside lies next to the point: where it is taken, takes_beside would
+  // answer yes, and is not asked.
+  const int* pan = &e.pan[0][0];
+  const int* ids = &e.dol_pan[0][0];
+  const bool takes =
+      beside != 0 && ((pan[beside] == -c && e.dol_face[ids[beside]] <= 1) || takes_beside(e, c, x, y));
+  if (!takes) {
     const Extension told = read_extension(e, d, x, y, slot, found_later);
     if (told != Extension::kPlay) return told == Extension::kThree;
   }
   if (!fmake_do(e, x, y, d, c, slot)) return false;
   int f = e.dol_face[d];
-  // A stone on d's chain recounts d last unless it captured.
-  bool holds = f >= 3 || (f == 2 && deeper(e.dol_pan[x][y] == d && e.slot_captured_count[slot] == 0));
+  bool holds = f >= 3 || (f == 2 && deeper(lists_own_liberties(e, d, x, y, slot)));
   recover(e, x, y, slot);
   return holds;
 }
@@ -381,8 +412,9 @@ bool attack_succeeds(GoEngine& e, int d, int x, int y, int ox, int oy, int attac
   if (answer_list(e, d, ox, oy, a)) {
     bool held = false;
     for (int k = 0; k < a.n && !held; ++k)
-      held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, a.takes && k == 0, deeper);
-    success = !held && !(a.n == 1 && gondol3_at(e, a.x[0], a.y[0], d));
+      held = answer_holds(e, d, a.x[k], a.y[k], defence_slot, found_later, k == 0 ? a.beside : 0, deeper);
+    // gondol3_at answers no for a chain of three stones or more, before it reads anything.
+    success = !held && !(a.n == 1 && e.dol_stones[d] < 3 && gondol3_at(e, a.x[0], a.y[0], d));
   }
   recover(e, x, y, attack_slot);
   return success;

@@ -38,6 +38,21 @@ bool Is_face2_alive(GoEngine& e, int d);
 // found set written only when d stays in atari). 0 when it cannot be told:
 // then nothing is written that the stone would not write.
 int libs_after_extension(GoEngine& e, int d, int x, int y, int slot);
+// After the stone on (x, y) in `slot` left d with two liberties: was d the
+// chain the stone counted last, so that the face list holds d's liberties in
+// the order two_liberties lists them? A stone that captures nothing counts
+// its own chain last, and that is d when the stone joined d; one that
+// captures counts again the chains beside the captured stones, in the order
+// of the recount list, and nothing after them writes the face list.
+inline bool lists_own_liberties(const GoEngine& e, int d, int x, int y, int slot) {
+  const int n = e.recount_count;
+  const int last = e.slot_captured_count[slot] == 0 ? e.dol_pan[x][y] : n > 0 ? e.recount_list[n] : 0;
+  return last == d;
+}
+// get_one_face of chain d, (x, y) set to the last empty neighbour, in the
+// order of kSlotCell, of its first stone that has one; the answer is the
+// cell of that stone (0, with (x, y) left as they are, when none has one).
+int one_face_and_stone(GoEngine& e, int d, int* x, int* y);
 // Does the three-liberty chain d survive every attack on a liberty?
 bool face3(GoEngine& e, int d);
 // Does the chain d in atari escape, by a capture or by extending?

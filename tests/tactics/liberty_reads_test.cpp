@@ -195,6 +195,49 @@ TEST(Face2Alive, AJoiningStoneLeavesTheChainsTwoLibertiesListed) {
   }
 }
 
+// Over random middle games, a stone that leaves a chain with two liberties
+// leaves them in the face list, as two_liberties would list them again, where
+// lists_own_liberties says so, byte for byte but the walk marks: after a
+// capture, for the last chain counted again. The others counted again with two
+// liberties, said no to, do not all find theirs there.
+TEST(Face2Alive, ACapturingStoneListsTheChainCountedLast) {
+  const DiffOptions but_the_marks{true, {"liberty_mark", "liberty_round"}};
+  int listed = 0, other = 0;
+  for (const unsigned seed : {3u, 11u, 23u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 6; ++stage) {
+      random_stones(*e, pick, 50);
+      analyse(*e);
+      for (int x = 1; x <= 19; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+          for (const int c : {X, O}) {
+            if (e->pan[x][y] != 0 || !fmake_do(*e, x, y, 0, c, kSlotTrial)) continue;
+            const int took = e->slot_captured_count[kSlotTrial];
+            const int n = took != 0 ? e->recount_count : 1;
+            for (int k = 1; k <= n; ++k) {
+              const int d = took != 0 ? e->recount_list[k] : e->dol_pan[x][y];
+              if (e->dol_stones[d] == 0 || e->dol_face[d] != 2) continue;
+              auto walked = copy_engine(*e);
+              int lx[2], ly[2];
+              two_liberties(*walked, d, lx, ly);
+              if (lists_own_liberties(*e, d, x, y, kSlotTrial)) {
+                EXPECT_EQ(engine_diff(*walked, *e, but_the_marks), "") << x << "," << y << "\n" << board_text(*e);
+                listed += took != 0;
+              } else {
+                other += face_points(*e) != face_points(*walked);
+              }
+            }
+            recover(*e, x, y, kSlotTrial);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_GT(other, 0);
+}
+
 // What a two-liberty read leaves behind: its answer, the found set and the face list.
 using ReadLists = std::tuple<bool, std::vector<int>, Points>;
 
@@ -925,6 +968,65 @@ TEST(Gondol3, AtariThatTheEnemyCannotEscape) {
       . O X . .
   )", at(9, 8));
   EXPECT_FALSE(unchanged(open, [&] { return gondol3_at(open, 10, 9, chain_at(open, 10, 10)); }));
+}
+
+// Over random middle games, the atari move of a chain of three stones or more
+// in atari is no defence: gondol3_at answers no and writes nothing, byte for
+// byte, so the two-liberty read may leave it unasked for such chains.
+TEST(Gondol3, AChainOfThreeStonesIsNeverAskedOnRandomBoards) {
+  int asked = 0;
+  for (const unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 3 || e->dol_face[d] != 1 || e->dol_dansu[d][0] != 0) continue;
+        int lx = 0, ly = 0;
+        get_one_face(*e, d, &lx, &ly);
+        auto before = copy_engine(*e);
+        EXPECT_FALSE(gondol3_at(*e, lx, ly, d)) << d << "\n" << board_text(*e);
+        EXPECT_EQ(engine_diff(*before, *e, every_byte()), "") << d << "\n" << board_text(*e);
+        ++asked;
+      }
+    }
+  }
+  EXPECT_GT(asked, 0);
+}
+
+// Over random middle games, one_face_and_stone gives every chain the liberty
+// get_one_face gives it and the cell of a stone of the chain beside that
+// liberty, from which the two-liberty read tells a taking answer; and it
+// writes nothing.
+TEST(OneFaceAndStone, GivesTheLibertyOfGetOneFaceAndItsStoneOnRandomBoards) {
+  int beside = 0;
+  for (const unsigned seed : {7u, 19u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 5; ++stage) {
+      random_stones(*e, pick, 40);
+      analyse(*e);
+      auto before = copy_engine(*e);
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        if (e->dol_stones[d] < 1) continue;
+        int gx = -1, gy = -1, x = -1, y = -1;
+        get_one_face(*e, d, &gx, &gy);
+        const int cell = one_face_and_stone(*e, d, &x, &y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(gx, gy)) << d << "\n" << board_text(*e);
+        if (cell == 0) {
+          EXPECT_EQ(x, -1) << d;
+          continue;
+        }
+        const int dx = cell / 21 - x, dy = cell % 21 - y;
+        EXPECT_EQ(dx * dx + dy * dy, 1) << d << "\n" << board_text(*e);
+        EXPECT_EQ(e->dol_pan[cell / 21][cell % 21], d) << d << "\n" << board_text(*e);
+        ++beside;
+      }
+      EXPECT_EQ(engine_diff(*before, *e, every_byte()), "");
+    }
+  }
+  EXPECT_GT(beside, 0);
 }
 
 TEST(AtariExtensionFails, TheExtensionCapturesButStaysInAtari) {
