@@ -105,10 +105,12 @@ void settle_chain_safety(GoEngine& e, LazyChainSafety& L, int d) {
   if (e.dol_stones[d] <= 0) return;
   float s = L.spread[d];
   const float* links = e.link_rows[e.link_slot[d]];
+  // Most links are weak: the chain's own id is tested only past the link test.
   for (int k = 0; k < L.raisers; ++k) {
-    if (L.raiser_id[k] == d) continue;
-    const float c = links[L.raiser_slot[k]], v = L.raiser_value[k];
-    if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+    const float c = links[L.raiser_slot[k]];
+    if (!(c > 0.2f) || L.raiser_id[k] == d) continue;
+    const float v = L.raiser_value[k];
+    s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
   }
   float v = s;
   adjust_dol_safety(e, d, s, L.spread, &v);

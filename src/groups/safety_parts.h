@@ -36,6 +36,10 @@ struct PairGainCache {
   void clear(int groups) { std::memset(count, 0, sizeof(unsigned char) * (groups + 1)); }
 };
 
+// Lists in linked[], in id order, the live groups other than mal that mal's
+// row links above 0.15, and returns how many.
+int strongly_linked_groups(const GoEngine& e, int mal, int linked[]);
+
 // The group's safety once its two best mutually independent links are
 // counted, from the own-part safety ps; flag 1 also writes trial_delta. The
 // cache, when given, shares pair gains across one sweep over the groups.
