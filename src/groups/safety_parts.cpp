@@ -359,6 +359,8 @@ double cached_pair_link_gain(GoEngine& e, int mal, int k, PairGainCache* cache) 
   return g;
 }
 
+}  // namespace
+
 // mal_link_safety with the groups strongly_linked_groups lists for mal.
 double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int linked[], int count,
                         PairGainCache* cache) {
@@ -408,8 +410,6 @@ double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int link
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
 }
-
-}  // namespace
 
 // The group's safety once its two best mutually independent links are counted.
 double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache) {
@@ -486,6 +486,7 @@ bool open_link_safety_memo(GoEngine& e) {
   if (++M.generation <= 0) {
     std::memset(M.shared, 0, sizeof M.shared);
     M.generation = 1;
+    e.run_link_safety.generation = 0;
   }
   return true;
 }
