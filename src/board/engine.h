@@ -576,6 +576,26 @@ struct GoEngine {
   };
   LinkSafetyMemo link_safety_memo;
 
+  // --- group safety: link safeties through the connection map's run ---
+  // The lighter evaluations of one run of the shared eye values start from
+  // the same groups and group links. A group's link safety on a trial board
+  // is kept while its link row and the links among the groups it links to
+  // stand as before the stone, the point is in no area of them, and every
+  // figure it reads that a trial stone can change (the groups' liberty sums,
+  // whether the groups it links to are safer than 0.03, its one chain's
+  // status) is the one of reference.
+  struct RunLinkSafety {
+    static constexpr int kGroups = 192;  // groups of higher ids keep nothing
+    int generation;                      // the run of link_safety_memo it belongs to (0: none)
+    int malnumber, move_number, side;    // the position of the run
+    float value[kGroups];
+    std::int16_t face_sum[kGroups];  // the group's liberty sum of reference
+    signed char status[kGroups];     // the status of its one chain (-1: several chains) when value was kept
+    unsigned char flags[kGroups];    // 1: reference set, 2: safer than 0.03 at reference, 4: value kept
+    unsigned char linked[kGroups][5];  // with the value: how many groups its row links, then their ids
+  };
+  RunLinkSafety run_link_safety;
+
   // --- group safety: chain safeties of one trial board ---
   // The chain safeties that the move safety core works out from the liberty
   // safeties of a candidate's trial board, kept while the pair values call the

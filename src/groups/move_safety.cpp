@@ -351,7 +351,9 @@ void eval_move_safety_pass(GoEngine& e, int x, int y, float* out, float base[]) 
   MoveMap unused = {};
   float core = 0;
   const bool kept_eyes = open_link_safety_memo(e);
-  eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 1, unused, &core);
+  // A memo opened before this evaluation is a connection map's run: its link safeties are shared.
+  eval_move_safety_core(e, x, y, new_dol, 0, 0, old_status, base, face_safety, 1, unused, &core, nullptr, nullptr,
+                        !kept_eyes);
   if (kept_eyes) close_link_safety_memo(e);
 
   // An own stone diagonal to the point across two enemy stones.

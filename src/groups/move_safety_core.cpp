@@ -105,10 +105,12 @@ void settle_chain_safety(GoEngine& e, LazyChainSafety& L, int d) {
   if (e.dol_stones[d] <= 0) return;
   float s = L.spread[d];
   const float* links = e.link_rows[e.link_slot[d]];
+  // Most links are weak: the chain's own id is tested only past the link test.
   for (int k = 0; k < L.raisers; ++k) {
-    if (L.raiser_id[k] == d) continue;
-    const float c = links[L.raiser_slot[k]], v = L.raiser_value[k];
-    if (c > 0.2f) s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
+    const float c = links[L.raiser_slot[k]];
+    if (!(c > 0.2f) || L.raiser_id[k] == d) continue;
+    const float v = L.raiser_value[k];
+    s += (v - 0.8f) * (1.0f - s) * (c > 0.98f ? 5.0f : 4.0f * c * c);
   }
   float v = s;
   adjust_dol_safety(e, d, s, L.spread, &v);
@@ -169,6 +171,90 @@ void trial_chain_safety(GoEngine& e, int x, int y, int chains, float face_safety
   if (T.active != 1) return;
   for (int d = 1; d <= chains; ++d) T.safety[d] = e.dol_ptr(d)->safety;
   T.known = 1, T.chains = chains, T.x = x, T.y = y;
+}
+
+// The flags of a group in run_link_safety: its reference set, safer than 0.03 at reference, its value kept.
+constexpr unsigned char kRunRef = 1, kRunSafe = 2, kRunValue = 4;
+
+// Takes the run's memo for this candidate: a new run of the shared eye values
+// (or another position) forgets every reference and kept value.
+GoEngine::RunLinkSafety& open_run(GoEngine& e) {
+  auto& R = e.run_link_safety;
+  if (R.generation != e.link_safety_memo.generation || R.malnumber != e.malnumber ||
+      R.move_number != e.move_number || R.side != e.cur_side) {
+    R.generation = e.link_safety_memo.generation;
+    R.malnumber = e.malnumber, R.move_number = e.move_number, R.side = e.cur_side;
+    std::memset(R.flags, 0, sizeof R.flags);
+  }
+  return R;
+}
+
+// Whether group g's liberty sum and its being safer than 0.03 are those of
+// reference, setting the reference at the group's first reading in the run.
+bool as_reference(GoEngine& e, GoEngine::RunLinkSafety& R, int g) {
+  const int fs = mal_face_sum(e, g);
+  const bool safe = e.mal_ptr(g)->saf > 0.03;
+  if (!(R.flags[g] & kRunRef)) {
+    if (fs < -32768 || fs > 32767) return false;
+    R.face_sum[g] = static_cast<std::int16_t>(fs);
+    R.flags[g] |= safe ? kRunRef | kRunSafe : kRunRef;
+    return true;
+  }
+  return R.face_sum[g] == fs && ((R.flags[g] & kRunSafe) != 0) == safe;
+}
+
+// Whether the groups listed, each of an id the run keeps, have the trial point
+// outside their areas, their links to each other as before the stone and
+// their figures of reference.
+bool linked_as_reference(GoEngine& e, GoEngine::RunLinkSafety& R, const int linked[], int count, int x, int y) {
+  for (int i = 0; i < count; ++i) {
+    const int k = linked[i];
+    const MalRecord* rk = e.mal_ptr(k);
+    if (k >= GoEngine::RunLinkSafety::kGroups || rk->zone[x][y] == 2) return false;
+    for (int j = 0; j < count; ++j)
+      if (j != i && std::memcmp(&rk->mal_link[linked[j]], &e.mal_link_keep[k][linked[j]], sizeof(float)) != 0)
+        return false;
+    if (!as_reference(e, R, k)) return false;
+  }
+  return true;
+}
+
+// mal_link_safety (flag 0) of group m on the trial board of (x,y), kept
+// through the run. It reads m's link row, the links among the groups the row
+// links above 0.15 and the groups' parts, areas, stone lists and stone
+// counts, which the run's trial stones leave alone (the rows are put back
+// after each, so a row as before the stone links the groups it linked when
+// the value was kept); the liberty sums of m and of those groups, whether
+// those groups are safer than 0.03, and the status of m's one chain, which a
+// trial stone may change; and the trial point, only where it is in the area
+// of m or of one of those groups.
+float run_link_safety(GoEngine& e, GoEngine::RunLinkSafety& R, int m, int x, int y, PairGainCache* gains) {
+  const MalRecord* r = e.mal_ptr(m);
+  const int n = e.malnumber;
+  if (m >= GoEngine::RunLinkSafety::kGroups || n >= kMalCap || r->zone[x][y] == 2 ||
+      std::memcmp(r->mal_link + 1, e.mal_link_keep[m] + 1, sizeof(float) * n) != 0)
+    return float(mal_link_safety(e, m, 0, r->p_saf, gains));
+  int status = -1;
+  if (e.mal_dol_count[m] == 1) status = e.dol_status[r->mal_dols[1]];
+  const bool status_kept = status >= -1 && status <= 127;
+  int linked[kMalCap];
+  if ((R.flags[m] & kRunValue) && status_kept && R.status[m] == status) {
+    const int count = R.linked[m][0];
+    for (int i = 0; i < count; ++i) linked[i] = R.linked[m][i + 1];
+    if (count == 0 || (as_reference(e, R, m) && linked_as_reference(e, R, linked, count, x, y))) return R.value[m];
+  }
+  const int count = strongly_linked_groups(e, m, linked);
+  const float v = float(link_safety_over(e, m, 0, r->p_saf, linked, count, gains));
+  const bool keep = status_kept && count <= 4 &&
+                    (count == 0 || (as_reference(e, R, m) && linked_as_reference(e, R, linked, count, x, y)));
+  if (keep) {
+    R.value[m] = v;
+    R.status[m] = static_cast<signed char>(status);
+    R.linked[m][0] = static_cast<unsigned char>(count);
+    for (int i = 0; i < count; ++i) R.linked[m][i + 1] = static_cast<unsigned char>(linked[i]);
+    R.flags[m] |= kRunValue;
+  }
+  return v;
 }
 
 }  // namespace
@@ -268,7 +354,7 @@ int cut_gain(GoEngine& e, int x, int y, int mover, const float fresh[]) {
 // The move value of the candidate from the change of every group's safety.
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out, StabilityMemo* stability, PairCallMemo* pairs) {
+                           float* out, StabilityMemo* stability, PairCallMemo* pairs, bool run) {
   const int mover = e.cur_side, opp = -mover;
   const int groups = e.malnumber < kMalInvalidFrom ? e.malnumber : kMalInvalidFrom - 1;
 
@@ -316,6 +402,10 @@ void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m
     for (int m = 1; m <= groups; ++m)
       if (e.mal_stones[m] > 0)
         fresh[m] = float(kept_mal_link_safety(e, m, e.mal_ptr(m)->p_saf, pairs->links, &gains));
+  } else if (run && mode == 1 && e.link_safety_memo.active == 1) {
+    auto& R = open_run(e);
+    for (int m = 1; m <= groups; ++m)
+      if (e.mal_stones[m] > 0) fresh[m] = run_link_safety(e, R, m, x, y, &gains);
   } else {
     for (int m = 1; m <= groups; ++m)
       if (e.mal_stones[m] > 0)

@@ -31,10 +31,13 @@ struct PairCallMemo {
 // and m2 a supposed pair of the pair values, else 0). Leaves the chains'
 // safety and the groups' saf and gung as it found them. The stability memo,
 // when given, serves every evaluation on the same trial board; the pair memo
-// (mode 1 only) serves the pair-value calls of one candidate.
+// (mode 1 only) serves the pair-value calls of one candidate. In run (mode 1
+// without the pair memo), the candidates of one run of the shared eye values
+// share the link safeties they read alike (run_link_safety).
 void eval_move_safety_core(GoEngine& e, int x, int y, int new_dol, int m1, int m2, int old_status[],
                            float base[], float face_safety[], int mode, MoveMap shape_map,
-                           float* out, StabilityMemo* stability = nullptr, PairCallMemo* pairs = nullptr);
+                           float* out, StabilityMemo* stability = nullptr, PairCallMemo* pairs = nullptr,
+                           bool run = false);
 
 // The weighted change of a group's safety from a_old to a_new, for the mover
 // (a gain of an own group, a loss of an enemy group); a loss of 0.01 or less is no change.

@@ -259,6 +259,8 @@ double kept_shared_eye_value(GoEngine& e, int m1, int m2, int colour) {
   return shared_eye_value(r1, r2, eye);
 }
 
+}  // namespace
+
 // The groups other than mal that mal's row links above 0.15, in id order:
 // most links are weaker, and a run of eight weak links is passed over at
 // once (a float is above 0.15 exactly when it is at least 0.15f, the next
@@ -271,22 +273,23 @@ int strongly_linked_groups(const GoEngine& e, int mal, int linked[]) {
 #if defined(__SSE2__)
     // The same test four lanes at a time: a lane compares as the float does.
     const __m128 bar = _mm_set1_ps(0.15f);
-    const __m128 hit = _mm_or_ps(_mm_cmpge_ps(_mm_loadu_ps(row + k), bar), _mm_cmpge_ps(_mm_loadu_ps(row + k + 4), bar));
-    if (_mm_movemask_ps(hit) == 0) continue;
+    // Bit j of hits is set exactly where row[k + j] > 0.15; the set bits are
+    // taken from the lowest up, in id order.
+    unsigned hits = unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(row + k), bar))) |
+                    unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(row + k + 4), bar))) << 4;
 #else
-    int any = 0;
-    for (int j = 0; j < 8; ++j) any |= row[k + j] >= 0.15f;
-    if (any == 0) continue;
+    unsigned hits = 0;
+    for (int j = 0; j < 8; ++j) hits |= unsigned(row[k + j] >= 0.15f) << j;
 #endif
-    for (int j = k; j < k + 8; ++j)
-      if (row[j] > 0.15 && j != mal && e.mal_stones[j] > 0) linked[count++] = j;
+    for (; hits != 0; hits &= hits - 1) {
+      const int j = k + __builtin_ctz(hits);
+      if (j != mal && e.mal_stones[j] > 0) linked[count++] = j;
+    }
   }
   for (; k <= n; ++k)
     if (row[k] > 0.15 && k != mal && e.mal_stones[k] > 0) linked[count++] = k;
   return count;
 }
-
-}  // namespace
 
 // The safety that two linked groups would have as one group (0..1).
 double mal_pair_link_gain(GoEngine& e, int m1, int m2) {
@@ -356,6 +359,8 @@ double cached_pair_link_gain(GoEngine& e, int mal, int k, PairGainCache* cache) 
   return g;
 }
 
+}  // namespace
+
 // mal_link_safety with the groups strongly_linked_groups lists for mal.
 double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int linked[], int count,
                         PairGainCache* cache) {
@@ -405,8 +410,6 @@ double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int link
   if (flag == 1) e.mal_ptr(mal)->trial_delta = float(top > r ? top - r : 0.0);
   return r;
 }
-
-}  // namespace
 
 // The group's safety once its two best mutually independent links are counted.
 double mal_link_safety(GoEngine& e, int mal, int flag, float ps, PairGainCache* cache) {
@@ -483,6 +486,7 @@ bool open_link_safety_memo(GoEngine& e) {
   if (++M.generation <= 0) {
     std::memset(M.shared, 0, sizeof M.shared);
     M.generation = 1;
+    e.run_link_safety.generation = 0;
   }
   return true;
 }

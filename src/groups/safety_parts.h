@@ -36,6 +36,14 @@ struct PairGainCache {
   void clear(int groups) { std::memset(count, 0, sizeof(unsigned char) * (groups + 1)); }
 };
 
+// Lists in linked[], in id order, the live groups other than mal that mal's
+// row links above 0.15, and returns how many.
+int strongly_linked_groups(const GoEngine& e, int mal, int linked[]);
+
+// mal_link_safety with linked[0..count-1], the groups strongly_linked_groups lists for mal.
+double link_safety_over(GoEngine& e, int mal, int flag, float ps, const int linked[], int count,
+                        PairGainCache* cache);
+
 // The group's safety once its two best mutually independent links are
 // counted, from the own-part safety ps; flag 1 also writes trial_delta. The
 // cache, when given, shares pair gains across one sweep over the groups.

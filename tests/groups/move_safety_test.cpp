@@ -17,6 +17,8 @@
 #include "board/random_play.h"
 #include "board/slots.h"
 #include "board/trial.h"
+#include "choice/analysis.h"
+#include "links/pair_links.h"
 #include "support/diagram.h"
 #include "support/engine_compare.h"
 #include "tactics/hogu_face.h"
@@ -431,6 +433,95 @@ TEST(HoguFaceRefresh, MatchesFullRecountAfterTrialStones) {
   }
   EXPECT_GT(trials, 1000);
   EXPECT_GT(captures, 20);
+}
+
+// Through a run of lighter evaluations that share the eye values, as the
+// connection map runs them, a group's link safety is kept from one candidate
+// to the next; on random middle games every candidate's value and the whole
+// engine after it are those of evaluations that read every link safety
+// afresh, and most groups are served from what was kept.
+TEST(MoveSafetyCore, RunLinkSafetiesMatchFreshReadings) {
+  int candidates = 0, kept = 0;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    random_stones(*e, pick, 90 + 10 * static_cast<int>(seed));
+    e->level = 5;
+    MoveMap jung = {};
+    analyse_position(*e, jung);
+    ASSERT_GE(e->malnumber, 4) << seed;
+    float base[kMalCap] = {};
+    for (int m = 1; m <= e->malnumber && m < kMalCap; ++m)
+      if (e->mal_stones[m] >= 1) base[m] = float(mal_link_safety(*e, m, 0, e->mal_ptr(m)->p_saf));
+    save_dol_links(*e);
+    restore_dol_links(*e);
+    auto run = copy_engine(*e);
+    auto fresh = copy_engine(*e);
+    ASSERT_TRUE(open_link_safety_memo(*run));
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (run->pan[x][y] != 0 || is_illegal_point(*run, x, y, run->cur_side)) continue;
+        float a = -1, b = -2;
+        eval_move_safety_pass(*run, x, y, &a, base);
+        eval_move_safety_pass(*fresh, x, y, &b, base);
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " " << b << " seed " << seed << " at " << x << "," << y;
+        DiffOptions all = every_byte();
+        all.skip = {"link_safety_memo", "run_link_safety"};
+        ASSERT_EQ(engine_diff(*fresh, *run, all), "") << "seed " << seed << " at " << x << "," << y;
+        ++candidates;
+      }
+    for (int m = 1; m < GoEngine::RunLinkSafety::kGroups; ++m) kept += (run->run_link_safety.flags[m] & 4) != 0;
+    close_link_safety_memo(*run);
+  }
+  EXPECT_GT(candidates, 200);
+  EXPECT_GT(kept, 100);
+}
+
+// A kept link safety follows the figures of the groups it reads that a trial
+// stone can change: once the one-chain groups' chains read as lost, or every
+// chain as short of liberties, the next candidate of the run values its
+// groups as fresh readings do.
+TEST(MoveSafetyCore, RunLinkSafetiesFollowStatusesAndLibertySums) {
+  auto e = new_engine();
+  RandomPoints pick(5);
+  random_stones(*e, pick, 130);
+  e->level = 5;
+  MoveMap jung = {};
+  analyse_position(*e, jung);
+  float base[kMalCap] = {};
+  for (int m = 1; m <= e->malnumber && m < kMalCap; ++m)
+    if (e->mal_stones[m] >= 1) base[m] = float(mal_link_safety(*e, m, 0, e->mal_ptr(m)->p_saf));
+  save_dol_links(*e);
+  restore_dol_links(*e);
+  auto run = copy_engine(*e);
+  auto fresh = copy_engine(*e);
+  ASSERT_TRUE(open_link_safety_memo(*run));
+  const auto both = [&](auto change) { change(*run), change(*fresh); };
+  const auto values_agree = [&](const char* step) {
+    int compared = 0;
+    for (int x = 1; x <= 19; ++x)
+      for (int y = 1; y <= 19; ++y) {
+        if (run->pan[x][y] != 0 || is_illegal_point(*run, x, y, run->cur_side)) continue;
+        float a = -1, b = -2;
+        eval_move_safety_pass(*run, x, y, &a, base);
+        eval_move_safety_pass(*fresh, x, y, &b, base);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << step << ": " << a << " " << b << " at " << x << "," << y;
+        ++compared;
+      }
+    EXPECT_GT(compared, 100) << step;
+  };
+  values_agree("as analysed");
+  both([](GoEngine& g) {
+    for (int m = 1; m <= g.malnumber && m < kMalCap; ++m)
+      if (g.mal_stones[m] >= 1 && g.mal_dol_count[m] == 1) g.dol_status[g.mal_ptr(m)->mal_dols[1]] = 0;
+  });
+  values_agree("one-chain groups lost");
+  both([](GoEngine& g) {
+    for (int d = 1; d <= g.dolnumber && d < kDolCap; ++d)
+      if (g.dol_stones[d] > 0 && g.dol_face[d] > 2) g.dol_face[d] = 2;
+  });
+  values_agree("chains short of liberties");
+  close_link_safety_memo(*run);
 }
 
 // The counts are refreshed near a stone only on the board they were counted

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 
 #include "groups/attack_target.h"
 #include "groups/safety_corrections.h"
@@ -278,6 +280,35 @@ TEST_F(LinkFixture, SharedPairGainsGiveTheSameSweep) {
     const double fresh = mal_link_safety(*e, m, 0, 0.2f);
     EXPECT_EQ(std::memcmp(&shared, &fresh, sizeof shared), 0) << "group " << m << ": " << shared << " " << fresh;
   }
+}
+
+// The listing of the strong links reads eight links at a time: over random
+// rows with links just below, at and above 0.15, dead groups and every count
+// of groups, it lists what the link-by-link test lists, in the same order.
+TEST(StronglyLinkedGroups, ListsWhatTheLinkByLinkTestLists) {
+  auto e = new_engine();
+  std::mt19937 rng(21);
+  const float near[] = {0.0f, 0.1f, std::nextafter(0.15f, 0.0f), 0.15f, 0.2f, 0.9f, 1.0f};
+  int listed_total = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int n = 1 + int(rng() % (kMalCap - 1));
+    e->malnumber = n;
+    const int mal = 1 + int(rng() % n);
+    float* row = e->mal_ptr(mal)->mal_link;
+    for (int k = 0; k < kMalCap; ++k) {
+      // links past malnumber are never listed, whatever they hold
+      row[k] = rng() % 3 == 0 ? near[rng() % 7] : 0.0f;
+      e->mal_stones[k] = rng() % 5 == 0 ? 0 : 3;
+    }
+    int want[kMalCap], got[kMalCap];
+    int count = 0;
+    for (int k = 1; k <= n; ++k)
+      if (row[k] > 0.15 && k != mal && e->mal_stones[k] > 0) want[count++] = k;
+    ASSERT_EQ(strongly_linked_groups(*e, mal, got), count) << "round " << round << " n " << n;
+    for (int i = 0; i < count; ++i) ASSERT_EQ(got[i], want[i]) << "round " << round << " entry " << i;
+    listed_total += count;
+  }
+  EXPECT_GT(listed_total, 1000);
 }
 
 // A one-chain group of at most four stones: its anti and ext figures are

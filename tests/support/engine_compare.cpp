@@ -352,6 +352,8 @@ const std::vector<Region>& regions() {
       REGION(atari_list_table, K::kScratch),
       // group safety: the link safeties of one move-safety evaluation
       REGION(link_safety_memo, K::kScratch),
+      // group safety: the link safeties of the connection map's run
+      REGION(run_link_safety, K::kScratch),
       // influence: the stones the last several-stone measure saw, by board and point
       REGION(kept_visible, K::kScratch),
       REGION(kept_spreads, K::kScratch),
