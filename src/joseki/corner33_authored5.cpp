@@ -128,6 +128,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree33Authored5{5, {3, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree33Authored5{5, {3, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -164,6 +164,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree33Authored9{9, {3, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree33Authored9{9, {3, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

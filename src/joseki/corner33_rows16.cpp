@@ -21,6 +21,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree33Rule16{16, {3, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree33Rule16{16, {3, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

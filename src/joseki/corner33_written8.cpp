@@ -17,6 +17,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree33Written8{8, {3, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree33Written8{8, {3, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

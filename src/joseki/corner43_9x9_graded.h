@@ -7,9 +7,9 @@
 namespace tavik {
 
 // The graded sub-tree of the nodes for the rule of `stones` stones.
-template <size_t N>
-constexpr TreeRule graded(int stones, const TreeNode (&nodes)[N]) {
-  return TreeRule{stones, {4, 3}, nodes, static_cast<int>(N)};
+template <const auto& Nodes>
+constexpr TreeRule graded(int stones) {
+  return TreeRule{stones, {4, 3}, tree_nodes<Nodes>, static_cast<int>(std::size(Nodes))};
 }
 
 extern const TreeRule kGraded4[17];

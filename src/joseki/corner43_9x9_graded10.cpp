@@ -49,7 +49,7 @@ constexpr TreeNode kG4Row56[] = {
 }  // namespace
 
 // G1 to G5, and the form of G4 that row 56 takes.
-const TreeRule kGraded10[6] = {graded(10, kG1), graded(10, kG2), graded(10, kG3),
-                               graded(10, kG4), graded(10, kG5), graded(10, kG4Row56)};
+const TreeRule kGraded10[6] = {graded<kG1>(10), graded<kG2>(10), graded<kG3>(10),
+                               graded<kG4>(10), graded<kG5>(10), graded<kG4Row56>(10)};
 
 }  // namespace tavik

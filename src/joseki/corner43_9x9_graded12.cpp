@@ -24,6 +24,6 @@ constexpr TreeNode kG2[] = {
 
 }  // namespace
 
-const TreeRule kGraded12[2] = {graded(12, kG1), graded(12, kG2)};
+const TreeRule kGraded12[2] = {graded<kG1>(12), graded<kG2>(12)};
 
 }  // namespace tavik

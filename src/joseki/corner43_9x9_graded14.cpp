@@ -18,6 +18,6 @@ constexpr TreeNode kG1[] = {
 
 }  // namespace
 
-const TreeRule kGraded14[1] = {graded(14, kG1)};
+const TreeRule kGraded14[1] = {graded<kG1>(14)};
 
 }  // namespace tavik

@@ -141,9 +141,9 @@ constexpr TreeNode kG17[] = {
 }  // namespace
 
 const TreeRule kGraded4[17] = {
-    graded(4, kG1),  graded(4, kG2),  graded(4, kG3),  graded(4, kG4),  graded(4, kG5),  graded(4, kG6),
-    graded(4, kG7),  graded(4, kG8),  graded(4, kG8),  graded(4, kG10), graded(4, kG11), graded(4, kG12),
-    graded(4, kG13), graded(4, kG14), graded(4, kG15), graded(4, kG15), graded(4, kG17),
+    graded<kG1>(4),  graded<kG2>(4),  graded<kG3>(4),  graded<kG4>(4),  graded<kG5>(4),  graded<kG6>(4),
+    graded<kG7>(4),  graded<kG8>(4),  graded<kG8>(4),  graded<kG10>(4), graded<kG11>(4), graded<kG12>(4),
+    graded<kG13>(4), graded<kG14>(4), graded<kG15>(4), graded<kG15>(4), graded<kG17>(4),
 };
 
 }  // namespace tavik

@@ -92,8 +92,8 @@ constexpr TreeNode kG11[] = {
 }  // namespace
 
 const TreeRule kGraded5[11] = {
-    graded(5, kG1), graded(5, kG2), graded(5, kG3), graded(5, kG4),  graded(5, kG5),  graded(5, kG5),
-    graded(5, kG7), graded(5, kG8), graded(5, kG9), graded(5, kG10), graded(5, kG11),
+    graded<kG1>(5), graded<kG2>(5), graded<kG3>(5), graded<kG4>(5),  graded<kG5>(5),  graded<kG5>(5),
+    graded<kG7>(5), graded<kG8>(5), graded<kG9>(5), graded<kG10>(5), graded<kG11>(5),
 };
 
 }  // namespace tavik

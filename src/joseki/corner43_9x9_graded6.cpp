@@ -214,10 +214,10 @@ constexpr TreeNode kG24[] = {
 }  // namespace
 
 const TreeRule kGraded6[24] = {
-    graded(6, kG1),  graded(6, kG2),  graded(6, kG3),  graded(6, kG4),  graded(6, kG5),  graded(6, kG6),
-    graded(6, kG7),  graded(6, kG8),  graded(6, kG9),  graded(6, kG10), graded(6, kG11), graded(6, kG12),
-    graded(6, kG13), graded(6, kG14), graded(6, kG15), graded(6, kG16), graded(6, kG17), graded(6, kG18),
-    graded(6, kG19), graded(6, kG20), graded(6, kG21), graded(6, kG22), graded(6, kG23), graded(6, kG24),
+    graded<kG1>(6),  graded<kG2>(6),  graded<kG3>(6),  graded<kG4>(6),  graded<kG5>(6),  graded<kG6>(6),
+    graded<kG7>(6),  graded<kG8>(6),  graded<kG9>(6),  graded<kG10>(6), graded<kG11>(6), graded<kG12>(6),
+    graded<kG13>(6), graded<kG14>(6), graded<kG15>(6), graded<kG16>(6), graded<kG17>(6), graded<kG18>(6),
+    graded<kG19>(6), graded<kG20>(6), graded<kG21>(6), graded<kG22>(6), graded<kG23>(6), graded<kG24>(6),
 };
 
 }  // namespace tavik

@@ -176,9 +176,9 @@ constexpr TreeNode kG18[] = {
 }  // namespace
 
 const TreeRule kGraded7[19] = {
-    graded(7, kG1),  graded(7, kG2),  graded(7, kG3),  graded(7, kG4),  graded(7, kG5),  graded(7, kG6),  graded(7, kG7),
-    graded(7, kG8),  graded(7, kG9),  graded(7, kG10), graded(7, kG11), graded(7, kG12), graded(7, kG13), graded(7, kG14),
-    graded(7, kG15), graded(7, kG16), graded(7, kG17), graded(7, kG18), graded(7, kG17),
+    graded<kG1>(7),  graded<kG2>(7),  graded<kG3>(7),  graded<kG4>(7),  graded<kG5>(7),  graded<kG6>(7),  graded<kG7>(7),
+    graded<kG8>(7),  graded<kG9>(7),  graded<kG10>(7), graded<kG11>(7), graded<kG12>(7), graded<kG13>(7), graded<kG14>(7),
+    graded<kG15>(7), graded<kG16>(7), graded<kG17>(7), graded<kG18>(7), graded<kG17>(7),
 };
 
 }  // namespace tavik

@@ -76,7 +76,7 @@ constexpr TreeNode kG7[] = {
 
 }  // namespace
 
-const TreeRule kGraded8[7] = {graded(8, kG1), graded(8, kG2), graded(8, kG3), graded(8, kG4),
-                              graded(8, kG5), graded(8, kG6), graded(8, kG7)};
+const TreeRule kGraded8[7] = {graded<kG1>(8), graded<kG2>(8), graded<kG3>(8), graded<kG4>(8),
+                              graded<kG5>(8), graded<kG6>(8), graded<kG7>(8)};
 
 }  // namespace tavik

@@ -26,6 +26,6 @@ constexpr TreeNode kG2[] = {
 
 }  // namespace
 
-const TreeRule kGraded9[2] = {graded(9, kG1), graded(9, kG2)};
+const TreeRule kGraded9[2] = {graded<kG1>(9), graded<kG2>(9)};
 
 }  // namespace tavik

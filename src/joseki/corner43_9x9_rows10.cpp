@@ -184,7 +184,7 @@ constexpr TreeNode kWingNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule10Wings = {10, {4, 3}, kWingNodes, static_cast<int>(std::size(kWingNodes))};
+const TreeRule kTree43Rule10Wings = {10, {4, 3}, tree_nodes<kWingNodes>, static_cast<int>(std::size(kWingNodes))};
 
 namespace {
 
@@ -507,6 +507,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule10 = {10, {4, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree43Rule10 = {10, {4, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -407,6 +407,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule11 = {11, {4, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree43Rule11 = {11, {4, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -501,6 +501,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule2 = {2, {4, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree43Rule2 = {2, {4, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

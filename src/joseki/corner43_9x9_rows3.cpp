@@ -639,6 +639,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule3 = {3, {4, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree43Rule3 = {3, {4, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

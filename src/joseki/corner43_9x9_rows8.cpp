@@ -31,7 +31,7 @@ constexpr TreeNode kCoresA[] = {
     {0, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
       {1, Pick::Every, 1, {XMove}, 1, {A(2,3, 26.0f)}},
 };
-constexpr TreeRule kCoreSetA = {8, {4, 3}, kCoresA, static_cast<int>(std::size(kCoresA))};
+constexpr TreeRule kCoreSetA = {8, {4, 3}, tree_nodes<kCoresA>, static_cast<int>(std::size(kCoresA))};
 
 // Core set B of the family tables: B1 to B7, each with its answer for X to move.
 constexpr TreeNode kCoresB[] = {
@@ -57,7 +57,7 @@ constexpr TreeNode kCoresB[] = {
     {0, Pick::Every, 2, {KAll(3,2, 5,2), X(5,3)}, 0, {}},
       {1, Pick::Every, 1, {XMove}, 1, {A(4,4, 22.0f)}},
 };
-constexpr TreeRule kCoreSetB = {8, {4, 3}, kCoresB, static_cast<int>(std::size(kCoresB))};
+constexpr TreeRule kCoreSetB = {8, {4, 3}, tree_nodes<kCoresB>, static_cast<int>(std::size(kCoresB))};
 
 // Core set C of the family tables: B1 to B7 followed by C8 and C9, each with its answer for X to move.
 constexpr TreeNode kCoresC[] = {
@@ -70,7 +70,7 @@ constexpr TreeNode kCoresC[] = {
     {0, Pick::Every, 2, {KAll(3,2, 4,4), X(5,3)}, 0, {}},
       {1, Pick::Every, 1, {XMove}, 1, {A(7,3, 22.0f)}},
 };
-constexpr TreeRule kCoreSetC = {8, {4, 3}, kCoresC, static_cast<int>(std::size(kCoresC))};
+constexpr TreeRule kCoreSetC = {8, {4, 3}, tree_nodes<kCoresC>, static_cast<int>(std::size(kCoresC))};
 
 // Core set D of the family tables: D1 to D6, each with its answer for X to move.
 constexpr TreeNode kCoresD[] = {
@@ -93,7 +93,7 @@ constexpr TreeNode kCoresD[] = {
     {0, Pick::Every, 2, {KAll(3,4, 5,3), X(3,3)}, 0, {}},
       {1, Pick::Every, 1, {XMove}, 1, {A(2,3, 27.0f)}},
 };
-constexpr TreeRule kCoreSetD = {8, {4, 3}, kCoresD, static_cast<int>(std::size(kCoresD))};
+constexpr TreeRule kCoreSetD = {8, {4, 3}, tree_nodes<kCoresD>, static_cast<int>(std::size(kCoresD))};
 
 constexpr TreeNode kNodes[] = {
     // block 1 | 1-20 | X on (3,5) | corner fights after the approach with a far K stone on (3,7), (4,8), (6,4) or (7,3)
@@ -822,6 +822,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree43Rule8 = {8, {4, 3}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree43Rule8 = {8, {4, 3}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

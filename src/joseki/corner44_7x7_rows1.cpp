@@ -237,7 +237,7 @@ constexpr TreeNode kNodes2[] = {
 
 }  // namespace
 
-const TreeRule kTree44Rule1{1, {4, 4}, kNodes1, static_cast<int>(std::size(kNodes1))};
-const TreeRule kTree44Rule2{2, {4, 4}, kNodes2, static_cast<int>(std::size(kNodes2))};
+const TreeRule kTree44Rule1{1, {4, 4}, tree_nodes<kNodes1>, static_cast<int>(std::size(kNodes1))};
+const TreeRule kTree44Rule2{2, {4, 4}, tree_nodes<kNodes2>, static_cast<int>(std::size(kNodes2))};
 
 }  // namespace tavik

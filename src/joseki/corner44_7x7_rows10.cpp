@@ -545,6 +545,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree44Rule10{10, {4, 4}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree44Rule10{10, {4, 4}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

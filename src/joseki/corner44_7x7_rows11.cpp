@@ -378,6 +378,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree44Rule11{11, {4, 4}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree44Rule11{11, {4, 4}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -228,6 +228,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree44Rule13{13, {4, 4}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree44Rule13{13, {4, 4}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -1241,6 +1241,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kTree44Rule5{5, {4, 4}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kTree44Rule5{5, {4, 4}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

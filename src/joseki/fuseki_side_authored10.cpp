@@ -40,6 +40,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideAuthored10{10, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideAuthored10{10, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

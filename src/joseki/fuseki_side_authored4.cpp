@@ -165,6 +165,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideAuthored4{4, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideAuthored4{4, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -116,6 +116,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideAuthored5{5, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideAuthored5{5, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

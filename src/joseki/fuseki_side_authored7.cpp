@@ -70,6 +70,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideAuthored7{7, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideAuthored7{7, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

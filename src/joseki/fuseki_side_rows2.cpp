@@ -129,6 +129,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideRule2{2, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideRule2{2, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

@@ -15,6 +15,6 @@ constexpr TreeNode kNodes[] = {
 
 }  // namespace
 
-const TreeRule kSideWritten9{9, {0, 0}, kNodes, static_cast<int>(std::size(kNodes))};
+const TreeRule kSideWritten9{9, {0, 0}, tree_nodes<kNodes>, static_cast<int>(std::size(kNodes))};
 
 }  // namespace tavik

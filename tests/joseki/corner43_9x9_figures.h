@@ -112,7 +112,7 @@ struct Abstract {
   int c;
   std::set<std::tuple<int, int, float>>* answers;
   int region = 9;  // the lines of the corner region: cells beyond it may hold anything
-  std::set<const TreeAnswer*>* written = nullptr;  // the written answers reached
+  std::set<const PackedAnswer*>* written = nullptr;  // the written answers reached, as kept
   bool either_once = false;  // a stone of either colour is a cell value of its own, and only it meets such a test
 
   // Whether a stone or turn test holds on the position.
@@ -173,7 +173,7 @@ struct Abstract {
       if (s) {
         for (int k = 0; k < n.na; ++k) {
           answers->emplace(n.ans[k].at.a, n.ans[k].at.b, n.ans[k].value);
-          if (written) written->insert(&n.ans[k]);
+          if (written) written->insert(&rule.nodes.pools().answers[rule.nodes.packed(i).ans + k]);
         }
         int here = n.na + walk(i + 1, next, n.pick);
         if (n.graded) here += nested(*n.graded).walk(0, n.graded->count, Pick::Every);
@@ -237,12 +237,12 @@ inline TreeFigures tree_figures(const TreeRule& rule, bool either_once = false) 
     std::map<std::tuple<int, int, float>, int> written_most;  // the most entries of each answer for one side
     bool repeat = false;
     for (int c : {1, -1}) {
-      std::set<const TreeAnswer*> written;
+      std::set<const PackedAnswer*> written;
       detail::Abstract w{rule, board, c, &answers, 9, &written, either_once};
       f.most_appends = std::max(f.most_appends, w.walk(0, rule.count, Pick::Every));
       for (auto& [point, m] : w.most_per_point(0, rule.count, Pick::Every)) repeat |= m >= 2;
       std::map<std::tuple<int, int, float>, int> entries;
-      for (const TreeAnswer* a : written) ++entries[{a->at.a, a->at.b, a->value}];
+      for (const PackedAnswer* a : written) ++entries[{a->a, a->b, a->value}];
       for (auto& [answer, n] : entries) written_most[answer] = std::max(written_most[answer], n);
     }
     f.repeats += repeat;
