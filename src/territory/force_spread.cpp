@@ -436,6 +436,20 @@ struct ShadowFactors {
 };
 constexpr ShadowFactors kShadowFactors{};
 
+// The drift of ring r of a shadow whose blocker lies lat lines to the side of
+// its source and fwd lines ahead, lat no larger than fwd: r lat / fwd rounded
+// half up, the integer quotient (2 r lat + fwd) / (2 fwd), at [fwd][lat][r].
+struct ShadowDrifts {
+  unsigned char v[kShadowRings + 1][kShadowRings + 1][kShadowRings + 1];
+  constexpr ShadowDrifts() : v{} {
+    for (int fwd = 1; fwd <= kShadowRings; ++fwd)
+      for (int lat = 0; lat <= fwd; ++lat)
+        for (int r = 0; r <= kShadowRings; ++r)
+          v[fwd][lat][r] = static_cast<unsigned char>((2 * r * lat + fwd) / (2 * fwd));
+  }
+};
+constexpr ShadowDrifts kShadowDrifts{};
+
 // A shadow: the lateral point b_lat of the blocker, its lateral and forward
 // distances from the source, the side toward which the shadow drifts, the
 // forward steps fwd_lo..fwd_hi that stay on the board, the plane cell of
@@ -447,6 +461,8 @@ struct ShadowFrame {
   float* origin;
   float base;
   const float* steps;  // the step of each ring
+  // The drift of each ring from kShadowDrifts, read when the drift stays within every ring.
+  const unsigned char* drifts;
   // The factor tables of the blocker's kind, read when the drift stays within
   // every ring; else (a blocker further to the side than ahead) the factors
   // are worked out run by run.
@@ -589,21 +605,18 @@ void shade_behind(const ShadowFrame& s, int limit) {
   if (b_lat - 1 > last_ring) last_ring = b_lat - 1;
   if (19 - b_lat > last_ring) last_ring = 19 - b_lat;
   if (limit - 1 < last_ring) last_ring = limit - 1;
-  // k = r * lat_diff / fwd_diff rounded half up, kept as the quotient and the
-  // remainder of (2 r lat_diff + fwd_diff) / (2 fwd_diff): the quotient of
-  // small integers lies at least 1 / (2 fwd_diff) from any other half.
+  // k = r * lat_diff / fwd_diff rounded half up, the quotient of (2 r
+  // lat_diff + fwd_diff) / (2 fwd_diff): the quotient of small integers lies
+  // at least 1 / (2 fwd_diff) from any other half. It is read from the table
+  // of drifts, else kept as the quotient and the remainder ring by ring.
   const int den = 2 * s.fwd_diff;
   int k = 0, rem = s.fwd_diff;
   for (int r = 1; r <= last_ring; ++r) {
     const float step = s.steps[r];
-    rem += 2 * s.lat_diff;
     if constexpr (Tabled) {
-      // With lat_diff no larger than fwd_diff the quotient grows by one at most.
-      if (rem >= den) {
-        rem -= den;
-        ++k;
-      }
+      k = s.drifts[r];
     } else {
+      rem += 2 * s.lat_diff;
       while (rem >= den) {
         rem -= den;
         ++k;
@@ -716,7 +729,10 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
   // r is at most r, and every factor the rings read is in the tables.
   if (s.lat_diff > s.fwd_diff) {
     shade_wide_behind_for(s, limit, along_x, sign);
-  } else if (s.extra != 1.0) {
+    return;
+  }
+  s.drifts = kShadowDrifts.v[s.fwd_diff][s.lat_diff];
+  if (s.extra != 1.0) {
     shade_behind_for<true>(s, limit, along_x, sign);
   } else {
     shade_behind_for<false>(s, limit, along_x, sign);
