@@ -605,51 +605,66 @@ void shade_behind(const ShadowFrame& s, int limit) {
   if (b_lat - 1 > last_ring) last_ring = b_lat - 1;
   if (19 - b_lat > last_ring) last_ring = 19 - b_lat;
   if (limit - 1 < last_ring) last_ring = limit - 1;
+  // The row of ring r with drift d; fwd_lo is 0 or less, so the row is on the
+  // board up to fwd_hi.
+  auto row = [&](int r, int d, float step) {
+    // The corner on the corner side is left to its side column.
+    int lat_lo = b_lat - r + corner_minus;
+    int lat_hi = b_lat + r - corner_plus;
+    if (lat_lo < 1) lat_lo = 1;
+    if (lat_hi > 19) lat_hi = 19;
+    float* p = s.origin + r * fs + lat_lo * ls;
+    const int n = lat_hi - lat_lo + 1;
+    float buf[24];
+    const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
+    if (Extra && r <= s.extra_fwd_max) {
+      shade_run<ls, true>(p, n, fac, s.extra);
+    } else {
+      shade_run<ls, false>(p, n, fac, s.extra);
+    }
+  };
+  // Side +1 starts at forward step -d, side -1 at d (never before -r); the
+  // factor of forward step fwd is base - (fwd + side d + 1) step. The +1
+  // column is on the board up to b_lat + r = 19, the -1 column down to b_lat - r = 1.
+  auto plus_column = [&](int r, int d, float step) {
+    const int first = -d > -r ? -d : -r;
+    shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
+                                                   first + d + 1, step);
+  };
+  auto minus_column = [&](int r, int d, float step) {
+    const int first = d > -r ? d : -r;
+    shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
+                                                   first - d + 1, step);
+  };
   // k = r * lat_diff / fwd_diff rounded half up, the quotient of (2 r
   // lat_diff + fwd_diff) / (2 fwd_diff): the quotient of small integers lies
-  // at least 1 / (2 fwd_diff) from any other half. It is read from the table
-  // of drifts, else kept as the quotient and the remainder ring by ring.
-  const int den = 2 * s.fwd_diff;
-  int k = 0, rem = s.fwd_diff;
-  for (int r = 1; r <= last_ring; ++r) {
-    const float step = s.steps[r];
-    if constexpr (Tabled) {
-      k = s.drifts[r];
-    } else {
+  // at least 1 / (2 fwd_diff) from any other half; d = drift_sign k is the
+  // drift of the line from the source through B.
+  if constexpr (Tabled) {
+    // The drift of every ring is in the table, and every cell takes its one
+    // factor whatever the order: the rows and the two side columns are shaded
+    // in loops of their own, each as far as it stays on the board.
+    const int rows = last_ring < s.fwd_hi ? last_ring : s.fwd_hi;
+    for (int r = 1; r <= rows; ++r) row(r, s.drift_sign * s.drifts[r], s.steps[r]);
+    const int plus = last_ring < 19 - b_lat ? last_ring : 19 - b_lat;
+    for (int r = 1; r <= plus; ++r) plus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
+    const int minus = last_ring < b_lat - 1 ? last_ring : b_lat - 1;
+    for (int r = 1; r <= minus; ++r) minus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
+  } else {
+    // The drift kept as the quotient and the remainder ring by ring.
+    const int den = 2 * s.fwd_diff;
+    int k = 0, rem = s.fwd_diff;
+    for (int r = 1; r <= last_ring; ++r) {
+      const float step = s.steps[r];
       rem += 2 * s.lat_diff;
       while (rem >= den) {
         rem -= den;
         ++k;
       }
-    }
-    const int d = s.drift_sign * k;  // drift of the line from the source through B
-    if (r <= s.fwd_hi) {  // fwd_lo is 0 or less
-      // The corner on the corner side is left to its side column.
-      int lat_lo = b_lat - r + corner_minus;
-      int lat_hi = b_lat + r - corner_plus;
-      if (lat_lo < 1) lat_lo = 1;
-      if (lat_hi > 19) lat_hi = 19;
-      float* p = s.origin + r * fs + lat_lo * ls;
-      const int n = lat_hi - lat_lo + 1;
-      float buf[24];
-      const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
-      if (Extra && r <= s.extra_fwd_max) {
-        shade_run<ls, true>(p, n, fac, s.extra);
-      } else {
-        shade_run<ls, false>(p, n, fac, s.extra);
-      }
-    }
-    // Side +1 starts at forward step -d, side -1 at d (never before -r); the
-    // factor of forward step fwd is base - (fwd + side d + 1) step.
-    if (b_lat + r <= 19) {
-      const int first = -d > -r ? -d : -r;
-      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
-                                             first + d + 1, step);
-    }
-    if (b_lat - r >= 1) {
-      const int first = d > -r ? d : -r;
-      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
-                                             first - d + 1, step);
+      const int d = s.drift_sign * k;
+      if (r <= s.fwd_hi) row(r, d, step);
+      if (b_lat + r <= 19) plus_column(r, d, step);
+      if (b_lat - r >= 1) minus_column(r, d, step);
     }
   }
 }
