@@ -646,9 +646,21 @@ void shade_behind(const ShadowFrame& s, int limit) {
     // in loops of their own, each as far as it stays on the board.
     const int rows = last_ring < s.fwd_hi ? last_ring : s.fwd_hi;
     for (int r = 1; r <= rows; ++r) row(r, s.drift_sign * s.drifts[r], s.steps[r]);
-    const int plus = last_ring < 19 - b_lat ? last_ring : 19 - b_lat;
+    // The side column away from the drift starts at forward step k, and from
+    // the ring where k passes fwd_hi on it is off the board ahead for good (k
+    // does not fall): 2 r lat_diff + fwd_diff reaches 2 fwd_diff (fwd_hi + 1) there.
+    int away = last_ring;
+    if (s.lat_diff > 0 && s.fwd_hi >= 0) {
+      const int num = s.fwd_diff * (2 * s.fwd_hi + 1);
+      const int den = 2 * s.lat_diff;
+      const int past = (num + den - 1) / den;  // the first ring past fwd_hi
+      if (past - 1 < away) away = past - 1;
+    }
+    int plus = last_ring < 19 - b_lat ? last_ring : 19 - b_lat;
+    if (s.drift_sign < 0 && away < plus) plus = away;
     for (int r = 1; r <= plus; ++r) plus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
-    const int minus = last_ring < b_lat - 1 ? last_ring : b_lat - 1;
+    int minus = last_ring < b_lat - 1 ? last_ring : b_lat - 1;
+    if (s.drift_sign > 0 && away < minus) minus = away;
     for (int r = 1; r <= minus; ++r) minus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
   } else {
     // The drift kept as the quotient and the remainder ring by ring.
