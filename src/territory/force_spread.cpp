@@ -436,6 +436,20 @@ struct ShadowFactors {
 };
 constexpr ShadowFactors kShadowFactors{};
 
+// The drift of ring r of a shadow whose blocker lies lat lines to the side of
+// its source and fwd lines ahead, lat no larger than fwd: r lat / fwd rounded
+// half up, the integer quotient (2 r lat + fwd) / (2 fwd), at [fwd][lat][r].
+struct ShadowDrifts {
+  unsigned char v[kShadowRings + 1][kShadowRings + 1][kShadowRings + 1];
+  constexpr ShadowDrifts() : v{} {
+    for (int fwd = 1; fwd <= kShadowRings; ++fwd)
+      for (int lat = 0; lat <= fwd; ++lat)
+        for (int r = 0; r <= kShadowRings; ++r)
+          v[fwd][lat][r] = static_cast<unsigned char>((2 * r * lat + fwd) / (2 * fwd));
+  }
+};
+constexpr ShadowDrifts kShadowDrifts{};
+
 // A shadow: the lateral point b_lat of the blocker, its lateral and forward
 // distances from the source, the side toward which the shadow drifts, the
 // forward steps fwd_lo..fwd_hi that stay on the board, the plane cell of
@@ -447,6 +461,8 @@ struct ShadowFrame {
   float* origin;
   float base;
   const float* steps;  // the step of each ring
+  // The drift of each ring from kShadowDrifts, read when the drift stays within every ring.
+  const unsigned char* drifts;
   // The factor tables of the blocker's kind, read when the drift stays within
   // every ring; else (a blocker further to the side than ahead) the factors
   // are worked out run by run.
@@ -589,54 +605,78 @@ void shade_behind(const ShadowFrame& s, int limit) {
   if (b_lat - 1 > last_ring) last_ring = b_lat - 1;
   if (19 - b_lat > last_ring) last_ring = 19 - b_lat;
   if (limit - 1 < last_ring) last_ring = limit - 1;
-  // k = r * lat_diff / fwd_diff rounded half up, kept as the quotient and the
-  // remainder of (2 r lat_diff + fwd_diff) / (2 fwd_diff): the quotient of
-  // small integers lies at least 1 / (2 fwd_diff) from any other half.
-  const int den = 2 * s.fwd_diff;
-  int k = 0, rem = s.fwd_diff;
-  for (int r = 1; r <= last_ring; ++r) {
-    const float step = s.steps[r];
-    rem += 2 * s.lat_diff;
-    if constexpr (Tabled) {
-      // With lat_diff no larger than fwd_diff the quotient grows by one at most.
-      if (rem >= den) {
-        rem -= den;
-        ++k;
-      }
+  // The row of ring r with drift d; fwd_lo is 0 or less, so the row is on the
+  // board up to fwd_hi.
+  auto row = [&](int r, int d, float step) {
+    // The corner on the corner side is left to its side column.
+    int lat_lo = b_lat - r + corner_minus;
+    int lat_hi = b_lat + r - corner_plus;
+    if (lat_lo < 1) lat_lo = 1;
+    if (lat_hi > 19) lat_hi = 19;
+    float* p = s.origin + r * fs + lat_lo * ls;
+    const int n = lat_hi - lat_lo + 1;
+    float buf[24];
+    const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
+    if (Extra && r <= s.extra_fwd_max) {
+      shade_run<ls, true>(p, n, fac, s.extra);
     } else {
+      shade_run<ls, false>(p, n, fac, s.extra);
+    }
+  };
+  // Side +1 starts at forward step -d, side -1 at d (never before -r); the
+  // factor of forward step fwd is base - (fwd + side d + 1) step. The +1
+  // column is on the board up to b_lat + r = 19, the -1 column down to b_lat - r = 1.
+  auto plus_column = [&](int r, int d, float step) {
+    const int first = -d > -r ? -d : -r;
+    shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
+                                                   first + d + 1, step);
+  };
+  auto minus_column = [&](int r, int d, float step) {
+    const int first = d > -r ? d : -r;
+    shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
+                                                   first - d + 1, step);
+  };
+  // k = r * lat_diff / fwd_diff rounded half up, the quotient of (2 r
+  // lat_diff + fwd_diff) / (2 fwd_diff): the quotient of small integers lies
+  // at least 1 / (2 fwd_diff) from any other half; d = drift_sign k is the
+  // drift of the line from the source through B.
+  if constexpr (Tabled) {
+    // The drift of every ring is in the table, and every cell takes its one
+    // factor whatever the order: the rows and the two side columns are shaded
+    // in loops of their own, each as far as it stays on the board.
+    const int rows = last_ring < s.fwd_hi ? last_ring : s.fwd_hi;
+    for (int r = 1; r <= rows; ++r) row(r, s.drift_sign * s.drifts[r], s.steps[r]);
+    // The side column away from the drift starts at forward step k, and from
+    // the ring where k passes fwd_hi on it is off the board ahead for good (k
+    // does not fall): 2 r lat_diff + fwd_diff reaches 2 fwd_diff (fwd_hi + 1) there.
+    int away = last_ring;
+    if (s.lat_diff > 0 && s.fwd_hi >= 0) {
+      const int num = s.fwd_diff * (2 * s.fwd_hi + 1);
+      const int den = 2 * s.lat_diff;
+      const int past = (num + den - 1) / den;  // the first ring past fwd_hi
+      if (past - 1 < away) away = past - 1;
+    }
+    int plus = last_ring < 19 - b_lat ? last_ring : 19 - b_lat;
+    if (s.drift_sign < 0 && away < plus) plus = away;
+    for (int r = 1; r <= plus; ++r) plus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
+    int minus = last_ring < b_lat - 1 ? last_ring : b_lat - 1;
+    if (s.drift_sign > 0 && away < minus) minus = away;
+    for (int r = 1; r <= minus; ++r) minus_column(r, s.drift_sign * s.drifts[r], s.steps[r]);
+  } else {
+    // The drift kept as the quotient and the remainder ring by ring.
+    const int den = 2 * s.fwd_diff;
+    int k = 0, rem = s.fwd_diff;
+    for (int r = 1; r <= last_ring; ++r) {
+      const float step = s.steps[r];
+      rem += 2 * s.lat_diff;
       while (rem >= den) {
         rem -= den;
         ++k;
       }
-    }
-    const int d = s.drift_sign * k;  // drift of the line from the source through B
-    if (r <= s.fwd_hi) {  // fwd_lo is 0 or less
-      // The corner on the corner side is left to its side column.
-      int lat_lo = b_lat - r + corner_minus;
-      int lat_hi = b_lat + r - corner_plus;
-      if (lat_lo < 1) lat_lo = 1;
-      if (lat_hi > 19) lat_hi = 19;
-      float* p = s.origin + r * fs + lat_lo * ls;
-      const int n = lat_hi - lat_lo + 1;
-      float buf[24];
-      const float* fac = row_factors<Tabled>(s, r, lat_lo - (b_lat + d), n, step, buf);
-      if (Extra && r <= s.extra_fwd_max) {
-        shade_run<ls, true>(p, n, fac, s.extra);
-      } else {
-        shade_run<ls, false>(p, n, fac, s.extra);
-      }
-    }
-    // Side +1 starts at forward step -d, side -1 at d (never before -r); the
-    // factor of forward step fwd is base - (fwd + side d + 1) step.
-    if (b_lat + r <= 19) {
-      const int first = -d > -r ? -d : -r;
-      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat + r, first, r - 1 + corner_plus,
-                                             first + d + 1, step);
-    }
-    if (b_lat - r >= 1) {
-      const int first = d > -r ? d : -r;
-      shade_side_column<AlongX, Sign, Extra, Tabled>(s, r, b_lat - r, first, r - 1 + corner_minus,
-                                             first - d + 1, step);
+      const int d = s.drift_sign * k;
+      if (r <= s.fwd_hi) row(r, d, step);
+      if (b_lat + r <= 19) plus_column(r, d, step);
+      if (b_lat - r >= 1) minus_column(r, d, step);
     }
   }
 }
@@ -716,7 +756,10 @@ void cast_shadow(GoEngine& e, int sx, int sy, int bx, int by, int limit, bool al
   // r is at most r, and every factor the rings read is in the tables.
   if (s.lat_diff > s.fwd_diff) {
     shade_wide_behind_for(s, limit, along_x, sign);
-  } else if (s.extra != 1.0) {
+    return;
+  }
+  s.drifts = kShadowDrifts.v[s.fwd_diff][s.lat_diff];
+  if (s.extra != 1.0) {
     shade_behind_for<true>(s, limit, along_x, sign);
   } else {
     shade_behind_for<false>(s, limit, along_x, sign);
