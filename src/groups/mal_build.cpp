@@ -297,15 +297,39 @@ float raise_by_shared_liberties(GoEngine& e, int a, int b, float v) {
   return touching >= 2 ? 0.81f : v;
 }
 
+// The larger of the one-way connections of groups a and b, read out of line:
+// most groups have one chain and take the short way instead.
+[[gnu::noinline]] float larger_one_way_link(const GoEngine& e, int a, int b) {
+  const float v = one_way_link(e, a, b);
+  const float back = one_way_link(e, b, a);
+  return back > v ? back : v;
+}
+
+// one_way_link of a group whose one chain is d1 to a group whose one chain
+// is d2: the one link read as dol_to_mal_link reads a first link, kept when
+// above 0 (a link of 0 or below gives 0 either way).
+float one_chain_one_way_link(const GoEngine& e, int d1, int d2) {
+  if (!valid_dol(d1) || d1 == 0) return 0.0f;
+  const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : e.link_rows[e.link_slot[d1]][e.link_slot[d2]];
+  const float link = v + (1.0f - v) * 0.0f;
+  return link > 0.0f ? link : 0.0f;
+}
+
 }  // namespace
 
 // How firmly groups a and b are connected, 0..1.
 float mal_connection_value(GoEngine& e, int a, int b) {
   if (a == b) return 1.0f;
   if (!real_mal_id(a) || !real_mal_id(b)) return 0.0f;
-  float v = one_way_link(e, a, b);
-  const float back = one_way_link(e, b, a);
-  if (back > v) v = back;
+  float v;
+  if (e.mal_dol_count[a] == 1 && e.mal_dol_count[b] == 1) {
+    const int da = e.mal_ptr(a)->mal_dols[1], db = e.mal_ptr(b)->mal_dols[1];
+    v = one_chain_one_way_link(e, da, db);
+    const float back = one_chain_one_way_link(e, db, da);
+    if (back > v) v = back;
+  } else {
+    v = larger_one_way_link(e, a, b);
+  }
   if (v > 1.0f) v = 1.0f;
   if (v <= 0.45f || v >= 0.85f) return v;
   v = raise_by_shared_liberties(e, a, b, v);
