@@ -315,12 +315,8 @@ float one_chain_one_way_link(const GoEngine& e, int d1, int d2) {
   return link > 0.0f ? link : 0.0f;
 }
 
-}  // namespace
-
-// How firmly groups a and b are connected, 0..1.
-float mal_connection_value(GoEngine& e, int a, int b) {
-  if (a == b) return 1.0f;
-  if (!real_mal_id(a) || !real_mal_id(b)) return 0.0f;
+// How firmly two different real groups a and b are connected, 0..1.
+inline float pair_connection(GoEngine& e, int a, int b) {
   float v;
   if (e.mal_dol_count[a] == 1 && e.mal_dol_count[b] == 1) {
     const int da = e.mal_ptr(a)->mal_dols[1], db = e.mal_ptr(b)->mal_dols[1];
@@ -334,6 +330,15 @@ float mal_connection_value(GoEngine& e, int a, int b) {
   if (v <= 0.45f || v >= 0.85f) return v;
   v = raise_by_shared_liberties(e, a, b, v);
   return raise_by_shared_liberties(e, b, a, v);
+}
+
+}  // namespace
+
+// How firmly groups a and b are connected, 0..1.
+float mal_connection_value(GoEngine& e, int a, int b) {
+  if (a == b) return 1.0f;
+  if (!real_mal_id(a) || !real_mal_id(b)) return 0.0f;
+  return pair_connection(e, a, b);
 }
 
 namespace {
@@ -557,7 +562,8 @@ void fill_mal_connections(GoEngine& e) {
   for (int i = 0; i < n_live; ++i) {
     const int m = live[i];
     linked.each_from(m, m + 1, top, [&](int n) {
-      const float v = mal_connection_value(e, m, n);  // the rows were cleared to 0 for the others
+      // mal_connection_value of two different live groups; the rows were cleared to 0 for the others.
+      const float v = pair_connection(e, m, n);
       e.mal_ptr(m)->mal_link[n] = v;
       e.mal_ptr(n)->mal_link[m] = v;
       if (!(v <= kViaBar)) {
