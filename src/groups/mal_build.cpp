@@ -263,10 +263,29 @@ float dol_to_mal_link(const GoEngine& e, int d1, int b) {
   return best + (1.0f - best) * second;
 }
 
+// The connection of chain d1 to a group whose one chain is d2 when above 0,
+// else 0: the one link read as dol_to_mal_link reads a first link, with no
+// second link added (a link of 0 or below gives 0 either way).
+float one_chain_one_way_link(const GoEngine& e, int d1, int d2) {
+  if (!valid_dol(d1) || d1 == 0) return 0.0f;
+  const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : e.link_rows[e.link_slot[d1]][e.link_slot[d2]];
+  const float link = v + (1.0f - v) * 0.0f;
+  return link > 0.0f ? link : 0.0f;
+}
+
 // The largest chain-to-group connection of a's chains to group b.
 float one_way_link(const GoEngine& e, int a, int b) {
   float result = 0.0f;
   const MalRecord* ra = e.mal_ptr(a);
+  if (e.mal_dol_count[b] == 1) {
+    // The connection of each chain to b's one chain is the one link, when above 0.
+    const int db = e.mal_ptr(b)->mal_dols[1];
+    for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
+      const float v = one_chain_one_way_link(e, ra->mal_dols[k], db);
+      if (v > result) result = v;
+    }
+    return result;
+  }
   for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
     const float v = dol_to_mal_link(e, ra->mal_dols[k], b);
     if (v > result) result = v;
@@ -303,16 +322,6 @@ float raise_by_shared_liberties(GoEngine& e, int a, int b, float v) {
   const float v = one_way_link(e, a, b);
   const float back = one_way_link(e, b, a);
   return back > v ? back : v;
-}
-
-// one_way_link of a group whose one chain is d1 to a group whose one chain
-// is d2: the one link read as dol_to_mal_link reads a first link, kept when
-// above 0 (a link of 0 or below gives 0 either way).
-float one_chain_one_way_link(const GoEngine& e, int d1, int d2) {
-  if (!valid_dol(d1) || d1 == 0) return 0.0f;
-  const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : e.link_rows[e.link_slot[d1]][e.link_slot[d2]];
-  const float link = v + (1.0f - v) * 0.0f;
-  return link > 0.0f ? link : 0.0f;
 }
 
 // How firmly two different real groups a and b are connected, 0..1.
