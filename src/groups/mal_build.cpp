@@ -263,10 +263,29 @@ float dol_to_mal_link(const GoEngine& e, int d1, int b) {
   return best + (1.0f - best) * second;
 }
 
+// The connection of chain d1 to a group whose one chain is d2 when above 0,
+// else 0: the one link read as dol_to_mal_link reads a first link, with no
+// second link added (a link of 0 or below gives 0 either way).
+float one_chain_one_way_link(const GoEngine& e, int d1, int d2) {
+  if (!valid_dol(d1) || d1 == 0) return 0.0f;
+  const float v = !valid_dol(d2) || d2 == 0 ? 0.0f : d2 == d1 ? e.link_self[d1] : e.link_rows[e.link_slot[d1]][e.link_slot[d2]];
+  const float link = v + (1.0f - v) * 0.0f;
+  return link > 0.0f ? link : 0.0f;
+}
+
 // The largest chain-to-group connection of a's chains to group b.
 float one_way_link(const GoEngine& e, int a, int b) {
   float result = 0.0f;
   const MalRecord* ra = e.mal_ptr(a);
+  if (e.mal_dol_count[b] == 1) {
+    // The connection of each chain to b's one chain is the one link, when above 0.
+    const int db = e.mal_ptr(b)->mal_dols[1];
+    for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
+      const float v = one_chain_one_way_link(e, ra->mal_dols[k], db);
+      if (v > result) result = v;
+    }
+    return result;
+  }
   for (int k = 1; k <= e.mal_dol_count[a]; ++k) {
     const float v = dol_to_mal_link(e, ra->mal_dols[k], b);
     if (v > result) result = v;
@@ -297,19 +316,38 @@ float raise_by_shared_liberties(GoEngine& e, int a, int b, float v) {
   return touching >= 2 ? 0.81f : v;
 }
 
+// The larger of the one-way connections of groups a and b, read out of line:
+// most groups have one chain and take the short way instead.
+[[gnu::noinline]] float larger_one_way_link(const GoEngine& e, int a, int b) {
+  const float v = one_way_link(e, a, b);
+  const float back = one_way_link(e, b, a);
+  return back > v ? back : v;
+}
+
+// How firmly two different real groups a and b are connected, 0..1.
+inline float pair_connection(GoEngine& e, int a, int b) {
+  float v;
+  if (e.mal_dol_count[a] == 1 && e.mal_dol_count[b] == 1) {
+    const int da = e.mal_ptr(a)->mal_dols[1], db = e.mal_ptr(b)->mal_dols[1];
+    v = one_chain_one_way_link(e, da, db);
+    const float back = one_chain_one_way_link(e, db, da);
+    if (back > v) v = back;
+  } else {
+    v = larger_one_way_link(e, a, b);
+  }
+  if (v > 1.0f) v = 1.0f;
+  if (v <= 0.45f || v >= 0.85f) return v;
+  v = raise_by_shared_liberties(e, a, b, v);
+  return raise_by_shared_liberties(e, b, a, v);
+}
+
 }  // namespace
 
 // How firmly groups a and b are connected, 0..1.
 float mal_connection_value(GoEngine& e, int a, int b) {
   if (a == b) return 1.0f;
   if (!real_mal_id(a) || !real_mal_id(b)) return 0.0f;
-  float v = one_way_link(e, a, b);
-  const float back = one_way_link(e, b, a);
-  if (back > v) v = back;
-  if (v > 1.0f) v = 1.0f;
-  if (v <= 0.45f || v >= 0.85f) return v;
-  v = raise_by_shared_liberties(e, a, b, v);
-  return raise_by_shared_liberties(e, b, a, v);
+  return pair_connection(e, a, b);
 }
 
 namespace {
@@ -533,7 +571,8 @@ void fill_mal_connections(GoEngine& e) {
   for (int i = 0; i < n_live; ++i) {
     const int m = live[i];
     linked.each_from(m, m + 1, top, [&](int n) {
-      const float v = mal_connection_value(e, m, n);  // the rows were cleared to 0 for the others
+      // mal_connection_value of two different live groups; the rows were cleared to 0 for the others.
+      const float v = pair_connection(e, m, n);
       e.mal_ptr(m)->mal_link[n] = v;
       e.mal_ptr(n)->mal_link[m] = v;
       if (!(v <= kViaBar)) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "support/diagram.h"
@@ -367,6 +370,56 @@ TEST(MalBuild, GroupConnectionReadsEveryChainLink) {
       }
   }
   EXPECT_GT(compared, 600);
+}
+
+// Groups of one chain connect by the one link between their chains, to
+// each other and to the chains of larger groups, either way, as the plain
+// rule reads it, bit for bit: links of 0 and below, the least float above 0,
+// the bars of the rule, above 1 and infinite (a first link of infinity reads
+// as no link), a chain in both groups (read by its own link) and entries
+// that link to nothing.
+TEST(MalBuild, OneChainGroupsReadTheirOneLinkAsThePlainRule) {
+  auto e = new_position("X . X . X . X", at(3, 3));
+  ASSERT_EQ(e->dolnumber, 4);
+  set_group(*e, 60, {1}, 0.5f);
+  set_group(*e, 61, {2}, 0.5f);
+  set_group(*e, 62, {1}, 0.5f);  // chain 1 again
+  set_group(*e, 63, {3}, 0.5f);
+  set_group(*e, 64, {4}, 0.5f);
+  set_group(*e, 65, {4}, 0.5f);
+  e->mal_ptr(64)->mal_dols[1] = kDolCap + 2;  // an entry out of range
+  e->mal_ptr(65)->mal_dols[1] = 0;             // an entry of 0
+  set_group(*e, 66, {2, 3}, 0.5f);
+  set_group(*e, 67, {4, 1}, 0.5f);  // chain 1 in a larger group too
+  const float links[] = {0.0f, -0.0f, -0.3f, std::numeric_limits<float>::denorm_min(), 0.2f, 0.37f, 0.45f,
+                         0.6f, 0.85f, 0.9f, 1.0f, 1.25f, std::numeric_limits<float>::infinity()};
+  int compared = 0, above_zero = 0;
+  for (float there : links)
+    for (float back : links) {
+      set_dol_link_at(*e, 1, 2, there);
+      set_dol_link_at(*e, 2, 1, back);
+      set_dol_link_at(*e, 1, 3, back);
+      set_dol_link_at(*e, 3, 1, there);
+      set_dol_link_at(*e, 1, 1, there);  // chain 1's link with itself
+      set_dol_link_at(*e, 2, 3, there);
+      set_dol_link_at(*e, 3, 2, back);
+      set_dol_link_at(*e, 1, 4, back);
+      set_dol_link_at(*e, 4, 1, there);
+      set_dol_link_at(*e, 4, 2, back);
+      for (int m = 60; m <= 67; ++m)
+        for (int n = 60; n <= 67; ++n) {
+          if (m == n) continue;
+          const float want = plain_mal_link(*e, m, n);
+          if (want > 0.45f && want < 0.85f) continue;  // the raise by shared liberties has tests of its own
+          const float got = mal_connection_value(*e, m, n);
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
+              << there << " " << back << ": " << m << " " << n << " gives " << got << ", not " << want;
+          ++compared;
+          if (want > 0.0f) ++above_zero;
+        }
+    }
+  EXPECT_GT(compared, 5000);
+  EXPECT_GT(above_zero, 2000);
 }
 
 TEST(MalBuild, LibertyFigureOfAGroup) {
