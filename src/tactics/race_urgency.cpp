@@ -16,7 +16,13 @@ struct Race {
   int t;
   const int* best_gain;
   const int* second_gain;
+  // Whether the rules end by setting the target's own urgency and weight
+  // factor afresh, so that what the earlier rules give it is never read.
+  bool target_set_last;
 
+  // Whether the rules may leave chain c as it stands: the target, when the
+  // last rules set its urgency and weight factor afresh.
+  bool moot(int c) const { return target_set_last && c == t; }
   int& U(int c) { return e.dol_urgency[c]; }
   float& W(int c) { return e.dol_target_weight[c]; }
   int lib(int c) const { return e.dol_face[c]; }
@@ -55,6 +61,9 @@ struct Race {
     two_liberty_friends(en, f);
     for (int i = 1; i <= f.n; ++i) {
       const int g = f.id[i];
+      // Of weight 3 or more, the target would only be raised: the mouth
+      // test, whose found set and point list stand after it, is not asked.
+      if (moot(g) && e.dol_weight[g] >= 3) continue;
       if (lost(g)) {
         U(g) += a;
       } else if (e.dol_weight[g] >= 3) {
@@ -193,7 +202,7 @@ void phase1_own(Race& r, int en) {
       FoundCopy f;
       r.two_liberty_friends(en, f);
       for (int i = 1; i <= f.n; ++i)
-        if (r.lost(f.id[i])) r.U(f.id[i]) += s2 == 1 ? 4 : 5;
+        if (!r.moot(f.id[i]) && r.lost(f.id[i])) r.U(f.id[i]) += s2 == 1 ? 4 : 5;
       if (s2 == 1) {
         if (f.n > 0) {
           r.mul(en, 0.3);
@@ -337,6 +346,7 @@ void enemy_two_lost(Race& r, int en) {
   const int row = se >= 3 ? 0 : se == 2 ? 1 : 2;
   for (int i = 1; i <= f.n; ++i) {
     const int g = f.id[i];
+    if (r.moot(g)) continue;
     const int m = r.lost(g) ? 0 : 1;
     r.W(g) = m == 0 ? 0.6f : 0.7f;
     const int sg = r.stones(g);
@@ -406,7 +416,7 @@ void phase1_enemy(Race& r, int en) {
       FoundCopy f;
       r.two_liberty_friends(en, f);
       for (int i = 1; i <= f.n; ++i)
-        if (r.lost(f.id[i])) r.U(f.id[i]) += 13;
+        if (!r.moot(f.id[i]) && r.lost(f.id[i])) r.U(f.id[i]) += 13;
     }
   } else if (l == 2) {
     const int lt = r.lib(r.t), st = r.second(r.t);
@@ -586,8 +596,8 @@ void phase3(Race& r, bool own, int enemy_count, const int enemies[]) {
 }  // namespace
 
 void matching_life(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
-                   int enemy_count, const int enemies[]) {
-  Race r{e, dol, best_gain, second_gain};
+                   int enemy_count, const int enemies[], bool every_rule) {
+  Race r{e, dol, best_gain, second_gain, !every_rule};
   const bool own = e.color_of_dol[dol] == e.cur_side;
   if (!own && e.color_of_dol[dol] != -e.cur_side) return;
   if (enemy_count > kRaceEnemies) enemy_count = kRaceEnemies;
@@ -648,7 +658,7 @@ void matching_life_table2(GoEngine& e, int dol, const int best_gain[], const int
 // gain (100 from 3, 50 or 40 from 2); no second pass and no target reset.
 void matching_life_ext(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
                        int enemy_count, const int enemies[]) {
-  Race r{e, dol, best_gain, second_gain};
+  Race r{e, dol, best_gain, second_gain, false};
   const int side = race_side(e, dol);
   if (side == 0) return;
   if (enemy_count > kRaceEnemies) enemy_count = kRaceEnemies;

@@ -13,9 +13,12 @@ inline constexpr int kRaceEnemies = 3;
 
 // The race rules for a target dol of two or more liberties. best_gain and
 // second_gain are per chain (indexed by chain number); enemies[1..enemy_count]
-// are the target's closest enemy chains, fewest liberties first.
+// are the target's closest enemy chains, fewest liberties first. The last
+// rules set the target's urgency and weight factor afresh, so the earlier
+// rules leave the target out (its class is not read for them) unless
+// every_rule is set: the full run, which checks compare with.
 void matching_life(GoEngine& e, int dol, const int best_gain[], const int second_gain[],
-                   int enemy_count, const int enemies[]);
+                   int enemy_count, const int enemies[], bool every_rule = false);
 
 // Older forms of the race rules with the same arguments; nothing in the
 // engine calls them. The two table forms only lower the target to 10 beside

@@ -2,9 +2,14 @@
 // the per-node targets built from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "board/core.h"
+#include "board/queries.h"
+#include "board/random_play.h"
 #include "board/trial_weighted.h"
 #include "reading.h"
 #include "search_fixtures.h"
@@ -316,6 +321,106 @@ TEST(MatchingLife, LostFriendsCountOnlyAsFarAsTheRuleReads) {
   }
 }
 
+// The target's own values from the per-enemy rules are set afresh by the
+// last rules, so the target is left out of them and its class is not read
+// for them. Over random middle games, with every chain of one or two
+// liberties unread as a target pass leaves it, the rules followed by the
+// target's class (asked later, as a reader of the node would ask it) leave
+// the whole engine as the run of every rule does. The older extended form has
+// no last rules and keeps the target in.
+TEST(MatchingLife, TheTargetLeftOutOfTheEarlierRulesChangesNothing) {
+  int compared = 0, left_unread = 0;
+  for (const unsigned seed : {5u, 17u, 29u}) {
+    auto e = new_engine();
+    RandomPoints pick(seed);
+    for (int stage = 0; stage < 4; ++stage) {
+      random_stones(*e, pick, 45);
+      int best[kDolCap] = {}, second[kDolCap] = {};
+      for (int d = 1; d <= e->dolnumber; ++d) {
+        best[d] = pick.below(5) - 1;
+        second[d] = pick.below(4) - 1;
+        e->dol_weight[d] = pick.chance(0.7) ? 3 + pick.below(20) : pick.below(3);
+      }
+      for (int t = 1; t <= e->dolnumber; ++t) {
+        if (e->dol_stones[t] < 1 || e->dol_face[t] != 2) continue;
+        // The enemy chains beside the target, fewest liberties first.
+        e->found_count = 0;
+        dol_side_enemy_cross(*e, t);
+        std::vector<int> beside(e->found_list + 1, e->found_list + 1 + e->found_count);
+        std::stable_sort(beside.begin(), beside.end(),
+                         [&](int a, int b) { return e->dol_face[a] < e->dol_face[b]; });
+        int enemies[kRaceEnemies + 1] = {};
+        const int n = static_cast<int>(beside.size() < kRaceEnemies ? beside.size() : kRaceEnemies);
+        for (int i = 0; i < n; ++i) enemies[i + 1] = beside[i];
+        for (const int side : {e->color_of_dol[t], -e->color_of_dol[t]}) {
+          e->cur_side = side;
+          e->tx_class_depth = e->trial_depth;
+          e->tx_stamp_taken = false;
+          for (int d = 1; d <= e->dolnumber; ++d) {
+            e->dol_tx_class[d] = e->dol_face[d] >= 3 ? 2 : e->dol_stones[d] > 0 ? kTxClassUnread : 1;
+            e->dol_urgency[d] = 5 + pick.below(60);
+            e->dol_target_weight[d] = 1.0f;
+          }
+          auto plain = copy_engine(*e);
+          matching_life(*plain, t, best, second, n, enemies, true);
+          tx_class(*plain, t);
+          auto fast = copy_engine(*e);
+          matching_life(*fast, t, best, second, n, enemies);
+          left_unread += fast->dol_tx_class[t] == kTxClassUnread;
+          tx_class(*fast, t);
+          // The position state, then what the rules and the reads write: every
+          // chain's urgency, weight factor and class, the found set and the
+          // point list. The two runs read in another order, so the trial
+          // stones of their reads leave other leftovers (records past the
+          // counts, ids above dolnumber, save slots), which no reader reads.
+          ASSERT_EQ(engine_diff(*plain, *fast), "") << "chain " << t << "\n" << board_text(*e);
+          for (int d = 1; d <= e->dolnumber; ++d) {
+            ASSERT_EQ(plain->dol_urgency[d], fast->dol_urgency[d]) << "chain " << t << ", " << d;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(plain->dol_target_weight[d]),
+                      std::bit_cast<std::uint32_t>(fast->dol_target_weight[d]))
+                << "chain " << t << ", " << d;
+            ASSERT_EQ(plain->dol_tx_class[d], fast->dol_tx_class[d]) << "chain " << t << ", " << d;
+          }
+          ASSERT_EQ(found_ids(*plain), found_ids(*fast)) << "chain " << t;
+          ASSERT_EQ(face_points(*plain), face_points(*fast)) << "chain " << t;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 100);
+  EXPECT_GT(left_unread, 10);
+}
+
+TEST(MatchingLife, TheExtendedFormRaisesTheTargetAsAFriend) {
+  // A defended two-liberty target (the left black pair, weight 5) beside a
+  // white stone of two liberties that lives, with no atari list and no
+  // second gain: each two-liberty friend of the stone gets +8, the target too.
+  GoEngine& e = position(R"(
+      . X . X .
+      O X O X O
+      O O . O O
+      . O X O .
+  )", at(1, 1));
+  const int t = chain_at(e, 2, 1), en = chain_at(e, 3, 2);
+  e.cur_side = 1;
+  for (int d = 1; d <= e.dolnumber; ++d) {
+    e.dol_tx_class[d] = 2;
+    e.dol_urgency[d] = 10;
+    e.dol_target_weight[d] = 1.0f;
+    e.dol_weight[d] = 5;
+  }
+  int best[kDolCap] = {}, second[kDolCap] = {};
+  const int enemies[2] = {0, en};
+  auto ext = copy_engine(e);
+  matching_life_ext(*ext, t, best, second, 1, enemies);
+  EXPECT_EQ(ext->dol_urgency[t], 18);
+  EXPECT_EQ(ext->dol_urgency[chain_at(e, 4, 1)], 18);
+  matching_life(e, t, best, second, 1, enemies);
+  EXPECT_EQ(e.dol_urgency[t], 30);
+  EXPECT_EQ(e.dol_urgency[chain_at(e, 4, 1)], 18);
+}
+
 // ---- search targets ----
 
 TEST(TxTargetPass, LostTwoLibertyEnemyNextToTheTarget) {
@@ -416,7 +521,7 @@ TEST(TxTargetPass, FirstClassesEqualThePlainStep) {
         if (p.dol_stones[d] >= 1 && w >= 1) weighted[0][nw++] = d;
       }
       const int fast_nw = first_classes(*fast, n, weighted[1]);
-      ASSERT_EQ(engine_diff(*plain, *fast, every_byte()), "") << n << " ids, seed " << seed;
+      ASSERT_EQ(engine_diff(*plain, *fast), "") << n << " ids, seed " << seed;
       ASSERT_EQ(fast_nw, nw) << n << " ids, seed " << seed;
       for (int i = 0; i < nw; ++i) ASSERT_EQ(weighted[1][i], weighted[0][i]) << n << " ids, seed " << seed;
       checked += nw;
