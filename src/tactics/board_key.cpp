@@ -97,6 +97,10 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   // Atari lists too long even for the table leave the stamp unusable: then
   // the stones are not packed at all.
   std::int16_t words[kAtariListWords];
+  // Short lists are copied whole, as two fixed stores: the words past them
+  // are zero, so the stamp's list holds no stale words.
+  static_assert(sizeof(stamp.atari) == sizeof(words[0]) * kFace2MemoAtari && kFace2MemoAtari <= kAtariListWords);
+  std::memset(words, 0, sizeof(stamp.atari));
   // The marks are tidied when few journal records stand to be read.
   stamp.atari_n = e.atari_log_count <= 8 ? listed_words<true>(e, words, kAtariListWords)
                                          : listed_words<false>(e, words, kAtariListWords);
@@ -106,7 +110,7 @@ void stamp_board(GoEngine& e, BoardStamp& stamp) {
   stamp.hash = 0;
   if (stamp.atari_n < 0) return;
   if (stamp.atari_n <= kFace2MemoAtari) {
-    std::memcpy(stamp.atari, words, sizeof(words[0]) * stamp.atari_n);
+    std::memcpy(stamp.atari, words, sizeof(stamp.atari));
   } else {
     stamp.atari_serial = keep_atari_lists(e, words, stamp.atari_n);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -438,7 +439,8 @@ TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
 
 // The stamp writes only the lists of chains marked as holding a list, and
 // drops the mark of an empty list only while no journal record of it with
-// entries stands. Under
+// entries stands. A list short enough for the stamp stands in it with zero
+// words after it, whatever the stamp held before. Under
 // nested trial stones on random positions, at every stone and take-back, it
 // writes what the chain-by-chain words are: lists the stones give entries
 // (marked as they take them) and lists a take-back gives entries back to
@@ -452,6 +454,7 @@ TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
     // The words a fresh stamp writes, against the chain-by-chain words.
     auto check = [&](const char* when) {
       BoardStamp stamp;
+      std::memset(&stamp, 0xA5, sizeof stamp);
       stamp_board(*e, stamp);
       std::int16_t words[kAtariListWords];
       const int n = atari_words(*e, words, kAtariListWords);
@@ -460,6 +463,12 @@ TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
       ASSERT_EQ(stamp.atari_n, want_n) << when << ", seed " << seed << "\n" << board_text(*e);
       ASSERT_EQ(n, want_n) << when << ", seed " << seed;
       if (n > 0) ASSERT_EQ(std::vector<std::int16_t>(words, words + n), want) << when << ", seed " << seed;
+      if (n >= 0 && n <= kFace2MemoAtari) {
+        std::vector<std::int16_t> padded = want;
+        padded.resize(kFace2MemoAtari, 0);
+        ASSERT_EQ(std::vector<std::int16_t>(stamp.atari, stamp.atari + kFace2MemoAtari), padded)
+            << when << ", seed " << seed;
+      }
     };
     for (int stage = 0; stage < 5; ++stage) {
       random_stones(*e, pick, 50);
