@@ -1,7 +1,9 @@
 #include "tactics/board_key.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -95,21 +97,30 @@ int listed_words(Engine& e, std::int16_t words[], int cap) {
 
 void stamp_board(GoEngine& e, BoardStamp& stamp) {
   // Atari lists too long even for the table leave the stamp unusable: then
-  // the stones are not packed at all.
+  // the stones are not packed, and the key and the list room are zero.
   std::int16_t words[kAtariListWords];
+  // The stamp's list room takes the first words whole, as two fixed stores:
+  // the words past a short list are zero, so the room holds no stale words.
+  static_assert(sizeof(stamp.atari) == sizeof(words[0]) * kFace2MemoAtari && kFace2MemoAtari <= kAtariListWords);
+  std::memset(words, 0, sizeof(stamp.atari));
   // The marks are tidied when few journal records stand to be read.
   stamp.atari_n = e.atari_log_count <= 8 ? listed_words<true>(e, words, kAtariListWords)
                                          : listed_words<false>(e, words, kAtariListWords);
   stamp.atari_serial = 0;
-  stamp.usable = false;
-  stamp.chains_taken = false;
   stamp.hash = 0;
-  if (stamp.atari_n < 0) return;
-  if (stamp.atari_n <= kFace2MemoAtari) {
-    std::memcpy(stamp.atari, words, sizeof(words[0]) * stamp.atari_n);
-  } else {
-    stamp.atari_serial = keep_atari_lists(e, words, stamp.atari_n);
+  stamp.chains = 0;
+  // Every byte of the stamp is written, so that a copy of it carries no
+  // stale bytes: usable and chains_taken are false, and the padding after
+  // them zero, until the end.
+  static_assert(std::is_standard_layout_v<BoardStamp> && offsetof(BoardStamp, chains_taken) == offsetof(BoardStamp, usable) + 1);
+  std::memset(&stamp.usable, 0, sizeof(BoardStamp) - offsetof(BoardStamp, usable));
+  if (stamp.atari_n < 0) {
+    std::memset(&stamp.key, 0, sizeof(stamp.key));
+    std::memset(stamp.atari, 0, sizeof(stamp.atari));
+    return;
   }
+  std::memcpy(stamp.atari, words, sizeof(stamp.atari));
+  if (stamp.atari_n > kFace2MemoAtari) stamp.atari_serial = keep_atari_lists(e, words, stamp.atari_n);
   BoardKey& key = stamp.key;
   const int* cell = &e.pan[0][0] + kBoardKeyFirst;
   bool plain = true;

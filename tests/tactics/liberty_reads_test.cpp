@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -481,20 +482,23 @@ TEST(StampBoard, WritesTheAtariListsOfEveryChain) {
 
 // The stamp writes only the lists of chains marked as holding a list, and
 // drops the mark of an empty list only while no journal record of it with
-// entries stands. Under
+// entries stands. A list short enough for the stamp stands in it with zero
+// words after it, and the stamp writes every byte of itself: two stamps of
+// one board are the same bytes, whatever they held before. Under
 // nested trial stones on random positions, at every stone and take-back, it
 // writes what the chain-by-chain words are: lists the stones give entries
 // (marked as they take them) and lists a take-back gives entries back to
 // (emptied by a stone above and stamped while its record stood).
 TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
   constexpr int kSlots[] = {26, 27, 28, 29, 30, 31, 32, 33};
-  int given_back = 0;
+  int given_back = 0, kept_by_serial = 0;
   for (unsigned seed : {3u, 11u, 23u}) {
     auto e = new_engine();
     RandomPoints pick(seed);
     // The words a fresh stamp writes, against the chain-by-chain words.
     auto check = [&](const char* when) {
       BoardStamp stamp;
+      std::memset(&stamp, 0xA5, sizeof stamp);
       stamp_board(*e, stamp);
       std::int16_t words[kAtariListWords];
       const int n = atari_words(*e, words, kAtariListWords);
@@ -503,6 +507,17 @@ TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
       ASSERT_EQ(stamp.atari_n, want_n) << when << ", seed " << seed << "\n" << board_text(*e);
       ASSERT_EQ(n, want_n) << when << ", seed " << seed;
       if (n > 0) ASSERT_EQ(std::vector<std::int16_t>(words, words + n), want) << when << ", seed " << seed;
+      if (n >= 0 && n <= kFace2MemoAtari) {
+        std::vector<std::int16_t> padded = want;
+        padded.resize(kFace2MemoAtari, 0);
+        ASSERT_EQ(std::vector<std::int16_t>(stamp.atari, stamp.atari + kFace2MemoAtari), padded)
+            << when << ", seed " << seed;
+      }
+      kept_by_serial += n > kFace2MemoAtari;
+      BoardStamp again;
+      std::memset(&again, 0x5A, sizeof again);
+      stamp_board(*e, again);
+      ASSERT_EQ(std::memcmp(&stamp, &again, sizeof stamp), 0) << when << ", seed " << seed;
     };
     for (int stage = 0; stage < 5; ++stage) {
       random_stones(*e, pick, 50);
@@ -532,6 +547,7 @@ TEST(StampBoard, WritesTheListsTrialStonesChangeAndGiveBack) {
     }
   }
   EXPECT_GT(given_back, 20);
+  EXPECT_GT(kept_by_serial, 20);
 }
 
 TEST(ChainIds, ReadsServeChainsOpenedLateInTheGame) {
