@@ -71,10 +71,7 @@ bool escape_reads_have_room(const GoEngine& e) {
 bool bind_escape_memo(GoEngine& e) {
   EscapeMemo& m = e.escape_memo;
   if (!escape_reads_have_room(e)) return false;
-  // The stamp starts zeroed, so the bytes the stamp leaves unset (the chain
-  // print while untaken, the atari words past their count, the padding) are
-  // the same in every engine that binds the memo to this board.
-  BoardStamp stamp{};
+  BoardStamp stamp;
   stamp_board(e, stamp);
   if (!stamp.usable) return false;
   if (m.board != 0 && m.dolnumber == e.dolnumber && same_stamp(m.stamp, stamp)) return true;
