@@ -456,11 +456,13 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {
-  libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
-  libs.colour = 3;
-  libs.count = 0;
   libs.cells = kBorderCells;
-  if (!valid_dol(d)) return 0;
+  if (!valid_dol(d)) {
+    libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
+    libs.colour = 3;
+    libs.count = 0;
+    return 0;
+  }
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0, all = 0;
   FaceList& l = e.point_list;
