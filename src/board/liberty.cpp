@@ -317,6 +317,8 @@ template <bool Checked>
   // which stops the scan short of it, leaves beside_chain unset.
   if (!no_capture || (Checked && !beside_chain)) return make_face1(e, colour, x, y);
   // The chain's liberties but (x,y) itself, and the new ones beside the stone.
+  // Every point counted is a different empty point, so the count stays
+  // below the board's size, as make_face1's does.
   int n = libs.count - 1 + fresh;
   if (beside_others && nf == 2 && (found[1] == libs.dol || found[2] == libs.dol)) {
     // One other chain. When it is one stone, or two side by side, no point
@@ -338,7 +340,7 @@ template <bool Checked>
       };
       stone_at(1);
       if (e.dol_stones[other] == 2) stone_at(2);
-      return n < kPointListCap - 1 ? n : kPointListCap - 1;
+      return n;
     }
   }
   if (beside_others) {
@@ -354,7 +356,7 @@ template <bool Checked>
           n += step > 42 || (kStepBits >> step & 1) == 0;
         });
   }
-  return n < kPointListCap - 1 ? n : kPointListCap - 1;
+  return n;
 }
 
 }  // namespace
@@ -456,11 +458,13 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum) {
 }
 
 int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& libs) {
-  libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
-  libs.colour = 3;
-  libs.count = 0;
   libs.cells = kBorderCells;
-  if (!valid_dol(d)) return 0;
+  if (!valid_dol(d)) {
+    libs.dol = -1;  // no chain: make_face1_beside falls back to make_face1
+    libs.colour = 3;
+    libs.count = 0;
+    return 0;
+  }
   if (maximum <= 100 && maximum > e.dol_face[d]) maximum = e.dol_face[d];
   int n = 0, all = 0;
   FaceList& l = e.point_list;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,7 +50,9 @@ constexpr const char* kKo = R"(
 // The free sides of a lone stone, listed without the walk marks: its empty
 // neighbours in the usual order up to the maximum (cut to its liberties up to
 // 100), in the corner, on the edge and among other stones; the face list past
-// the points listed and every other byte but the walk marks as they were.
+// the points listed and every other byte but the walk marks as they were. The
+// form that takes the liberty set lists the same and sets every liberty and
+// border cell, and no other.
 TEST(Liberties, FreeSidesOfALoneStoneStopAtTheMaximumAndTheEdge) {
   const struct {
     const char* diagram;
@@ -90,7 +93,37 @@ TEST(Liberties, FreeSidesOfALoneStoneStopAtTheMaximumAndTheEdge) {
       auto fast = copy_engine(*board);
       EXPECT_EQ(find_dol_free_side_point(*fast, d, maximum), n) << c.diagram << " maximum " << maximum;
       EXPECT_EQ(engine_diff(*plain, *fast, all_but_marks), "") << c.diagram << " maximum " << maximum;
+      auto with_set = copy_engine(*board);
+      ChainLiberties libs;
+      EXPECT_EQ(find_dol_free_side_point(*with_set, d, maximum, libs), n) << c.diagram << " maximum " << maximum;
+      EXPECT_EQ(engine_diff(*plain, *with_set, every_byte()), "") << c.diagram << " maximum " << maximum;
+      EXPECT_EQ(libs.dol, d);
+      EXPECT_EQ(libs.colour, kBlack);
+      EXPECT_EQ(libs.count, board->dol_face[d]);
+      for (int cell = 0; cell < 21 * 21; ++cell) {
+        const int lx = cell / 21, ly = cell % 21;
+        const bool liberty = board->pan[lx][ly] == 0 && std::abs(lx - x) + std::abs(ly - y) == 1;
+        EXPECT_EQ(libs.cells.has_cell(cell), !cell_on_board(cell) || liberty)
+            << c.diagram << " at " << lx << "," << ly;
+      }
     }
+  }
+}
+
+// A chain id that indexes no chain lists nothing, and the liberty set names
+// no chain, so that the counts beside it fall back to the plain count.
+TEST(Liberties, FreeSidesOfNoChainSetNoChain) {
+  GoEngine& e = position("X", at(10, 10));
+  for (int d : {-1, kDolCap}) {
+    ChainLiberties libs;
+    libs.dol = 5;
+    libs.colour = kBlack;
+    libs.count = 4;
+    EXPECT_EQ(find_dol_free_side_point(e, d, 101, libs), 0);
+    EXPECT_EQ(libs.dol, -1);
+    EXPECT_EQ(libs.colour, 3);
+    EXPECT_EQ(libs.count, 0);
+    for (int cell = 0; cell < 21 * 21; ++cell) EXPECT_EQ(libs.cells.has_cell(cell), !cell_on_board(cell));
   }
 }
 
