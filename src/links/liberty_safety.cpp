@@ -75,15 +75,20 @@ constexpr PackedScores kPackedScores{};
 [[gnu::always_inline]] inline bool tally_cell(const GoEngine& e, int dol, int c, int cell, bool adjacent,
                                               int* packed) {
   const int p = (&e.pan[0][0])[cell];
-  if (p != c && p != -c) return cell_on_board(cell);
+  if (p == c) {
+    const int other = (&e.dol_pan[0][0])[cell];
+    if (other != dol) {
+      const int L = e.dol_face[other];
+      *packed += kPackedScores.v[adjacent ? kOwnAdjacent : kOwnOuter][L < 1 ? 0 : L > 6 ? 6 : L];
+    }
+    return false;
+  }
+  // Not c: an empty point (the point met most often) is not -c either.
+  if (p == 0 || p != -c) return cell_on_board(cell);
   const int other = (&e.dol_pan[0][0])[cell];
   const int L = e.dol_face[other];
-  const int i = L < 1 ? 0 : L > 6 ? 6 : L;
-  if (p == c) {
-    if (other != dol) *packed += kPackedScores.v[adjacent ? kOwnAdjacent : kOwnOuter][i];
-  } else if (L != 1 || !in_atari_list(e, dol, other)) {
-    *packed += kPackedScores.v[adjacent ? kEnemyAdjacent : kEnemyOuter][i];
-  }
+  if (L != 1 || !in_atari_list(e, dol, other))
+    *packed += kPackedScores.v[adjacent ? kEnemyAdjacent : kEnemyOuter][L < 1 ? 0 : L > 6 ? 6 : L];
   return false;
 }
 

@@ -205,21 +205,24 @@ float plain_point_score(GoEngine& e, int x, int y, int dol) {
   return score * 0.1;
 }
 
-// The point score keeps both tallies in one word and reads each table by the
-// liberty count. On random boards with random force, at every playing point
-// for every chain: the score of the tallies added one by one, and the enemy
-// chains in atari that the chain holds in its atari list are met.
+// The point score keeps both tallies in one word, reads each table by the
+// liberty count and tells an empty point from an enemy stone only after the
+// own colour. On random boards with random force, at every playing point for
+// every chain and for id 0 (colour 0, whose colour an empty point has): the
+// score of the tallies added one by one, and the enemy chains in atari that
+// the chain holds in its atari list are met.
 TEST(LibertySafety, PointScoresMatchTheTalliesAddedOneByOne) {
   auto e = new_engine();
   RandomPoints pick(13);
   std::mt19937 force(5);
   int held = 0;
+  ASSERT_EQ(e->color_of_dol[0], 0);
   for (int round = 0; round < 3; ++round) {
     random_stones(*e, pick, 40);
     for (int x = 1; x <= 19; ++x)
       for (int y = 1; y <= 19; ++y) e->force_map[x][y] = std::uniform_real_distribution<float>(-1.0f, 1.0f)(force);
-    for (int d = 1; d <= e->dolnumber; ++d) {
-      if (e->dol_stones[d] <= 0) continue;
+    for (int d = 0; d <= e->dolnumber; ++d) {
+      if (d > 0 && e->dol_stones[d] <= 0) continue;
       for (int i = 1; i <= e->dol_dansu[d][0] && i <= kDansuCap; ++i) held += e->dol_face[e->dol_dansu[d][i]] == 1;
       for (int x = 1; x <= 19; ++x)
         for (int y = 1; y <= 19; ++y)
