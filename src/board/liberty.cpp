@@ -496,10 +496,10 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
   return n;
 }
 
-void get_one_face(GoEngine& e, int d, int* x, int* y) {
+int one_face_and_stone(GoEngine& e, int d, int* x, int* y) {
   if (!valid_dol(d)) {
     debug_trace("error in chain id %d", d);
-    return;
+    return 0;
   }
   const int* pan = &e.pan[0][0];
   const DolRecord* r = e.dol_ptr(d);
@@ -507,18 +507,20 @@ void get_one_face(GoEngine& e, int d, int* x, int* y) {
   for (int k = 1; k <= n; ++k) {
     const int sx = r->stone_x[k], sy = r->stone_y[k];
     const int cell = cell_of(sx, sy);
-    bool found = false;
-    for (int i = 0; i < 4; ++i) {
+    // The last in the order of kSlotCell is the first the other way round.
+    for (int i = 3; i >= 0; --i) {
       const int c = cell + kSlotCell[i];
       if (pan[c] == 0 && cell_on_board(c)) {
         *x = sx + kSlotX[i];
         *y = sy + kSlotY[i];
-        found = true;
+        return cell;
       }
     }
-    if (found) return;
   }
+  return 0;
 }
+
+void get_one_face(GoEngine& e, int d, int* x, int* y) { one_face_and_stone(e, d, x, y); }
 
 // ---- point collectors ----
 

@@ -56,6 +56,9 @@ int find_dol_free_side_point(GoEngine& e, int d, int maximum, ChainLiberties& li
 // One liberty of the chain: at its first stone with a liberty, the last of
 // (x+1,y), (x-1,y), (x,y+1), (x,y-1); the outputs stay as they are when none.
 void get_one_face(GoEngine& e, int d, int* x, int* y);
+// get_one_face of chain d; the answer is the cell of the stone beside the
+// liberty (0, with (x, y) left as they are, when no stone has one).
+int one_face_and_stone(GoEngine& e, int d, int* x, int* y);
 
 // ---- point collectors (append to the face list) ----
 

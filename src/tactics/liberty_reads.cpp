@@ -11,31 +11,6 @@
 
 namespace tavik {
 
-// The liberty get_one_face gives chain d, and the cell of d's stone beside it.
-[[gnu::noinline]] int one_face_and_stone(GoEngine& e, int d, int* x, int* y) {
-  if (!valid_dol(d)) {
-    get_one_face(e, d, x, y);
-    return 0;
-  }
-  const int* pan = &e.pan[0][0];
-  const DolRecord* r = e.dol_ptr(d);
-  const int n = e.dol_stones[d] < kStoneCap ? e.dol_stones[d] : kStoneCap - 1;
-  for (int k = 1; k <= n; ++k) {
-    const int sx = r->stone_x[k], sy = r->stone_y[k];
-    const int cell = cell_of(sx, sy);
-    // The last in the order of kSlotCell is the first the other way round.
-    for (int i = 3; i >= 0; --i) {
-      const int c = cell + kSlotCell[i];
-      if (pan[c] == 0 && cell_on_board(c)) {
-        *x = sx + kSlotX[i];
-        *y = sy + kSlotY[i];
-        return cell;
-      }
-    }
-  }
-  return 0;
-}
-
 namespace {
 
 // The save slots of these reads.

@@ -49,10 +49,6 @@ inline bool lists_own_liberties(const GoEngine& e, int d, int x, int y, int slot
   const int last = e.slot_captured_count[slot] == 0 ? e.dol_pan[x][y] : n > 0 ? e.recount_list[n] : 0;
   return last == d;
 }
-// get_one_face of chain d, (x, y) set to the last empty neighbour, in the
-// order of kSlotCell, of its first stone that has one; the answer is the
-// cell of that stone (0, with (x, y) left as they are, when none has one).
-int one_face_and_stone(GoEngine& e, int d, int* x, int* y);
 // Does the three-liberty chain d survive every attack on a liberty?
 bool face3(GoEngine& e, int d);
 // Does the chain d in atari escape, by a capture or by extending?
